@@ -1,0 +1,27 @@
+# Third-party dependencies, all from Debian packages.
+find_package(Threads REQUIRED)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Network Multimedia Test LinguistTools)
+find_package(OpenSSL 3 REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET
+    libavformat libavcodec libavutil libswscale libswresample libavdevice)
+pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
+find_package(GTest REQUIRED)
+find_package(benchmark QUIET)
+
+# http-parser and TinyXML ship no CMake or pkg-config files.
+find_path(HTTP_PARSER_INCLUDE_DIR http_parser.h REQUIRED)
+find_library(HTTP_PARSER_LIBRARY http_parser REQUIRED)
+add_library(quorvex::http_parser UNKNOWN IMPORTED)
+set_target_properties(quorvex::http_parser PROPERTIES
+    IMPORTED_LOCATION ${HTTP_PARSER_LIBRARY}
+    INTERFACE_INCLUDE_DIRECTORIES ${HTTP_PARSER_INCLUDE_DIR})
+
+find_path(TINYXML_INCLUDE_DIR tinyxml.h REQUIRED)
+find_library(TINYXML_LIBRARY tinyxml REQUIRED)
+add_library(quorvex::tinyxml UNKNOWN IMPORTED)
+# Debian builds libtinyxml with TIXML_USE_STL; the headers must agree.
+set_target_properties(quorvex::tinyxml PROPERTIES
+    IMPORTED_LOCATION ${TINYXML_LIBRARY}
+    INTERFACE_INCLUDE_DIRECTORIES ${TINYXML_INCLUDE_DIR}
+    INTERFACE_COMPILE_DEFINITIONS TIXML_USE_STL)

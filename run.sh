@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and starts Quorvex.
+#   ./run.sh          start the program on this machine's network
+#   ./run.sh --demo   start it in a private network namespace with simulated cameras
+set -euo pipefail
+cd "$(dirname "$0")"
+
+demo=0
+[ "${1:-}" = "--demo" ] && demo=1
+
+tools/setup-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$(nproc)"
+
+app=build/device_tools/quorvex
+if [ ! -x "$app" ]; then
+    echo "The application is not part of this build yet; the libraries and tests are." >&2
+    exit 1
+fi
+if [ $demo -eq 1 ]; then
+    exec tests/netns/demo.sh "$app"
+fi
+exec "$app"

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test.
+#   ./test.sh             normal build (build/)
+#   ./test.sh --sanitize  ASan + UBSan build (build-asan/)
+#   ./test.sh --tsan      ThreadSanitizer build (build-tsan/)
+#   ./test.sh --fuzz [s]  builds the fuzz targets with clang and runs each for s seconds (60)
+#   Extra arguments after -- go to ctest, e.g. ./test.sh -- -R socket
+set -euo pipefail
+cd "$(dirname "$0")"
+
+mode=normal
+fuzz_seconds=60
+ctest_args=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --sanitize) mode=asan ;;
+        --tsan) mode=tsan ;;
+        --fuzz) mode=fuzz; if [[ "${2:-}" =~ ^[0-9]+$ ]]; then fuzz_seconds=$2; shift; fi ;;
+        --) shift; ctest_args=("$@"); break ;;
+        *) echo "unknown option: $1" >&2; exit 2 ;;
+    esac
+    shift
+done
+
+tools/setup-deps.sh
+
+jobs=$(nproc)
+case "$mode" in
+    normal) dir=build; flags=() ;;
+    asan) dir=build-asan; flags=(-DQUORVEX_SANITIZE=ON) ;;
+    tsan) dir=build-tsan; flags=(-DQUORVEX_TSAN=ON) ;;
+    fuzz) dir=build-fuzz; flags=(-DQUORVEX_FUZZ=ON -DQUORVEX_TESTS=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
+esac
+
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" >/dev/null
+cmake --build "$dir" -j "$jobs"
+
+if [ "$mode" = fuzz ]; then
+    status=0
+    for f in "$dir"/fuzz/fuzz_*; do
+        [ -x "$f" ] || continue
+        name=$(basename "$f")
+        corpus=$(mktemp -d)
+        seeds="tests/fuzz/${name#fuzz_}"
+        echo "== $name for ${fuzz_seconds}s"
+        "$f" -max_total_time="$fuzz_seconds" -print_final_stats=1 "$corpus" ${seeds:+$( [ -d "$seeds" ] && echo "$seeds")} || status=1
+        rm -rf "$corpus"
+    done
+    exit $status
+fi
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+cd "$dir"
+ctest --output-on-failure -j "$jobs" "${ctest_args[@]}"

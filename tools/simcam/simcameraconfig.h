@@ -1,0 +1,109 @@
+#pragma once
+
+#include "tools/simcam/simfault.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QString>
+
+// What a framed service does with a request it could accept.
+enum class SimFramedReply {
+    Accept, // answer with result 0
+    Refuse, // answer with the refusal code
+    Silent, // never answer; keep the connection open
+};
+
+// How the camera answers the upgrade prepare frame.
+enum class SimPrepareReply {
+    Prepare, // a 712 frame
+    Other, // a frame with another command first
+    Silent,
+};
+
+// How an upgrade ends after the package arrived.
+enum class SimUpgradeEnd {
+    Done, // progress records, then the done record
+    NoDone, // progress records, then nothing
+    Fail, // a progress record carrying the failure code
+};
+
+// Everything that makes one simulated camera: its identity (also what discovery announces),
+// its ports, its account, what it answers and how it misbehaves.
+// Ports: 0 picks a free port when the camera starts; -1 leaves the service off.
+struct SimCameraConfig
+{
+    // Identity.
+    QString ip = QStringLiteral("127.0.0.2");
+    QString mask = QStringLiteral("255.255.255.0");
+    QString gateway = QStringLiteral("127.0.0.1");
+    QString dns1 = QStringLiteral("127.0.0.1");
+    QString dns2;
+    bool dhcp = false;
+    QString mac = QStringLiteral("00:1a:2b:00:00:02");
+    QString originMac; // empty: same as mac
+    QString name = QStringLiteral("IPCamera");
+    QString deviceId = QStringLiteral("IPC0000002");
+    QString serial = QStringLiteral("SN0000000002");
+    QString firmware = QStringLiteral("V1.0.3.24-build:20250422080009");
+    QString model = QStringLiteral("IPC-B2040");
+    QString machineInfo = QStringLiteral("IPC-B2040");
+    QString afVersion;
+    QString ptzTypeName;
+    int deviceType = 0;
+    int channelCount = 1;
+    int nicCount = 1;
+
+    // Ports.
+    int httpPort = 80;
+    int altHttpPort = 65500; // the second HTTP port of newer firmware
+    int talkPort = 60000;
+    int uploadPort = 60001;
+    int listenPort = 30001; // announced only
+
+    // HTTP account. The login digest is MD5 of "user:password" in UTF-8.
+    QString user = QStringLiteral("admin");
+    QString password;
+    bool weakPassword = false; // accept the login with code 532379
+
+    // Framed upload account; empty accepts any account.
+    QString uploadUser;
+    QString uploadPassword;
+
+    // Talk on the talk port.
+    SimFramedReply talkReply = SimFramedReply::Accept;
+    int talkRefuseCode = 532226;
+
+    // Firmware upload on the upload port.
+    SimFramedReply uploadLoginReply = SimFramedReply::Accept;
+    int uploadRefuseCode = 532227;
+    SimPrepareReply prepareReply = SimPrepareReply::Prepare;
+    QList<int> upgradeProgress = { 30, 60, 100 };
+    bool progressTwoInOneSend = true; // the first two progress records leave in one send
+    bool progressSplitLast = true; // the last progress record leaves in two sends
+    int progressPauseMs = 100;
+    SimUpgradeEnd upgradeEnd = SimUpgradeEnd::Done;
+    int upgradeFailCode = 532424;
+
+    // Parameters. Keys are the request path with its first query item, such as
+    // "/cgi/media.cgi?get=video".
+    QStringList fixtureDirs; // further fixture folders, read after the built-in ones
+    QMap<QString, QByteArray> fixtureBodies; // get key -> whole answer replacing that fixture
+    QSet<QString> missingKinds; // get keys answered with 532229
+    QMap<QString, QString> capabilities; // element of the capability answer -> text
+    QMap<QString, QByteArray> files; // camera file path -> content for the download
+
+    // Faults. Key "*" applies to every HTTP path without a fault of its own.
+    QMap<QString, SimFault> faults;
+    QMap<QString, QList<SimFault>> faultQueues; // used up one per request before the standing fault
+    bool closeAfterAnswer = false; // otherwise further requests may follow on the connection
+
+    // A loopback camera for in-process tests: 127.0.0.(2 + index), free ports, its own MAC and serial.
+    static SimCameraConfig loopback(int index);
+
+    // Sets one value by its text key, as the command line and config files give it
+    // ("ip", "mac", "http", "password", "fault./cgi/...", "cap.sys_cap_wifi", ...).
+    bool set(const QString &key, const QString &value, QString *error = nullptr);
+    static QString keyHelp();
+};

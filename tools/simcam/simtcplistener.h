@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class SimConnection;
+class SimRequestLog;
+
+// A TCP listener on one address and port. Each accepted connection runs the handler on a
+// thread of its own; the listener logs its connect and close.
+class SimTcpListener
+{
+public:
+    using Handler = std::function<void(SimConnection &)>;
+
+    SimTcpListener(const QString &service, Handler handler, SimRequestLog *log,
+                   std::atomic<int> *connectionIds);
+    ~SimTcpListener();
+    SimTcpListener(const SimTcpListener &) = delete;
+    SimTcpListener &operator=(const SimTcpListener &) = delete;
+
+    // Port 0 picks a free port. False with a reason when the address cannot be bound.
+    bool listen(const QString &ip, quint16 port, QString *error);
+    quint16 port() const { return port_; }
+    const QString &ip() const { return ip_; }
+    // Stops accepting, ends every connection's waits and joins all threads.
+    void close();
+
+private:
+    struct Worker
+    {
+        std::thread thread;
+        std::atomic<bool> done { false };
+    };
+
+    void acceptLoop();
+    void reapFinished(bool all);
+
+    const QString service_;
+    const Handler handler_;
+    SimRequestLog *const log_;
+    std::atomic<int> *const connectionIds_;
+    QString ip_;
+    quint16 port_ = 0;
+    int fd_ = -1;
+    std::atomic<bool> stopping_ { false };
+    std::thread acceptThread_;
+    std::mutex workersMutex_;
+    std::list<std::unique_ptr<Worker>> workers_;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QWaitCondition>
+
+// One datagram that reached a camera's discovery port.
+struct SimDiscoveryLogEntry
+{
+    QDateTime time;
+    QString from;
+    quint16 fromPort = 0;
+    QString to; // destination address of the datagram, when known
+    quint32 command = 0;
+    int mode = 0;
+    QByteArray macTail; // header bytes 13 to 15
+    QByteArray xml; // deciphered
+    bool accepted = false; // a search answered, or a command meant for this camera and carried out
+    QString note; // what was done, or why nothing was
+};
+
+// Thread-safe record of what a camera's discovery port received; keeps the newest entries.
+class SimDiscoveryLog
+{
+public:
+    explicit SimDiscoveryLog(int capacity = 10000);
+
+    void append(const SimDiscoveryLogEntry &entry);
+    QList<SimDiscoveryLogEntry> entries() const;
+    // Accepted entries of one command.
+    QList<SimDiscoveryLogEntry> accepted(quint32 command) const;
+    // Waits until at least count entries of the command were accepted.
+    bool waitForAccepted(quint32 command, int count, int timeoutMs) const;
+    void clear();
+
+private:
+    int countAccepted(quint32 command) const;
+
+    const int m_capacity;
+    mutable QMutex m_mutex;
+    mutable QWaitCondition m_changed;
+    QList<SimDiscoveryLogEntry> m_entries;
+};

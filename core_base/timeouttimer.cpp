@@ -1,0 +1,84 @@
+#include "core_base/timeouttimer.h"
+
+#include <QDateTime>
+#include <QMutexLocker>
+
+#include <utility>
+
+namespace MERZAN {
+
+TimeoutTimer::TimeoutTimer()
+    : TimeoutTimer(Clock())
+{
+}
+
+TimeoutTimer::TimeoutTimer(Clock clock)
+    : m_clock(std::move(clock))
+    , m_interval(0)
+    , m_start(0)
+    , m_forced(false)
+    , m_active(false)
+{
+}
+
+TimeoutTimer::~TimeoutTimer() = default;
+
+qint64 TimeoutTimer::now() const
+{
+    return m_clock ? m_clock() : QDateTime::currentMSecsSinceEpoch();
+}
+
+void TimeoutTimer::start(int intervalMs, bool forced)
+{
+    QMutexLocker locker(&m_lock);
+    m_active = true;
+    m_interval = intervalMs;
+    m_forced = forced;
+    m_start = now();
+}
+
+void TimeoutTimer::stop()
+{
+    QMutexLocker locker(&m_lock);
+    m_forced = false;
+    m_interval = -1;
+    m_start = 0;
+    m_active = false;
+}
+
+bool TimeoutTimer::isActive() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_active;
+}
+
+void TimeoutTimer::refresh()
+{
+    QMutexLocker locker(&m_lock);
+    m_start = now();
+}
+
+void TimeoutTimer::force()
+{
+    QMutexLocker locker(&m_lock);
+    m_forced = true;
+}
+
+bool TimeoutTimer::isTimeout()
+{
+    QMutexLocker locker(&m_lock);
+    if (!m_active)
+        return false;
+    if (m_forced) {
+        m_forced = false;
+        return true;
+    }
+    if (m_interval == -1)
+        return false;
+    if (m_interval == 0)
+        return true;
+    // A clock set back gives a negative span: not due.
+    return now() - m_start > static_cast<qint64>(m_interval);
+}
+
+} // namespace MERZAN

@@ -1,20 +1,30 @@
 #include "tools/simcam/simcameraconfig.h"
 
 #include <QFile>
+#include <QHostAddress>
 #include <QStringList>
 
 #include <climits>
 
-SimCameraConfig SimCameraConfig::loopback(int index)
+SimCameraConfig SimCameraConfig::atAddress(const QString &ip)
 {
     SimCameraConfig config;
-    const int host = 2 + index;
-    config.ip = QStringLiteral("127.0.0.%1").arg(host);
-    config.mac = QStringLiteral("00:1a:2b:00:%1:%2")
-                     .arg((host >> 8) & 0xff, 2, 16, QLatin1Char('0'))
-                     .arg(host & 0xff, 2, 16, QLatin1Char('0'));
+    config.ip = ip;
+    const quint32 address = QHostAddress(ip).toIPv4Address();
+    config.mac = QStringLiteral("00:1a:2b:%1:%2:%3")
+                     .arg((address >> 16) & 0xff, 2, 16, QLatin1Char('0'))
+                     .arg((address >> 8) & 0xff, 2, 16, QLatin1Char('0'))
+                     .arg(address & 0xff, 2, 16, QLatin1Char('0'));
+    const quint32 host = address & 0xffff;
+    config.name = QStringLiteral("IPCamera-%1").arg(address & 0xff);
     config.deviceId = QStringLiteral("IPC%1").arg(host, 7, 10, QLatin1Char('0'));
     config.serial = QStringLiteral("SN%1").arg(host, 10, 10, QLatin1Char('0'));
+    return config;
+}
+
+SimCameraConfig SimCameraConfig::loopback(int index)
+{
+    SimCameraConfig config = atAddress(QStringLiteral("127.0.0.%1").arg(2 + index));
     config.httpPort = 0;
     config.altHttpPort = 0;
     config.talkPort = 0;

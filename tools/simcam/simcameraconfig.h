@@ -99,7 +99,9 @@ struct SimCameraConfig
     QMap<QString, QList<SimFault>> faultQueues; // used up one per request before the standing fault
     bool closeAfterAnswer = false; // otherwise further requests may follow on the connection
 
-    // A loopback camera for in-process tests: 127.0.0.(2 + index), free ports, its own MAC and serial.
+    // A camera at that IPv4 address whose MAC, name, id and serial follow from the address.
+    static SimCameraConfig atAddress(const QString &ip);
+    // A loopback camera for in-process tests: 127.0.0.(2 + index) with free ports.
     static SimCameraConfig loopback(int index);
 
     // Sets one value by its text key, as the command line and config files give it

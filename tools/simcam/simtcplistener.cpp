@@ -26,7 +26,7 @@ SimTcpListener::~SimTcpListener()
     close();
 }
 
-bool SimTcpListener::listen(const QString &ip, quint16 port, QString *error)
+bool SimTcpListener::bind(const QString &ip, quint16 port, QString *error)
 {
     auto fail = [&](const char *what) {
         if (error)
@@ -58,9 +58,15 @@ bool SimTcpListener::listen(const QString &ip, quint16 port, QString *error)
     ::getsockname(fd_, reinterpret_cast<sockaddr *>(&addr), &len);
     ip_ = ip;
     port_ = ntohs(addr.sin_port);
+    return true;
+}
+
+void SimTcpListener::start()
+{
+    if (fd_ < 0 || acceptThread_.joinable())
+        return;
     stopping_ = false;
     acceptThread_ = std::thread([this] { acceptLoop(); });
-    return true;
 }
 
 void SimTcpListener::close()

@@ -25,10 +25,14 @@ public:
     SimTcpListener(const SimTcpListener &) = delete;
     SimTcpListener &operator=(const SimTcpListener &) = delete;
 
-    // Port 0 picks a free port. False with a reason when the address cannot be bound.
-    bool listen(const QString &ip, quint16 port, QString *error);
+    // Binds the address; port 0 picks a free port. False with a reason when it cannot be bound.
+    bool bind(const QString &ip, quint16 port, QString *error);
+    // Starts accepting connections on the bound address.
+    void start();
     quint16 port() const { return port_; }
     const QString &ip() const { return ip_; }
+    // Tells the accept loop and every connection to end, without waiting.
+    void requestStop() { stopping_ = true; }
     // Stops accepting, ends every connection's waits and joins all threads.
     void close();
 

@@ -1,0 +1,285 @@
+#include "tools/simcam/simcamera.h"
+
+#include "tools/simcam/simcameraservice.h"
+#include "tools/simcam/simfixture.h"
+#include "tools/simcam/simhttpservice.h"
+#include "tools/simcam/simtalkservice.h"
+#include "tools/simcam/simtcplistener.h"
+#include "tools/simcam/simuploadservice.h"
+
+#include <tinyxml.h>
+
+namespace {
+const char kDeviceInfoGet[] = "/cgi/devicemanage.cgi?get=deviceinfo";
+const char kCapabilityGet[] = "/cgi/ability.cgi?ability=sys_cap_all";
+
+quint16 portOf(const std::unique_ptr<SimTcpListener> &listener)
+{
+    return listener ? listener->port() : 0;
+}
+} // namespace
+
+SimCamera::SimCamera(const SimCameraConfig &config)
+    : config_(config)
+    , http_(new SimHttpService(*this))
+    , talk_(new SimTalkService(*this))
+    , upload_(new SimUploadService(*this))
+{
+}
+
+SimCamera::~SimCamera()
+{
+    stop();
+}
+
+bool SimCamera::start(QString *error)
+{
+    if (running_)
+        return true;
+    const SimCameraConfig config = this->config();
+    if (!bindAll(config.ip, error))
+        return false;
+
+    QStringList problems;
+    const QList<SimFixture> fixtures = SimFixture::loadAll(config.fixtureDirs, &problems);
+    if (!problems.isEmpty()) {
+        closeAll();
+        if (error)
+            *error = problems.join(QLatin1Char('\n'));
+        return false;
+    }
+    params_.reset(fixtures, fixtureValues(), config.fixtureBodies);
+    for (auto it = config.capabilities.begin(); it != config.capabilities.end(); ++it)
+        params_.setElementText(QString::fromLatin1(kCapabilityGet), it.key(), it.value());
+    sessions_.clear();
+
+    for (auto *listener : { &httpListener_, &altHttpListener_, &talkListener_, &uploadListener_ }) {
+        if (*listener)
+            (*listener)->start();
+    }
+    running_ = true;
+
+    std::vector<std::shared_ptr<SimCameraService>> services;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        services = services_;
+    }
+    for (auto &service : services) {
+        if (!service->start(*this, error)) {
+            stop();
+            return false;
+        }
+    }
+    return true;
+}
+
+void SimCamera::stop()
+{
+    std::vector<std::shared_ptr<SimCameraService>> services;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        services = services_;
+    }
+    if (running_) {
+        for (auto it = services.rbegin(); it != services.rend(); ++it)
+            (*it)->stop();
+    }
+    closeAll();
+    running_ = false;
+}
+
+bool SimCamera::bindAll(const QString &ip, QString *error)
+{
+    const SimCameraConfig config = this->config();
+    struct Plan
+    {
+        std::unique_ptr<SimTcpListener> *listener;
+        const char *service;
+        int port;
+        SimTcpListener::Handler handler;
+    };
+    auto serveHttp = [this](SimConnection &c) { http_->serve(c); };
+    const Plan plans[] = {
+        { &httpListener_, "http", config.httpPort, serveHttp },
+        { &altHttpListener_, "http", config.altHttpPort, serveHttp },
+        { &talkListener_, "talk", config.talkPort, [this](SimConnection &c) { talk_->serve(c); } },
+        { &uploadListener_, "upload", config.uploadPort, [this](SimConnection &c) { upload_->serve(c); } },
+    };
+    for (const Plan &plan : plans) {
+        if (plan.port < 0)
+            continue;
+        auto listener = std::make_unique<SimTcpListener>(QString::fromLatin1(plan.service), plan.handler,
+                                                         &log_, &connectionIds_);
+        // A port of a running camera stays the same when it moves.
+        const quint16 port = *plan.listener ? (*plan.listener)->port() : quint16(plan.port);
+        if (!listener->bind(ip, port, error)) {
+            closeAll();
+            return false;
+        }
+        *plan.listener = std::move(listener);
+    }
+    return true;
+}
+
+void SimCamera::closeAll()
+{
+    for (auto *listener : { &httpListener_, &altHttpListener_, &talkListener_, &uploadListener_ }) {
+        if (*listener)
+            (*listener)->requestStop();
+    }
+    for (auto *listener : { &httpListener_, &altHttpListener_, &talkListener_, &uploadListener_ }) {
+        if (*listener) {
+            (*listener)->close();
+            listener->reset();
+        }
+    }
+}
+
+bool SimCamera::moveTo(const QString &ip, QString *error)
+{
+    const QString old = this->ip();
+    std::vector<std::unique_ptr<SimTcpListener> *> listeners { &httpListener_, &altHttpListener_,
+                                                               &talkListener_, &uploadListener_ };
+    for (auto *listener : listeners) {
+        if (*listener)
+            (*listener)->requestStop();
+    }
+    for (auto *listener : listeners) {
+        if (*listener)
+            (*listener)->close();
+    }
+    // bindAll reuses the ports of the closed listeners.
+    const bool moved = bindAll(ip, error);
+    if (!moved && !bindAll(old, nullptr))
+        return false;
+    for (auto *listener : listeners) {
+        if (*listener)
+            (*listener)->start();
+    }
+    if (moved)
+        updateConfig([&](SimCameraConfig &c) { c.ip = ip; });
+    return moved;
+}
+
+SimCameraConfig SimCamera::config() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return config_;
+}
+
+void SimCamera::updateConfig(const std::function<void(SimCameraConfig &)> &change)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    change(config_);
+}
+
+QString SimCamera::ip() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return config_.ip;
+}
+
+quint16 SimCamera::httpPort() const
+{
+    return portOf(httpListener_);
+}
+
+quint16 SimCamera::altHttpPort() const
+{
+    return portOf(altHttpListener_);
+}
+
+quint16 SimCamera::talkPort() const
+{
+    return portOf(talkListener_);
+}
+
+quint16 SimCamera::uploadPort() const
+{
+    return portOf(uploadListener_);
+}
+
+void SimCamera::setFault(const QString &key, const SimFault &fault)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    config_.faults.insert(key, fault);
+}
+
+void SimCamera::queueFaults(const QString &key, const QList<SimFault> &faults)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    config_.faultQueues[key] += faults;
+}
+
+void SimCamera::clearFaults()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    config_.faults.clear();
+    config_.faultQueues.clear();
+}
+
+SimFault SimCamera::takeFault(const QString &key)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto queue = config_.faultQueues.find(key);
+    if (queue != config_.faultQueues.end() && !queue->isEmpty())
+        return queue->takeFirst();
+    if (config_.faults.contains(key))
+        return config_.faults.value(key);
+    return config_.faults.value(QStringLiteral("*"));
+}
+
+void SimCamera::attach(std::shared_ptr<SimCameraService> service)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        services_.push_back(service);
+    }
+    if (running_)
+        service->start(*this, nullptr);
+}
+
+void SimCamera::noteWrite(const QString &setKey)
+{
+    // A new device name is what discovery announces from then on.
+    if (params_.getKeyOfSet(setKey) != QLatin1String(kDeviceInfoGet))
+        return;
+    QByteArray body;
+    params_.read(QString::fromLatin1(kDeviceInfoGet), &body);
+    TiXmlDocument doc;
+    doc.Parse(body.constData(), nullptr, TIXML_ENCODING_UTF8);
+    const TiXmlElement *root = doc.RootElement();
+    const TiXmlElement *info = root ? root->FirstChildElement("deviceinfo") : nullptr;
+    const char *name = info ? info->Attribute("name") : nullptr;
+    if (name)
+        updateConfig([&](SimCameraConfig &c) { c.name = QString::fromUtf8(name); });
+}
+
+QMap<QString, QString> SimCamera::fixtureValues() const
+{
+    const SimCameraConfig c = config();
+    const auto port = [](quint16 p) { return QString::number(p); };
+    return {
+        { QStringLiteral("IP"), c.ip },
+        { QStringLiteral("MASK"), c.mask },
+        { QStringLiteral("GATEWAY"), c.gateway },
+        { QStringLiteral("DNS1"), c.dns1 },
+        { QStringLiteral("DNS2"), c.dns2 },
+        { QStringLiteral("DHCP"), c.dhcp ? QStringLiteral("1") : QStringLiteral("0") },
+        { QStringLiteral("MAC"), c.mac },
+        { QStringLiteral("NAME"), c.name },
+        { QStringLiteral("DEVICE_ID"), c.deviceId },
+        { QStringLiteral("SN"), c.serial },
+        { QStringLiteral("FIRMWARE"), c.firmware },
+        { QStringLiteral("MODEL"), c.model },
+        { QStringLiteral("MACHINE_INFO"), c.machineInfo },
+        { QStringLiteral("PTZ_TYPE"), c.ptzTypeName },
+        { QStringLiteral("USER"), c.user },
+        { QStringLiteral("CHANNELS"), QString::number(c.channelCount) },
+        { QStringLiteral("HTTP_PORT"), port(httpPort()) },
+        { QStringLiteral("HTTP2_PORT"), port(altHttpPort()) },
+        { QStringLiteral("TALK_PORT"), port(talkPort()) },
+        { QStringLiteral("UPLOAD_PORT"), port(uploadPort()) },
+        { QStringLiteral("LISTEN_PORT"), QString::number(c.listenPort) },
+    };
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "tools/simcam/simauthsessions.h"
+#include "tools/simcam/simcameraconfig.h"
+#include "tools/simcam/simparamstore.h"
+#include "tools/simcam/simrequestlog.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class SimCameraService;
+class SimHttpService;
+class SimTalkService;
+class SimUploadService;
+class SimTcpListener;
+
+// One simulated camera: HTTP on its web port (and the second web port), talk and firmware
+// upload on their framed TCP ports, all bound to the camera's own address and served on threads
+// of their own. Tests start and stop it in-process; the simcam program runs several.
+class SimCamera
+{
+public:
+    explicit SimCamera(const SimCameraConfig &config);
+    ~SimCamera();
+    SimCamera(const SimCamera &) = delete;
+    SimCamera &operator=(const SimCamera &) = delete;
+
+    // Binds every service and starts serving; false with a reason when a port cannot be bound.
+    bool start(QString *error = nullptr);
+    void stop();
+    bool isRunning() const { return running_; }
+
+    // The configuration as it stands (ports as configured, not as bound).
+    SimCameraConfig config() const;
+    // Changes the configuration of a running camera; takes effect with the next request.
+    void updateConfig(const std::function<void(SimCameraConfig &)> &change);
+
+    QString ip() const;
+    // Bound ports; 0 for a service that is off or a camera that is not running.
+    quint16 httpPort() const;
+    quint16 altHttpPort() const;
+    quint16 talkPort() const;
+    quint16 uploadPort() const;
+
+    // Faults by request key ("*" for every key without its own).
+    void setFault(const QString &key, const SimFault &fault);
+    void queueFaults(const QString &key, const QList<SimFault> &faults);
+    void clearFaults();
+    // The fault for the next request of a key: the first queued one, else the standing one.
+    SimFault takeFault(const QString &key);
+
+    // Moves every TCP service to another address of this host (as after a network change).
+    bool moveTo(const QString &ip, QString *error = nullptr);
+
+    // Services started after the camera's own and stopped before them.
+    void attach(std::shared_ptr<SimCameraService> service);
+
+    SimRequestLog &log() { return log_; }
+    SimAuthSessions &sessions() { return sessions_; }
+    SimParamStore &params() { return params_; }
+
+    // Keeps names and ports in the parameters in step with a write the camera took.
+    void noteWrite(const QString &setKey);
+
+private:
+    bool bindAll(const QString &ip, QString *error);
+    void closeAll();
+    QMap<QString, QString> fixtureValues() const;
+
+    mutable std::mutex mutex_;
+    SimCameraConfig config_;
+    std::atomic<bool> running_ { false };
+    std::atomic<int> connectionIds_ { 0 };
+    SimRequestLog log_;
+    SimAuthSessions sessions_;
+    SimParamStore params_;
+    std::unique_ptr<SimHttpService> http_;
+    std::unique_ptr<SimTalkService> talk_;
+    std::unique_ptr<SimUploadService> upload_;
+    std::unique_ptr<SimTcpListener> httpListener_;
+    std::unique_ptr<SimTcpListener> altHttpListener_;
+    std::unique_ptr<SimTcpListener> talkListener_;
+    std::unique_ptr<SimTcpListener> uploadListener_;
+    std::vector<std::shared_ptr<SimCameraService>> services_;
+};

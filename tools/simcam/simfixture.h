@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One parameter fixture: the answer of one kind and the request keys it serves. A fixture file
+// is XML whose first line is a comment naming them, e.g.
+//   <!-- get: /cgi/network.cgi?get=ntp set: /cgi/network.cgi?set=ntp -->
+// Optional "store:" says what a write does: merge (default: attributes, texts and children
+// merged into the elements of the same name and ch/id/stream/profile), element (matching
+// top-level elements replaced whole), replace (the whole document replaced) or none.
+struct SimFixture
+{
+    enum Store { Merge, Element, Replace, None };
+
+    QString source; // file it came from
+    QStringList gets;
+    QStringList sets;
+    Store store = Merge;
+    QByteArray body; // the file after its first line
+
+    // Parses a fixture file's text; false with a reason when the header is missing or wrong.
+    static bool parse(const QByteArray &text, const QString &source, SimFixture *out, QString *error);
+    // The built-in fixtures and then those of the given folders (*.xml); a later fixture for
+    // the same get key replaces the earlier one.
+    static QList<SimFixture> loadAll(const QStringList &extraDirs, QStringList *errors);
+};

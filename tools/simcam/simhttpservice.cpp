@@ -1,0 +1,311 @@
+#include "tools/simcam/simhttpservice.h"
+
+#include "tools/simcam/simcamera.h"
+#include "tools/simcam/simconnection.h"
+#include "tools/simcam/simhttprequest.h"
+
+#include <QCryptographicHash>
+
+#include <tinyxml.h>
+
+namespace {
+
+const int kFirstRequestWaitMs = 10000; // a fresh connection must send its request within this
+const int kNextRequestWaitMs = 5000; // idle time after an answer before the camera closes
+const int kOversizedBody = 26 * 1024; // more than the tool's 24576-byte answer buffer
+
+const char kLogin[] = "/cgi/auth.cgi?act=auth";
+const char kLogout[] = "/cgi/auth.cgi?act=auth_logout";
+const char kKeepAlive[] = "/cgi/auth.cgi?set=keep_alive";
+const char kDownload[] = "/cgi/event.cgi?act=download_file";
+const char kAbilityPath[] = "/cgi/ability.cgi";
+const char kRelay[] = "/cgi/event.cgi?act=relay_output_test";
+
+struct Command
+{
+    const char *key;
+    int number;
+};
+
+// Device commands by request key; 703 and 704 share the key of 705.
+const Command kCommands[] = {
+    { "/cgi/devicemanage.cgi?act=reboot", 701 },
+    { "/cgi/devicemanage.cgi?act=reset", 702 },
+    { "/cgi/ptz.cgi?act=ptz_ctrl", 705 },
+    { "/cgi/storage.cgi?act=sd_format", 706 },
+    { "/cgi/event.cgi?act=upload_file", 719 },
+    { "/cgi/event.cgi?act=alarm_voice_file_test", 732 },
+    { "/cgi/devicemanage.cgi?act=user_del", 733 },
+    { "/cgi/devicemanage.cgi?act=user_add", 734 },
+    { "/cgi/devicemanage.cgi?act=user_edit", 735 },
+    { "/cgi/network.cgi?act=ftp_test", 736 },
+    { "/cgi/network.cgi?act=smtp_test", 737 },
+    { "/cgi/event.cgi?act=alarm_voice_file_add", 738 },
+    { "/cgi/event.cgi?act=alarm_voice_file_del", 739 },
+    { "/cgi/ptz.cgi?act=preset_del", 740 },
+    { "/cgi/ptz.cgi?act=tour_del", 741 },
+    { "/cgi/ptz.cgi?act=track_del", 742 },
+    { "/cgi/event.cgi?act=https_file_add", 743 },
+    { "/cgi/event.cgi?act=https_file_del", 744 },
+    { kRelay, 745 },
+};
+
+// The first element of that name under the root of an XML text, or null.
+const TiXmlElement *child(TiXmlDocument &doc, const QByteArray &xml, const char *name)
+{
+    doc.Parse(xml.constData(), nullptr, TIXML_ENCODING_UTF8);
+    const TiXmlElement *root = doc.Error() ? nullptr : doc.RootElement();
+    return root ? root->FirstChildElement(name) : nullptr;
+}
+
+QByteArray childText(const QByteArray &xml, const char *name)
+{
+    TiXmlDocument doc;
+    const TiXmlElement *e = child(doc, xml, name);
+    return e && e->GetText() ? QByteArray(e->GetText()) : QByteArray();
+}
+
+QByteArray childAttribute(const QByteArray &xml, const char *name, const char *attribute)
+{
+    TiXmlDocument doc;
+    const TiXmlElement *e = child(doc, xml, name);
+    return e && e->Attribute(attribute) ? QByteArray(e->Attribute(attribute)) : QByteArray();
+}
+
+QString faultName(const SimFault &f)
+{
+    QStringList parts;
+    if (f.silence)
+        parts << QStringLiteral("silence");
+    if (f.closeWithoutAnswer)
+        parts << QStringLiteral("close");
+    if (f.nonXmlBody)
+        parts << QStringLiteral("nonxml");
+    if (f.noHeaderEnd)
+        parts << QStringLiteral("noheaderend");
+    if (f.oversized)
+        parts << QStringLiteral("oversized");
+    if (f.percentEncodedBody)
+        parts << QStringLiteral("percent");
+    if (f.delayMs)
+        parts << QStringLiteral("delay:%1").arg(f.delayMs);
+    if (f.segments > 1)
+        parts << QStringLiteral("segments:%1:%2").arg(f.segments).arg(f.segmentPauseMs);
+    if (f.code)
+        parts << QStringLiteral("code:%1").arg(*f.code);
+    return parts.join(QLatin1Char('+'));
+}
+
+} // namespace
+
+SimHttpService::SimHttpService(SimCamera &camera)
+    : camera_(camera)
+{
+}
+
+int SimHttpService::commandOf(const QString &key, const QByteArray &data)
+{
+    for (const Command &c : kCommands) {
+        if (key == QLatin1String(c.key)) {
+            // The relay test switches on with state 0 and off with state 1.
+            if (c.number == 745 && childAttribute(data, "relay", "state") == "1")
+                return 746;
+            return c.number;
+        }
+    }
+    return 0;
+}
+
+void SimHttpService::serve(SimConnection &connection)
+{
+    for (bool first = true;; first = false) {
+        SimHttpRequest request;
+        const auto read = request.read(connection, first ? kFirstRequestWaitMs : kNextRequestWaitMs);
+        if (read == SimHttpRequest::Closed)
+            break;
+        SimLogEntry entry;
+        entry.type = SimLogEntry::Http;
+        entry.connection = connection.id();
+        entry.service = connection.service();
+        entry.localPort = connection.localPort();
+        entry.peer = connection.peer();
+        if (read == SimHttpRequest::Invalid) {
+            entry.fault = QStringLiteral("unreadable request");
+            camera_.log().add(entry);
+            break;
+        }
+        entry.method = QString::fromLatin1(request.method);
+        entry.target = QString::fromLatin1(request.target);
+        entry.key = request.key;
+        entry.data = request.item(QStringLiteral("data"));
+        entry.auth = QString::fromLatin1(request.item(QStringLiteral("auth")));
+        entry.bodySize = request.body.size();
+
+        const SimFault fault = camera_.takeFault(request.key);
+        Answer answer = fault.code ? codeAnswer(*fault.code) : this->answer(request);
+        entry.command = answer.command;
+        const bool closeAfter = camera_.config().closeAfterAnswer;
+        if (!send(connection, answer, fault, closeAfter, &entry))
+            return;
+        if (closeAfter)
+            break;
+    }
+    connection.closeGracefully();
+}
+
+SimHttpService::Answer SimHttpService::codeAnswer(int code)
+{
+    Answer a;
+    a.code = code;
+    a.body = QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<code>")
+        + QByteArray::number(code) + "</code>\n</root>\n";
+    return a;
+}
+
+SimHttpService::Answer SimHttpService::answer(const SimHttpRequest &request)
+{
+    const QString &key = request.key;
+    if (key == QLatin1String(kLogin))
+        return login(request);
+    if (key == QLatin1String(kLogout))
+        return logout(request);
+    if (key == QLatin1String(kKeepAlive))
+        return keepAlive(request);
+    if (request.path == QLatin1String("/cgi/auth.cgi"))
+        return codeAnswer(532228);
+
+    if (!camera_.sessions().contains(request.item(QStringLiteral("auth"))))
+        return codeAnswer(532227);
+    if (camera_.config().missingKinds.contains(key))
+        return codeAnswer(532229);
+    if (key == QLatin1String(kDownload))
+        return download(request);
+
+    const QByteArray data = request.item(QStringLiteral("data"));
+    if (const int command = commandOf(key, data)) {
+        Answer a = codeAnswer(0);
+        a.command = command;
+        return a;
+    }
+
+    SimParamStore &params = camera_.params();
+    Answer a;
+    if (params.read(key, &a.body))
+        return a;
+    if (request.path == QLatin1String(kAbilityPath)) {
+        const QStringList names
+            = QString::fromLatin1(request.item(QStringLiteral("ability"))).split(QLatin1Char(','));
+        return params.readAbilities(names, &a.body) ? a : codeAnswer(532229);
+    }
+    if (params.hasSet(key)) {
+        const int code = params.write(key, data);
+        if (code == 0)
+            camera_.noteWrite(key);
+        return codeAnswer(code);
+    }
+    // A read of something this camera does not have; anything else is a wrong path.
+    const int question = key.indexOf(QLatin1Char('?'));
+    return codeAnswer(key.midRef(question + 1).startsWith(QLatin1String("get=")) ? 532229 : 532228);
+}
+
+SimHttpService::Answer SimHttpService::login(const SimHttpRequest &request)
+{
+    const SimCameraConfig config = camera_.config();
+    const QByteArray expected
+        = QCryptographicHash::hash((config.user + QLatin1Char(':') + config.password).toUtf8(),
+                                   QCryptographicHash::Md5)
+              .toHex();
+    const QByteArray given = childText(request.item(QStringLiteral("data")), "encrypt").trimmed().toLower();
+    if (given != expected)
+        return codeAnswer(532227);
+    const int code = config.weakPassword ? 532379 : 0;
+    Answer a;
+    a.code = code;
+    a.body = QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<code>")
+        + QByteArray::number(code) + "</code>\n<authid>" + camera_.sessions().create()
+        + "</authid>\n</root>\n";
+    return a;
+}
+
+SimHttpService::Answer SimHttpService::logout(const SimHttpRequest &request)
+{
+    const QByteArray id = childText(request.item(QStringLiteral("data")), "authid").trimmed();
+    return codeAnswer(camera_.sessions().remove(id) ? 0 : 532227);
+}
+
+SimHttpService::Answer SimHttpService::keepAlive(const SimHttpRequest &request)
+{
+    const QByteArray id = childText(request.item(QStringLiteral("data")), "authid").trimmed();
+    if (!camera_.sessions().contains(id))
+        return codeAnswer(532227);
+    return codeAnswer(camera_.config().weakPassword ? 532379 : 0);
+}
+
+SimHttpService::Answer SimHttpService::download(const SimHttpRequest &request)
+{
+    const QString name
+        = QString::fromUtf8(childAttribute(request.item(QStringLiteral("data")), "file", "filename"));
+    const SimCameraConfig config = camera_.config();
+    if (!config.files.contains(name))
+        return codeAnswer(532424);
+    Answer a;
+    a.body = config.files.value(name);
+    a.contentType = "application/octet-stream";
+    return a;
+}
+
+bool SimHttpService::send(SimConnection &connection, Answer answer, const SimFault &fault, bool closeAfter,
+                          SimLogEntry *entry)
+{
+    entry->fault = faultName(fault);
+    entry->answerCode = fault.nonXmlBody ? -1 : answer.code;
+    if (fault.closeWithoutAnswer || fault.silence)
+        entry->answerCode = -1;
+    camera_.log().add(*entry);
+
+    if (fault.closeWithoutAnswer) {
+        connection.closeNow();
+        return false;
+    }
+    if (fault.delayMs > 0 && !connection.pause(fault.delayMs))
+        return false;
+    if (fault.silence) {
+        connection.waitPeerClose();
+        return false;
+    }
+
+    QByteArray body = answer.body;
+    if (fault.nonXmlBody)
+        body = "this answer is no XML\n";
+    if (fault.oversized) {
+        // Padding after the root keeps the text well-formed once it is complete.
+        body += "<!-- " + QByteArray(kOversizedBody, 'x') + " -->\n";
+    }
+    if (fault.percentEncodedBody)
+        body = body.toPercentEncoding();
+
+    QByteArray message = "HTTP/1.1 200 OK\r\nContent-Type: " + answer.contentType + "\r\n";
+    if (!fault.noHeaderEnd) {
+        message += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+        if (closeAfter)
+            message += "Connection: close\r\n";
+        message += "\r\n";
+    }
+    message += body;
+
+    const int segments = qMax(1, qMin(fault.segments, message.size()));
+    int offset = 0;
+    for (int i = 0; i < segments; ++i) {
+        const int size = (message.size() - offset) / (segments - i);
+        if (i > 0 && !connection.pause(fault.segmentPauseMs))
+            return false;
+        if (!connection.sendAll(message.constData() + offset, size))
+            return false;
+        offset += size;
+    }
+    if (fault.noHeaderEnd) {
+        connection.closeGracefully();
+        return false;
+    }
+    return true;
+}

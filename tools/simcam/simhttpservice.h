@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class SimCamera;
+class SimConnection;
+class SimHttpRequest;
+struct SimFault;
+struct SimLogEntry;
+
+// The camera's CGI over HTTP: login, keep-alive and logout, parameter reads and writes,
+// abilities, device commands and the file download.
+class SimHttpService
+{
+public:
+    explicit SimHttpService(SimCamera &camera);
+
+    // Serves the requests of one connection until the peer closes or the camera stops.
+    void serve(SimConnection &connection);
+
+    // The device command a request key stands for (701 ... 746), 0 when none.
+    static int commandOf(const QString &key, const QByteArray &data);
+
+private:
+    struct Answer
+    {
+        int code = -1; // answer code, -1 when the body is no code answer
+        QByteArray body;
+        QByteArray contentType = "text/xml";
+        int command = 0;
+    };
+
+    Answer answer(const SimHttpRequest &request);
+    Answer login(const SimHttpRequest &request);
+    Answer logout(const SimHttpRequest &request);
+    Answer keepAlive(const SimHttpRequest &request);
+    Answer download(const SimHttpRequest &request);
+    // Sends the answer as the fault says; false when the connection must end.
+    bool send(SimConnection &connection, Answer answer, const SimFault &fault, bool closeAfter,
+              SimLogEntry *entry);
+
+    static Answer codeAnswer(int code);
+
+    SimCamera &camera_;
+};

@@ -1,0 +1,224 @@
+#include "tools/simcam/simparamstore.h"
+
+#include <tinyxml.h>
+
+#include <cstring>
+
+namespace {
+
+const char *const kKeyAttributes[] = { "ch", "id", "stream", "profile" };
+
+QByteArray xmlEscaped(const QString &text)
+{
+    return text.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&apos;")).toUtf8();
+}
+
+QByteArray substitute(QByteArray body, const QMap<QString, QString> &vars)
+{
+    for (auto it = vars.begin(); it != vars.end(); ++it)
+        body.replace(QByteArray("${") + it.key().toUtf8() + '}', xmlEscaped(it.value()));
+    return body;
+}
+
+QByteArray print(const TiXmlDocument &doc)
+{
+    TiXmlPrinter printer;
+    doc.Accept(&printer);
+    return QByteArray(printer.CStr());
+}
+
+bool parse(const QByteArray &text, TiXmlDocument *doc)
+{
+    doc->Parse(text.constData(), nullptr, TIXML_ENCODING_UTF8);
+    return !doc->Error() && doc->RootElement();
+}
+
+// Same name, and every key attribute of the written element has the same value in the stored one.
+bool sameEntry(const TiXmlElement *stored, const TiXmlElement *written)
+{
+    if (std::strcmp(stored->Value(), written->Value()) != 0)
+        return false;
+    for (const char *name : kKeyAttributes) {
+        const char *w = written->Attribute(name);
+        const char *s = stored->Attribute(name);
+        if (w && (!s || std::strcmp(s, w) != 0))
+            return false;
+    }
+    return true;
+}
+
+void setText(TiXmlElement *element, const char *text)
+{
+    for (TiXmlNode *child = element->FirstChild(); child; child = child->NextSibling()) {
+        if (child->ToText()) {
+            child->SetValue(text);
+            return;
+        }
+    }
+    element->LinkEndChild(new TiXmlText(text));
+}
+
+// Merges the children of written into stored. The n-th written element of one name and key
+// goes onto the n-th stored element of that name and key, or is appended.
+void mergeChildren(TiXmlElement *stored, const TiXmlElement *written, bool deep)
+{
+    QList<const TiXmlElement *> done;
+    for (const TiXmlElement *w = written->FirstChildElement(); w; w = w->NextSiblingElement()) {
+        int occurrence = 0;
+        for (const TiXmlElement *earlier : done)
+            occurrence += sameEntry(earlier, w) && sameEntry(w, earlier) ? 1 : 0;
+        done.append(w);
+
+        TiXmlElement *match = nullptr;
+        for (TiXmlElement *s = stored->FirstChildElement(); s; s = s->NextSiblingElement()) {
+            if (sameEntry(s, w) && occurrence-- == 0) {
+                match = s;
+                break;
+            }
+        }
+        if (!match) {
+            stored->InsertEndChild(*w);
+        } else if (!deep) {
+            stored->ReplaceChild(match, *w);
+        } else {
+            for (const TiXmlAttribute *a = w->FirstAttribute(); a; a = a->Next())
+                match->SetAttribute(a->Name(), a->Value());
+            if (w->GetText())
+                setText(match, w->GetText());
+            mergeChildren(match, w, true);
+        }
+    }
+}
+
+} // namespace
+
+void SimParamStore::reset(const QList<SimFixture> &fixtures, const QMap<QString, QString> &vars,
+                          const QMap<QString, QByteArray> &bodies)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    entries_.clear();
+    gets_.clear();
+    sets_.clear();
+    for (const SimFixture &fixture : fixtures) {
+        const int index = entries_.size();
+        entries_.append({ fixture.store, substitute(fixture.body, vars) });
+        for (const QString &get : fixture.gets)
+            gets_.insert(get, index);
+        for (const QString &set : fixture.sets)
+            sets_.insert(set, index);
+    }
+    for (auto it = bodies.begin(); it != bodies.end(); ++it) {
+        if (gets_.contains(it.key())) {
+            entries_[gets_.value(it.key())].document = it.value();
+        } else {
+            gets_.insert(it.key(), entries_.size());
+            entries_.append({ SimFixture::Merge, it.value() });
+        }
+    }
+}
+
+void SimParamStore::setElementText(const QString &getKey, const QString &element, const QString &text)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!gets_.contains(getKey))
+        return;
+    Entry &entry = entries_[gets_.value(getKey)];
+    TiXmlDocument doc;
+    if (!parse(entry.document, &doc))
+        return;
+    TiXmlElement *root = doc.RootElement();
+    const QByteArray name = element.toUtf8();
+    TiXmlElement *child = root->FirstChildElement(name.constData());
+    if (!child)
+        child = root->InsertEndChild(TiXmlElement(name.constData()))->ToElement();
+    setText(child, text.toUtf8().constData());
+    entry.document = print(doc);
+}
+
+bool SimParamStore::hasGet(const QString &key) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return gets_.contains(key);
+}
+
+bool SimParamStore::hasSet(const QString &key) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return sets_.contains(key);
+}
+
+bool SimParamStore::read(const QString &key, QByteArray *body) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!gets_.contains(key))
+        return false;
+    *body = entries_[gets_.value(key)].document;
+    return true;
+}
+
+bool SimParamStore::readAbilities(const QStringList &names, QByteArray *body) const
+{
+    QByteArray all;
+    if (!read(QString::fromLatin1(abilityKey()), &all))
+        return false;
+    TiXmlDocument doc;
+    if (!parse(all, &doc))
+        return false;
+    QStringList wanted;
+    for (QString name : names) {
+        // The camera answers the quality ability under its own spelling.
+        if (name == QLatin1String("quality"))
+            name = QStringLiteral("qulity");
+        wanted << name << name + QLatin1String("list");
+    }
+    TiXmlElement *root = doc.RootElement();
+    for (TiXmlElement *child = root->FirstChildElement(); child;) {
+        TiXmlElement *next = child->NextSiblingElement();
+        if (!wanted.contains(QString::fromUtf8(child->Value())))
+            root->RemoveChild(child);
+        child = next;
+    }
+    *body = print(doc);
+    return true;
+}
+
+int SimParamStore::write(const QString &setKey, const QByteArray &xml)
+{
+    TiXmlDocument written;
+    if (!parse(xml, &written))
+        return 532225;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!sets_.contains(setKey))
+        return 532228;
+    Entry &entry = entries_[sets_.value(setKey)];
+    switch (entry.store) {
+    case SimFixture::None:
+        break;
+    case SimFixture::Replace:
+        entry.document = xml;
+        break;
+    case SimFixture::Merge:
+    case SimFixture::Element: {
+        TiXmlDocument stored;
+        if (!parse(entry.document, &stored)) {
+            entry.document = xml;
+            break;
+        }
+        mergeChildren(stored.RootElement(), written.RootElement(), entry.store == SimFixture::Merge);
+        entry.document = print(stored);
+        break;
+    }
+    }
+    return 0;
+}
+
+QString SimParamStore::getKeyOfSet(const QString &setKey) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const int index = sets_.value(setKey, -1);
+    for (auto it = gets_.begin(); it != gets_.end(); ++it) {
+        if (it.value() == index)
+            return it.key();
+    }
+    return QString();
+}

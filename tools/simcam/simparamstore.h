@@ -1,0 +1,50 @@
+#pragma once
+
+#include "tools/simcam/simfixture.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <mutex>
+
+// The parameters of one camera: one XML document per fixture, answered to reads of its get keys
+// and changed by writes to its set keys.
+class SimParamStore
+{
+public:
+    // Starts over from the fixtures. Every ${NAME} in a fixture becomes the XML-escaped value of
+    // vars[NAME]; bodies replaces whole documents by get key (adding keys no fixture has).
+    void reset(const QList<SimFixture> &fixtures, const QMap<QString, QString> &vars,
+               const QMap<QString, QByteArray> &bodies = {});
+    // Sets the text of one child element of the document's root, adding the element if needed.
+    void setElementText(const QString &getKey, const QString &element, const QString &text);
+
+    bool hasGet(const QString &key) const;
+    bool hasSet(const QString &key) const;
+    // The document of a get key; false when no fixture serves it.
+    bool read(const QString &key, QByteArray *body) const;
+    // The ability answer for the named abilities: the children of the generic ability document
+    // named after them (name or name + "list"); false when there is no such document.
+    bool readAbilities(const QStringList &names, QByteArray *body) const;
+    // Applies a write; 0, or 532225 when the XML does not parse, 532228 for an unknown key.
+    int write(const QString &setKey, const QByteArray &xml);
+    // The get key of the fixture a set key writes to (empty when none).
+    QString getKeyOfSet(const QString &setKey) const;
+
+    static const char *abilityKey() { return "/cgi/ability.cgi"; }
+
+private:
+    struct Entry
+    {
+        SimFixture::Store store = SimFixture::Merge;
+        QByteArray document;
+    };
+
+    mutable std::mutex mutex_;
+    QList<Entry> entries_;
+    QMap<QString, int> gets_;
+    QMap<QString, int> sets_;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+
+class SimCamera;
+class SimConnection;
+struct SimCameraConfig;
+struct SimFrameHeader;
+struct SimLogEntry;
+
+// Firmware upload on the framed TCP port: framed login (101) with its 316-byte reply,
+// heartbeat (400), prepare (712), the package (704), then the camera's progress records (402)
+// and its done record (403), which the tool answers.
+class SimUploadService
+{
+public:
+    explicit SimUploadService(SimCamera &camera);
+    void serve(SimConnection &connection);
+
+    static const int kLoginReplySize = 316;
+
+private:
+    bool login(SimConnection &connection, const SimCameraConfig &config);
+    bool receivePackage(SimConnection &connection, const SimFrameHeader &header, SimLogEntry *entry);
+    bool reportUpgrade(SimConnection &connection, const SimCameraConfig &config);
+
+    SimCamera &camera_;
+};

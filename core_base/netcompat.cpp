@@ -182,15 +182,22 @@ int CurrentProcessId()
 
 #endif
 
+namespace {
+int notASocket()
+{
+#ifdef _WIN32
+    SetLastSocketError(WSAENOTSOCK);
+#else
+    SetLastSocketError(EBADF);
+#endif
+    return -1;
+}
+} // namespace
+
 int PollSocket(socket_t s, bool forWrite, int ms)
 {
     if (s == kInvalidSocket) {
-#ifdef _WIN32
-        SetLastSocketError(WSAENOTSOCK);
-#else
-        SetLastSocketError(EBADF);
-#endif
-        return -1;
+        return notASocket();
     }
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(ms < 0 ? 0 : ms);
@@ -213,12 +220,7 @@ int PollSocket(socket_t s, bool forWrite, int ms)
         }
 #endif
         if (r > 0 && (entry.revents & POLLNVAL)) {
-#ifdef _WIN32
-            SetLastSocketError(WSAENOTSOCK);
-#else
-            SetLastSocketError(EBADF);
-#endif
-            return -1;
+            return notASocket();
         }
         // Errors and hang-ups count as ready: the next call reports them.
         return r;

@@ -76,15 +76,6 @@ std::string formatV(const char *fmt, va_list args)
     return out;
 }
 
-std::string format(const char *fmt, ...)
-{
-    va_list args;
-    va_start(args, fmt);
-    std::string out = formatV(fmt, args);
-    va_end(args);
-    return out;
-}
-
 int hexDigit(char c)
 {
     if (c >= '0' && c <= '9')
@@ -213,17 +204,17 @@ double StrToDouble(const std::string &text)
 
 std::string IntToStr(int value)
 {
-    return format("%d", value);
+    return StrFormat("%d", value);
 }
 
 std::string UIntToStr(unsigned value)
 {
-    return format("%u", value);
+    return StrFormat("%u", value);
 }
 
 std::string DoubleToStr(double value)
 {
-    return format("%f", value);
+    return StrFormat("%f", value);
 }
 
 std::string FloatToStr(float value, unsigned decimals)

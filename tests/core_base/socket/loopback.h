@@ -71,6 +71,15 @@ inline void resetConnection(MERZAN::hSocket &s)
     s.close();
 }
 
+// Ends the server side of pair, by reset or by an orderly close.
+inline void dropServer(TcpPair &pair, bool reset)
+{
+    if (reset)
+        resetConnection(*pair.server);
+    else
+        pair.server->close();
+}
+
 // A port on ip that is bound but not listening: connects are refused.
 class ClosedPort
 {

@@ -131,10 +131,7 @@ TEST_F(SocketErrors, ClosedOrResetPeerReadsMinusOneSilently)
         SCOPED_TRACE(reset ? "reset" : "orderly close");
         TcpPair pair;
         ASSERT_TRUE(pair.open());
-        if (reset)
-            testsupport::resetConnection(*pair.server);
-        else
-            pair.server->close();
+        testsupport::dropServer(pair, reset);
         char buf[8];
         CaptureStdout();
         for (int n = 0; n < 3; ++n)
@@ -164,10 +161,7 @@ TEST_F(SocketErrors, SendingToADeadPeerFailsWithoutSignal)
             SCOPED_TRACE(std::string(c.name) + (reset ? " after reset" : " after close"));
             TcpPair pair;
             ASSERT_TRUE(pair.open());
-            if (reset)
-                testsupport::resetConnection(*pair.server);
-            else
-                pair.server->close();
+            testsupport::dropServer(pair, reset);
             CaptureStdout();
             int r = 0;
             for (int tries = 0; tries < 200 && r >= 0; ++tries) {

@@ -1,0 +1,14 @@
+#include "device_protocol/paramface.h"
+
+namespace NETSDK {
+
+int CParamFace::Parse(MERZAN::CHXml *doc, void *record, int, int, int)
+{
+    if (!record || !doc)
+        return NETSDK_ERR_FAILED;
+    if (IsNoSuchOption(doc))
+        return NSD_CODE_NO_SUCH_OPTION;
+    return 0;
+}
+
+} // namespace NETSDK

@@ -41,15 +41,15 @@ TEST(NetRecord, FixtureFillsPortsWithTheirBases)
                   "<multicast port='0x10'/></net></root>",
                   &rec),
               0);
-    EXPECT_EQ(rec.listen, 16);
-    EXPECT_EQ(rec.oldlisten, 34567);
-    EXPECT_EQ(rec.http, 80);
-    EXPECT_EQ(rec.update, 60001);
-    EXPECT_EQ(rec.https, 443);
-    EXPECT_EQ(rec.port, 0); // signed decimal: "0x10" reads as 0
-    EXPECT_EQ(rec.broken_detect, 1);
-    EXPECT_EQ(rec.broken_ip, 0xC0A80101u);
-    EXPECT_EQ(rec.multicast_ttl, 64);
+    EXPECT_EQ(+rec.listen, 16);
+    EXPECT_EQ(+rec.oldlisten, 34567);
+    EXPECT_EQ(+rec.http, 80);
+    EXPECT_EQ(+rec.update, 60001);
+    EXPECT_EQ(+rec.https, 443);
+    EXPECT_EQ(+rec.port, 0); // signed decimal: "0x10" reads as 0
+    EXPECT_EQ(+rec.broken_detect, 1);
+    EXPECT_EQ(+rec.broken_ip, 0xC0A80101u);
+    EXPECT_EQ(+rec.multicast_ttl, 64);
     // The update port sits where the upgrade reads it.
     uint16_t update;
     std::memcpy(&update, reinterpret_cast<const char *>(&rec) + 10, 2);
@@ -96,10 +96,10 @@ TEST(RtspRecord, FixtureAndBounds)
                                           + longFlag + "' audioflag='audio' audiobackflag=''/></root>",
                                       &rec),
         0);
-    EXPECT_EQ(rec.port, 554);
-    EXPECT_EQ(rec.rtspsport, 322);
-    EXPECT_EQ(rec.authorized, 1);
-    EXPECT_EQ(rec.mtu, 1400);
+    EXPECT_EQ(+rec.port, 554);
+    EXPECT_EQ(+rec.rtspsport, 322);
+    EXPECT_EQ(+rec.authorized, 1);
+    EXPECT_EQ(+rec.mtu, 1400);
     EXPECT_EQ(std::string(rec.videoflag), std::string(31, 'v'));
     EXPECT_STREQ(rec.audioflag, "audio");
     EXPECT_STREQ(rec.audiobackflag, "");
@@ -109,7 +109,7 @@ TEST(RtspRecord, FixtureAndBounds)
 
     std::strcpy(rec.audiobackflag, "keep");
     ASSERT_EQ(ParseInto<NETSDK::CParamRtsp>("<root><rtsp port='' audiobackflag=''/></root>", &rec), 0);
-    EXPECT_EQ(rec.port, 554);
+    EXPECT_EQ(+rec.port, 554);
     EXPECT_STREQ(rec.audiobackflag, "keep");
 }
 
@@ -153,11 +153,11 @@ TEST(WorkingStatus, ElementOfTheChannelOnly)
     for (const auto &c : cases) {
         NSD_AI_WORKING_STATUS_S rec { 7, 9, 9, 9, 9 };
         ASSERT_EQ(ParseInto<NETSDK::CParamWorkingStatus>(answer, &rec, c.channel), 0);
-        EXPECT_EQ(rec.reserved, 7u);
-        EXPECT_EQ(rec.ai_pv, c.pv) << c.channel;
-        EXPECT_EQ(rec.ai_vg, c.vg) << c.channel;
-        EXPECT_EQ(rec.ai_region, c.region) << c.channel;
-        EXPECT_EQ(rec.ai_face, c.face) << c.channel;
+        EXPECT_EQ(+rec.reserved, 7u);
+        EXPECT_EQ(+rec.ai_pv, c.pv) << c.channel;
+        EXPECT_EQ(+rec.ai_vg, c.vg) << c.channel;
+        EXPECT_EQ(+rec.ai_region, c.region) << c.channel;
+        EXPECT_EQ(+rec.ai_face, c.face) << c.channel;
     }
 }
 
@@ -185,10 +185,10 @@ TEST(RuleCounts, MissingCountsAreFour)
     for (const auto &c : cases) {
         NSD_AI_RULE_NUM_S rec { -1, -1, -1, -1 };
         ASSERT_EQ(ParseInto<NETSDK::CParamAiAreaRuleNum>(c.answer, &rec), 0);
-        EXPECT_EQ(rec.max_ai_pv_rule, c.pv);
-        EXPECT_EQ(rec.max_ai_vg_rule, c.vg);
-        EXPECT_EQ(rec.max_ai_region_rule, c.region);
-        EXPECT_EQ(rec.max_ai_face_rule, c.face);
+        EXPECT_EQ(+rec.max_ai_pv_rule, c.pv);
+        EXPECT_EQ(+rec.max_ai_vg_rule, c.vg);
+        EXPECT_EQ(+rec.max_ai_region_rule, c.region);
+        EXPECT_EQ(+rec.max_ai_face_rule, c.face);
     }
     NETSDK::CParamAiAreaRuleNum converter;
     std::string xml = "unchanged";

@@ -45,21 +45,21 @@ TEST(SysInfo, FixtureFillsEveryField)
     EXPECT_STREQ(rec.id, "IPC0001");
     EXPECT_STREQ(rec.machinetype, "QV-B2210");
     EXPECT_STREQ(rec.serial, "SN20250101");
-    EXPECT_EQ(rec.channelnum, 1);
-    EXPECT_EQ(rec.streamnum, 3);
-    EXPECT_EQ(rec.rs485, 1);
-    EXPECT_EQ(rec.language, 2);
-    EXPECT_EQ(rec.lenstype, 5);
-    EXPECT_EQ(rec.sensortype, 0x1234);
-    EXPECT_EQ(rec.facetype, 7);
-    EXPECT_EQ(rec.externaltype, 0x30000u);
-    EXPECT_EQ(rec.odm, 16u);
-    EXPECT_EQ(rec.hwplatform, 9);
-    EXPECT_EQ(rec.hwplatform_child, 2);
-    EXPECT_EQ(rec.hardware_version, 3);
-    EXPECT_EQ(rec.language_list, 0xFFFFu);
-    EXPECT_EQ(rec.inner_vi, 1);
-    EXPECT_EQ(rec.wifi, 1);
+    EXPECT_EQ(+rec.channelnum, 1);
+    EXPECT_EQ(+rec.streamnum, 3);
+    EXPECT_EQ(+rec.rs485, 1);
+    EXPECT_EQ(+rec.language, 2);
+    EXPECT_EQ(+rec.lenstype, 5);
+    EXPECT_EQ(+rec.sensortype, 0x1234);
+    EXPECT_EQ(+rec.facetype, 7);
+    EXPECT_EQ(+rec.externaltype, 0x30000u);
+    EXPECT_EQ(+rec.odm, 16u);
+    EXPECT_EQ(+rec.hwplatform, 9);
+    EXPECT_EQ(+rec.hwplatform_child, 2);
+    EXPECT_EQ(+rec.hardware_version, 3);
+    EXPECT_EQ(+rec.language_list, 0xFFFFu);
+    EXPECT_EQ(+rec.inner_vi, 1);
+    EXPECT_EQ(+rec.wifi, 1);
     // The reserved spans are never written.
     for (unsigned char b : rec.reserved1)
         ASSERT_EQ(b, 0);
@@ -69,9 +69,9 @@ TEST(SysInfo, MissingAttributesKeepTheCallersBytesAndNumbersKeepTheirLowBits)
 {
     NSD_SYS_INFO_S rec = Filled<NSD_SYS_INFO_S>(0x5A);
     ASSERT_EQ(ParseInto<NETSDK::CParamSys>("<root><sysinfo streamnum='300' channelnum=''/></root>", &rec), 0);
-    EXPECT_EQ(rec.streamnum, 44);
-    EXPECT_EQ(rec.channelnum, 0x5A);
-    EXPECT_EQ(rec.odm, 0x5A5A5A5Au);
+    EXPECT_EQ(+rec.streamnum, 44);
+    EXPECT_EQ(+rec.channelnum, 0x5A);
+    EXPECT_EQ(+rec.odm, 0x5A5A5A5Au);
     EXPECT_EQ(rec.id[0], 0x5A);
 
     NSD_SYS_INFO_S untouched = Filled<NSD_SYS_INFO_S>(0x5A);
@@ -125,12 +125,12 @@ TEST(DeviceInfo, FixtureFillsEveryField)
     EXPECT_STREQ(rec.name, "Gate camera");
     const uint8_t mac[6] = { 0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E };
     EXPECT_EQ(std::memcmp(rec.mac, mac, 6), 0);
-    EXPECT_EQ(rec.ip, 0xC0A8010Au);
-    EXPECT_EQ(rec.submask, 0xFFFFFF00u);
-    EXPECT_EQ(rec.gateway, 0xC0A80101u);
-    EXPECT_EQ(rec.listen_port, 0); // decimal only: "0x22" reads as 0
-    EXPECT_EQ(rec.http_port, 80);
-    EXPECT_EQ(rec.update_port, 60001);
+    EXPECT_EQ(+rec.ip, 0xC0A8010Au);
+    EXPECT_EQ(+rec.submask, 0xFFFFFF00u);
+    EXPECT_EQ(+rec.gateway, 0xC0A80101u);
+    EXPECT_EQ(+rec.listen_port, 0); // decimal only: "0x22" reads as 0
+    EXPECT_EQ(+rec.http_port, 80);
+    EXPECT_EQ(+rec.update_port, 60001);
     EXPECT_STREQ(rec.id, "IPC0001");
     EXPECT_STREQ(rec.version, "V1.0.3.24-build:20250422080009");
     EXPECT_STREQ(rec.serial, "SN20250101");
@@ -145,8 +145,8 @@ TEST(DeviceInfo, EveryFieldButTheMacIsRewritten)
         ParseInto<NETSDK::CParamDeviceInfo>("<root><deviceinfo mac_addr='01:02:03:04:05:06'/></root>", &rec),
         0);
     EXPECT_STREQ(rec.name, "");
-    EXPECT_EQ(rec.ip, 0xFFFFFFFFu);
-    EXPECT_EQ(rec.http_port, 0);
+    EXPECT_EQ(+rec.ip, 0xFFFFFFFFu);
+    EXPECT_EQ(+rec.http_port, 0);
     const uint8_t mac[6] = { 0x00, 0x02, 0x03, 0x04, 0x05, 0x06 };
     EXPECT_EQ(std::memcmp(rec.mac, mac, 6), 0);
 
@@ -200,12 +200,12 @@ TEST(Capability, OnlyRotateSetsPresenceAndTheTwoDefaults)
     SysCapability cap = Filled<SysCapability>(0xAB);
     ASSERT_EQ(ParseInto<NETSDK::CParamSysCapability>("<root><sys_cap_rotate>1</sys_cap_rotate></root>", &cap),
               0);
-    EXPECT_EQ(cap.rotate, 1);
-    EXPECT_EQ(cap.present, 1);
-    EXPECT_EQ(cap.sdcard, 1);
-    EXPECT_EQ(cap.audioaec, 1);
-    EXPECT_EQ(cap.mirror, 0xAB);
-    EXPECT_EQ(cap.stitchcfg, 0xAB);
+    EXPECT_EQ(+cap.rotate, 1);
+    EXPECT_EQ(+cap.present, 1);
+    EXPECT_EQ(+cap.sdcard, 1);
+    EXPECT_EQ(+cap.audioaec, 1);
+    EXPECT_EQ(+cap.mirror, 0xAB);
+    EXPECT_EQ(+cap.stitchcfg, 0xAB);
     EXPECT_EQ(static_cast<uint32_t>(cap.ptzcfg), 0xABABABABu);
     EXPECT_EQ(static_cast<uint32_t>(cap.video_h265ex), 0xABABABABu);
 }
@@ -216,10 +216,10 @@ TEST(Capability, WithoutRotateThePresenceByteStays)
     ASSERT_EQ(ParseInto<NETSDK::CParamSysCapability>(
                   "<root><sys_cap_wifi>1</sys_cap_wifi><sys_cap_sdcard>0</sys_cap_sdcard></root>", &cap),
               0);
-    EXPECT_EQ(cap.present, 0);
-    EXPECT_EQ(cap.wifi, 1);
-    EXPECT_EQ(cap.sdcard, 0);
-    EXPECT_EQ(cap.audioaec, 1);
+    EXPECT_EQ(+cap.present, 0);
+    EXPECT_EQ(+cap.wifi, 1);
+    EXPECT_EQ(+cap.sdcard, 0);
+    EXPECT_EQ(+cap.audioaec, 1);
 }
 
 TEST(Capability, FixtureValuesAndBases)
@@ -235,15 +235,15 @@ TEST(Capability, FixtureValuesAndBases)
                   "</sys_cap_stitch_distance_max></root>",
                   &cap),
               0);
-    EXPECT_EQ(cap.ftp, 1);
-    EXPECT_EQ(cap.ieee8021x, 1);
+    EXPECT_EQ(+cap.ftp, 1);
+    EXPECT_EQ(+cap.ieee8021x, 1);
     EXPECT_EQ(static_cast<uint32_t>(cap.ptzcfg), 0xFFFFFFFFu);
-    EXPECT_EQ(cap.webtype, 8);
-    EXPECT_EQ(cap.onvif, 9);
-    EXPECT_EQ(cap.face_pid_hide, 1);
-    EXPECT_EQ(cap.sensor_flip, 2);
-    EXPECT_EQ(cap.video_h265ex, 1);
-    EXPECT_EQ(cap.stitch_distance_max, 300);
+    EXPECT_EQ(+cap.webtype, 8);
+    EXPECT_EQ(+cap.onvif, 9);
+    EXPECT_EQ(+cap.face_pid_hide, 1);
+    EXPECT_EQ(+cap.sensor_flip, 2);
+    EXPECT_EQ(+cap.video_h265ex, 1);
+    EXPECT_EQ(+cap.stitch_distance_max, 300);
     // The unaligned numbers sit where the record says.
     const auto *bytes = reinterpret_cast<const unsigned char *>(&cap);
     EXPECT_EQ(bytes[70], 8);

@@ -1,0 +1,69 @@
+#include "device_tools/showmessagebox.h"
+
+#include "device_tools/framelesswindow.h"
+#include "device_tools/quimessageboxdialog.h"
+#include "device_tools/uihelper.h"
+
+#include <QEventLoop>
+#include <QPointer>
+
+namespace {
+
+MessageBoxHook &hook()
+{
+    static MessageBoxHook value;
+    return value;
+}
+
+} // namespace
+
+void SetMessageBoxHook(MessageBoxHook value)
+{
+    hook() = std::move(value);
+}
+
+int ShowMessageBox(const QString &title, const QString &text, int type, QWidget *parent)
+{
+    if (hook())
+        return hook()(title, text, type, parent);
+
+    QEventLoop loop;
+    int result = 1;
+
+    QPointer<FramelessWindow> window = new FramelessWindow(parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->setWindowFlags(window->windowFlags() | Qt::Dialog);
+    window->setWindowTitle(title);
+
+    auto *dialog = new QUIMessageBoxDialog(window);
+    dialog->setMessage(text, type, 0);
+    dialog->setQuestionButtons(type);
+    dialog->setFixedSize(300, 120);
+
+    window->setContentWidget(dialog);
+    window->resize(dialog->size());
+    UiHelper::centerWidget(window);
+    window->show();
+    window->setDialogMode();
+
+    auto finish = [&loop, &result, window](int answer) {
+        result = answer;
+        if (window)
+            window->close();
+        loop.quit();
+    };
+    const QMetaObject::Connection onAccepted = QObject::connect(
+        dialog, &QUIMessageBoxDialog::accepted, dialog, [finish]() { finish(0); }, Qt::DirectConnection);
+    const QMetaObject::Connection onRejected = QObject::connect(
+        dialog, &QUIMessageBoxDialog::rejected, dialog, [finish]() { finish(1); }, Qt::DirectConnection);
+    // Any other way of closing ends with the window's deletion.
+    QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+
+    if (window && window->isVisible())
+        loop.exec();
+    // The dialog may live on until its window's deferred deletion; it must not reach this frame.
+    QObject::disconnect(onAccepted);
+    QObject::disconnect(onRejected);
+    return result;
+}

@@ -1,0 +1,144 @@
+#include "device_tools/widgets/appinit.h"
+#include "device_tools/widgets/appsizes.h"
+#include "device_tools/widgets/base64convert.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QtTest>
+
+namespace {
+
+bool sendMouse(QWidget *target, QEvent::Type type, QPoint global, Qt::MouseButton button,
+               Qt::MouseButtons buttons)
+{
+    const QPoint local = global - target->mapToGlobal(QPoint(0, 0));
+    QMouseEvent event(type, local, global, button, buttons, Qt::NoModifier);
+    return QApplication::sendEvent(target, &event);
+}
+
+} // namespace
+
+class WidgetKitTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mainSizeFollowsScreenWidth_data()
+    {
+        QTest::addColumn<int>("screenWidth");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1439") << 1439 << QSize(1200, 750);
+        QTest::newRow("1440") << 1440 << QSize(1200, 800);
+        QTest::newRow("2560") << 2560 << QSize(1200, 800);
+        QTest::newRow("1024") << 1024 << QSize(1200, 750);
+    }
+
+    void mainSizeFollowsScreenWidth()
+    {
+        QFETCH(int, screenWidth);
+        QFETCH(QSize, size);
+        AppSizes::mainWidth = 1200;
+        AppSizes::mainHeight = 750;
+        AppSizes::adjustForWidth(screenWidth);
+        QCOMPARE(QSize(AppSizes::mainWidth, AppSizes::mainHeight), size);
+    }
+
+    void dragFollowsCanMove_data()
+    {
+        QTest::addColumn<QVariant>("canMove");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("no property") << QVariant() << int(Qt::LeftButton) << QPoint(200, 200);
+        QTest::newRow("property false") << QVariant(false) << int(Qt::LeftButton) << QPoint(200, 200);
+        QTest::newRow("property true") << QVariant(true) << int(Qt::LeftButton) << QPoint(230, 250);
+        QTest::newRow("right button does not drag")
+            << QVariant(true) << int(Qt::RightButton) << QPoint(200, 200);
+    }
+
+    void dragFollowsCanMove()
+    {
+        QFETCH(QVariant, canMove);
+        QFETCH(int, button);
+        QFETCH(QPoint, expected);
+        AppInit::instance()->start();
+        QCOMPARE(AppInit::instance(), AppInit::instance());
+
+        QWidget widget;
+        widget.setWindowFlags(Qt::FramelessWindowHint);
+        widget.setGeometry(200, 200, 100, 80);
+        if (canMove.isValid())
+            widget.setProperty("canMove", canMove);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+
+        const auto pressed = Qt::MouseButton(button);
+        sendMouse(&widget, QEvent::MouseButtonPress, QPoint(210, 210), pressed, pressed);
+        sendMouse(&widget, QEvent::MouseMove, QPoint(240, 260), Qt::NoButton, pressed);
+        QCOMPARE(widget.pos(), expected);
+        sendMouse(&widget, QEvent::MouseButtonRelease, QPoint(240, 260), pressed, Qt::NoButton);
+
+        // After the release further moves leave it where it is.
+        const QPoint before = widget.pos();
+        sendMouse(&widget, QEvent::MouseMove, QPoint(300, 300), Qt::NoButton, Qt::NoButton);
+        QCOMPARE(widget.pos(), before);
+    }
+
+    void releaseOfAnyButtonEndsADrag()
+    {
+        AppInit::instance()->start();
+        QWidget widget;
+        widget.setWindowFlags(Qt::FramelessWindowHint);
+        widget.setGeometry(200, 200, 100, 80);
+        widget.setProperty("canMove", true);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        sendMouse(&widget, QEvent::MouseButtonPress, QPoint(210, 210), Qt::LeftButton, Qt::LeftButton);
+        sendMouse(&widget, QEvent::MouseButtonRelease, QPoint(210, 210), Qt::RightButton, Qt::LeftButton);
+        sendMouse(&widget, QEvent::MouseMove, QPoint(260, 260), Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(widget.pos(), QPoint(200, 200));
+    }
+
+    void textRoundTrip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("ascii") << QStringLiteral("admin:12345");
+        QTest::newRow("chinese") << QStringLiteral("设备升级中");
+        QTest::newRow("padding two") << QStringLiteral("ab");
+        QTest::newRow("emoji") << QString::fromUtf8("\xF0\x9F\x93\xB7 cam");
+    }
+
+    void textRoundTrip()
+    {
+        QFETCH(QString, text);
+        QCOMPARE(base64ToText(textToBase64(text)), text);
+    }
+
+    void textConversions()
+    {
+        QCOMPARE(textToBase64(QStringLiteral("ab")), QStringLiteral("YWI="));
+        // Decoding stops at the first zero byte.
+        QCOMPARE(base64ToText(QStringLiteral("YWIAY2Q=")), QStringLiteral("ab"));
+        QCOMPARE(base64ToText(QStringLiteral("!!!")), QString());
+    }
+
+    void imageRoundTrip()
+    {
+        QImage image(32, 24, QImage::Format_RGB32);
+        image.fill(QColor(200, 40, 40));
+        const QByteArray base64 = imageToBase64(image);
+        QVERIFY(QByteArray::fromBase64(base64).startsWith("\xFF\xD8")); // JPEG
+        QCOMPARE(imageToBase64Text(image), QString::fromLatin1(base64));
+
+        for (const QImage &back : { base64ToImage(base64), base64TextToImage(QString::fromLatin1(base64)) }) {
+            QCOMPARE(back.size(), image.size());
+            const QColor centre = back.pixelColor(16, 12);
+            QVERIFY(qAbs(centre.red() - 200) < 12 && qAbs(centre.green() - 40) < 12);
+        }
+        QVERIFY(base64ToImage(QByteArray("bm90IGEgcGljdHVyZQ==")).isNull());
+        QVERIFY(base64TextToImage(QString()).isNull());
+    }
+};
+
+QTEST_MAIN(WidgetKitTest)
+#include "widget_kit_test.moc"

@@ -197,17 +197,23 @@ bool SimCameraConfig::set(const QString &key, const QString &value, QString *err
         missingKinds.insert(value);
     } else if (key.startsWith(QLatin1String("cap."))) {
         capabilities.insert(key.mid(4), value);
-    } else if (key.startsWith(QLatin1String("fault."))) {
-        QString why;
-        const auto fault = SimFault::parse(value, &why);
-        if (!fault)
-            return fail(why);
-        faults.insert(key.mid(6), *fault);
-    } else if (key.startsWith(QLatin1String("file."))) {
-        QFile file(value);
-        if (!file.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("cannot read the file"));
-        files.insert(key.mid(5), file.readAll());
+    } else if (key == QLatin1String("fault")) {
+        // KEY=FAULT, several separated by blanks; a fault has no '=' but a key may.
+        for (const QString &item : value.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const int eq = item.lastIndexOf(QLatin1Char('='));
+            QString why;
+            const auto fault = eq > 0 ? SimFault::parse(item.mid(eq + 1), &why) : std::nullopt;
+            if (!fault)
+                return fail(eq > 0 ? why : QStringLiteral("expected KEY=FAULT"));
+            faults.insert(item.left(eq).trimmed(), *fault);
+        }
+    } else if (key == QLatin1String("file")) {
+        // PATH=LOCALFILE; a camera path has no '='.
+        const int eq = value.indexOf(QLatin1Char('='));
+        QFile file(value.mid(eq + 1));
+        if (eq <= 0 || !file.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("expected PATH=LOCALFILE of a readable file"));
+        files.insert(value.left(eq), file.readAll());
     } else {
         return fail(QStringLiteral("unknown key"));
     }
@@ -232,8 +238,9 @@ QString SimCameraConfig::keyHelp()
         "  close-after-answer: 0/1 (close every HTTP connection after its answer)\n"
         "  fixtures=DIR: more fixture files; missing=KEY: answer 532229 for that get key\n"
         "  cap.ELEMENT=VALUE: a value of the capability answer, e.g. cap.sys_cap_wifi=1\n"
-        "  file.PATH=LOCALFILE: a file the download serves, e.g. file./customer/fixed/a.ini=a.ini\n"
-        "  fault.KEY=FAULT: KEY is a request path with its first query item or '*';\n"
+        "  file=PATH=LOCALFILE: a file the download serves, e.g. file=/customer/fixed/a.ini=a.ini\n"
+        "  fault=KEY=FAULT[ KEY=FAULT...]: KEY is a request path with its first query item\n"
+        "      (e.g. /cgi/network.cgi?get=net) or '*' for every path;\n"
         "      FAULT joins with '+': silence, close, nonxml, noheaderend, oversized, percent,\n"
         "      delay:MS, segments:K[:PAUSE_MS], code:N\n");
 }

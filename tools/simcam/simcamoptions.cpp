@@ -93,7 +93,12 @@ std::optional<SimCamOptions> SimCamOptions::parse(const QStringList &arguments, 
                 if (!ip.isEmpty())
                     config = cameraAt(QHostAddress(ip).toIPv4Address());
                 for (const QString &key : file.childKeys()) {
-                    if (!config.set(key, file.value(key).toString(), error)) {
+                    // The INI reader turns a value with commas into a list.
+                    const QVariant value = file.value(key);
+                    const QString text = value.type() == QVariant::StringList
+                        ? value.toStringList().join(QLatin1Char(','))
+                        : value.toString();
+                    if (!config.set(key, text, error)) {
                         *error = QStringLiteral("[%1] %2").arg(group, *error);
                         return std::nullopt;
                     }

@@ -52,12 +52,13 @@ public:
         return fd_ >= 0 && ::send(fd_, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size();
     }
 
-    // Reads until the camera closes, until `until` bytes are there (when > 0), or until nothing
-    // arrives for timeoutMs.
+    // Reads until the camera closes, until `until` bytes are there (when > 0; no byte beyond them
+    // is taken), or until nothing arrives for timeoutMs.
     SimTestReply read(int timeoutMs, int until = 0)
     {
-        return readWhile(timeoutMs,
-                         [until](const QByteArray &bytes) { return until <= 0 || bytes.size() < until; });
+        return readWhile(timeoutMs, [until](const QByteArray &bytes) {
+            return until <= 0 ? 65536 : until - bytes.size();
+        });
     }
 
     // Reads one HTTP answer: until its Content-Length is complete, or until close or time-out.
@@ -65,27 +66,26 @@ public:
     {
         return readWhile(timeoutMs, [](const QByteArray &bytes) {
             const int end = bytes.indexOf("\r\n\r\n");
-            if (end < 0)
-                return true;
             const int at = bytes.indexOf("Content-Length: ");
-            if (at < 0 || at > end)
-                return true;
+            if (end < 0 || at < 0 || at > end)
+                return 65536;
             const int length = bytes.mid(at + 16, bytes.indexOf('\r', at) - at - 16).toInt();
-            return bytes.size() < end + 4 + length;
+            return end + 4 + length - bytes.size();
         });
     }
 
-    template<typename More> SimTestReply readWhile(int timeoutMs, More more)
+    // Reads while room(bytes so far) is above 0, at most that many bytes at a time.
+    template<typename Room> SimTestReply readWhile(int timeoutMs, Room room)
     {
         SimTestReply reply;
         char buffer[65536];
-        while (fd_ >= 0 && more(reply.bytes)) {
+        for (int want = room(reply.bytes); fd_ >= 0 && want > 0; want = room(reply.bytes)) {
             pollfd p { fd_, POLLIN, 0 };
             if (::poll(&p, 1, timeoutMs) <= 0) {
                 reply.timedOut = true;
                 break;
             }
-            const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+            const ssize_t n = ::recv(fd_, buffer, size_t(qMin<int>(sizeof buffer, want)), 0);
             if (n <= 0) {
                 reply.closed = true;
                 break;

@@ -8,6 +8,8 @@
 #include <QRubberBand>
 #include <QtTest>
 
+#include "tests/device_tools/support/sendmouse.h"
+
 namespace {
 
 const QRect kStart(100, 100, 400, 300);
@@ -25,15 +27,6 @@ protected:
         QWidget::mousePressEvent(event);
     }
 };
-
-// Sends a mouse event at a screen position to a widget, as the platform would deliver it.
-bool sendMouse(QWidget *target, QEvent::Type type, QPoint global, Qt::MouseButton button = Qt::LeftButton,
-               Qt::MouseButtons buttons = Qt::LeftButton)
-{
-    const QPoint local = global - target->mapToGlobal(QPoint(0, 0));
-    QMouseEvent event(type, local, global, button, buttons, Qt::NoModifier);
-    return QApplication::sendEvent(target, &event);
-}
 
 void drag(QWidget *target, QPoint from, QPoint to)
 {

@@ -2,21 +2,9 @@
 #include "device_tools/widgets/appsizes.h"
 #include "device_tools/widgets/base64convert.h"
 
-#include <QMouseEvent>
-#include <QPainter>
 #include <QtTest>
 
-namespace {
-
-bool sendMouse(QWidget *target, QEvent::Type type, QPoint global, Qt::MouseButton button,
-               Qt::MouseButtons buttons)
-{
-    const QPoint local = global - target->mapToGlobal(QPoint(0, 0));
-    QMouseEvent event(type, local, global, button, buttons, Qt::NoModifier);
-    return QApplication::sendEvent(target, &event);
-}
-
-} // namespace
+#include "tests/device_tools/support/sendmouse.h"
 
 class WidgetKitTest : public QObject
 {

@@ -12,14 +12,15 @@ function(quorvex_gtest)
 endfunction()
 
 # quorvex_qtest(NAME <ctest name> SOURCES <files...> LIBS <targets...>)
-# Widget tests run on the offscreen platform.
+# Widget tests run on the offscreen platform (whose own leaks the sanitizer build ignores).
 function(quorvex_qtest)
     cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(test_${T_NAME} ${T_SOURCES})
     set_target_properties(test_${T_NAME} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
     target_link_libraries(test_${T_NAME} PRIVATE ${T_LIBS} Qt5::Test Threads::Threads)
     add_test(NAME ${T_NAME} COMMAND test_${T_NAME})
-    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 300 ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan-qt.supp")
     if(T_LABELS)
         set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")
     endif()

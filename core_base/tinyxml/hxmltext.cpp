@@ -305,17 +305,18 @@ bool NestingScanner::StartTag(Name *name, bool *selfClosed)
     }
 }
 
-// Only "</name>" exactly closes the element; anything else ends the parse.
+// "</name" with white space before its ">" closes the element; anything else ends the parse.
 bool NestingScanner::EndTag(const Name &name)
 {
-    const unsigned char *q = m_p + 2;
-    for (size_t i = 0; i < name.second; ++i, ++q) {
-        if (*q != name.first[i])
+    m_p += 2;
+    for (size_t i = 0; i < name.second; ++i, ++m_p) {
+        if (*m_p != name.first[i])
             return false;
     }
-    if (*q != '>')
+    SkipSpace();
+    if (*m_p != '>')
         return false;
-    m_p = q + 1;
+    ++m_p;
     return true;
 }
 

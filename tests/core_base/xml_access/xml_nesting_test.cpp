@@ -39,6 +39,8 @@ TEST(XmlNesting, DepthMatchesTheModel)
         { "<r a=\"</r><x><y>\" b='<z>'><s/></r>", 2 },
         { "<r a=b><s/></r>", 2 },
         { "<r><s></t><u/></s></r>", 2 },
+        { "<r><s></s\n ><t><u/></t ></r>", 3 },
+        { "<r><s></sx><t/></s></r>", 2 },
         { "<r>text<!DOCTYPE <x>><s/></r>", 2 },
         { "<r>< s><t/></r>", 2 },
         // A multi-byte lead byte swallows the "</" after it: the elements nest instead.

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# harness_test.sh GUARD: what the guard accepts and refuses, and that lib.sh removes its
+# namespaces however a run ends.
+set -uo pipefail
+export QVX_NETNS_GUARD=$1
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
+netns_require
+
+failures=0
+check()
+{
+    if [ "$2" = "$3" ]; then
+        echo "ok   $1"
+    else
+        echo "FAIL $1: expected $2, got $3"
+        failures=$((failures + 1))
+    fi
+}
+
+# Guard verdicts. Here (the namespace the test was started in) it refuses when an interface other
+# than loopback is present, and always in the machine's own namespace.
+foreign=$(ip -o link show 2>/dev/null | awk -F': ' '{print $2}' | grep -v '^lo$' | head -1)
+own=$(stat -Lc %i /proc/self/ns/net 2>/dev/null)
+if [ -n "$foreign" ] || { [ -n "$own" ] && [ "$own" = "$(stat -Lc %i /proc/1/ns/net 2>/dev/null)" ]; }; then
+    "$QVX_NETNS_GUARD" -- true 2>/dev/null
+    check "guard refuses the namespace the test started in" 3 $?
+fi
+netns_setup
+guard_in()
+{
+    ip netns exec "$1" "$QVX_NETNS_GUARD" -- sh -c 'exit 5' 2>/dev/null
+    echo $?
+}
+check "guard runs the command in the tool namespace" 5 "$(guard_in "$QVX_NS_TOOL")"
+check "guard runs the command in the camera namespace" 5 "$(guard_in "$QVX_NS_CAM")"
+while read -r name kind; do
+    ip -n "$QVX_NS_CAM" link add "$name" type $kind
+    check "guard refuses beside $name ($kind)" 3 "$(guard_in "$QVX_NS_CAM")"
+    ip -n "$QVX_NS_CAM" link del "$name"
+done <<'ROWS'
+eth5 bridge
+qvxbr0 bridge
+eth6 veth peer name eth7
+ROWS
+
+# Clean-up, however the run ends.
+names_of()
+{
+    ip netns list 2>/dev/null | awk '{print $1}' | grep -E "^qvx_(tool|cam)_$1\$" | wc -l
+}
+inner()
+{
+    # inner TAG BODY: BODY runs after netns_setup in a shell of its own; TAG "" = that shell's pid.
+    exec env QVX_NETNS_TAG="$1" bash -c ". '$here/lib.sh'; netns_setup; $2" >/dev/null 2>&1
+}
+alive()
+{
+    local pid
+    for pid in $1; do
+        [ -r "/proc/$pid/stat" ] && [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" != Z ] && echo yes && return
+    done
+    echo no
+}
+wait_for_camera_process()
+{
+    local i
+    for i in $(seq 1 50); do
+        [ "$(names_of "$1")" = 2 ] && [ -n "$(ip netns pids "qvx_cam_$1" 2>/dev/null)" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+sleeper='ip netns exec $QVX_NS_CAM sleep 300 & wait'
+
+while read -r name expected body; do
+    tag="${QVX_NETNS_TAG}_$name"
+    (inner "$tag" "$body")
+    check "$name: exit status kept" "$expected" $?
+    check "$name: namespaces removed" 0 "$(names_of "$tag")"
+done <<'ROWS'
+success 0 true
+failure 3 exit 3
+errexit 1 set -e; false; true
+ROWS
+
+tag="${QVX_NETNS_TAG}_term"
+(inner "$tag" "$sleeper") &
+runner=$!
+if wait_for_camera_process "$tag"; then
+    camera=$(ip netns pids "qvx_cam_$tag")
+    kill -TERM $runner
+    wait $runner
+    check "TERM: namespaces removed" 0 "$(names_of "$tag")"
+    check "TERM: camera process ended" no "$(alive "$camera")"
+else
+    check "TERM: namespaces made" yes no
+    kill $runner
+fi
+
+# A run killed outright leaves its namespaces; the next setup removes them (its owner is gone).
+(inner "" "$sleeper") &
+runner=$!
+if wait_for_camera_process "$runner"; then
+    camera=$(ip netns pids "qvx_cam_$runner")
+    kill -KILL $runner
+    wait $runner 2>/dev/null
+    check "KILL: namespaces left" 2 "$(names_of "$runner")"
+    (inner "${QVX_NETNS_TAG}_next" true)
+    check "KILL: next setup removed them" 0 "$(names_of "$runner")"
+    check "KILL: camera process ended" no "$(alive "$camera")"
+else
+    check "KILL: namespaces made" yes no
+    kill $runner
+fi
+
+[ $failures -eq 0 ]

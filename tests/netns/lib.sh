@@ -1,0 +1,132 @@
+# Network namespaces for everything that sends discovery or broadcast datagrams.
+# Source it, call netns_require and netns_setup; both namespaces are removed when the shell exits,
+# whatever the exit status, and on INT, TERM and HUP.
+#
+#   tool namespace   $QVX_NS_TOOL, veth $QVX_TOOL_IF with 10.77.0.1/24
+#   camera namespace $QVX_NS_CAM,  veth $QVX_CAM_IF with 10.77.0.2 ... 10.77.0.9/24
+#
+# Names carry QVX_NETNS_TAG (default: this shell's pid), so parallel runs never collide, and
+# namespaces left by a run that was killed are removed by the next setup.
+# QVX_NETNS_GUARD names the netns_guard program; netns_tool_exec and netns_cam_exec run every
+# command through it.
+
+QVX_NETNS_TAG=${QVX_NETNS_TAG:-$$}
+QVX_NS_TOOL=qvx_tool_$QVX_NETNS_TAG
+QVX_NS_CAM=qvx_cam_$QVX_NETNS_TAG
+QVX_TOOL_IF=qvxt0
+QVX_CAM_IF=qvxc0
+QVX_TOOL_IP=10.77.0.1
+QVX_CAM_IPS=(10.77.0.2 10.77.0.3 10.77.0.4 10.77.0.5 10.77.0.6 10.77.0.7 10.77.0.8 10.77.0.9)
+
+netns_skip()
+{
+    echo "skipped: $*" >&2
+    exit 77
+}
+
+# Exits with 77 (skipped) when namespaces cannot be made here.
+netns_require()
+{
+    [ "$(id -u)" -eq 0 ] || netns_skip "network namespaces need root"
+    command -v ip >/dev/null 2>&1 || netns_skip "the ip command (iproute2) is missing"
+    if [ -n "${QVX_NETNS_GUARD:-}" ] && [ ! -x "$QVX_NETNS_GUARD" ]; then
+        echo "netns: guard program $QVX_NETNS_GUARD is missing" >&2
+        exit 2
+    fi
+}
+
+netns_exists()
+{
+    ip netns list 2>/dev/null | awk '{print $1}' | grep -qx "$1"
+}
+
+# Ends the processes inside one namespace (all of them were started there by a harness run) and
+# deletes it; its veth goes with it.
+netns_remove()
+{
+    local ns=$1 pids i
+    netns_exists "$ns" || return 0
+    pids=$(ip netns pids "$ns" 2>/dev/null || true)
+    if [ -n "$pids" ]; then
+        kill $pids 2>/dev/null || true
+        for i in $(seq 1 30); do
+            pids=$(ip netns pids "$ns" 2>/dev/null || true)
+            [ -z "$pids" ] && break
+            sleep 0.1
+        done
+        [ -n "$pids" ] && kill -9 $pids 2>/dev/null || true
+    fi
+    ip netns del "$ns" 2>/dev/null || true
+}
+
+# Namespaces of earlier runs whose shell is gone (killed before its trap could run).
+netns_remove_stale()
+{
+    local ns owner
+    for ns in $(ip netns list 2>/dev/null | awk '{print $1}' | grep -E '^qvx_(tool|cam)_[0-9]+' || true); do
+        owner=${ns#qvx_*_}
+        owner=${owner%%[!0-9]*}
+        [ -n "$owner" ] && [ ! -d "/proc/$owner" ] && netns_remove "$ns"
+    done
+    return 0
+}
+
+netns_cleanup()
+{
+    local rc=$?
+    trap - EXIT INT TERM HUP
+    netns_remove "$QVX_NS_CAM"
+    netns_remove "$QVX_NS_TOOL"
+    exit $rc
+}
+
+netns_setup()
+{
+    local ns dev ip
+    netns_remove_stale
+    trap netns_cleanup EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+    trap 'exit 129' HUP
+    ip netns add "$QVX_NS_TOOL" || netns_skip "cannot create network namespaces here"
+    ip netns add "$QVX_NS_CAM" || netns_skip "cannot create network namespaces here"
+    # The pair is made inside the tool namespace, so it never appears in the machine's own.
+    ip -n "$QVX_NS_TOOL" link add "$QVX_TOOL_IF" type veth peer name "$QVX_CAM_IF" netns "$QVX_NS_CAM"
+    ip -n "$QVX_NS_TOOL" addr add "$QVX_TOOL_IP/24" broadcast 10.77.0.255 dev "$QVX_TOOL_IF"
+    for ip in "${QVX_CAM_IPS[@]}"; do
+        ip -n "$QVX_NS_CAM" addr add "$ip/24" broadcast 10.77.0.255 dev "$QVX_CAM_IF"
+    done
+    for ns in "$QVX_NS_TOOL:$QVX_TOOL_IF" "$QVX_NS_CAM:$QVX_CAM_IF"; do
+        dev=${ns#*:}
+        ns=${ns%%:*}
+        ip -n "$ns" link set lo up
+        ip -n "$ns" link set "$dev" up
+        # Limited broadcast and multicast leave through the veth; there is nothing beyond it.
+        ip -n "$ns" route add 255.255.255.255/32 dev "$dev"
+        ip -n "$ns" route add 224.0.0.0/4 dev "$dev"
+    done
+}
+
+# netns_tool_exec CMD...: runs CMD in the tool namespace once the guard has accepted it.
+netns_tool_exec()
+{
+    ip netns exec "$QVX_NS_TOOL" "$QVX_NETNS_GUARD" -- "$@"
+}
+
+# netns_cam_exec CMD...: the same in the camera namespace.
+netns_cam_exec()
+{
+    ip netns exec "$QVX_NS_CAM" "$QVX_NETNS_GUARD" -- "$@"
+}
+
+# netns_wait_for_line FILE TEXT [SECONDS]: waits until FILE holds a line with TEXT.
+netns_wait_for_line()
+{
+    local file=$1 text=$2 seconds=${3:-10} i
+    for i in $(seq 1 $((seconds * 10))); do
+        grep -qF -- "$text" "$file" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    echo "netns: no \"$text\" in $file after ${seconds}s" >&2
+    return 1
+}

@@ -3,162 +3,20 @@
 #include "tools/simcam/discovery/simdiscoveryresponder.h"
 #include "tools/simcam/discovery/simdiscoverysettings.h"
 
+#include "tests/netns/discoverywire.h"
+
 #include <gtest/gtest.h>
 
-#define OPENSSL_SUPPRESS_DEPRECATED
-#include <openssl/rc4.h>
-
-#include <tinyxml.h>
-
-#include <QStringList>
+#include <QRegExp>
 
 #include <functional>
 
+using namespace DiscoveryWire;
+
 namespace {
 
-const QByteArray discoveryKey = "lq_finder_tok";
 const QString cameraMac = "00:1A:2B:77:00:03";
-
-QByteArray rc4(const QByteArray &key, const QByteArray &data)
-{
-    RC4_KEY state;
-    RC4_set_key(&state, key.size(), reinterpret_cast<const uchar *>(key.constData()));
-    QByteArray out(data.size(), '\0');
-    RC4(&state, data.size(), reinterpret_cast<const uchar *>(data.constData()),
-        reinterpret_cast<uchar *>(out.data()));
-    return out;
-}
-
-quint32 be32(const QByteArray &d, int at)
-{
-    return (quint32(uchar(d[at])) << 24) | (quint32(uchar(d[at + 1])) << 16)
-        | (quint32(uchar(d[at + 2])) << 8) | quint32(uchar(d[at + 3]));
-}
-
-void putBe32(QByteArray &d, int at, quint32 v)
-{
-    for (int i = 0; i < 4; ++i)
-        d[at + i] = char(v >> (24 - 8 * i));
-}
-
-// The 207-byte search request, byte by byte.
-QByteArray searchRequest(const QByteArray &checkKey = "chk7key")
-{
-    const QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?> "
-                           "<MulticastRequestCommand DeviceType=\"0\" />";
-    QByteArray d(108, '\0');
-    d[0] = char(0xFE);
-    d[1] = char(0x51);
-    d[12] = 2;
-    putBe32(d, 24, 179);
-    putBe32(d, 28, 0x11332244);
-    putBe32(d, 32, 24);
-    d[36] = 1;
-    d.replace(37, 4, rc4(checkKey, "1a2b"));
-    d.replace(68, 4, rc4(discoveryKey, "beef"));
-    d[100] = 1;
-    d[101] = 1;
-    putBe32(d, 104, 99);
-    d += xml;
-    return d;
-}
-
-// A command addressed by MAC: header, body, then the XML, clear or RC4 with the session key "c0de".
-QByteArray macCommand(quint32 command, const QByteArray &macTail, const QByteArray &xml, bool encrypt)
-{
-    const QByteArray sessionKey = "c0de";
-    QByteArray d(108, '\0');
-    d[0] = char(0xFE);
-    d[1] = char(0x51);
-    d[12] = encrypt ? 3 : 2;
-    d.replace(13, 3, macTail);
-    putBe32(d, 24, 80 + xml.size());
-    putBe32(d, 28, 0x11332244);
-    putBe32(d, 32, command);
-    d[36] = 1;
-    d.replace(37, 4, rc4("chk7key", "9f00"));
-    d.replace(68, 4, rc4(discoveryKey, sessionKey));
-    d[100] = 1;
-    d[102] = encrypt ? 4 : 0;
-    putBe32(d, 104, xml.size());
-    d += encrypt ? rc4(sessionKey, xml) : xml;
-    return d;
-}
-
 const QByteArray cameraTail("\x77\x00\x03", 3);
-
-QByteArray rebootXml(const QString &mac)
-{
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n<reboot mac='" + mac.toLatin1()
-        + "'/>\n</root>\n";
-}
-
-QByteArray subnetXml(const QString &mac, int mode)
-{
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n<allsubnetonvif mac='" + mac.toLatin1()
-        + "' mode='" + QByteArray::number(mode) + "'/>\n</root>\n";
-}
-
-QByteArray resetXml(const QString &mac)
-{
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<reset mac='" + mac.toLatin1()
-        + "' filter='' module='' reboot='1' />\n</root>\n";
-}
-
-QByteArray ethXml(const QString &mac, int dhcp, const QString &ip, const QString &mask = "255.255.255.0",
-                  const QString &gateway = "10.77.0.1")
-{
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n<eth mac='" + mac.toLatin1() + "' ondhcp='"
-        + QByteArray::number(dhcp) + "' ip='" + ip.toLatin1() + "' submask='" + mask.toLatin1()
-        + "' gateway='" + gateway.toLatin1() + "'>\n<dns ondhcp='" + QByteArray::number(dhcp)
-        + "' dns1='10.77.0.1' dns2='8.8.8.8'/>\n</eth>\n</root>\n";
-}
-
-// A reply read as the receiver reads it.
-struct Reply
-{
-    int mode = 0;
-    quint32 command = 0;
-    int keyLengthField = 0;
-    QMap<QString, QString> attributes;
-    QStringList order;
-};
-
-Reply readReply(const QByteArray &d)
-{
-    Reply r;
-    EXPECT_GE(d.size(), 108);
-    if (d.size() < 108)
-        return r;
-    EXPECT_EQ(uchar(d[0]), 0xFE);
-    EXPECT_EQ(uchar(d[1]), 0x51);
-    r.mode = uchar(d[12]);
-    EXPECT_EQ(be32(d, 24), quint32(d.size() - 28));
-    EXPECT_EQ(be32(d, 28), 0x11332244u);
-    r.command = be32(d, 32);
-    EXPECT_EQ(uchar(d[36]), 1);
-    EXPECT_EQ(uchar(d[100]), 1);
-    r.keyLengthField = qint8(d[102]);
-    const quint32 xmlLength = be32(d, 104);
-    EXPECT_EQ(xmlLength, quint32(d.size() - 108));
-    QByteArray xml = d.mid(108);
-    if (r.mode == 3) {
-        const int n = (r.keyLengthField < 1 || r.keyLengthField > 16) ? 4 : r.keyLengthField;
-        QByteArray key = rc4(discoveryKey, d.mid(68, n));
-        key.truncate(key.indexOf('\0') < 0 ? key.size() : key.indexOf('\0'));
-        xml = rc4(key, xml);
-    }
-    TiXmlDocument doc;
-    doc.Parse(xml.constData(), nullptr, TIXML_ENCODING_UTF8);
-    EXPECT_FALSE(doc.Error()) << xml.constData();
-    if (const TiXmlElement *root = doc.RootElement()) {
-        for (const TiXmlAttribute *a = root->FirstAttribute(); a; a = a->Next()) {
-            r.attributes[QString::fromUtf8(a->Name())] = QString::fromUtf8(a->Value());
-            r.order << QString::fromUtf8(a->Name());
-        }
-    }
-    return r;
-}
 
 SimDiscoveryIdentity camera()
 {

@@ -1,3 +1,4 @@
+#include "tools/simcam/discovery/simdiscoveryservice.h"
 #include "tools/simcam/simcamera.h"
 #include "tools/simcam/simcamoptions.h"
 
@@ -32,6 +33,11 @@ int main(int argc, char **argv)
     std::vector<std::unique_ptr<SimCamera>> cameras;
     for (const SimCameraConfig &config : options->cameras) {
         auto camera = std::make_unique<SimCamera>(config);
+        if (options->discovery)
+            camera->attach(std::make_shared<SimDiscoveryService>([](const QString &line) {
+                std::printf("simcam: %s\n", qPrintable(line));
+                std::fflush(stdout);
+            }));
         if (!camera->start(&error)) {
             std::fprintf(stderr, "simcam: camera %s: %s\n", qPrintable(config.ip), qPrintable(error));
             return 1;

@@ -1,5 +1,9 @@
 #include "tools/simcam/simcameraconfig.h"
 
+#include "tools/simcam/discovery/simdiscoveryidentity.h"
+#include "tools/simcam/discovery/simdiscoveryoptions.h"
+#include "tools/simcam/discovery/simdiscoverysettings.h"
+
 #include <QFile>
 #include <QHostAddress>
 #include <QStringList>
@@ -214,6 +218,15 @@ bool SimCameraConfig::set(const QString &key, const QString &value, QString *err
         if (eq <= 0 || !file.open(QIODevice::ReadOnly))
             return fail(QStringLiteral("expected PATH=LOCALFILE of a readable file"));
         files.insert(value.left(eq), file.readAll());
+    } else if (SimDiscoverySettings::isKey(key)) {
+        SimDiscoveryIdentity identity;
+        SimDiscoveryOptions discovery;
+        const auto result = SimDiscoverySettings::apply(key, value, &identity, &discovery);
+        if (result == SimDiscoverySettings::Result::UnknownKey)
+            return fail(QStringLiteral("unknown key"));
+        ok = result == SimDiscoverySettings::Result::Applied;
+        if (ok)
+            discoverySettings.append(key + QLatin1Char('=') + value);
     } else {
         return fail(QStringLiteral("unknown key"));
     }

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 // What a framed service does with a request it could accept.
 enum class SimFramedReply {
@@ -98,6 +99,9 @@ struct SimCameraConfig
     QMap<QString, SimFault> faults;
     QMap<QString, QList<SimFault>> faultQueues; // used up one per request before the standing fault
     bool closeAfterAnswer = false; // otherwise further requests may follow on the connection
+
+    // Discovery: "disc-..." key=value settings for the discovery responder, checked when set.
+    QStringList discoverySettings;
 
     // A camera at that IPv4 address whose MAC, name, id and serial follow from the address.
     static SimCameraConfig atAddress(const QString &ip);

@@ -1,5 +1,7 @@
 #include "tools/simcam/simcamoptions.h"
 
+#include "tools/simcam/discovery/simdiscoverysettings.h"
+
 #include <QHostAddress>
 #include <QSettings>
 
@@ -47,6 +49,8 @@ std::optional<SimCamOptions> SimCamOptions::parse(const QStringList &arguments, 
         QString v;
         if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
             options.help = true;
+        } else if (arg == QLatin1String("--discovery")) {
+            options.discovery = true;
         } else if (arg == QLatin1String("--camera")) {
             if (!value(&v))
                 return std::nullopt;
@@ -137,6 +141,8 @@ QString SimCamOptions::usage()
                "  --camera K=V,...   one camera; without ip= it takes the next address\n"
                "  --config FILE      INI file, one [group] per camera with the keys below\n"
                "  --set K=V,...      applies to every camera\n"
+               "  --discovery        every camera answers discovery on UDP 60005 and takes the\n"
+               "                     commands by MAC; refused outside the namespaces of tests/netns\n"
                "  -h, --help         this text\n"
                "Without cameras one camera runs at --base-ip. MAC, name, id and serial follow from\n"
                "the address unless given. A line \"simcam: ready\" is printed once all listen.\n"
@@ -146,5 +152,5 @@ QString SimCamOptions::usage()
                "  simcam --camera ip=10.77.0.2,http=80,password=secret --camera "
                "ip=10.77.0.3,weak-password=1\n"
                "\n")
-        + SimCameraConfig::keyHelp();
+        + SimCameraConfig::keyHelp() + SimDiscoverySettings::help();
 }

@@ -158,6 +158,19 @@ public:
     bool joined = false;
 };
 
+// Whether something listens on ip:port (the camera's HTTP listener).
+bool listens(const QString &ip, quint16 port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in to {};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(port);
+    inet_pton(AF_INET, ip.toLatin1().constData(), &to.sin_addr);
+    const bool connected = ::connect(fd, reinterpret_cast<sockaddr *>(&to), sizeof to) == 0;
+    ::close(fd);
+    return connected;
+}
+
 int expectedReplies()
 {
     int n = 0;
@@ -241,6 +254,8 @@ TEST(NetnsDiscoveryProbe, CommandsByMacReachOnlyTheirCameraAndAreNotAnswered)
     const auto movedReplies = byCamera.value(moved.mac.toLower() + "/0");
     ASSERT_EQ(movedReplies.size(), 1);
     EXPECT_EQ(movedReplies[0].first.from, newIp);
+    EXPECT_TRUE(listens(newIp, 80));
+    EXPECT_FALSE(listens(moved.ip, 80));
 
     // Back as it was, for whatever runs next.
     ProbeSocket probe;
@@ -249,6 +264,7 @@ TEST(NetnsDiscoveryProbe, CommandsByMacReachOnlyTheirCameraAndAreNotAnswered)
     QThread::msleep(200);
     byCamera = search(group);
     EXPECT_EQ(attribute(byCamera, moved, "DeviceIp"), moved.ip);
+    EXPECT_TRUE(listens(moved.ip, 80));
     EXPECT_EQ(attribute(byCamera, subnet, "AllSubNetOnvif"), "0");
 }
 

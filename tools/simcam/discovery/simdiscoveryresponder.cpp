@@ -113,6 +113,12 @@ void SimDiscoveryResponder::setCommandHandler(CommandHandler handler)
     m_commandHandler = std::move(handler);
 }
 
+void SimDiscoveryResponder::setIdentityHook(IdentityHook hook)
+{
+    QMutexLocker lock(&m_mutex);
+    m_identityHook = std::move(hook);
+}
+
 bool SimDiscoveryResponder::checkValueOk(const QByteArray &checkValue,
                                          const SimDiscoveryOptions &options) const
 {
@@ -186,28 +192,35 @@ QList<SimOutgoingDatagram> SimDiscoveryResponder::handleDatagram(const QByteArra
 QList<SimOutgoingDatagram> SimDiscoveryResponder::answerSearch(const QString &from, quint16 fromPort)
 {
     QMutexLocker lock(&m_mutex);
-    const quint32 runningTime = m_identity.runningTime + quint32(m_since.elapsed() / 1000);
+    SimDiscoveryIdentity id = m_identity;
+    const SimDiscoveryOptions options = m_options;
+    const IdentityHook hook = m_identityHook;
+    const quint32 runningTime = id.runningTime + quint32(m_since.elapsed() / 1000);
+    lock.unlock();
+    if (hook)
+        hook(id);
+
     QList<SimOutgoingDatagram> answers;
-    const int nics = qBound(1, m_identity.nicCount, 2);
+    const int nics = qBound(1, id.nicCount, 2);
     for (int nic = 0; nic < nics; ++nic) {
         SimOutgoingDatagram out;
-        out.source = (nic == 1 && !m_identity.nic1Ip.isEmpty()) ? m_identity.nic1Ip : m_identity.ip;
+        out.source = (nic == 1 && !id.nic1Ip.isEmpty()) ? id.nic1Ip : id.ip;
         const QByteArray key
-            = m_options.sessionKey.isEmpty() ? SimDiscoveryFrame::hexNonce() : m_options.sessionKey;
-        out.bytes = SimDiscoveryFrame::reply(SimDiscoveryFrame::replyXml(m_identity, nic, runningTime),
-                                             m_options, key, SimDiscoveryFrame::hexNonce());
-        switch (m_options.route) {
+            = options.sessionKey.isEmpty() ? SimDiscoveryFrame::hexNonce() : options.sessionKey;
+        out.bytes = SimDiscoveryFrame::reply(SimDiscoveryFrame::replyXml(id, nic, runningTime), options, key,
+                                             SimDiscoveryFrame::hexNonce());
+        switch (options.route) {
         case SimReplyRoute::Unicast:
             out.destination = from;
             out.port = fromPort;
             break;
         case SimReplyRoute::Broadcast:
             out.destination = "255.255.255.255";
-            out.port = m_options.replyPort;
+            out.port = options.replyPort;
             break;
         case SimReplyRoute::Multicast:
-            out.destination = m_options.group;
-            out.port = m_options.replyPort;
+            out.destination = options.group;
+            out.port = options.replyPort;
             break;
         }
         answers.append(out);

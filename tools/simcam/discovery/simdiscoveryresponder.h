@@ -29,6 +29,7 @@ class SimDiscoveryResponder
 public:
     using AddressChanged = std::function<void(const QString &oldIp, const QString &newIp)>;
     using CommandHandler = std::function<void(const SimDiscoveryLogEntry &entry)>;
+    using IdentityHook = std::function<void(SimDiscoveryIdentity &identity)>;
 
     explicit SimDiscoveryResponder(const SimDiscoveryIdentity &identity,
                                    const SimDiscoveryOptions &options = SimDiscoveryOptions());
@@ -58,6 +59,9 @@ public:
     void setAddressChangedHandler(AddressChanged handler);
     // Called on the responder's thread for every command carried out.
     void setCommandHandler(CommandHandler handler);
+    // Called before each answer on a copy of the identity, to bring it up to date (a name
+    // written over HTTP, a port bound later).
+    void setIdentityHook(IdentityHook hook);
 
 private:
     bool checkValueOk(const QByteArray &checkValue, const SimDiscoveryOptions &options) const;
@@ -71,6 +75,7 @@ private:
     SimDiscoveryOptions m_options;
     AddressChanged m_addressChanged;
     CommandHandler m_commandHandler;
+    IdentityHook m_identityHook;
     QString m_warning;
     QElapsedTimer m_since;
     SimDiscoveryLog m_log;

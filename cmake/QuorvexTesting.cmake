@@ -36,3 +36,20 @@ function(quorvex_add_subdirs)
         endif()
     endforeach()
 endfunction()
+
+# quorvex_netns_test(NAME <ctest name> [FLEET <file>] COMMAND <program> [<args>...])
+# For tests that send discovery or broadcast datagrams: the simulated cameras of FLEET (one camera
+# per line, simcam key=value settings) run in the camera namespace of tests/netns, COMMAND in its
+# tool namespace, both behind the guard; afterwards the namespaces must be gone. Label netns;
+# skipped (77) without root.
+function(quorvex_netns_test)
+    cmake_parse_arguments(T "" "NAME;FLEET" "COMMAND" ${ARGN})
+    if(NOT T_FLEET)
+        set(T_FLEET -)
+    endif()
+    set(netns ${PROJECT_SOURCE_DIR}/tests/netns)
+    add_test(NAME ${T_NAME}
+             COMMAND bash ${netns}/run_isolated.sh ${netns}/with_cameras.sh $<TARGET_FILE:netns_guard>
+                     $<TARGET_FILE:simcam_exe> ${T_FLEET} ${T_COMMAND})
+    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS netns)
+endfunction()

@@ -26,24 +26,8 @@ done
 netns_require
 netns_setup
 
-cameras=()
-while read -r line; do
-    [[ -z "${line// /}" || "$line" == \#* ]] && continue
-    cameras+=(--camera "$(echo $line | tr ' ' ',')")
-    ip=$(echo "$line" | sed -n 's/.*\bip=\([0-9.]*\).*/\1/p')
-    # A camera outside the harness's subnet gets its address too (it answers by broadcast).
-    case " ${QVX_CAM_IPS[*]} " in
-        *" $ip "*) ;;
-        *) ip -n "$QVX_NS_CAM" addr add "$ip/24" dev "$QVX_CAM_IF" ;;
-    esac
-done <"$here/demo_fleet.conf"
-
 log=$(mktemp /tmp/quorvex-demo-cameras.XXXXXX)
-netns_cam_exec "$simcam" --discovery "${cameras[@]}" "$@" >"$log" 2>&1 &
-if ! netns_wait_for_line "$log" "simcam: ready" 10; then
-    cat "$log" >&2
-    exit 1
-fi
+netns_start_cameras "$simcam" "$here/demo_fleet.conf" "$log" "$@"
 grep '^simcam: camera' "$log" || true
 echo "demo: camera log in $log; the program runs in namespace $QVX_NS_TOOL ($QVX_TOOL_IP)"
 

@@ -130,3 +130,27 @@ netns_wait_for_line()
     echo "netns: no \"$text\" in $file after ${seconds}s" >&2
     return 1
 }
+
+# netns_start_cameras SIMCAM FLEET LOG [SIMCAM-OPTIONS...]: runs simcam with discovery in the camera
+# namespace, one camera per line of FLEET (key=value settings), output in LOG, and waits until it
+# is ready. A camera address outside 10.77.0.2-.9 is added to the camera veth first.
+netns_start_cameras()
+{
+    local simcam=$1 fleet=$2 log=$3 line ip
+    shift 3
+    local cameras=()
+    while read -r line; do
+        [[ -z "${line// /}" || "$line" == \#* ]] && continue
+        cameras+=(--camera "$(echo $line | tr ' ' ',')")
+        ip=$(echo "$line" | sed -n 's/.*\bip=\([0-9.]*\).*/\1/p')
+        case " ${QVX_CAM_IPS[*]} " in
+            *" $ip "*) ;;
+            *) [ -n "$ip" ] && ip -n "$QVX_NS_CAM" addr add "$ip/24" dev "$QVX_CAM_IF" ;;
+        esac
+    done <"$fleet"
+    netns_cam_exec "$simcam" --discovery "${cameras[@]}" "$@" >"$log" 2>&1 &
+    if ! netns_wait_for_line "$log" "simcam: ready" 10; then
+        cat "$log" >&2
+        return 1
+    fi
+}

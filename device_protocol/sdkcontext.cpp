@@ -12,13 +12,13 @@ void CSdkContext::AddHandle(NSD_HANDLE handle)
 {
     if (!handle)
         return;
-    QMutexLocker locker(&m_tableLock);
+    std::lock_guard<std::mutex> locker(m_tableLock);
     m_handles.insert(handle, handle);
 }
 
 bool CSdkContext::RemoveHandle(NSD_HANDLE handle)
 {
-    QMutexLocker locker(&m_tableLock);
+    std::lock_guard<std::mutex> locker(m_tableLock);
     return m_handles.remove(handle) > 0;
 }
 
@@ -26,13 +26,13 @@ bool CSdkContext::HasHandle(NSD_HANDLE handle) const
 {
     if (!handle)
         return false;
-    QMutexLocker locker(&m_tableLock);
+    std::lock_guard<std::mutex> locker(m_tableLock);
     return m_handles.contains(handle);
 }
 
 int CSdkContext::HandleCount() const
 {
-    QMutexLocker locker(&m_tableLock);
+    std::lock_guard<std::mutex> locker(m_tableLock);
     return m_handles.size();
 }
 

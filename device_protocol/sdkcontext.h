@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <mutex>
 
 namespace MERZAN {
 class hSocket;
@@ -57,7 +58,7 @@ public:
     bool broadcastOpen = false;
 
 private:
-    mutable QMutex m_tableLock;
+    mutable std::mutex m_tableLock;
     QMap<NSD_HANDLE, NSD_HANDLE> m_handles;
     std::atomic<int> m_keepAliveMs { kKeepAliveIntervalMs };
     std::atomic<NSD_EVENT_CALLBACK> m_callback { nullptr };

@@ -1,0 +1,674 @@
+#include "device_protocol/netbase.h"
+
+#include "core_base/socketaddr.h"
+#include "core_base/strcipher.h"
+#include "core_base/strutil.h"
+#include "core_base/tinyxml/hxml.h"
+#include "device_protocol/apptcpclient.h"
+#include "device_protocol/sdkcontext.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QString>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace NETSDK {
+
+namespace {
+
+const char kRequestFormat[] = "GET %s HTTP/1.1\r\nHost: %s:%d\r\nAccept: */*\r\ncache-control: no-cache\r\n"
+                              "content-type: multipart/form-data\r\n\r\n";
+const char kLoginPath[] = "/cgi/auth.cgi?act=auth&data=%s";
+const char kLogoutPath[] = "/cgi/auth.cgi?act=auth_logout&data=%s";
+const char kKeepAlivePath[] = "/cgi/auth.cgi?set=keep_alive&data=%s";
+const char kLoginXml[] = "<?xml version='1.0'?><root><encrypt>%s</encrypt></root>";
+const char kAuthIdXml[] = "<?xml version='1.0'?><root><authid>%s</authid></root>";
+
+constexpr size_t kPathLimit = 1024;
+constexpr size_t kAuthXmlLimit = 128;
+constexpr size_t kRequestLimit = 20480;
+constexpr size_t kKeepAliveRequestLimit = 8192;
+constexpr int kAuthAnswerSize = 1024;
+constexpr int kKeepAliveAnswerSize = 2048;
+constexpr int kAuthSendTimeoutMs = 500;
+constexpr int kKeepAliveConnectMs = 500;
+constexpr int kKeepAliveReadMs = 1000;
+constexpr int kFramedLoginWaitMs = 30000;
+constexpr int kFramedLoginReplySize = 316;
+constexpr int kHeartbeatWaitMs = 200;
+constexpr unsigned long kLoopSleepMs = 20;
+
+// Formats into out; false when the text (with its terminating zero) would not
+// fit in limit bytes, so that nothing cut is ever sent.
+template<typename... Args>
+bool FormatLimited(std::string &out, size_t limit, const char *format, Args... args)
+{
+    out = MERZAN::StrFormat(format, args...);
+    return !out.empty() && out.size() < limit;
+}
+
+bool ReadElement(MERZAN::CHXml &doc, const char *path, std::string &text)
+{
+    MERZAN::CHXmlElement *element = doc.SelectNode(path, nullptr, 0);
+    if (!element)
+        return false;
+    text = MERZAN::CHXml::GetText(element);
+    return true;
+}
+
+bool ReadNumber(MERZAN::CHXml &doc, const char *path, int &number)
+{
+    std::string text;
+    if (!ReadElement(doc, path, text))
+        return false;
+    number = static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+    return true;
+}
+
+std::string EscapeXmlText(const std::string &text)
+{
+    std::string escaped;
+    MERZAN::CHXmlBase::EncodeString(text, &escaped);
+    return escaped;
+}
+
+// Bounded copy into a fixed, zero-filled field; false when text does not fit.
+bool CopyField(char *field, size_t size, const std::string &text)
+{
+    if (text.size() >= size)
+        return false;
+    std::memcpy(field, text.data(), text.size());
+    return true;
+}
+
+} // namespace
+
+CNetBase::CNetBase(int protocolKind)
+    : m_protocolKind(protocolKind)
+{
+}
+
+CNetBase::~CNetBase()
+{
+    CNetBase::StopKeepAlive();
+    LogoutByKind();
+    m_userValue = nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_requestLock);
+        ReleaseChannel(m_requestChannel);
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_keepAliveLock);
+        ReleaseChannel(m_keepAliveChannel);
+    }
+}
+
+// ---- State ----
+
+std::string CNetBase::Host() const
+{
+    std::lock_guard<std::mutex> lock(m_portLock);
+    return m_host;
+}
+
+std::string CNetBase::User() const
+{
+    std::lock_guard<std::mutex> lock(m_portLock);
+    return m_user;
+}
+
+std::string CNetBase::Password() const
+{
+    std::lock_guard<std::mutex> lock(m_portLock);
+    return m_password;
+}
+
+std::string CNetBase::AuthId() const
+{
+    std::lock_guard<std::mutex> lock(m_portLock);
+    return m_authId;
+}
+
+void CNetBase::SetAuthId(const std::string &authId)
+{
+    std::lock_guard<std::mutex> lock(m_portLock);
+    m_authId = authId;
+}
+
+int CNetBase::SetPort(uint16_t port)
+{
+    std::lock_guard<std::mutex> lock(m_portLock);
+    m_port = port;
+    return 0;
+}
+
+uint16_t CNetBase::GetPort()
+{
+    std::lock_guard<std::mutex> lock(m_portLock);
+    return m_port;
+}
+
+int CNetBase::OnThreadStart()
+{
+    return 0;
+}
+
+int CNetBase::Reserved()
+{
+    return NETSDK_ERR_NOT_SUPPORTED;
+}
+
+// ---- Login, logout ----
+
+int CNetBase::Login(const char *host, uint16_t port, const char *user, const char *password, void *userValue)
+{
+    if (!host || !*host || !user || !*user || !password || !*password || port == 0)
+        return NETSDK_ERR_FAILED;
+    if (userValue)
+        m_userValue = userValue;
+    {
+        std::lock_guard<std::mutex> lock(m_portLock);
+        m_host = host;
+        m_user = user;
+        m_password = password;
+        m_port = port;
+    }
+    return LoginByKind();
+}
+
+int CNetBase::Logout()
+{
+    StopKeepAlive();
+    LogoutByKind();
+    m_userValue = nullptr;
+    return 0;
+}
+
+int CNetBase::Disconnect()
+{
+    return LogoutByKind();
+}
+
+int CNetBase::LoginByKind()
+{
+    switch (m_protocolKind) {
+    case NSD_OBJ_PARAM:
+    case NSD_OBJ_DEVICE_MANAGE:
+        return LoginHttp();
+    case NSD_OBJ_TALK:
+    case NSD_OBJ_UPLOAD: {
+        const int r = ConnectAndLoginBinary();
+        return r == 0 ? SendHeartbeat() : r;
+    }
+    default:
+        return NETSDK_ERR_FAILED;
+    }
+}
+
+int CNetBase::LogoutByKind()
+{
+    switch (m_protocolKind) {
+    case NSD_OBJ_PARAM:
+    case NSD_OBJ_DEVICE_MANAGE:
+        return LogoutHttp();
+    case NSD_OBJ_TALK:
+    case NSD_OBJ_UPLOAD:
+        return CloseRequestChannel();
+    default:
+        return NETSDK_ERR_FAILED;
+    }
+}
+
+int CNetBase::LoginHttp()
+{
+    const QString account = QString::fromLatin1((User() + ":" + Password()).c_str());
+    const std::string digest = MERZAN::Md5Hex(account).toStdString();
+
+    std::string xml, path;
+    if (!FormatLimited(xml, kAuthXmlLimit, kLoginXml, digest.c_str()))
+        return NETSDK_ERR_FAILED;
+    const QByteArray encoded = QByteArray(xml.data(), static_cast<int>(xml.size())).toPercentEncoding();
+    if (!FormatLimited(path, kPathLimit, kLoginPath, encoded.constData()))
+        return NETSDK_ERR_FAILED;
+
+    MERZAN::CHXml doc;
+    const int r = AuthExchange(false, path, doc);
+    if (r != 0)
+        return r;
+
+    std::string authId;
+    int code = 0;
+    const bool hasCode = ReadNumber(doc, "root/code", code);
+    if (ReadElement(doc, "root/authid", authId)) {
+        SetAuthId(authId);
+        return hasCode ? code : 0;
+    }
+    return hasCode ? code : NETSDK_ERR_FAILED;
+}
+
+bool CNetBase::BuildAuthIdPath(const char *pathFormat, std::string &path) const
+{
+    std::string xml;
+    if (!FormatLimited(xml, kAuthXmlLimit, kAuthIdXml, EscapeXmlText(AuthId()).c_str()))
+        return false;
+    const QByteArray encoded = QByteArray(xml.data(), static_cast<int>(xml.size())).toPercentEncoding();
+    return FormatLimited(path, kPathLimit, pathFormat, encoded.constData());
+}
+
+int CNetBase::LogoutHttp()
+{
+    if (!HasAuthId())
+        return NETSDK_ERR_FAILED;
+    std::string path;
+    if (!BuildAuthIdPath(kLogoutPath, path))
+        return NETSDK_ERR_FAILED;
+
+    MERZAN::CHXml doc;
+    const int r = AuthExchange(false, path, doc);
+    if (r != 0)
+        return r;
+    int code = 0;
+    if (!ReadNumber(doc, "root/code", code))
+        return NETSDK_ERR_FAILED;
+    if (code == 0)
+        SetAuthId(std::string());
+    return 0;
+}
+
+int CNetBase::KeepAliveHttp()
+{
+    if (!HasAuthId())
+        return NETSDK_ERR_FAILED;
+    std::string path;
+    if (!BuildAuthIdPath(kKeepAlivePath, path))
+        return NETSDK_ERR_FAILED;
+
+    MERZAN::CHXml doc;
+    const int r = AuthExchange(true, path, doc);
+    if (r != 0)
+        return r;
+    int code = 0;
+    return ReadNumber(doc, "root/code", code) ? code : 0;
+}
+
+int CNetBase::AuthExchange(bool onKeepAliveChannel, const std::string &pathAndQuery, MERZAN::CHXml &doc)
+{
+    const std::string host = Host();
+    const uint16_t port = GetPort();
+    std::vector<char> answer(onKeepAliveChannel ? kKeepAliveAnswerSize : kAuthAnswerSize, 0);
+    int received = 0;
+
+    if (onKeepAliveChannel) {
+        // Only the keep-alive thread uses this channel; each step takes its lock.
+        int r = ConnectKeepAliveChannel(host.c_str(), port);
+        if (r != 0)
+            return r;
+        r = SendKeepAliveGet(pathAndQuery.c_str(), static_cast<int>(pathAndQuery.size()), 1,
+                             kAuthSendTimeoutMs);
+        if (r != 0) {
+            CloseKeepAliveChannel();
+            return r;
+        }
+        received
+            = ReceiveOnKeepAliveChannel(answer.data(), static_cast<int>(answer.size()), 1, kKeepAliveReadMs);
+        CloseKeepAliveChannel();
+    } else {
+        std::lock_guard<std::recursive_mutex> lock(m_requestLock);
+        int r = ConnectRequestChannel(host.c_str(), port);
+        if (r != 0)
+            return r;
+        r = SendHttpGet(pathAndQuery.c_str(), static_cast<int>(pathAndQuery.size()), 1, kAuthSendTimeoutMs);
+        if (r != 0) {
+            CloseRequestChannel();
+            return r;
+        }
+        received = ReceiveOnRequestChannel(answer.data(), static_cast<int>(answer.size()), 1,
+                                           CSdkContext::Instance().RequestTimeoutMs());
+        CloseRequestChannel();
+    }
+    if (received < 1)
+        return NETSDK_ERR_CONNECT;
+
+    const QByteArray text(answer.data(), received);
+    const int headerEnd = text.indexOf("\r\n\r\n");
+    if (headerEnd < 0)
+        return NETSDK_ERR_FAILED;
+    const QByteArray body = QByteArray::fromPercentEncoding(text.mid(headerEnd + 4));
+    if (!doc.Parse(body.constData(), 1))
+        return NETSDK_ERR_FAILED;
+    return 0;
+}
+
+// ---- Channels ----
+
+void CNetBase::ReleaseChannel(CNetChannel *&channel)
+{
+    if (channel) {
+        channel->Close();
+        delete channel;
+        channel = nullptr;
+    }
+}
+
+int CNetBase::ConnectChannel(CNetChannel *&channel, const char *host, uint16_t port, int timeoutMs)
+{
+    if (!host || !*host || port == 0)
+        return NETSDK_ERR_CONNECT;
+    if (channel)
+        return 0;
+    MERZAN::SocketAddr to;
+    if (!to.setIp(host))
+        return NETSDK_ERR_CONNECT;
+    to.setPort(port);
+    auto *client = new (std::nothrow) CAppTcpClient;
+    if (!client)
+        return NETSDK_ERR_CONNECT;
+    if (client->Connect(to, timeoutMs) != 0) {
+        client->Close();
+        delete client;
+        return NETSDK_ERR_CONNECT;
+    }
+    channel = client;
+    return 0;
+}
+
+std::string CNetBase::FormatRequest(const char *pathAndQuery, const std::string &host, uint16_t port,
+                                    size_t limit)
+{
+    std::string request;
+    if (!FormatLimited(request, limit, kRequestFormat, pathAndQuery, host.c_str(), static_cast<int>(port)))
+        request.clear();
+    return request;
+}
+
+int CNetBase::SendGetOn(CNetChannel *channel, const char *pathAndQuery, size_t limit, int tries,
+                        int timeoutMs)
+{
+    const std::string host = Host();
+    const uint16_t port = GetPort();
+    if (host.empty() || port == 0)
+        return NETSDK_ERR_CONNECT;
+    if (!pathAndQuery || !*pathAndQuery)
+        return NETSDK_ERR_FAILED;
+    if (!channel)
+        return NETSDK_ERR_FAILED;
+    const std::string request = FormatRequest(pathAndQuery, host, port, limit);
+    if (request.empty())
+        return NETSDK_ERR_FAILED;
+    const int r = channel->Send(request.data(), static_cast<int>(request.size()),
+                                static_cast<uint16_t>(std::max(tries, 1)), timeoutMs);
+    return r > 0 ? 0 : NETSDK_ERR_FAILED;
+}
+
+int CNetBase::ConnectRequestChannel(const char *host, uint16_t port)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_requestLock);
+    return ConnectChannel(m_requestChannel, host, port, CSdkContext::Instance().RequestTimeoutMs());
+}
+
+int CNetBase::CloseRequestChannel()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_requestLock);
+    ReleaseChannel(m_requestChannel);
+    return 0;
+}
+
+int CNetBase::SendHttpGet(const char *pathAndQuery, int length, int tries, int timeoutMs)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_requestLock);
+    if (length < 1 && pathAndQuery && *pathAndQuery)
+        return NETSDK_ERR_FAILED;
+    return SendGetOn(m_requestChannel, pathAndQuery, kRequestLimit, tries, timeoutMs);
+}
+
+int CNetBase::SendRequestData(const char *data, int length, int tries, int timeoutMs)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_requestLock);
+    if (!m_requestChannel || !data)
+        return NETSDK_ERR_FAILED;
+    const int r = m_requestChannel->Send(data, length, static_cast<uint16_t>(std::max(tries, 1)), timeoutMs);
+    return r > 0 ? 0 : NETSDK_ERR_FAILED;
+}
+
+int CNetBase::ReceiveOnRequestChannel(char *buffer, int length, int tries, int timeoutMs)
+{
+    if (!buffer || length == 0)
+        return NETSDK_ERR_FAILED;
+    std::lock_guard<std::recursive_mutex> lock(m_requestLock);
+    if (!m_requestChannel)
+        return NETSDK_ERR_CONNECT;
+    return m_requestChannel->Recv(buffer, length, static_cast<uint16_t>(std::max(tries, 1)), timeoutMs);
+}
+
+int CNetBase::ConnectKeepAliveChannel(const char *host, uint16_t port)
+{
+    std::lock_guard<std::mutex> lock(m_keepAliveLock);
+    return ConnectChannel(m_keepAliveChannel, host, port, kKeepAliveConnectMs);
+}
+
+int CNetBase::CloseKeepAliveChannel()
+{
+    std::lock_guard<std::mutex> lock(m_keepAliveLock);
+    ReleaseChannel(m_keepAliveChannel);
+    return 0;
+}
+
+int CNetBase::SendKeepAliveGet(const char *pathAndQuery, int length, int tries, int timeoutMs)
+{
+    std::lock_guard<std::mutex> lock(m_keepAliveLock);
+    if (length < 1 && pathAndQuery && *pathAndQuery)
+        return NETSDK_ERR_FAILED;
+    return SendGetOn(m_keepAliveChannel, pathAndQuery, kKeepAliveRequestLimit, tries, timeoutMs);
+}
+
+int CNetBase::ReceiveOnKeepAliveChannel(char *buffer, int length, int tries, int timeoutMs)
+{
+    if (!buffer || length == 0)
+        return NETSDK_ERR_FAILED;
+    std::lock_guard<std::mutex> lock(m_keepAliveLock);
+    if (!m_keepAliveChannel)
+        return NETSDK_ERR_CONNECT;
+    return m_keepAliveChannel->Recv(buffer, length, static_cast<uint16_t>(std::max(tries, 1)), timeoutMs);
+}
+
+// ---- Framed messages ----
+
+int CNetBase::SendFramed(const NSD_FRAME_HEADER *header, const void *payload, int length, uint16_t tries,
+                         int timeoutMs)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_requestLock);
+    if (!m_requestChannel)
+        return -1;
+    const int r = m_requestChannel->SendFrame(header, payload, length, tries, timeoutMs);
+    if (r < 1)
+        ReleaseChannel(m_requestChannel);
+    return r;
+}
+
+int CNetBase::SendFramedRaw(const void *data, int length, uint16_t tries, int timeoutMs)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_requestLock);
+    if (!m_requestChannel)
+        return -1;
+    const int r = m_requestChannel->Send(static_cast<const char *>(data), length, tries, timeoutMs);
+    if (r < 1)
+        ReleaseChannel(m_requestChannel);
+    return r;
+}
+
+int CNetBase::ReceiveFramed(void *buffer, int length, uint16_t tries, int timeoutMs)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_requestLock);
+    if (!m_requestChannel)
+        return -1;
+    const int r = m_requestChannel->Recv(static_cast<char *>(buffer), length, tries, timeoutMs);
+    if (r < 1 && r != -2)
+        ReleaseChannel(m_requestChannel);
+    return r;
+}
+
+int CNetBase::SendHeartbeat()
+{
+    NSD_FRAME_HEADER header {};
+    header.magic = NSD_FRAME_MAGIC;
+    header.command = NSD_FRAME_HEARTBEAT;
+    const int r = SendFramed(&header, nullptr, 0, 1, kHeartbeatWaitMs);
+    return r < 1 ? r : 0;
+}
+
+int CNetBase::LoginBinary()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_requestLock);
+    NSD_FRAME_LOGIN_S record {};
+    if (!CopyField(record.user, sizeof(record.user), User())
+        || !CopyField(record.password, sizeof(record.password), Password())) {
+        CloseRequestChannel();
+        return NETSDK_ERR_FAILED;
+    }
+    record.tag = NSD_FRAME_LOGIN_TAG;
+
+    NSD_FRAME_HEADER header {};
+    header.magic = NSD_FRAME_MAGIC;
+    header.payloadLength = sizeof(record);
+    header.command = NSD_FRAME_LOGIN;
+    header.result = NETSDK_ERR_NOT_SUPPORTED;
+    int r = SendFramed(&header, &record, sizeof(record), 1, kFramedLoginWaitMs);
+    std::memset(&record, 0, sizeof(record));
+    if (r < 1)
+        return r;
+
+    // The reply header may arrive in pieces: read until it is whole, then the
+    // body it announces (bounded by the reply buffer), all within the login wait.
+    char reply[kFramedLoginReplySize] = {};
+    const int headerSize = static_cast<int>(sizeof(NSD_FRAME_HEADER));
+    NSD_FRAME_HEADER got {};
+    int have = 0;
+    int want = headerSize;
+    QElapsedTimer waited;
+    waited.start();
+    while (have < want) {
+        const int left = kFramedLoginWaitMs - static_cast<int>(waited.elapsed());
+        r = left > 0 ? ReceiveFramed(reply + have, want - have, 1, left) : -2;
+        if (r < 1)
+            break;
+        have += r;
+        if (want == headerSize && have >= headerSize) {
+            std::memcpy(&got, reply, sizeof(got));
+            want += static_cast<int>(
+                std::min<uint32_t>(got.payloadLength, kFramedLoginReplySize - headerSize));
+        }
+    }
+    if (have >= headerSize && got.result == 0)
+        return 0;
+    CloseRequestChannel();
+    if (have >= headerSize)
+        return got.result;
+    return r < 1 ? r : -1;
+}
+
+int CNetBase::ConnectAndLoginBinary()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_requestLock);
+    const int r = ConnectRequestChannel(Host().c_str(), GetPort());
+    if (r != 0)
+        return r;
+    return LoginBinary();
+}
+
+// ---- Keep-alive ----
+
+int CNetBase::StartKeepAlive()
+{
+    // A loop that was asked to end but has not yet ended is waited for first.
+    if (isRunning() && !m_run && QThread::currentThread() != this)
+        wait();
+    m_run = true;
+    m_keepAliveTimer.start(CSdkContext::Instance().KeepAliveIntervalMs(), true);
+    start(QThread::InheritPriority);
+    return 0;
+}
+
+int CNetBase::StopKeepAlive()
+{
+    m_run = false;
+    m_keepAliveTimer.stop();
+    if (QThread::currentThread() == this)
+        return 0;
+    if (isRunning())
+        wait();
+    m_failureCount = 0;
+    return 0;
+}
+
+void CNetBase::run()
+{
+    OnThreadStart();
+    while (m_run) {
+        if (m_keepAliveTimer.isTimeout()) {
+            KeepAliveTick();
+            m_keepAliveTimer.refresh();
+        }
+        QThread::msleep(kLoopSleepMs);
+    }
+    Disconnect();
+}
+
+void CNetBase::RaiseKeepAliveEvent(int code)
+{
+    NSD_KEEPALIVE_EVENT event {};
+    event.handle = this;
+    event.port = GetPort();
+    event.userValue = m_userValue.load();
+    NETSDK_DispatchEvent(code, &event);
+}
+
+int CNetBase::KeepAliveTick()
+{
+    return (m_protocolKind == NSD_OBJ_PARAM || m_protocolKind == NSD_OBJ_DEVICE_MANAGE) ? TickHttp()
+                                                                                        : TickOther();
+}
+
+int CNetBase::TickHttp()
+{
+    int r = KeepAliveHttp();
+    if (r != 0 && r != NSD_CODE_AUTH_FAILED && r != NSD_CODE_WEAK_PASSWORD && m_failureCount <= 1) {
+        ++m_failureCount;
+        return r;
+    }
+    if (r == NSD_CODE_AUTH_FAILED || r == NSD_CODE_AUTH_EXPIRED || !HasAuthId())
+        r = LoginByKind();
+    return ReportTick(r);
+}
+
+int CNetBase::TickOther()
+{
+    if (m_failureCount <= 1) {
+        ++m_failureCount;
+        return NETSDK_ERR_FAILED;
+    }
+    if (HasAuthId()) {
+        RaiseKeepAliveEvent(NSD_EVENT_OFFLINE);
+        return NETSDK_ERR_FAILED;
+    }
+    return ReportTick(LoginByKind());
+}
+
+int CNetBase::ReportTick(int r)
+{
+    if (r == NSD_CODE_WEAK_PASSWORD) {
+        m_failureCount = 0;
+        RaiseKeepAliveEvent(NSD_EVENT_WEAK_PASSWORD);
+    } else if (r == 0) {
+        m_failureCount = 0;
+        RaiseKeepAliveEvent(NSD_EVENT_ONLINE);
+    }
+    if (m_failureCount > 0)
+        RaiseKeepAliveEvent(NSD_EVENT_OFFLINE);
+    return r;
+}
+
+} // namespace NETSDK

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "core_base/timeouttimer.h"
+#include "device_protocol/netsdk_def.h"
+
+#include <QThread>
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+namespace MERZAN {
+class CHXml;
+}
+
+namespace NETSDK {
+
+class CNetChannel;
+
+// Connection object behind every handle: one camera's address, account and
+// authentication id, its TCP channels, login, logout, the HTTP requests of the
+// sessions and the keep-alive thread.
+//
+// Request channel: every exchange (connect, send, reads, close) runs under
+// RequestLock(), so a second thread using the same object waits until the first
+// exchange has closed its connection. The channel operations take the lock
+// again themselves (it is recursive). Session classes lock it for the whole of
+// their own exchanges:
+//
+//     std::lock_guard<std::recursive_mutex> lock(RequestLock());
+//     int r = ConnectRequestChannel(Host().c_str(), GetPort());
+//     ... SendHttpGet(...), ReceiveOnRequestChannel(...) ...
+//     CloseRequestChannel();
+//
+// No password, digest or authentication id is ever logged.
+class CNetBase : public QThread
+{
+public:
+    // kind: the NSD_OBJ_ value of the session class (0 in the base).
+    explicit CNetBase(int protocolKind = 0);
+    // Stops the keep-alive, logs out by kind and releases the channels.
+    ~CNetBase() override;
+
+    CNetBase(const CNetBase &) = delete;
+    CNetBase &operator=(const CNetBase &) = delete;
+
+    // ---- Virtual operations of the sessions ----
+    // The keep-alive loop: a tick whenever the timer is due, checked every 20 ms;
+    // logs out by kind when asked to end.
+    void run() override;
+    // Stores the account (all texts non-empty, port non-zero) and logs in by kind.
+    virtual int Login(const char *host, uint16_t port, const char *user, const char *password,
+                      void *userValue);
+    // Stops the keep-alive, logs out by kind, clears the user value; 0.
+    virtual int Logout();
+    // Starts the keep-alive thread, or re-arms the timer of a running one so the
+    // next tick comes at once; 0.
+    virtual int StartKeepAlive();
+    // Stops the keep-alive thread and waits for it (the thread logs out as it
+    // ends); 0. From the keep-alive thread itself it only asks the loop to end.
+    virtual int StopKeepAlive();
+    virtual int SetPort(uint16_t port);
+    virtual uint16_t GetPort();
+    virtual int OnThreadStart();
+    // Logs out by kind.
+    virtual int Disconnect();
+    // One keep-alive round; raises the online, offline and weak-password events.
+    virtual int KeepAliveTick();
+    virtual int Reserved();
+
+    // ---- Request channel (each takes the request lock) ----
+    int ConnectRequestChannel(const char *host, uint16_t port);
+    int CloseRequestChannel();
+    // Sends "GET <pathAndQuery> HTTP/1.1" with this object's host and port; 0 or a failure.
+    int SendHttpGet(const char *pathAndQuery, int length, int tries, int timeoutMs);
+    int SendRequestData(const char *data, int length, int tries, int timeoutMs);
+    int ReceiveOnRequestChannel(char *buffer, int length, int tries, int timeoutMs);
+
+    // ---- Framed messages on the request channel ----
+    int SendFramed(const NSD_FRAME_HEADER *header, const void *payload, int length, uint16_t tries,
+                   int timeoutMs);
+    int SendFramedRaw(const void *data, int length, uint16_t tries, int timeoutMs);
+    int ReceiveFramed(void *buffer, int length, uint16_t tries, int timeoutMs);
+    int SendHeartbeat();
+    int LoginBinary();
+    int ConnectAndLoginBinary();
+
+    // ---- Keep-alive channel (keep-alive thread only) ----
+    int ConnectKeepAliveChannel(const char *host, uint16_t port);
+    int CloseKeepAliveChannel();
+    int SendKeepAliveGet(const char *pathAndQuery, int length, int tries, int timeoutMs);
+    int ReceiveOnKeepAliveChannel(char *buffer, int length, int tries, int timeoutMs);
+
+    // ---- Login and logout by protocol kind ----
+    int LoginByKind();
+    int LogoutByKind();
+    int LoginHttp();
+    int LogoutHttp();
+    int KeepAliveHttp();
+
+    // ---- State ----
+    int ProtocolKind() const { return m_protocolKind; }
+    std::string Host() const;
+    // Copy of the authentication id, taken under the port lock; empty when not logged in.
+    std::string AuthId() const;
+    bool HasAuthId() const { return !AuthId().empty(); }
+    void *UserValue() const { return m_userValue.load(); }
+    std::recursive_mutex &RequestLock() { return m_requestLock; }
+
+    // The GET text of every request, or an empty text when it does not fit in
+    // limit bytes (terminating zero included).
+    static std::string FormatRequest(const char *pathAndQuery, const std::string &host, uint16_t port,
+                                     size_t limit);
+
+protected:
+    std::string User() const;
+    std::string Password() const;
+    void SetAuthId(const std::string &authId);
+    // Raises one keep-alive event with this object, its port and the user value.
+    void RaiseKeepAliveEvent(int code);
+
+private:
+    int TickHttp();
+    int TickOther();
+    // Raises the events of a finished tick whose result is r; gives r.
+    int ReportTick(int r);
+    // Connect, send the GET, read once, close; then the percent-decoded body
+    // after the header end is parsed into doc.
+    int AuthExchange(bool onKeepAliveChannel, const std::string &pathAndQuery, MERZAN::CHXml &doc);
+    // The authentication-id XML for the logout and the keep-alive, escaped and
+    // percent-encoded into path; false when it would not fit.
+    bool BuildAuthIdPath(const char *pathFormat, std::string &path) const;
+    int SendGetOn(CNetChannel *channel, const char *pathAndQuery, size_t limit, int tries, int timeoutMs);
+    int ConnectChannel(CNetChannel *&channel, const char *host, uint16_t port, int timeoutMs);
+    static void ReleaseChannel(CNetChannel *&channel);
+
+    const int m_protocolKind;
+
+    // Guards host, user, password, port and the authentication id.
+    mutable std::mutex m_portLock;
+    std::string m_host;
+    std::string m_user;
+    std::string m_password;
+    uint16_t m_port = 80;
+    std::string m_authId;
+
+    std::recursive_mutex m_requestLock;
+    CNetChannel *m_requestChannel = nullptr;
+
+    std::atomic<bool> m_run { false };
+    MERZAN::TimeoutTimer m_keepAliveTimer;
+    std::atomic<int> m_failureCount { 0 };
+    std::atomic<void *> m_userValue { nullptr };
+
+    std::mutex m_keepAliveLock;
+    CNetChannel *m_keepAliveChannel = nullptr;
+};
+
+} // namespace NETSDK

@@ -255,6 +255,20 @@ void SimCamera::noteWrite(const QString &setKey)
         updateConfig([&](SimCameraConfig &c) { c.name = QString::fromUtf8(name); });
 }
 
+void SimCamera::reboot()
+{
+    const int downtime = config().rebootDowntimeMs;
+    if (downtime <= 0)
+        return;
+    sessions_.clear();
+    downUntilMs_ = SimRequestLog::nowMs() + downtime;
+}
+
+bool SimCamera::isRebooting() const
+{
+    return SimRequestLog::nowMs() < downUntilMs_;
+}
+
 QMap<QString, QString> SimCamera::fixtureValues() const
 {
     const SimCameraConfig c = config();

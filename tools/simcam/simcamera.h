@@ -64,6 +64,9 @@ public:
 
     // Keeps names and ports in the parameters in step with a write the camera took.
     void noteWrite(const QString &setKey);
+    // A reboot command was answered: sessions end and HTTP stays away for the configured time.
+    void reboot();
+    bool isRebooting() const;
 
 private:
     bool bindAll(const QString &ip, QString *error);
@@ -74,6 +77,7 @@ private:
     SimCameraConfig config_;
     std::atomic<bool> running_ { false };
     std::atomic<int> connectionIds_ { 0 };
+    std::atomic<qint64> downUntilMs_ { 0 };
     SimRequestLog log_;
     SimAuthSessions sessions_;
     SimParamStore params_;

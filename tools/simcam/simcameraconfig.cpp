@@ -157,6 +157,8 @@ bool SimCameraConfig::set(const QString &key, const QString &value, QString *err
         ok = parseBool(value, &weakPassword);
     else if (key == QLatin1String("close-after-answer"))
         ok = parseBool(value, &closeAfterAnswer);
+    else if (key == QLatin1String("reboot-downtime"))
+        ok = parseInt(value, 0, 3600 * 1000, &rebootDowntimeMs);
     else if (key == QLatin1String("talk-reply"))
         ok = parseFramedReply(value, &talkReply, &talkRefuseCode);
     else if (key == QLatin1String("upload-login"))
@@ -249,6 +251,7 @@ QString SimCameraConfig::keyHelp()
         "  progress-two-in-one, progress-split-last: 0/1\n"
         "  upgrade-end: done | nodone | fail[:CODE]\n"
         "  close-after-answer: 0/1 (close every HTTP connection after its answer)\n"
+        "  reboot-downtime: MS a reboot command keeps the camera away (0: no effect)\n"
         "  fixtures=DIR: more fixture files; missing=KEY: answer 532229 for that get key\n"
         "  cap.ELEMENT=VALUE: a value of the capability answer, e.g. cap.sys_cap_wifi=1\n"
         "  file=PATH=LOCALFILE: a file the download serves, e.g. file=/customer/fixed/a.ini=a.ini\n"

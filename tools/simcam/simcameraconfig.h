@@ -99,6 +99,9 @@ struct SimCameraConfig
     QMap<QString, SimFault> faults;
     QMap<QString, QList<SimFault>> faultQueues; // used up one per request before the standing fault
     bool closeAfterAnswer = false; // otherwise further requests may follow on the connection
+    // A reboot command (or a reset that reboots) drops every session and leaves the camera
+    // closing HTTP connections unanswered for this long; 0 keeps the camera as it is.
+    int rebootDowntimeMs = 0;
 
     // Discovery: "disc-..." key=value settings for the discovery responder, checked when set.
     QStringList discoverySettings;

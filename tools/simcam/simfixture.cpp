@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -71,6 +72,7 @@ QList<SimFixture> SimFixture::loadAll(const QStringList &extraDirs, QStringList 
         const QStringList names = dir.entryList({ QStringLiteral("*.xml") }, QDir::Files, QDir::Name);
         if (!dir.exists() && errors)
             errors->append(QStringLiteral("%1: no such folder").arg(dirPath));
+        QMap<QString, QString> servedHere; // key -> file, within this folder
         for (const QString &name : names) {
             QFile file(dir.filePath(name));
             if (!file.open(QIODevice::ReadOnly)) {
@@ -85,7 +87,13 @@ QList<SimFixture> SimFixture::loadAll(const QStringList &extraDirs, QStringList 
                     errors->append(error);
                 continue;
             }
-            // A later fixture takes the keys over from an earlier one.
+            for (const QString &key : fixture.gets + fixture.sets) {
+                if (servedHere.contains(key) && errors)
+                    errors->append(
+                        QStringLiteral("%1: %2 is served by %3 already").arg(name, key, servedHere[key]));
+                servedHere.insert(key, name);
+            }
+            // A fixture of a later folder takes the keys over from an earlier one.
             for (SimFixture &old : fixtures) {
                 for (const QString &get : fixture.gets)
                     old.gets.removeAll(get);

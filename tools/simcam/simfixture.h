@@ -23,7 +23,7 @@ struct SimFixture
 
     // Parses a fixture file's text; false with a reason when the header is missing or wrong.
     static bool parse(const QByteArray &text, const QString &source, SimFixture *out, QString *error);
-    // The built-in fixtures and then those of the given folders (*.xml); a later fixture for
-    // the same get key replaces the earlier one.
+    // The built-in fixtures and then those of the given folders (*.xml). A fixture of a later
+    // folder takes over the keys it names; two files of one folder naming one key is an error.
     static QList<SimFixture> loadAll(const QStringList &extraDirs, QStringList *errors);
 };

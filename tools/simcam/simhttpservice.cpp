@@ -134,6 +134,12 @@ void SimHttpService::serve(SimConnection &connection)
             camera_.log().add(entry);
             break;
         }
+        if (camera_.isRebooting()) {
+            entry.fault = QStringLiteral("rebooting");
+            camera_.log().add(entry);
+            connection.closeNow();
+            return;
+        }
         entry.method = QString::fromLatin1(request.method);
         entry.target = QString::fromLatin1(request.target);
         entry.key = request.key;
@@ -145,7 +151,12 @@ void SimHttpService::serve(SimConnection &connection)
         Answer answer = fault.code ? codeAnswer(*fault.code) : this->answer(request);
         entry.command = answer.command;
         const bool closeAfter = camera_.config().closeAfterAnswer;
-        if (!send(connection, answer, fault, closeAfter, &entry))
+        const bool sent = send(connection, answer, fault, closeAfter, &entry);
+        if (answer.reboots) {
+            camera_.reboot();
+            break;
+        }
+        if (!sent)
             return;
         if (closeAfter)
             break;
@@ -185,6 +196,7 @@ SimHttpService::Answer SimHttpService::answer(const SimHttpRequest &request)
     if (const int command = commandOf(key, data)) {
         Answer a = codeAnswer(0);
         a.command = command;
+        a.reboots = command == 701 || (command == 702 && childAttribute(data, "reset", "reboot") == "1");
         return a;
     }
 

@@ -29,6 +29,7 @@ private:
         QByteArray body;
         QByteArray contentType = "text/xml";
         int command = 0;
+        bool reboots = false; // the camera reboots once this answer is out
     };
 
     Answer answer(const SimHttpRequest &request);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QThread>
+
 #include <memory>
 
 namespace {
@@ -343,6 +345,31 @@ TEST_F(SimCamHttp, ConnectionsCarryFurtherRequestsUnlessToldToClose)
             EXPECT_EQ(simTestXmlText(second.body(), "root/rtsp").isNull(), closeAfter);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SimCamHttp, RebootEndsSessionsAndKeepsTheCameraAwayForAWhile)
+{
+    camera->updateConfig([](SimCameraConfig &c) { c.rebootDowntimeMs = 1500; });
+    const QByteArray authId = login();
+    EXPECT_EQ(simTestXmlText(get("/cgi/devicemanage.cgi?act=reboot&auth=" + authId).body(), "root/code"),
+              "0");
+
+    const QByteArray keepAlive = "/cgi/auth.cgi?set=keep_alive&data=" + simTestAuthIdData(authId);
+    const SimTestReply away = get(keepAlive);
+    EXPECT_TRUE(away.bytes.isEmpty());
+    EXPECT_TRUE(away.closed);
+
+    SimTestReply back;
+    for (int attempt = 0; attempt < 100 && back.bytes.isEmpty(); ++attempt) {
+        QThread::msleep(50);
+        back = get(keepAlive);
+    }
+    EXPECT_EQ(simTestXmlText(back.body(), "root/code"), "532227");
+    EXPECT_FALSE(login().isEmpty());
 }
 
 } // namespace

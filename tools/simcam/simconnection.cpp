@@ -1,7 +1,5 @@
 #include "tools/simcam/simconnection.h"
 
-#include "tools/simcam/simrequestlog.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <poll.h>
@@ -26,6 +24,17 @@ SimConnection::SimConnection(int fd, int id, const QString &service, quint16 loc
 SimConnection::~SimConnection()
 {
     closeNow();
+}
+
+SimLogEntry SimConnection::logEntry(SimLogEntry::Type type) const
+{
+    SimLogEntry e;
+    e.type = type;
+    e.connection = id_;
+    e.service = service_;
+    e.localPort = localPort_;
+    e.peer = peer_;
+    return e;
 }
 
 int SimConnection::readSome(char *buffer, int capacity, int timeoutMs)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/simcam/simrequestlog.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -21,6 +23,8 @@ public:
     quint16 localPort() const { return localPort_; }
     const QString &peer() const { return peer_; }
     bool stopping() const { return stopping_->load(); }
+    // A log entry of this connection with its number, service, port and peer filled in.
+    SimLogEntry logEntry(SimLogEntry::Type type) const;
 
     // Bytes read (at most capacity), 0 when the peer closed, -1 on an error or stop, -2 on time-out.
     // timeoutMs < 0 waits without limit.

@@ -64,12 +64,7 @@ SimFrameHeader::ReadResult SimFrameHeader::read(SimConnection &connection, SimFr
 
 SimLogEntry SimFrameHeader::logEntry(const SimConnection &connection) const
 {
-    SimLogEntry e;
-    e.type = SimLogEntry::Frame;
-    e.connection = connection.id();
-    e.service = connection.service();
-    e.localPort = connection.localPort();
-    e.peer = connection.peer();
+    SimLogEntry e = connection.logEntry(SimLogEntry::Frame);
     e.command = command;
     e.frameLength = length;
     e.result = result;

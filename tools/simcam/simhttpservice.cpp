@@ -123,12 +123,7 @@ void SimHttpService::serve(SimConnection &connection)
         const auto read = request.read(connection, first ? kFirstRequestWaitMs : kNextRequestWaitMs);
         if (read == SimHttpRequest::Closed)
             break;
-        SimLogEntry entry;
-        entry.type = SimLogEntry::Http;
-        entry.connection = connection.id();
-        entry.service = connection.service();
-        entry.localPort = connection.localPort();
-        entry.peer = connection.peer();
+        SimLogEntry entry = connection.logEntry(SimLogEntry::Http);
         if (read == SimHttpRequest::Invalid) {
             entry.fault = QStringLiteral("unreadable request");
             camera_.log().add(entry);

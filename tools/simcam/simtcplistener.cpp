@@ -129,21 +129,11 @@ void SimTcpListener::acceptLoop()
             workers_.push_back(std::move(worker));
         }
         w->thread = std::thread([this, w, fd, id, peerText] {
-            SimLogEntry open;
-            open.type = SimLogEntry::Connect;
-            open.connection = id;
-            open.service = service_;
-            open.localPort = port_;
-            open.peer = peerText;
-            log_->add(open);
-            {
-                SimConnection connection(fd, id, service_, port_, peerText, &stopping_);
-                handler_(connection);
-            }
-            SimLogEntry closed = open;
-            closed.type = SimLogEntry::Close;
-            closed.timeMs = 0;
-            log_->add(closed);
+            SimConnection connection(fd, id, service_, port_, peerText, &stopping_);
+            log_->add(connection.logEntry(SimLogEntry::Connect));
+            handler_(connection);
+            connection.closeNow();
+            log_->add(connection.logEntry(SimLogEntry::Close));
             w->done = true;
         });
         reapFinished(false);

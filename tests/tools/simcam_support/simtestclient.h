@@ -134,37 +134,34 @@ inline QByteArray simTestAuthIdData(const QByteArray &authId)
     return simTestEncode("<?xml version='1.0'?><root><authid>" + authId + "</authid></root>");
 }
 
-// Text of an element given by a path of element names ("root/code"), or a null array.
+// The element at a path of element names ("root/net/port") in an XML text, or null.
+inline const TiXmlElement *simTestXmlElement(TiXmlDocument &doc, const QByteArray &xml, const char *path)
+{
+    doc.Parse(xml.constData(), nullptr, TIXML_ENCODING_UTF8);
+    const TiXmlNode *node = doc.Error() ? nullptr : &doc;
+    for (const QByteArray &name : QByteArray(path).split('/')) {
+        if (node)
+            node = node->FirstChildElement(name.constData());
+    }
+    return node ? node->ToElement() : nullptr;
+}
+
+// Text of the element at the path ("root/code"): empty when it has none, null when it is missing.
 inline QByteArray simTestXmlText(const QByteArray &xml, const char *path)
 {
     TiXmlDocument doc;
-    doc.Parse(xml.constData(), nullptr, TIXML_ENCODING_UTF8);
-    if (doc.Error())
+    const TiXmlElement *element = simTestXmlElement(doc, xml, path);
+    if (!element)
         return QByteArray();
-    const TiXmlNode *node = &doc;
-    for (const QByteArray &name : QByteArray(path).split('/')) {
-        node = node->FirstChildElement(name.constData());
-        if (!node)
-            return QByteArray();
-    }
-    const char *text = node->ToElement()->GetText();
-    return text ? QByteArray(text) : QByteArray("");
+    return element->GetText() ? QByteArray(element->GetText()) : QByteArray("");
 }
 
 inline QByteArray simTestXmlAttribute(const QByteArray &xml, const char *path, const char *attribute)
 {
     TiXmlDocument doc;
-    doc.Parse(xml.constData(), nullptr, TIXML_ENCODING_UTF8);
-    if (doc.Error())
-        return QByteArray();
-    const TiXmlNode *node = &doc;
-    for (const QByteArray &name : QByteArray(path).split('/')) {
-        node = node->FirstChildElement(name.constData());
-        if (!node)
-            return QByteArray();
-    }
-    const char *value = node->ToElement()->Attribute(attribute);
-    return value ? QByteArray(value) : QByteArray();
+    const TiXmlElement *element = simTestXmlElement(doc, xml, path);
+    return element && element->Attribute(attribute) ? QByteArray(element->Attribute(attribute))
+                                                    : QByteArray();
 }
 
 // One request on a connection of its own; the answer as it came.

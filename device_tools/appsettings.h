@@ -1,0 +1,71 @@
+#pragma once
+
+#include "device_tools/videoconfig.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class CredentialStore;
+
+// The program's settings: one static value per key of "config.ini", loaded once
+// at start-up and rewritten whole by every save, twelve groups in a fixed order.
+// The camera password is a secret: it lives in the system's credential store and
+// in memory, never in the file; where no store answers it lasts for the session.
+class AppSettings
+{
+public:
+    static QString ConfigFile;
+
+    // "VideoConfig"
+    static VideoConfig VideoConfig0;
+    // "BaseConfig"
+    static int TabIndex;
+    static int TabIndex1;
+    static int TabIndex2;
+    static bool IsMax;
+    static bool IsFull;
+    static QString VideoType;
+    static int BufferWidth;
+    static int BufferHeight;
+    static bool IsHWDecode;
+    static bool IsOpenAudio;
+    static bool IsOriginalScale;
+    static QByteArray TreeState;
+    // "Language": 25 Chinese, 31 English
+    static int Language;
+    // "User"
+    static QString User;
+    static QString DefaultPassword; // the cameras' factory password, pre-filled where asked for
+    static QString Password; // in memory only; kept in the credential store by Save
+    // one group each
+    static QString UpgradeFilePath;
+    static QString UploadMp3Path;
+    static QString UploadHttpsFilePath;
+    static QString CustomerVoiceFilePath;
+    static QString CustomerDomeXmlFilePath;
+    static QString CustomerLanguageFilePath;
+    static int UpgradeThreadMax; // 0: no limit
+    // "Skin"
+    static int SkinType;
+
+    static void Load();
+    static void Save();
+
+    // The twelve groups in file order.
+    static QStringList GroupOrder();
+
+    // "<PUBLIC>/Documents" when PUBLIC is set, else the user's documents folder; never empty.
+    static QString DocumentsPath();
+    // The per-user folder "<documents>/Velmora".
+    static QString UserFolder();
+    // Creates a folder (and its missing parents) readable only by its owner; true when it exists.
+    static bool MakePrivateFolder(const QString &path);
+
+    // The store for the password; null restores the system's store. Not owned.
+    static void SetCredentialStore(CredentialStore *store);
+    // True once no credential store answered: the password is not kept past this session.
+    static bool PasswordIsSessionOnly();
+    // The status text about a session-only password, handed out once.
+    static QString TakeCredentialNotice();
+};

@@ -133,7 +133,8 @@ netns_wait_for_line()
 
 # netns_start_cameras SIMCAM FLEET LOG [SIMCAM-OPTIONS...]: runs simcam with discovery in the camera
 # namespace, one camera per line of FLEET (key=value settings), output in LOG, and waits until it
-# is ready. A camera address outside 10.77.0.2-.9 is added to the camera veth first.
+# is ready; QVX_CAMERAS_PID is its pid. A camera address outside 10.77.0.2-.9 is added to the
+# camera veth first.
 netns_start_cameras()
 {
     local simcam=$1 fleet=$2 log=$3 line ip
@@ -148,7 +149,9 @@ netns_start_cameras()
             *) [ -n "$ip" ] && ip -n "$QVX_NS_CAM" addr add "$ip/24" dev "$QVX_CAM_IF" ;;
         esac
     done <"$fleet"
-    netns_cam_exec "$simcam" --discovery "${cameras[@]}" "$@" >"$log" 2>&1 &
+    # A simple command, so that the pid is simcam's own (ip and the guard exec it).
+    ip netns exec "$QVX_NS_CAM" "$QVX_NETNS_GUARD" -- "$simcam" --discovery "${cameras[@]}" "$@" >"$log" 2>&1 &
+    QVX_CAMERAS_PID=$!
     if ! netns_wait_for_line "$log" "simcam: ready" 10; then
         cat "$log" >&2
         return 1

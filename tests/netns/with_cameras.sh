@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # with_cameras.sh GUARD SIMCAM FLEET COMMAND [ARGS...]: the simulated cameras of FLEET (one per
 # line, simcam key=value settings; "-" for none) in the camera namespace, then COMMAND in the tool
-# namespace. Exits with COMMAND's status and shows the cameras' output.
+# namespace. Exits with COMMAND's status and shows the cameras' output; fails too when the cameras
+# do not end cleanly on TERM (a crash, a sanitizer report).
 set -euo pipefail
 export QVX_NETNS_GUARD=$1
 simcam=$2
@@ -18,6 +19,15 @@ if [ "$fleet" != - ] && ! netns_start_cameras "$simcam" "$fleet" "$out"; then
 fi
 status=0
 netns_tool_exec "$@" || status=$?
+if [ "$fleet" != - ]; then
+    kill -TERM "$QVX_CAMERAS_PID" 2>/dev/null || true
+    cameras=0
+    wait "$QVX_CAMERAS_PID" || cameras=$?
+    if [ $cameras -ne 0 ]; then
+        echo "FAILED: the cameras ended with status $cameras" >&2
+        [ $status -eq 0 ] && status=1
+    fi
+fi
 if [ -s "$out" ]; then
     echo "--- cameras"
     cat "$out"

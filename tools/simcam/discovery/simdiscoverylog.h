@@ -10,7 +10,7 @@
 // One datagram that reached a camera's discovery port.
 struct SimDiscoveryLogEntry
 {
-    QDateTime time;
+    QDateTime time; // UTC
     QString from;
     quint16 fromPort = 0;
     QString to; // destination address of the datagram, when known

@@ -137,7 +137,7 @@ QList<SimOutgoingDatagram> SimDiscoveryResponder::handleDatagram(const QByteArra
                                                                  const QString &to)
 {
     SimDiscoveryLogEntry entry;
-    entry.time = QDateTime::currentDateTime();
+    entry.time = QDateTime::currentDateTimeUtc();
     entry.from = from;
     entry.fromPort = fromPort;
     entry.to = to;

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "device_protocol/netbase.h"
+
+#include <functional>
+#include <string>
+
+struct NSD_ABILITY_REQUEST;
+
+namespace NETSDK {
+
+// Parameter session (object kind 1): reads, writes and checks a camera's settings
+// one parameter kind at a time (see paramkindtable.h), asks for abilities and
+// saves settings as export files. Every operation blocks the calling thread until
+// the camera has answered or a time-out has passed, and holds the request lock
+// for its whole exchange. A converter is made per request and deleted before the
+// operation returns.
+class CParamObj : public CNetBase
+{
+public:
+    CParamObj();
+
+    // 0, NSD_CODE_NO_SUCH_OPTION, a converter's failure or a NETSDK_ERR_ code.
+    int GetParam(int kind, void *record, int channel, int sub);
+    // The camera's code from "root/code" (0 = applied), or a NETSDK_ERR_ code.
+    int SetParam(int kind, const void *record, int channel, int sub);
+    // Only kind 2 (the time record): the camera's code; *describe receives its verdict.
+    int CheckParam(int kind, const void *record, int channel, int sub, int *describe);
+    // Fills out (outSize bytes) with the ability blocks of the request; data is an
+    // optional query text sent in place of the current time.
+    int GetAbility(const NSD_ABILITY_REQUEST *request, void *out, int outSize, const char *data);
+    // Fetches the listed kinds over one connection (until count entries or an entry
+    // -1) and writes their export files; 0 or the failure that ended the export.
+    int ExportParam(const int *kinds, int count, int reserved1, int reserved2);
+
+    // "<setPath>&auth=<id>&data=<percent-encoded xml>", or an empty text when it
+    // does not fit the write buffer with its terminating zero: such a write is
+    // refused rather than sent cut.
+    static std::string WritePath(const char *setPath, const std::string &authId, const std::string &xml);
+
+    // The per-user folder of the export files: "<PUBLIC>/Documents/Velmora"; the
+    // environment variable PUBLIC is read at each call.
+    static std::string UserFolder();
+
+    // Answers are read in up to this many rounds into a buffer of this size.
+    static constexpr int kReadRounds = 10;
+    static constexpr int kAnswerBuffer = 24576;
+    static constexpr int kReadPathBuffer = 1024;
+    static constexpr int kWritePathBuffer = 24576;
+    static constexpr int kWriteAnswerBuffer = 2048;
+
+private:
+    // Called with each parsed answer body; its result ends the read.
+    using AnswerHandler = std::function<int(MERZAN::CHXml &doc, const std::string &body)>;
+
+    // Connects, sends the GET of pathAndQuery, reads the answer in rounds, closes.
+    int ReadExchange(const std::string &pathAndQuery, const AnswerHandler &onAnswer);
+    // Connects, sends the GET, reads one answer of at most 2048 bytes, closes;
+    // the parsed answer goes to onAnswer.
+    int WriteExchange(const std::string &pathAndQuery, const AnswerHandler &onAnswer);
+    // Reads one answer on the open request channel in rounds, parsing the body
+    // after each round; *unparsed is set when ten rounds gave no parsable body.
+    int ReadRounds(const AnswerHandler &onAnswer, bool *unparsed);
+    // Writes the export file of one kind from its parsed answer.
+    void WriteExportFile(int kind, const char *file, MERZAN::CHXml &doc, const std::string &body);
+};
+
+} // namespace NETSDK

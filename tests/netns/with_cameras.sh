@@ -2,7 +2,9 @@
 # with_cameras.sh GUARD SIMCAM FLEET COMMAND [ARGS...]: the simulated cameras of FLEET (one per
 # line, simcam key=value settings; "-" for none) in the camera namespace, then COMMAND in the tool
 # namespace. Exits with COMMAND's status and shows the cameras' output; fails too when the cameras
-# do not end cleanly on TERM (a crash, a sanitizer report).
+# do not end cleanly on TERM (a crash, a sanitizer report). COMMAND finds the cameras' output, one
+# line per command by MAC carried out ("simcam: camera MAC: command N: ..."), in the file that
+# QVX_CAMERAS_LOG names.
 set -euo pipefail
 export QVX_NETNS_GUARD=$1
 simcam=$2
@@ -18,7 +20,7 @@ if [ "$fleet" != - ] && ! netns_start_cameras "$simcam" "$fleet" "$out"; then
     exit 1
 fi
 status=0
-netns_tool_exec "$@" || status=$?
+QVX_CAMERAS_LOG=$out netns_tool_exec "$@" || status=$?
 if [ "$fleet" != - ]; then
     kill -TERM "$QVX_CAMERAS_PID" 2>/dev/null || true
     cameras=0

@@ -171,6 +171,20 @@ bool listens(const QString &ip, quint16 port)
     return connected;
 }
 
+// Waits until the cameras' output (QVX_CAMERAS_LOG) holds a line with text.
+bool camerasReported(const QString &text, int maxMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QFile log(qEnvironmentVariable("QVX_CAMERAS_LOG"));
+        if (log.open(QIODevice::ReadOnly) && QString::fromUtf8(log.readAll()).contains(text))
+            return true;
+        QThread::msleep(50);
+    } while (clock.elapsed() < maxMs);
+    return false;
+}
+
 int expectedReplies()
 {
     int n = 0;
@@ -228,21 +242,26 @@ TEST(NetnsDiscoveryProbe, EveryCameraAnswersOncePerNicWhereverTheRequestGoes)
 
 TEST(NetnsDiscoveryProbe, CommandsByMacReachOnlyTheirCameraAndAreNotAnswered)
 {
-    ASSERT_GE(fleet.size(), 3);
-    const Camera subnet = fleet[0], moved = fleet[1], bystander = fleet[2];
+    ASSERT_GE(fleet.size(), 4);
+    const Camera subnet = fleet[0], moved = fleet[1], bystander = fleet[2], rebooted = fleet[3];
     const QString newIp = "10.77.0.8";
     const QString sameTail = "aa:bb:cc:" + bystander.mac.section(':', 3);
     {
         ProbeSocket probe;
         ASSERT_TRUE(probe.bound);
-        ASSERT_TRUE(
-            probe.send(broadcast, macCommand(32, macTail(subnet.mac), subnetXml(subnet.mac, 1), false)));
-        ASSERT_TRUE(
-            probe.send(broadcast, macCommand(25, macTail(moved.mac), ethXml(moved.mac, 0, newIp), true)));
-        ASSERT_TRUE(
-            probe.send(broadcast, macCommand(32, macTail(bystander.mac), subnetXml(sameTail, 1), false)));
+        auto command = [&](quint32 number, const Camera &to, const QByteArray &xml, bool encrypt) {
+            return probe.send(broadcast, macCommand(number, macTail(to.mac), xml, encrypt));
+        };
+        ASSERT_TRUE(command(32, subnet, subnetXml(subnet.mac, 1), false));
+        ASSERT_TRUE(command(25, moved, ethXml(moved.mac, 0, newIp), true));
+        ASSERT_TRUE(command(32, bystander, subnetXml(sameTail, 1), false));
+        ASSERT_TRUE(command(26, rebooted, rebootXml(rebooted.mac), false));
+        ASSERT_TRUE(command(27, rebooted, resetXml(rebooted.mac), true));
         EXPECT_TRUE(probe.collect(1, 500).isEmpty());
     }
+    EXPECT_TRUE(camerasReported("camera " + rebooted.mac + ": command 26: reboot", 2000));
+    EXPECT_TRUE(camerasReported("camera " + rebooted.mac + ": command 27: reset", 2000));
+    EXPECT_FALSE(camerasReported("camera " + bystander.mac + ": command", 0));
     auto attribute = [](const auto &byCamera, const Camera &c, const QString &name) {
         const auto replies = byCamera.value(c.mac.toLower() + "/0");
         return replies.isEmpty() ? QString() : replies[0].second.attributes.value(name);

@@ -32,9 +32,9 @@ QString SimNetworkGuard::refusal()
     struct stat own
     {
     }, init {};
-    if (stat("/proc/self/ns/net", &own) == 0 && stat("/proc/1/ns/net", &init) == 0
+    if (stat("/proc/thread-self/ns/net", &own) == 0 && stat("/proc/1/ns/net", &init) == 0
         && own.st_ino == init.st_ino && own.st_dev == init.st_dev)
-        return "this process runs in the machine's own network namespace; discovery and broadcast "
+        return "this thread runs in the machine's own network namespace; discovery and broadcast "
                "datagrams may only be sent inside the namespaces of tests/netns";
 
     struct if_nameindex *names = if_nameindex();

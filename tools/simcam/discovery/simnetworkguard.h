@@ -7,6 +7,6 @@
 class SimNetworkGuard
 {
 public:
-    // Empty when this process's network namespace is such a one; otherwise why it is not.
+    // Empty when the calling thread's network namespace is such a one; otherwise why it is not.
     static QString refusal();
 };

@@ -94,7 +94,7 @@ int CHttpParser::OnHeaderValue(http_parser *parser, const char *at, size_t lengt
     CHttpParser *self = Self(parser);
     self->m_inValue = true;
     AppendBounded(&self->m_value, at, length, kMaxHeaderValue);
-    // A value piece that stops short of the fed bytes stops at its line end.
+    // A value chunk that stops short of the fed bytes stops at its line end.
     if (at + length != self->m_feedEnd)
         self->FinishHeader();
     return 0;

@@ -8,7 +8,7 @@ namespace MERZAN {
 
 // Feeds an HTTP/1.x stream (requests or responses) to http-parser and keeps the request
 // target, the body, the completion flags and the "WWW-Authenticate" challenge. Bytes may
-// arrive in any pieces; the result is the same as for one feed.
+// arrive in any chunks; the result is the same as for one feed.
 class CHttpParser
 {
 public:
@@ -65,7 +65,7 @@ private:
     bool m_headersComplete = false;
     bool m_messageComplete = false;
 
-    // The header being read; its name and value may arrive in several pieces.
+    // The header being read; its name and value may arrive in several chunks.
     std::string m_field;
     bool m_fieldCut = false;
     std::string m_value;

@@ -19,12 +19,12 @@ Snapshot Take(const CHttpParser &p, int result)
              p.StatusCode(), p.Method() };
 }
 
-Snapshot FeedInPieces(const std::string &message, size_t piece)
+Snapshot FeedInChunks(const std::string &message, size_t chunk)
 {
     CHttpParser parser;
     int result = 0;
-    for (size_t at = 0; at < message.size(); at += piece) {
-        const std::string part = message.substr(at, piece);
+    for (size_t at = 0; at < message.size(); at += chunk) {
+        const std::string part = message.substr(at, chunk);
         result = parser.Parse(part.data(), static_cast<int>(part.size()));
     }
     return Take(parser, result);
@@ -99,7 +99,7 @@ TEST(HttpParser, RequestTargetAndBody)
     EXPECT_TRUE(parser.IsMessageComplete());
 }
 
-TEST(HttpParser, PiecesGiveTheSameResult)
+TEST(HttpParser, ChunksGiveTheSameResult)
 {
     const std::string messages[] = {
         "GET /cgi/auth.cgi?act=auth&data=%3Croot%3E HTTP/1.1\r\nHost: 127.0.0.2\r\n\r\n",
@@ -112,9 +112,9 @@ TEST(HttpParser, PiecesGiveTheSameResult)
     };
     for (const std::string &message : messages) {
         SCOPED_TRACE(message);
-        const Snapshot whole = FeedInPieces(message, message.size());
-        for (size_t piece = 1; piece < message.size(); ++piece)
-            ASSERT_EQ(FeedInPieces(message, piece), whole) << "pieces of " << piece;
+        const Snapshot whole = FeedInChunks(message, message.size());
+        for (size_t chunk = 1; chunk < message.size(); ++chunk)
+            ASSERT_EQ(FeedInChunks(message, chunk), whole) << "chunks of " << chunk;
     }
 }
 

@@ -11,11 +11,11 @@ using namespace MERZAN;
 
 namespace {
 
-std::string Repeat(const std::string &piece, int count)
+std::string Repeat(const std::string &unit, int count)
 {
     std::string out;
     for (int i = 0; i < count; ++i)
-        out += piece;
+        out += unit;
     return out;
 }
 

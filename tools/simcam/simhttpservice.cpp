@@ -146,14 +146,12 @@ void SimHttpService::serve(SimConnection &connection)
         Answer answer = fault.code ? codeAnswer(*fault.code) : this->answer(request);
         entry.command = answer.command;
         const bool closeAfter = camera_.config().closeAfterAnswer;
-        const bool sent = send(connection, answer, fault, closeAfter, &entry);
-        if (answer.reboots) {
+        // A reboot starts before its answer is out, so no request after it is served first.
+        if (answer.reboots)
             camera_.reboot();
-            break;
-        }
-        if (!sent)
+        if (!send(connection, answer, fault, closeAfter, &entry))
             return;
-        if (closeAfter)
+        if (closeAfter || answer.reboots)
             break;
     }
     connection.closeGracefully();

@@ -29,7 +29,7 @@ private:
         QByteArray body;
         QByteArray contentType = "text/xml";
         int command = 0;
-        bool reboots = false; // the camera reboots once this answer is out
+        bool reboots = false; // the camera reboots with this answer
     };
 
     Answer answer(const SimHttpRequest &request);

@@ -107,18 +107,25 @@ TEST_F(SimCamFaults, AnswersGoWrongAsTold)
         const auto fault = SimFault::parse(QString::fromLatin1(row.fault));
         ASSERT_TRUE(fault);
         camera->setFault(kNet, *fault);
-        QElapsedTimer clock;
-        clock.start();
-        const SimTestReply reply = readNet(500);
-        if (fault->delayMs) {
-            EXPECT_GE(clock.elapsed(), fault->delayMs);
-        }
-        row.check(reply);
+        row.check(readNet(500));
         const SimLogEntry logged = camera->log().http(kNet).last();
         EXPECT_EQ(logged.fault, QString::fromLatin1(row.fault));
     }
     camera->clearFaults();
     EXPECT_EQ(readNet().body(), normal);
+}
+
+TEST_F(SimCamFaults, ADelayedAnswerComesLate)
+{
+    camera->setFault(kNet, *SimFault::parse(QStringLiteral("delay:1500")));
+    SimTestSocket socket;
+    ASSERT_TRUE(socket.connectTo(camera->ip(), camera->httpPort()));
+    ASSERT_TRUE(socket.send(
+        simTestGet(kNet.toLatin1() + "&data=1&auth=" + authId, camera->ip(), camera->httpPort())));
+    const SimTestReply early = socket.readHttp(300);
+    EXPECT_TRUE(early.bytes.isEmpty());
+    EXPECT_TRUE(early.timedOut);
+    EXPECT_FALSE(simTestXmlText(socket.readHttp(5000).body(), "root/net").isNull());
 }
 
 TEST_F(SimCamFaults, QueuedFaultsComeFirstThenTheStandingOne)

@@ -174,7 +174,7 @@ QList<QList<qint32>> records(const QByteArray &bytes)
 
 TEST_F(SimCamFramed, UpgradeRunsFromPrepareToDone)
 {
-    start();
+    start([](SimCameraConfig &c) { c.progressPauseMs = 300; });
     SimTestSocket socket;
     ASSERT_TRUE(socket.connectTo(camera->ip(), camera->uploadPort()));
     ASSERT_TRUE(socket.send(uploadLogin("upl", "pw")));

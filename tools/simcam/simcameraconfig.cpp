@@ -213,6 +213,22 @@ bool SimCameraConfig::set(const QString &key, const QString &value, QString *err
                 return fail(eq > 0 ? why : QStringLiteral("expected KEY=FAULT"));
             faults.insert(item.left(eq).trimmed(), *fault);
         }
+    } else if (key == QLatin1String("fault-queue")) {
+        // KEY=FAULT|FAULT|..., several separated by blanks: used up one per request of KEY.
+        for (const QString &item : value.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const int eq = item.lastIndexOf(QLatin1Char('='));
+            if (eq <= 0)
+                return fail(QStringLiteral("expected KEY=FAULT|FAULT|..."));
+            QList<SimFault> queue;
+            for (const QString &text : item.mid(eq + 1).split(QLatin1Char('|'))) {
+                QString why;
+                const auto fault = SimFault::parse(text, &why);
+                if (!fault)
+                    return fail(why);
+                queue.append(*fault);
+            }
+            faultQueues[item.left(eq).trimmed()] += queue;
+        }
     } else if (key == QLatin1String("file")) {
         // PATH=LOCALFILE; a camera path has no '='.
         const int eq = value.indexOf(QLatin1Char('='));
@@ -258,5 +274,7 @@ QString SimCameraConfig::keyHelp()
         "  fault=KEY=FAULT[ KEY=FAULT...]: KEY is a request path with its first query item\n"
         "      (e.g. /cgi/network.cgi?get=net) or '*' for every path;\n"
         "      FAULT joins with '+': silence, close, nonxml, noheaderend, oversized, percent,\n"
-        "      delay:MS, segments:K[:PAUSE_MS], code:N\n");
+        "      delay:MS, segments:K[:PAUSE_MS], code:N\n"
+        "  fault-queue=KEY=FAULT|FAULT|...[ ...]: faults used up one per request of KEY before\n"
+        "      its standing fault, e.g. fault-queue=/cgi/auth.cgi?set=keep_alive=silence|silence|none\n");
 }

@@ -88,6 +88,7 @@ TEST(SimCamOptions, CamerasFromAConfigFile)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[gate]\nip=10.77.0.7\nname=Gate\nfault=/cgi/network.cgi?get=net=code:532229 *=delay:10\n"
+               "fault-queue=/cgi/auth.cgi?set=keep_alive=silence|code:532230|none\n"
                "[yard]\nfirmware=V1.0.3.27-build:20250601000000\nprogress=10/100\n");
     file.close();
     QString error;
@@ -99,6 +100,11 @@ TEST(SimCamOptions, CamerasFromAConfigFile)
     EXPECT_EQ(gate.name, QStringLiteral("Gate"));
     EXPECT_EQ(gate.faults.value(QStringLiteral("/cgi/network.cgi?get=net")).code.value_or(0), 532229);
     EXPECT_EQ(gate.faults.value(QStringLiteral("*")).delayMs, 10);
+    const QList<SimFault> queue = gate.faultQueues.value(QStringLiteral("/cgi/auth.cgi?set=keep_alive"));
+    ASSERT_EQ(queue.size(), 3);
+    EXPECT_TRUE(queue[0].silence);
+    EXPECT_EQ(queue[1].code.value_or(0), 532230);
+    EXPECT_TRUE(queue[2].isNone());
     const SimCameraConfig &yard = options->cameras[1];
     EXPECT_EQ(yard.ip, QStringLiteral("127.0.0.3"));
     EXPECT_EQ(yard.upgradeProgress, (QList<int> { 10, 100 }));

@@ -232,7 +232,8 @@ TEST_F(ParamObject, QueryThatWouldNotFitIsNotSent)
     const std::string query(400, '<'); // 1200 bytes once encoded
     EXPECT_EQ(session->GetAbility(&request, out.data(), 256, query.c_str()), NETSDK_ERR_FAILED);
     EXPECT_TRUE(Requests().isEmpty());
-    EXPECT_TRUE(camera->log().connections(QStringLiteral("http")).isEmpty());
+    EXPECT_TRUE(
+        camera->log().select([](const SimLogEntry &e) { return e.type == SimLogEntry::Connect; }).isEmpty());
 }
 
 TEST_F(ParamObject, WorkingStatusRoundTrip)
@@ -351,24 +352,29 @@ TEST_F(ParamObject, NoRequestWithoutALogin)
 
 TEST_F(ParamObject, TwoThreadsGetTheirOwnAnswers)
 {
-    NSD_SYS_INFO_S sys {};
-    NSD_NET_CFG_S net {};
-    int sysResult = -1;
-    int netResult = -1;
+    // Each thread reads its own kind twenty times; requests take turns on the session.
+    int sysFailures = 0;
+    int netFailures = 0;
     std::unique_ptr<QThread> a(QThread::create([&] {
-        for (int i = 0; i < 20 && sysResult <= 0; ++i)
-            sysResult = session->GetParam(NSD_PARAM_SYSINFO, &sys, 0, 0);
+        for (int i = 0; i < 20; ++i) {
+            NSD_SYS_INFO_S sys {};
+            if (session->GetParam(NSD_PARAM_SYSINFO, &sys, 0, 0) != 0
+                || QString::fromLatin1(sys.machinetype) != camera->config().model)
+                ++sysFailures;
+        }
     }));
     std::unique_ptr<QThread> b(QThread::create([&] {
-        for (int i = 0; i < 20 && netResult <= 0; ++i)
-            netResult = session->GetParam(NSD_PARAM_NET, &net, 0, 0);
+        for (int i = 0; i < 20; ++i) {
+            NSD_NET_CFG_S net {};
+            if (session->GetParam(NSD_PARAM_NET, &net, 0, 0) != 0 || net.http != camera->httpPort())
+                ++netFailures;
+        }
     }));
     a->start();
     b->start();
     a->wait();
     b->wait();
-    EXPECT_EQ(sysResult, 0);
-    EXPECT_EQ(netResult, 0);
-    EXPECT_EQ(QString::fromLatin1(sys.machinetype), camera->config().model);
-    EXPECT_EQ(+net.http, camera->httpPort());
+    EXPECT_EQ(sysFailures, 0);
+    EXPECT_EQ(netFailures, 0);
+    EXPECT_EQ(Requests().size(), 40);
 }

@@ -81,12 +81,7 @@ int CParamAction::Parse(MERZAN::CHXml *doc, void *record, int, int, int)
     if (!record || !doc)
         return NETSDK_ERR_FAILED;
     auto *rec = static_cast<NSD_ACTION_CFG_S *>(record);
-    NodeList entries(doc, "root/action");
-    for (int n = 0; n < entries.Count(); ++n) {
-        MERZAN::CHXmlElement *entry = entries.Item(n);
-        const int i = CRecordFields::ArrayIndex(entry, NSD_ACTION_COUNT);
-        if (i < 0)
-            continue;
+    for (const auto &[i, entry] : CRecordFields::IndexedElements(doc, "root/action", NSD_ACTION_COUNT)) {
         NSD_ACTION_S *action = &rec->action[i];
         CRecordFields::Read(entry, action, kActionFields);
         if (const ParamGroup *group = GroupOf(action->action_type))

@@ -16,11 +16,8 @@ int CParamDoAlarm::Parse(MERZAN::CHXml *doc, void *record, int channel, int, int
 {
     if (!record || !doc)
         return NETSDK_ERR_FAILED;
-    NodeList entries(doc, "root/docfg");
-    for (int n = 0; n < entries.Count(); ++n) {
-        if (CRecordFields::IsChannel(entries.Item(n), channel))
-            CRecordFields::Read(entries.Item(n), record, kOutputFields);
-    }
+    for (MERZAN::CHXmlElement *entry : CRecordFields::ChannelElements(doc, "root/docfg", channel))
+        CRecordFields::Read(entry, record, kOutputFields);
     return 0;
 }
 

@@ -21,11 +21,7 @@ int CParamIO::Parse(MERZAN::CHXml *doc, void *record, int channel, int, int)
     if (!record || !doc)
         return NETSDK_ERR_FAILED;
     auto *rec = static_cast<NSD_ALARM_IN_CFG_S *>(record);
-    NodeList entries(doc, "root/di");
-    for (int n = 0; n < entries.Count(); ++n) {
-        MERZAN::CHXmlElement *entry = entries.Item(n);
-        if (!CRecordFields::IsChannel(entry, channel))
-            continue;
+    for (MERZAN::CHXmlElement *entry : CRecordFields::ChannelElements(doc, "root/di", channel)) {
         CRecordFields::Read(entry, rec, kInputFields);
         CEventXml::ReadSchedule(doc, entry, &rec->schedule);
         CEventXml::ReadLink(doc, entry, &rec->link);

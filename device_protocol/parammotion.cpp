@@ -22,11 +22,7 @@ int CParamMotion::Parse(MERZAN::CHXml *doc, void *record, int channel, int, int)
     if (!record || !doc)
         return NETSDK_ERR_FAILED;
     auto *rec = static_cast<NSD_MOTION_CFG_S *>(record);
-    NodeList entries(doc, "root/motion");
-    for (int n = 0; n < entries.Count(); ++n) {
-        MERZAN::CHXmlElement *entry = entries.Item(n);
-        if (!CRecordFields::IsChannel(entry, channel))
-            continue;
+    for (MERZAN::CHXmlElement *entry : CRecordFields::ChannelElements(doc, "root/motion", channel)) {
         CRecordFields::Read(entry, rec, kMotionFields);
         CEventXml::ReadSchedule(doc, entry, &rec->schedule);
         CEventXml::ReadLink(doc, entry, &rec->link);

@@ -20,12 +20,7 @@ int CParamScheme::Parse(MERZAN::CHXml *doc, void *record, int, int, int)
     if (!record || !doc)
         return NETSDK_ERR_FAILED;
     auto *rec = static_cast<NSD_SCHEME_CFG_S *>(record);
-    NodeList entries(doc, "root/scheme");
-    for (int n = 0; n < entries.Count(); ++n) {
-        MERZAN::CHXmlElement *entry = entries.Item(n);
-        const int i = CRecordFields::ArrayIndex(entry, NSD_SCHEME_COUNT);
-        if (i < 0)
-            continue;
+    for (const auto &[i, entry] : CRecordFields::IndexedElements(doc, "root/scheme", NSD_SCHEME_COUNT)) {
         NSD_SCHEME_S *scheme = &rec->scheme[i];
         CRecordFields::Read(entry, scheme, kSchemeFields);
         CEventXml::ReadSchedule(doc, entry, &scheme->schedule);

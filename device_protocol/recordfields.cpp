@@ -120,4 +120,29 @@ int CRecordFields::ArrayIndex(const MERZAN::CHXmlElement *element, int size)
     return index < static_cast<uint32_t>(size) ? static_cast<int>(index) : -1;
 }
 
+std::vector<MERZAN::CHXmlElement *> CRecordFields::ChannelElements(MERZAN::CHXml *doc, const char *path,
+                                                                   int channel)
+{
+    std::vector<MERZAN::CHXmlElement *> matches;
+    CBaseParam::NodeList list(doc, path);
+    for (int n = 0; n < list.Count(); ++n) {
+        if (IsChannel(list.Item(n), channel))
+            matches.push_back(list.Item(n));
+    }
+    return matches;
+}
+
+std::vector<std::pair<int, MERZAN::CHXmlElement *>> CRecordFields::IndexedElements(MERZAN::CHXml *doc,
+                                                                                   const char *path, int size)
+{
+    std::vector<std::pair<int, MERZAN::CHXmlElement *>> entries;
+    CBaseParam::NodeList list(doc, path);
+    for (int n = 0; n < list.Count(); ++n) {
+        const int index = ArrayIndex(list.Item(n), size);
+        if (index >= 0)
+            entries.emplace_back(index, list.Item(n));
+    }
+    return entries;
+}
+
 } // namespace NETSDK

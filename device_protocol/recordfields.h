@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace NETSDK {
 
@@ -67,6 +69,15 @@ public:
     // The entry an array record's element feeds: its "ch" read with base 0, or -1
     // when "ch" is empty or not below size.
     static int ArrayIndex(const MERZAN::CHXmlElement *element, int size);
+
+    // The elements of a path whose "ch" is the channel, in document order; an
+    // element without "ch" matches no channel.
+    static std::vector<MERZAN::CHXmlElement *> ChannelElements(MERZAN::CHXml *doc, const char *path,
+                                                               int channel);
+    // The elements of a path with the entry each feeds (ArrayIndex), in document
+    // order; elements without an entry are left out.
+    static std::vector<std::pair<int, MERZAN::CHXmlElement *>> IndexedElements(MERZAN::CHXml *doc,
+                                                                               const char *path, int size);
 };
 
 } // namespace NETSDK

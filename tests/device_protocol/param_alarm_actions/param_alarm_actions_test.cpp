@@ -16,16 +16,9 @@ using paramtest::Built;
 using paramtest::kUtf8Head;
 using paramtest::ParseInto;
 using paramtest::Patterned;
+using paramtest::Repeat;
 
 namespace {
-
-std::string Repeat(const std::string &text, int times)
-{
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += text;
-    return out;
-}
 
 bool SameBytes(const void *a, const void *b, size_t size)
 {

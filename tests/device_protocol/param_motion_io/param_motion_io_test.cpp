@@ -17,16 +17,9 @@ using paramtest::Built;
 using paramtest::kUtf8Head;
 using paramtest::ParseInto;
 using paramtest::Patterned;
+using paramtest::Repeat;
 
 namespace {
-
-std::string Repeat(const std::string &text, int times)
-{
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += text;
-    return out;
-}
 
 const char kSegmentAttributes[]
     = "<segment id='1' on='1' begin_day='1' end_day='1' begin_hour='8' begin_minute='30'"

@@ -1,4 +1,5 @@
 #include "device_protocol/eventxml.h"
+#include "tests/device_protocol/param_support/paramtest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@ using NETSDK::CXmlWriter;
 using NETSDK::SegmentField;
 using NETSDK::SegmentGet;
 using NETSDK::SegmentSet;
+using paramtest::Repeat;
 
 namespace {
 
@@ -24,14 +26,6 @@ struct Parent
     MERZAN::CHXml doc;
     MERZAN::CHXmlElement *element = nullptr;
 };
-
-std::string Repeat(const std::string &text, int times)
-{
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += text;
-    return out;
-}
 
 template<typename Write> std::string Written(Write write)
 {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 using NETSDK::CRecordFields;
 using NETSDK::CXmlWriter;
@@ -159,16 +160,23 @@ TEST(RecordFields, WrittenInTableOrderSignedAndEscaped)
 TEST(RecordFields, ElementSelectionByChannelAndIndex)
 {
     MERZAN::CHXml doc;
-    ASSERT_TRUE(doc.Parse("<root><e ch='0'/><e ch='0x7'/><e ch='8'/><e ch=''/><e/><e ch='-1'/></root>", 1));
-    const int expectedIndex[] = { 0, 7, -1, -1, -1, -1 };
-    const bool expectedChannel7[] = { false, true, false, false, false, false };
-    MERZAN::CHXmlNodeList *list = doc.SelectNodes("root/e");
-    ASSERT_EQ(MERZAN::CHXml::ListCount(list), 6);
-    for (int n = 0; n < 6; ++n) {
-        const MERZAN::CHXmlElement *e = MERZAN::CHXml::ListItem(list, n);
-        EXPECT_EQ(CRecordFields::ArrayIndex(e, 8), expectedIndex[n]) << n;
-        EXPECT_EQ(CRecordFields::IsChannel(e, 7), expectedChannel7[n]) << n;
-        EXPECT_FALSE(CRecordFields::IsChannel(e, 0) && n != 0) << "an element without ch matches no channel";
-    }
-    MERZAN::CHXml::FreeList(list);
+    ASSERT_TRUE(
+        doc.Parse("<root><e ch='0' n='0'/><e ch='0x7' n='1'/><e ch='8' n='2'/><e ch='' n='3'/><e n='4'/>"
+                  "<e ch='-1' n='5'/><e ch='007' n='6'/></root>",
+                  1));
+    auto names = [](const std::vector<MERZAN::CHXmlElement *> &elements) {
+        std::string out;
+        for (const MERZAN::CHXmlElement *e : elements)
+            out += MERZAN::CHXml::GetAttribute(e, "n");
+        return out;
+    };
+    EXPECT_EQ(names(CRecordFields::ChannelElements(&doc, "root/e", 0)), "0"); // no "ch" is no channel
+    EXPECT_EQ(names(CRecordFields::ChannelElements(&doc, "root/e", 7)), "16");
+    EXPECT_EQ(names(CRecordFields::ChannelElements(&doc, "root/e", 8)), "2");
+    EXPECT_EQ(names(CRecordFields::ChannelElements(&doc, "root/none", 0)), "");
+
+    std::string indexed;
+    for (const auto &[index, e] : CRecordFields::IndexedElements(&doc, "root/e", 8))
+        indexed += std::to_string(index) + ":" + MERZAN::CHXml::GetAttribute(e, "n") + " ";
+    EXPECT_EQ(indexed, "0:0 7:1 7:6 "); // ch 8, empty, missing and -1 feed no entry
 }

@@ -31,6 +31,14 @@ template<typename Converter> std::string Built(const void *record, int channel =
     return xml;
 }
 
+std::string Repeat(const std::string &text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
 // Fills a record with a byte pattern, so that a field a converter should not touch shows.
 template<typename Record> Record Patterned(unsigned char seed = 0x5A)
 {

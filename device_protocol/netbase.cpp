@@ -228,13 +228,9 @@ int CNetBase::LoginHttp()
     const QString account = QString::fromLatin1((User() + ":" + Password()).c_str());
     const std::string digest = MERZAN::Md5Hex(account).toStdString();
 
-    std::string xml, path;
-    if (!FormatLimited(xml, kAuthXmlLimit, kLoginXml, digest.c_str()))
+    std::string path;
+    if (!BuildAuthPath(kLoginPath, kLoginXml, digest, path))
         return NETSDK_ERR_FAILED;
-    const QByteArray encoded = QByteArray(xml.data(), static_cast<int>(xml.size())).toPercentEncoding();
-    if (!FormatLimited(path, kPathLimit, kLoginPath, encoded.constData()))
-        return NETSDK_ERR_FAILED;
-
     MERZAN::CHXml doc;
     const int r = AuthExchange(false, path, doc);
     if (r != 0)
@@ -250,25 +246,29 @@ int CNetBase::LoginHttp()
     return hasCode ? code : NETSDK_ERR_FAILED;
 }
 
-bool CNetBase::BuildAuthIdPath(const char *pathFormat, std::string &path) const
+bool CNetBase::BuildAuthPath(const char *pathFormat, const char *xmlFormat, const std::string &value,
+                             std::string &path)
 {
     std::string xml;
-    if (!FormatLimited(xml, kAuthXmlLimit, kAuthIdXml, EscapeXmlText(AuthId()).c_str()))
+    if (!FormatLimited(xml, kAuthXmlLimit, xmlFormat, value.c_str()))
         return false;
     const QByteArray encoded = QByteArray(xml.data(), static_cast<int>(xml.size())).toPercentEncoding();
     return FormatLimited(path, kPathLimit, pathFormat, encoded.constData());
 }
 
+int CNetBase::AuthIdExchange(const char *pathFormat, bool onKeepAliveChannel, MERZAN::CHXml &doc)
+{
+    const std::string authId = AuthId();
+    std::string path;
+    if (authId.empty() || !BuildAuthPath(pathFormat, kAuthIdXml, EscapeXmlText(authId), path))
+        return NETSDK_ERR_FAILED;
+    return AuthExchange(onKeepAliveChannel, path, doc);
+}
+
 int CNetBase::LogoutHttp()
 {
-    if (!HasAuthId())
-        return NETSDK_ERR_FAILED;
-    std::string path;
-    if (!BuildAuthIdPath(kLogoutPath, path))
-        return NETSDK_ERR_FAILED;
-
     MERZAN::CHXml doc;
-    const int r = AuthExchange(false, path, doc);
+    const int r = AuthIdExchange(kLogoutPath, false, doc);
     if (r != 0)
         return r;
     int code = 0;
@@ -281,14 +281,8 @@ int CNetBase::LogoutHttp()
 
 int CNetBase::KeepAliveHttp()
 {
-    if (!HasAuthId())
-        return NETSDK_ERR_FAILED;
-    std::string path;
-    if (!BuildAuthIdPath(kKeepAlivePath, path))
-        return NETSDK_ERR_FAILED;
-
     MERZAN::CHXml doc;
-    const int r = AuthExchange(true, path, doc);
+    const int r = AuthIdExchange(kKeepAlivePath, true, doc);
     if (r != 0)
         return r;
     int code = 0;

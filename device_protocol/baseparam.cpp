@@ -133,4 +133,11 @@ bool CBaseParam::IsNoSuchOption(MERZAN::CHXml *doc)
     return !code.empty() && MERZAN::StrToUInt(code, 0) == static_cast<uint32_t>(NSD_CODE_NO_SUCH_OPTION);
 }
 
+int CBaseParam::PrecheckAnswer(MERZAN::CHXml *doc, const void *record)
+{
+    if (!doc || !record)
+        return NETSDK_ERR_FAILED;
+    return IsNoSuchOption(doc) ? NSD_CODE_NO_SUCH_OPTION : 0;
+}
+
 } // namespace NETSDK

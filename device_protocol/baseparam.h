@@ -103,6 +103,10 @@ public:
 
     // True when the text of "root/code", read with base 0, is 532229.
     static bool IsNoSuchOption(MERZAN::CHXml *doc);
+    // First step of the readers of kinds a camera may lack: NETSDK_ERR_FAILED for a
+    // null document or record, NSD_CODE_NO_SUCH_OPTION when the answer's code says
+    // so (the record stays untouched), else 0 to read on.
+    static int PrecheckAnswer(MERZAN::CHXml *doc, const void *record);
 
     static uint32_t ToUInt(const std::string &text, int base);
     static int32_t ToInt(const std::string &text, int base);

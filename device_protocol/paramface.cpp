@@ -4,11 +4,7 @@ namespace NETSDK {
 
 int CParamFace::Parse(MERZAN::CHXml *doc, void *record, int, int, int)
 {
-    if (!record || !doc)
-        return NETSDK_ERR_FAILED;
-    if (IsNoSuchOption(doc))
-        return NSD_CODE_NO_SUCH_OPTION;
-    return 0;
+    return PrecheckAnswer(doc, record);
 }
 
 } // namespace NETSDK

@@ -1,0 +1,56 @@
+#include "device_protocol/paramae.h"
+
+#include "device_protocol/recordfields.h"
+
+namespace NETSDK {
+
+namespace {
+
+// Request order: flicker_type comes right after fix_shutter.
+const RecordField kAeFields[] = {
+    NSD_NUMBER_FIELD(NSD_AE_CFG_S, mode),         NSD_NUMBER_FIELD(NSD_AE_CFG_S, meter),
+    NSD_NUMBER_FIELD(NSD_AE_CFG_S, antiflicker),  NSD_NUMBER_FIELD(NSD_AE_CFG_S, fixgain_flag),
+    NSD_NUMBER_FIELD(NSD_AE_CFG_S, max_shutter),  NSD_NUMBER_FIELD(NSD_AE_CFG_S, fix_shutter),
+    NSD_NUMBER_FIELD(NSD_AE_CFG_S, flicker_type), NSD_NUMBER_FIELD(NSD_AE_CFG_S, max_gain),
+    NSD_NUMBER_FIELD(NSD_AE_CFG_S, fix_gain),     NSD_NUMBER_FIELD(NSD_AE_CFG_S, nuc_mode),
+    NSD_NUMBER_FIELD(NSD_AE_CFG_S, blc),          NSD_NUMBER_FIELD(NSD_AE_CFG_S, hl),
+    NSD_NUMBER_FIELD(NSD_AE_CFG_S, nuc_interval), NSD_NUMBER_FIELD(NSD_AE_CFG_S, smooth_interval),
+    NSD_NUMBER_FIELD(NSD_AE_CFG_S, fix_again),    NSD_NUMBER_FIELD(NSD_AE_CFG_S, fix_dgain),
+    NSD_NUMBER_FIELD(NSD_AE_CFG_S, fix_ispgain),  NSD_NUMBER_FIELD(NSD_AE_CFG_S, slow_shutter),
+};
+
+} // namespace
+
+bool CParamAE::IsChannelSet(const MERZAN::CHXmlElement *element, int channel, int set)
+{
+    const std::string id = MERZAN::CHXml::GetAttribute(element, "id");
+    return CRecordFields::IsChannel(element, channel) && !id.empty()
+        && ToUInt(id, 0) == static_cast<uint32_t>(set);
+}
+
+int CParamAE::Parse(MERZAN::CHXml *doc, void *record, int channel, int sub, int)
+{
+    if (!record || !doc)
+        return NETSDK_ERR_FAILED;
+    NodeList entries(doc, "root/ae");
+    for (int i = 0; i < entries.Count(); ++i) {
+        // Every matching element is applied; the last one wins per attribute.
+        if (IsChannelSet(entries.Item(i), channel, sub))
+            CRecordFields::Read(entries.Item(i), record, kAeFields);
+    }
+    return 0;
+}
+
+int CParamAE::Build(const void *record, std::string *xml, int channel, int sub)
+{
+    if (!record || !xml)
+        return NETSDK_ERR_FAILED;
+    CXmlWriter w(xml);
+    w.BeginRoot(XmlEncoding::Utf8);
+    w.Open("ae").AttrU("ch", static_cast<uint32_t>(channel)).AttrU("id", static_cast<uint32_t>(sub));
+    CRecordFields::Write(w, record, kAeFields);
+    w.Raw(">\n</ae>\n").EndRoot(true);
+    return 0;
+}
+
+} // namespace NETSDK

@@ -1,0 +1,42 @@
+#include "device_protocol/paramawb.h"
+
+#include "device_protocol/paramae.h"
+#include "device_protocol/recordfields.h"
+
+namespace NETSDK {
+
+namespace {
+
+const RecordField kAwbFields[] = {
+    NSD_NUMBER_FIELD(NSD_AWB_CFG_S, mode),   NSD_NUMBER_FIELD(NSD_AWB_CFG_S, rgb),
+    NSD_NUMBER_FIELD(NSD_AWB_CFG_S, rgain),  NSD_NUMBER_FIELD(NSD_AWB_CFG_S, grgain),
+    NSD_NUMBER_FIELD(NSD_AWB_CFG_S, gbgain), NSD_NUMBER_FIELD(NSD_AWB_CFG_S, bgain),
+};
+
+} // namespace
+
+int CParamAWB::Parse(MERZAN::CHXml *doc, void *record, int channel, int sub, int)
+{
+    if (!record || !doc)
+        return NETSDK_ERR_FAILED;
+    NodeList entries(doc, "root/awb");
+    for (int i = 0; i < entries.Count(); ++i) {
+        if (CParamAE::IsChannelSet(entries.Item(i), channel, sub))
+            CRecordFields::Read(entries.Item(i), record, kAwbFields);
+    }
+    return 0;
+}
+
+int CParamAWB::Build(const void *record, std::string *xml, int channel, int sub)
+{
+    if (!record || !xml)
+        return NETSDK_ERR_FAILED;
+    CXmlWriter w(xml);
+    w.BeginRoot(XmlEncoding::Utf8);
+    w.Open("awb").AttrU("ch", static_cast<uint32_t>(channel)).AttrU("id", static_cast<uint32_t>(sub));
+    CRecordFields::Write(w, record, kAwbFields);
+    w.Raw("/>\n").EndRoot(true);
+    return 0;
+}
+
+} // namespace NETSDK

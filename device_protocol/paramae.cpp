@@ -2,6 +2,8 @@
 
 #include "device_protocol/recordfields.h"
 
+#include <algorithm>
+
 namespace NETSDK {
 
 namespace {
@@ -21,23 +23,26 @@ const RecordField kAeFields[] = {
 
 } // namespace
 
-bool CParamAE::IsChannelSet(const MERZAN::CHXmlElement *element, int channel, int set)
+std::vector<MERZAN::CHXmlElement *> CParamAE::SetElements(MERZAN::CHXml *doc, const char *path, int channel,
+                                                          int set)
 {
-    const std::string id = MERZAN::CHXml::GetAttribute(element, "id");
-    return CRecordFields::IsChannel(element, channel) && !id.empty()
-        && ToUInt(id, 0) == static_cast<uint32_t>(set);
+    std::vector<MERZAN::CHXmlElement *> matches = CRecordFields::ChannelElements(doc, path, channel);
+    matches.erase(std::remove_if(matches.begin(), matches.end(),
+                                 [set](const MERZAN::CHXmlElement *e) {
+                                     const std::string id = MERZAN::CHXml::GetAttribute(e, "id");
+                                     return id.empty() || ToUInt(id, 0) != static_cast<uint32_t>(set);
+                                 }),
+                  matches.end());
+    return matches;
 }
 
 int CParamAE::Parse(MERZAN::CHXml *doc, void *record, int channel, int sub, int)
 {
     if (!record || !doc)
         return NETSDK_ERR_FAILED;
-    NodeList entries(doc, "root/ae");
-    for (int i = 0; i < entries.Count(); ++i) {
-        // Every matching element is applied; the last one wins per attribute.
-        if (IsChannelSet(entries.Item(i), channel, sub))
-            CRecordFields::Read(entries.Item(i), record, kAeFields);
-    }
+    // Every matching element is applied; the last one wins per attribute.
+    for (MERZAN::CHXmlElement *entry : SetElements(doc, "root/ae", channel, sub))
+        CRecordFields::Read(entry, record, kAeFields);
     return 0;
 }
 

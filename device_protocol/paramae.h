@@ -2,6 +2,8 @@
 
 #include "device_protocol/baseparam.h"
 
+#include <vector>
+
 #pragma pack(push, 1)
 
 // Exposure of one channel and parameter set (kind 12), attributes of "root/ae".
@@ -51,9 +53,11 @@ public:
     int Parse(MERZAN::CHXml *doc, void *record, int channel, int sub, int reserved) override;
     int Build(const void *record, std::string *xml, int channel, int sub) override;
 
-    // True when the element's "ch" and "id" are both given and, read with base 0,
-    // equal channel and set. The image records addressed by set use it too.
-    static bool IsChannelSet(const MERZAN::CHXmlElement *element, int channel, int set);
+    // The elements of a path whose "ch" and "id" are both given and, read with
+    // base 0, equal channel and set, in document order. The image records
+    // addressed by set use it too.
+    static std::vector<MERZAN::CHXmlElement *> SetElements(MERZAN::CHXml *doc, const char *path, int channel,
+                                                           int set);
 };
 
 } // namespace NETSDK

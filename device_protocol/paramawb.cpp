@@ -19,11 +19,8 @@ int CParamAWB::Parse(MERZAN::CHXml *doc, void *record, int channel, int sub, int
 {
     if (!record || !doc)
         return NETSDK_ERR_FAILED;
-    NodeList entries(doc, "root/awb");
-    for (int i = 0; i < entries.Count(); ++i) {
-        if (CParamAE::IsChannelSet(entries.Item(i), channel, sub))
-            CRecordFields::Read(entries.Item(i), record, kAwbFields);
-    }
+    for (MERZAN::CHXmlElement *entry : CParamAE::SetElements(doc, "root/awb", channel, sub))
+        CRecordFields::Read(entry, record, kAwbFields);
     return 0;
 }
 

@@ -26,11 +26,8 @@ int CParamImg::Parse(MERZAN::CHXml *doc, void *record, int channel, int, int)
 {
     if (!record || !doc)
         return NETSDK_ERR_FAILED;
-    NodeList entries(doc, "root/img");
-    for (int i = 0; i < entries.Count(); ++i) {
-        if (CRecordFields::IsChannel(entries.Item(i), channel))
-            CRecordFields::Read(entries.Item(i), record, kImgFields);
-    }
+    for (MERZAN::CHXmlElement *entry : CRecordFields::ChannelElements(doc, "root/img", channel))
+        CRecordFields::Read(entry, record, kImgFields);
     return 0;
 }
 

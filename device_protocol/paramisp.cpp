@@ -32,11 +32,7 @@ int CParamIsp::Parse(MERZAN::CHXml *doc, void *record, int channel, int sub, int
     if (!record || !doc)
         return NETSDK_ERR_FAILED;
     auto *rec = static_cast<NSD_ISP_CFG_S *>(record);
-    NodeList entries(doc, "root/isp");
-    for (int i = 0; i < entries.Count(); ++i) {
-        MERZAN::CHXmlElement *entry = entries.Item(i);
-        if (!CParamAE::IsChannelSet(entry, channel, sub))
-            continue;
+    for (MERZAN::CHXmlElement *entry : CParamAE::SetElements(doc, "root/isp", channel, sub)) {
         CRecordFields::Read(entry, rec, kIspHead);
         CRecordFields::Read(entry, rec, kIspTail);
         const std::string level = MERZAN::CHXml::GetAttribute(entry, "wdr_level");

@@ -24,6 +24,7 @@ using paramtest::Built;
 using paramtest::kUtf8Head;
 using paramtest::ParseInto;
 using paramtest::Patterned;
+using paramtest::Repeat;
 
 namespace {
 
@@ -45,14 +46,6 @@ std::string AttributeOf(const std::string &xml, const std::string &name)
         return std::string();
     const size_t from = at + open.size();
     return xml.substr(from, xml.find('\'', from) - from);
-}
-
-std::string Repeat(const std::string &text, int times)
-{
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += text;
-    return out;
 }
 
 } // namespace

@@ -441,8 +441,11 @@ int hSocket::sendTimeout(const char *data, int len, int ms)
     int w = waitWritable(ms);
     if (w != 0)
         return w;
-    int r = static_cast<int>(::send(m_handle, data, static_cast<size_t>(len), kSendFlags));
+    const int flags = ms < 0 ? kSendFlags : kTimedSendFlags;
+    int r = static_cast<int>(::send(m_handle, data, static_cast<size_t>(len), flags));
     if (r < 0) {
+        if (ms >= 0 && IsWouldBlock(LastSocketError()))
+            return -2;
         logError("send");
         return -1;
     }

@@ -21,11 +21,15 @@ namespace MERZAN {
 using socket_t = SOCKET;
 const socket_t kInvalidSocket = INVALID_SOCKET;
 const int kSendFlags = 0;
+// Winsock has no per-call non-blocking flag; timed sends rely on the wait alone.
+const int kTimedSendFlags = 0;
 #else
 using socket_t = int;
 const socket_t kInvalidSocket = -1;
 // A peer that reset the connection must not raise SIGPIPE.
 const int kSendFlags = MSG_NOSIGNAL;
+// A timed send takes what fits after the wait instead of blocking on the rest.
+const int kTimedSendFlags = MSG_NOSIGNAL | MSG_DONTWAIT;
 #endif
 
 // Winsock start-up on Windows; elsewhere SIGPIPE is ignored for the process.

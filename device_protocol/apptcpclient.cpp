@@ -27,27 +27,29 @@ int CAppTcpClient::StallLimitMs(int timeoutMs)
 
 int CAppTcpClient::Send(const char *data, int length, uint16_t tries, int timeoutMs)
 {
+    // A send goes on until every byte is out: a part accepted by the socket is
+    // progress, not a finished send, so a request is never cut. Time-outs are
+    // repeated until nothing has moved for the stall limit; tries only matters
+    // to callers as a hint and cannot end a send early.
+    (void)tries;
     if (!data || length < 1)
         return -1;
-    const int rounds = std::max<int>(tries, 1);
     const int stallLimit = StallLimitMs(timeoutMs);
     QElapsedTimer sinceProgress;
     sinceProgress.start();
     int total = 0;
-    for (int round = 0; round < rounds && total < length; ++round) {
+    while (total < length) {
         int r = CHTcpClient::Send(data + total, length - total, timeoutMs);
-        while (r == -2) {
+        if (r == -2) {
             if (sinceProgress.elapsed() >= stallLimit)
                 return -2;
             QThread::msleep(20);
-            r = CHTcpClient::Send(data + total, length - total, timeoutMs);
+            continue;
         }
         if (r < 0)
             return r;
-        if (r > 0) {
-            total += r;
-            sinceProgress.restart();
-        }
+        total += r;
+        sinceProgress.restart();
     }
     return total;
 }

@@ -97,6 +97,22 @@ TEST(SocketWaits, SendAllAndRecvAllMoveLargeBuffers)
     EXPECT_TRUE(in == out);
 }
 
+TEST(SocketWaits, TimedSendToAPeerThatNeverReadsDoesNotBlock)
+{
+    testsupport::TcpPair pair;
+    ASSERT_TRUE(pair.open());
+    // Far more than the socket buffers hold: a blocking send would never return.
+    std::vector<char> big(64 * 1024 * 1024, 'x');
+    int sent = 0;
+    int r = 0;
+    for (int round = 0; round < 64 && (r = pair.client.sendTimeout(big.data(), int(big.size()), 50)) > 0;
+         ++round)
+        sent += r;
+    EXPECT_EQ(r, -2);
+    EXPECT_GT(sent, 0);
+    EXPECT_LT(sent, int(big.size()));
+}
+
 TEST(SocketWaits, RecvReturnsAtMostTheBufferAndNoWaitReadsWhatIsThere)
 {
     TcpPair pair;

@@ -1,0 +1,43 @@
+#include "device_protocol/paramuser.h"
+
+namespace NETSDK {
+
+int CParamUser::Parse(MERZAN::CHXml *doc, void *record, int, int, int)
+{
+    if (!record || !doc)
+        return NETSDK_ERR_FAILED;
+    auto *rec = static_cast<NSD_USER_CFG_S *>(record);
+    NodeList list(doc, "root/user");
+    for (int i = 0; i < list.Count(); ++i) {
+        const MERZAN::CHXmlElement *e = list.Item(i);
+        const std::string id = MERZAN::CHXml::GetAttribute(e, "id");
+        const uint32_t index = ToUInt(id, 0);
+        if (id.empty() || index >= static_cast<uint32_t>(kMaxUsers))
+            continue;
+        NSD_USER_S &user = rec->user[index];
+        SetText(user.name, sizeof(user.name), MERZAN::CHXml::GetAttribute(e, "name"));
+        user.groupid = UIntOr(MERZAN::CHXml::GetAttribute(e, "groupid"), user.groupid);
+        user.used = UIntOr(MERZAN::CHXml::GetAttribute(e, "used"), user.used);
+    }
+    return 0;
+}
+
+int CParamUser::Build(const void *record, std::string *xml, int, int)
+{
+    if (!record || !xml)
+        return NETSDK_ERR_FAILED;
+    const auto *rec = static_cast<const NSD_USER_S *>(record);
+    CXmlWriter w(xml);
+    w.BeginRoot(XmlEncoding::Utf8);
+    w.Open("user")
+        .Attr("username", rec->name, sizeof(rec->name))
+        .AttrPassword("oldpwd", rec->currentPassword, sizeof(rec->currentPassword))
+        .AttrPassword("newpwd", rec->password, sizeof(rec->password))
+        .Attr("groupid", "0")
+        .Attr("used", "1")
+        .Raw(" />\n");
+    w.EndRoot(true);
+    return 0;
+}
+
+} // namespace NETSDK

@@ -3,9 +3,9 @@
 #include "device_protocol/paramrebootscheme.h"
 #include "device_protocol/paramresourcemonitor.h"
 #include "tests/device_protocol/param_object/paramcamera.h"
-#include "tests/device_protocol/support/recordconverter.h"
+#include "tests/device_protocol/param_support/converterrules.h"
 
-using namespace recordtest;
+using namespace paramtest;
 
 TEST(RebootSchemeRecord, ReadKeepsWhatTheAnswerLacks)
 {
@@ -32,7 +32,7 @@ TEST(RebootSchemeRecord, BuildText)
     rec.hour = 2;
     rec.minute = 30;
     rec.second = 0;
-    EXPECT_EQ(Built<NETSDK::CParamRebootScheme>(rec),
+    EXPECT_EQ(Built<NETSDK::CParamRebootScheme>(&rec),
               std::string(kUtf8Head)
                   + "<rebootscheme on='1' everyday='0' week='3' hour='2' minute='30' second='0'>\n"
                     "</rebootscheme>\n</root>\n");

@@ -5,9 +5,9 @@
 #include "device_protocol/paramtour.h"
 #include "device_protocol/paramtrack.h"
 #include "tests/device_protocol/param_object/paramcamera.h"
-#include "tests/device_protocol/support/recordconverter.h"
+#include "tests/device_protocol/param_support/converterrules.h"
 
-using namespace recordtest;
+using namespace paramtest;
 
 namespace {
 
@@ -78,12 +78,12 @@ TEST(PtzRecord, ReadAndBuildEveryField)
     EXPECT_EQ(+rec.targetLostReturnTime, 60);
 
     // Written back in the camera's order, on one line, with "</root>" straight after.
-    EXPECT_EQ(Built<NETSDK::CParamPtz>(rec, 2),
+    EXPECT_EQ(Built<NETSDK::CParamPtz>(&rec, 2),
               std::string(kUtf8Head) + "<ptz ch='0'" + attributes + "/></root>\n");
 
     // A wait too long for 32-bit milliseconds is written as it is, not wrapped.
     rec.watchTime = 5000000;
-    EXPECT_NE(Built<NETSDK::CParamPtz>(rec).find(" watchtime='5000000000' "), std::string::npos);
+    EXPECT_NE(Built<NETSDK::CParamPtz>(&rec).find(" watchtime='5000000000' "), std::string::npos);
 }
 
 TEST(PtzTypeRecord, TextWithinItsField)
@@ -133,7 +133,7 @@ TEST(PresetRecord, ReadPlacesPresetsByIdAndBuildAddsOne)
     NSD_PTZ_PRESET_S add = Filled<NSD_PTZ_PRESET_S>(0x7F);
     add.id = 12;
     std::strcpy(add.name, "Gate <2>");
-    EXPECT_EQ(Built<NETSDK::CParamPreset>(add),
+    EXPECT_EQ(Built<NETSDK::CParamPreset>(&add),
               std::string(kUtf8Head) + "<preset id='12' name='Gate &lt;2&gt;' />\n</root>\n");
 }
 
@@ -189,13 +189,13 @@ TEST(TourRecord, BuildWritesUsedPointsOnOneLine)
     tour.points[0] = { 1, 7, 15, {} };
     tour.points[1] = { 0, 8, 20, {} };
     tour.points[2] = { 9, 9, 300, {} }; // any non-zero "used" is written as 1
-    EXPECT_EQ(Built<NETSDK::CParamTour>(tour),
+    EXPECT_EQ(Built<NETSDK::CParamTour>(&tour),
               std::string(kUtf8Head)
                   + "<tour id='4'><point used='1' preset_index='7' timein_terval='15'/>"
                     "<point used='1' preset_index='9' timein_terval='300'/></tour></root>");
 
     NSD_PTZ_TOUR_S none = Filled<NSD_PTZ_TOUR_S>(0);
-    EXPECT_EQ(Built<NETSDK::CParamTour>(none), std::string(kUtf8Head) + "<tour id='0'></tour></root>");
+    EXPECT_EQ(Built<NETSDK::CParamTour>(&none), std::string(kUtf8Head) + "<tour id='0'></tour></root>");
 }
 
 TEST(TrackRecord, ReadPlacesTracksById)
@@ -290,7 +290,7 @@ TEST_F(PtzCamera, PresetAndTourAddThenRead)
     ASSERT_EQ(session->SetParam(NSD_PARAM_TOUR, &tour, 0, 0), 0);
     const QList<SimLogEntry> writes = camera->log().http(QStringLiteral("/cgi/ptz.cgi?act=tour_add"));
     ASSERT_EQ(writes.size(), 1);
-    EXPECT_EQ(writes[0].data.toStdString(), Built<NETSDK::CParamTour>(tour));
+    EXPECT_EQ(writes[0].data.toStdString(), Built<NETSDK::CParamTour>(&tour));
 
     NSD_PTZ_TOUR_CFG_S tours {};
     ASSERT_EQ(session->GetParam(NSD_PARAM_TOUR, &tours, 0, 0), 0);

@@ -3,9 +3,9 @@
 #include "device_protocol/paramnasinfo.h"
 #include "device_protocol/paramstorage.h"
 #include "tests/device_protocol/param_object/paramcamera.h"
-#include "tests/device_protocol/support/recordconverter.h"
+#include "tests/device_protocol/param_support/converterrules.h"
 
-using namespace recordtest;
+using namespace paramtest;
 
 TEST(SdRecord, ReadKeepsWhatTheAnswerLacks)
 {
@@ -65,13 +65,13 @@ TEST(NasRecord, BuildText)
     std::strcpy(rec.server, "192.168.1.5");
     std::strcpy(rec.path, "/share");
     rec.fileSystem = 1;
-    EXPECT_EQ(Built<NETSDK::CParamNas>(rec, 3),
+    EXPECT_EQ(Built<NETSDK::CParamNas>(&rec, 3),
               std::string(kUtf8Head)
                   + "<nas ch='0' server='192.168.1.5' path='/share' file_system='1' >\n</nas>\n</root>\n");
 
     // Full fields stay within their width; texts are escaped.
     NSD_NAS_CFG_S full = Filled<NSD_NAS_CFG_S>('&');
-    const std::string xml = Built<NETSDK::CParamNas>(full);
+    const std::string xml = Built<NETSDK::CParamNas>(&full);
     std::string amps64, amps128;
     for (int i = 0; i < 64; ++i)
         amps64 += "&amp;";
@@ -151,7 +151,7 @@ TEST_F(StorageCamera, NasRoundTrip)
     ASSERT_EQ(session->SetParam(NSD_PARAM_NAS, &rec, 0, 0), 0);
     const QList<SimLogEntry> writes = camera->log().http(QStringLiteral("/cgi/network.cgi?set=nas"));
     ASSERT_EQ(writes.size(), 1);
-    EXPECT_EQ(writes[0].data.toStdString(), Built<NETSDK::CParamNas>(rec));
+    EXPECT_EQ(writes[0].data.toStdString(), Built<NETSDK::CParamNas>(&rec));
 
     NSD_NAS_CFG_S back {};
     ASSERT_EQ(session->GetParam(NSD_PARAM_NAS, &back, 0, 0), 0);

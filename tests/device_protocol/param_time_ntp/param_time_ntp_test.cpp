@@ -2,9 +2,9 @@
 #include "device_protocol/paramntp.h"
 #include "device_protocol/paramtime.h"
 #include "tests/device_protocol/param_object/paramcamera.h"
-#include "tests/device_protocol/support/recordconverter.h"
+#include "tests/device_protocol/param_support/converterrules.h"
 
-using namespace recordtest;
+using namespace paramtest;
 
 namespace {
 
@@ -65,7 +65,7 @@ TEST(TimeRecord, BuildWritesTheCalendarYearAndNoWeekDay)
     rec.hour = 8;
     rec.minute = 0;
     rec.second = 59; // the upper bits of its byte stay set
-    EXPECT_EQ(Built<NETSDK::CParamTime>(rec),
+    EXPECT_EQ(Built<NETSDK::CParamTime>(&rec),
               std::string(kUtf8Head)
                   + "<time year='2025' month='4' day='22' hour='8' minute='0' second='59' />\n</root>\n");
 
@@ -73,7 +73,8 @@ TEST(TimeRecord, BuildWritesTheCalendarYearAndNoWeekDay)
     for (const char *year : { "1900", "1970", "2025", "2155" }) {
         NSD_TIME_CFG_S read {};
         ASSERT_EQ(ParseInto<NETSDK::CParamTime>(TimeAnswer(std::string("year='") + year + "'"), &read), 0);
-        EXPECT_NE(Built<NETSDK::CParamTime>(read).find(std::string("year='") + year + "'"), std::string::npos)
+        EXPECT_NE(Built<NETSDK::CParamTime>(&read).find(std::string("year='") + year + "'"),
+                  std::string::npos)
             << year;
     }
 }
@@ -154,7 +155,7 @@ TEST(NtpRecord, BuildText)
         rec.dstOffset = 60;
         rec.dstBegin = { 3, 2, 0, 2, 0 };
         rec.dstEnd = { 11, 1, 0, 3, 30 };
-        EXPECT_EQ(Built<NETSDK::CParamNtp>(rec),
+        EXPECT_EQ(Built<NETSDK::CParamNtp>(&rec),
                   std::string(kUtf8Head) + "<ntp on='1' timezone='" + zone.text
                       + "' reftime='1' server='time.example.com' clientindex='3' ntpport='123'>\n"
                         "<summer on='1' advancetime='60'>\n"
@@ -165,11 +166,11 @@ TEST(NtpRecord, BuildText)
 
     // A server that fills its field is written within it, and escaped.
     NSD_NTP_CFG_S full = Filled<NSD_NTP_CFG_S>('n');
-    EXPECT_NE(Built<NETSDK::CParamNtp>(full).find("server='" + std::string(64, 'n') + "'"),
+    EXPECT_NE(Built<NETSDK::CParamNtp>(&full).find("server='" + std::string(64, 'n') + "'"),
               std::string::npos);
     NSD_NTP_CFG_S quoted {};
     std::strcpy(quoted.server, "a'b<c");
-    EXPECT_NE(Built<NETSDK::CParamNtp>(quoted).find("server='a&apos;b&lt;c'"), std::string::npos);
+    EXPECT_NE(Built<NETSDK::CParamNtp>(&quoted).find("server='a&apos;b&lt;c'"), std::string::npos);
 }
 
 TEST(TimeNtpRecords, SharedRules)
@@ -211,7 +212,7 @@ TEST_F(TimeNtpCamera, TimeRoundTrip)
     ASSERT_EQ(session->SetParam(NSD_PARAM_TIME, &rec, 0, 0), 0);
     const QList<SimLogEntry> writes = camera->log().http(QStringLiteral("/cgi/network.cgi?set=time"));
     ASSERT_EQ(writes.size(), 1);
-    EXPECT_EQ(writes[0].data.toStdString(), Built<NETSDK::CParamTime>(rec));
+    EXPECT_EQ(writes[0].data.toStdString(), Built<NETSDK::CParamTime>(&rec));
 
     NSD_TIME_CFG_S back {};
     ASSERT_EQ(session->GetParam(NSD_PARAM_TIME, &back, 0, 0), 0);
@@ -227,7 +228,7 @@ TEST_F(TimeNtpCamera, TimeRoundTrip)
     EXPECT_EQ(session->CheckParam(NSD_PARAM_TIME, &rec, 0, 0, &describe), 0);
     const QList<SimLogEntry> checks = camera->log().http(QStringLiteral("/cgi/network.cgi?check=time"));
     ASSERT_EQ(checks.size(), 1);
-    EXPECT_EQ(checks[0].data.toStdString(), Built<NETSDK::CParamTime>(rec));
+    EXPECT_EQ(checks[0].data.toStdString(), Built<NETSDK::CParamTime>(&rec));
 }
 
 TEST_F(TimeNtpCamera, NtpRoundTrip)

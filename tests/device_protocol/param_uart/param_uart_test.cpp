@@ -1,9 +1,9 @@
 #include "device_protocol/paramkindtable.h"
 #include "device_protocol/paramuart.h"
 #include "tests/device_protocol/param_object/paramcamera.h"
-#include "tests/device_protocol/support/recordconverter.h"
+#include "tests/device_protocol/param_support/converterrules.h"
 
-using namespace recordtest;
+using namespace paramtest;
 
 TEST(UartRecord, ReadTheRequestedChannel)
 {
@@ -63,13 +63,13 @@ TEST(UartRecord, BuildText)
     std::strcpy(rec.devName, "/dev/ttyS1");
     rec.gpio = 3;
     rec.usePtz = 1;
-    EXPECT_EQ(Built<NETSDK::CParamUart>(rec, 1),
+    EXPECT_EQ(Built<NETSDK::CParamUart>(&rec, 1),
               std::string(kUtf8Head)
                   + "<uart ch='1' databit='8' stopbit='1' parity='2' flowctrl='0' buadrate='9600' "
                     "devname='/dev/ttyS1' gpio='3' useptz='1'/>\n</root>\n");
 
     NSD_UART_CFG_S full = Filled<NSD_UART_CFG_S>('d');
-    EXPECT_NE(Built<NETSDK::CParamUart>(full).find("devname='" + std::string(64, 'd') + "' gpio="),
+    EXPECT_NE(Built<NETSDK::CParamUart>(&full).find("devname='" + std::string(64, 'd') + "' gpio="),
               std::string::npos);
 }
 
@@ -104,7 +104,7 @@ TEST_F(UartCamera, RoundTripOfOneChannel)
     ASSERT_EQ(session->SetParam(NSD_PARAM_UART, &rec, 0, 0), 0);
     const QList<SimLogEntry> writes = camera->log().http(QStringLiteral("/cgi/network.cgi?set=uart"));
     ASSERT_EQ(writes.size(), 1);
-    EXPECT_EQ(writes[0].data.toStdString(), Built<NETSDK::CParamUart>(rec, 0));
+    EXPECT_EQ(writes[0].data.toStdString(), Built<NETSDK::CParamUart>(&rec, 0));
 
     NSD_UART_CFG_S back {};
     ASSERT_EQ(session->GetParam(NSD_PARAM_UART, &back, 0, 0), 0);

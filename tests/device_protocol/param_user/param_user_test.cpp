@@ -1,11 +1,11 @@
 #include "device_protocol/paramkindtable.h"
 #include "device_protocol/paramuser.h"
 #include "tests/device_protocol/param_object/paramcamera.h"
-#include "tests/device_protocol/support/recordconverter.h"
+#include "tests/device_protocol/param_support/converterrules.h"
 
 #include <regex>
 
-using namespace recordtest;
+using namespace paramtest;
 
 namespace {
 
@@ -86,7 +86,7 @@ TEST(UserRecord, BuildWritesAPasswordChange)
         std::strcpy(rec.password, c.next);
         rec.groupid = c.groupid;
         rec.used = c.used;
-        const std::string xml = Built<NETSDK::CParamUser>(rec);
+        const std::string xml = Built<NETSDK::CParamUser>(&rec);
         const std::string oldpwd = AttributeOf(xml, "oldpwd");
         const std::string newpwd = AttributeOf(xml, "newpwd");
         EXPECT_EQ(xml,
@@ -116,7 +116,7 @@ TEST(UserRecord, PasswordsStayWithinTheirFields)
         rec.groupid = n.groupid;
         rec.used = n.used;
         std::strcpy(rec.currentPassword, "current");
-        const std::string newpwd = AttributeOf(Built<NETSDK::CParamUser>(rec), "newpwd");
+        const std::string newpwd = AttributeOf(Built<NETSDK::CParamUser>(&rec), "newpwd");
         EXPECT_EQ(newpwd.size(), 32u);
         EXPECT_EQ(Deciphered(newpwd), "0123456789abcdef");
     }
@@ -125,7 +125,7 @@ TEST(UserRecord, PasswordsStayWithinTheirFields)
     NSD_USER_S rec = Filled<NSD_USER_S>('c');
     rec.name[0] = 0;
     rec.password[0] = 0;
-    const std::string oldpwd = AttributeOf(Built<NETSDK::CParamUser>(rec), "oldpwd");
+    const std::string oldpwd = AttributeOf(Built<NETSDK::CParamUser>(&rec), "oldpwd");
     EXPECT_EQ(oldpwd.size(), 2 * sizeof(rec.currentPassword));
     std::string clear(sizeof(rec.currentPassword), 'c');
     char decoded[128] = {};
@@ -168,7 +168,7 @@ TEST_F(UserCamera, ListAndPasswordChange)
         = camera->log().http(QStringLiteral("/cgi/devicemanage.cgi?act=user_edit"));
     ASSERT_EQ(edits.size(), 1);
     const std::string sent = edits[0].data.toStdString();
-    EXPECT_EQ(sent, Built<NETSDK::CParamUser>(change));
+    EXPECT_EQ(sent, Built<NETSDK::CParamUser>(&change));
     EXPECT_EQ(AttributeOf(sent, "username"), "admin");
     EXPECT_EQ(Deciphered(AttributeOf(sent, "oldpwd")), "secret-test");
     EXPECT_EQ(Deciphered(AttributeOf(sent, "newpwd")), "n3w&pass");

@@ -1,36 +1,15 @@
 #pragma once
 
-// Helpers for record converter tests: parse an answer text into a record, build a
-// record's request text, and the checks every converter shares.
+// Checks that every record converter shares, and uniform record fillers.
 
-#include "device_protocol/baseparam.h"
-
-#include <gtest/gtest.h>
+#include "tests/device_protocol/param_support/paramtest.h"
 
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace recordtest {
-
-inline const char kUtf8Head[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n";
-
-template<typename Converter> int ParseInto(const std::string &answer, void *record, int channel = 0)
-{
-    MERZAN::CHXml doc;
-    EXPECT_TRUE(doc.Parse(answer.c_str(), 1)) << answer;
-    Converter converter;
-    return converter.Parse(&doc, record, channel, 0, 0);
-}
-
-template<typename Converter, typename Record> std::string Built(const Record &record, int channel = 0)
-{
-    Converter converter;
-    std::string xml = "stale";
-    EXPECT_EQ(converter.Build(&record, &xml, channel, 0), 0);
-    return xml;
-}
+namespace paramtest {
 
 // A record with every byte set to byte.
 template<typename Record> Record Filled(unsigned char byte)
@@ -53,22 +32,23 @@ template<typename Converter, typename Record> ConverterCase Case(const char *nam
     return { name, []() -> NETSDK::CBaseParam * { return new Converter(); }, sizeof(Record) };
 }
 
-// Every converter: a null record is refused by Parse and Build, and an answer
-// without the converter's element leaves the record byte for byte as it was.
+// Every converter: a null record is refused by Parse and by a writing Build (a
+// read-only Build reports 0 and writes nothing), and an answer without the
+// converter's element leaves the record byte for byte as it was.
 inline void ExpectSharedRules(const std::vector<ConverterCase> &cases)
 {
     MERZAN::CHXml empty;
     ASSERT_TRUE(empty.Parse("<root><code>0</code><other ch='0' id='1'/></root>", 1));
     for (const ConverterCase &c : cases) {
         std::unique_ptr<NETSDK::CBaseParam> converter(c.make());
-        std::string xml = "unchanged";
         EXPECT_EQ(converter->Parse(&empty, nullptr, 0, 0, 0), NETSDK_ERR_FAILED) << c.name;
         std::vector<unsigned char> record(c.recordSize, 0x5A);
         EXPECT_EQ(converter->Parse(&empty, record.data(), 0, 0, 0), 0) << c.name;
         EXPECT_EQ(record, std::vector<unsigned char>(c.recordSize, 0x5A)) << c.name;
+        std::string xml = "unchanged";
         const int built = converter->Build(nullptr, &xml, 0, 0);
         EXPECT_TRUE(built == NETSDK_ERR_FAILED || (built == 0 && xml == "unchanged")) << c.name;
     }
 }
 
-} // namespace recordtest
+} // namespace paramtest

@@ -1,5 +1,7 @@
 #include "device_protocol/paramnas.h"
 
+#include "device_protocol/recordfields.h"
+
 namespace NETSDK {
 
 int CParamNas::Parse(MERZAN::CHXml *doc, void *record, int, int, int)
@@ -7,12 +9,7 @@ int CParamNas::Parse(MERZAN::CHXml *doc, void *record, int, int, int)
     if (!record || !doc)
         return NETSDK_ERR_FAILED;
     auto *rec = static_cast<NSD_NAS_CFG_S *>(record);
-    NodeList list(doc, "root/nas");
-    for (int i = 0; i < list.Count(); ++i) {
-        const MERZAN::CHXmlElement *e = list.Item(i);
-        const std::string ch = MERZAN::CHXml::GetAttribute(e, "ch");
-        if (ch.empty() || ToUInt(ch, 0) != 0)
-            continue;
+    for (const MERZAN::CHXmlElement *e : CRecordFields::ChannelElements(doc, "root/nas", 0)) {
         CopyText(rec->server, sizeof(rec->server), MERZAN::CHXml::GetAttribute(e, "server"));
         CopyText(rec->path, sizeof(rec->path), MERZAN::CHXml::GetAttribute(e, "path"));
         rec->fileSystem = UIntOr(MERZAN::CHXml::GetAttribute(e, "file_system"), rec->fileSystem);

@@ -1,5 +1,7 @@
 #include "device_protocol/parampreset.h"
 
+#include "device_protocol/recordfields.h"
+
 namespace NETSDK {
 
 int CParamPreset::Parse(MERZAN::CHXml *doc, void *record, int, int, int)
@@ -7,13 +9,10 @@ int CParamPreset::Parse(MERZAN::CHXml *doc, void *record, int, int, int)
     if (!record || !doc)
         return NETSDK_ERR_FAILED;
     auto *rec = static_cast<NSD_PTZ_PRESET_CFG_S *>(record);
-    constexpr uint32_t kMaxId = sizeof(rec->preset) / sizeof(rec->preset[0]);
-    NodeList list(doc, "root/preset");
-    for (int i = 0; i < list.Count(); ++i) {
-        const MERZAN::CHXmlElement *e = list.Item(i);
-        const uint32_t id = ToUInt(MERZAN::CHXml::GetAttribute(e, "id"), 0);
-        if (id < 1 || id > kMaxId)
-            continue;
+    constexpr int kMaxId = sizeof(rec->preset) / sizeof(rec->preset[0]);
+    for (const auto &[id, e] : CRecordFields::IndexedElements(doc, "root/preset", kMaxId + 1, "id")) {
+        if (id == 0)
+            continue; // ids start at 1
         NSD_PTZ_PRESET_S &preset = rec->preset[id - 1];
         preset.id = static_cast<uint8_t>(id);
         SetText(preset.name, sizeof(preset.name), MERZAN::CHXml::GetAttribute(e, "name"));

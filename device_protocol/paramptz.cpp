@@ -1,5 +1,7 @@
 #include "device_protocol/paramptz.h"
 
+#include "device_protocol/recordfields.h"
+
 #include <string>
 
 namespace NETSDK {
@@ -7,6 +9,29 @@ namespace NETSDK {
 namespace {
 
 constexpr uint32_t kMsPerSecond = 1000;
+
+// Attributes in the order a write sends them; "watchtime" goes between the two.
+const RecordField kBeforeWatchTime[] = {
+    NSD_NAMED_NUMBER_FIELD(NSD_PTZ_CFG_S, address, "address"),
+    NSD_NAMED_NUMBER_FIELD(NSD_PTZ_CFG_S, protocol, "protocol"),
+    NSD_NAMED_NUMBER_FIELD(NSD_PTZ_CFG_S, uartNo, "uart_no"),
+    NSD_NAMED_NUMBER_FIELD(NSD_PTZ_CFG_S, watchEnable, "watchenable"),
+    NSD_NAMED_NUMBER_FIELD(NSD_PTZ_CFG_S, watchAction, "watchaction"),
+};
+const RecordField kAfterWatchTime[] = {
+    NSD_NAMED_NUMBER_FIELD(NSD_PTZ_CFG_S, watchActionType, "watchactiontype"),
+    NSD_NAMED_NUMBER_FIELD(NSD_PTZ_CFG_S, powerActionType, "poweractiontype"),
+    NSD_NAMED_NUMBER_FIELD(NSD_PTZ_CFG_S, powerAction, "poweraction"),
+    NSD_NAMED_NUMBER_FIELD(NSD_PTZ_CFG_S, sensorType, "sensortype"),
+    NSD_NAMED_NUMBER_FIELD(NSD_PTZ_CFG_S, powerTime, "powertime"),
+    NSD_NAMED_NUMBER_FIELD(NSD_PTZ_CFG_S, zoomPos, "zoompos"),
+    NSD_NAMED_NUMBER_FIELD(NSD_PTZ_CFG_S, panPos, "panpos"),
+    NSD_NAMED_NUMBER_FIELD(NSD_PTZ_CFG_S, tiltPos, "tiltpos"),
+    NSD_NAMED_NUMBER_FIELD(NSD_PTZ_CFG_S, memoryOperateType, "memoryoperatetype"),
+    NSD_NAMED_NUMBER_FIELD(NSD_PTZ_CFG_S, memoryOperate, "memoryoperate"),
+    NSD_NAMED_NUMBER_FIELD(NSD_PTZ_CFG_S, autoTrackEnable, "autotrackenable"),
+    NSD_NAMED_NUMBER_FIELD(NSD_PTZ_CFG_S, targetLostReturnTime, "targetlostreturntime"),
+};
 
 } // namespace
 
@@ -18,27 +43,11 @@ int CParamPtz::Parse(MERZAN::CHXml *doc, void *record, int, int, int)
     NodeList list(doc, "root/ptz");
     for (int i = 0; i < list.Count(); ++i) {
         const MERZAN::CHXmlElement *e = list.Item(i);
-        auto attr = [e](const char *name) { return MERZAN::CHXml::GetAttribute(e, name); };
-        rec->protocol = UIntOr(attr("protocol"), rec->protocol);
-        rec->address = UIntOr(attr("address"), rec->address);
-        rec->uartNo = UIntOr(attr("uart_no"), rec->uartNo);
-        rec->watchEnable = UIntOr(attr("watchenable"), rec->watchEnable);
-        rec->watchAction = UIntOr(attr("watchaction"), rec->watchAction);
-        rec->watchActionType = UIntOr(attr("watchactiontype"), rec->watchActionType);
-        const std::string watchTime = attr("watchtime");
+        CRecordFields::Read(e, rec, kBeforeWatchTime);
+        CRecordFields::Read(e, rec, kAfterWatchTime);
+        const std::string watchTime = MERZAN::CHXml::GetAttribute(e, "watchtime");
         if (!watchTime.empty())
             rec->watchTime = ToUInt(watchTime, 0) / kMsPerSecond;
-        rec->sensorType = UIntOr(attr("sensortype"), rec->sensorType);
-        rec->powerActionType = UIntOr(attr("poweractiontype"), rec->powerActionType);
-        rec->powerAction = UIntOr(attr("poweraction"), rec->powerAction);
-        rec->powerTime = UIntOr(attr("powertime"), rec->powerTime);
-        rec->zoomPos = UIntOr(attr("zoompos"), rec->zoomPos);
-        rec->panPos = UIntOr(attr("panpos"), rec->panPos);
-        rec->tiltPos = UIntOr(attr("tiltpos"), rec->tiltPos);
-        rec->memoryOperateType = UIntOr(attr("memoryoperatetype"), rec->memoryOperateType);
-        rec->memoryOperate = UIntOr(attr("memoryoperate"), rec->memoryOperate);
-        rec->autoTrackEnable = UIntOr(attr("autotrackenable"), rec->autoTrackEnable);
-        rec->targetLostReturnTime = UIntOr(attr("targetlostreturntime"), rec->targetLostReturnTime);
     }
     return 0;
 }
@@ -52,28 +61,11 @@ int CParamPtz::Build(const void *record, std::string *xml, int, int)
     const uint64_t watchTimeMs = static_cast<uint64_t>(rec->watchTime) * kMsPerSecond;
     CXmlWriter w(xml);
     w.BeginRoot(XmlEncoding::Utf8);
-    w.Open("ptz")
-        .AttrU("ch", 0)
-        .AttrU("address", rec->address)
-        .AttrU("protocol", rec->protocol)
-        .AttrU("uart_no", rec->uartNo)
-        .AttrU("watchenable", rec->watchEnable)
-        .AttrU("watchaction", rec->watchAction)
-        .Attr("watchtime", std::to_string(watchTimeMs))
-        .AttrU("watchactiontype", rec->watchActionType)
-        .AttrU("poweractiontype", rec->powerActionType)
-        .AttrU("poweraction", rec->powerAction)
-        .AttrU("sensortype", rec->sensorType)
-        .AttrU("powertime", rec->powerTime)
-        .AttrU("zoompos", rec->zoomPos)
-        .AttrU("panpos", rec->panPos)
-        .AttrU("tiltpos", rec->tiltPos)
-        .AttrU("memoryoperatetype", rec->memoryOperateType)
-        .AttrU("memoryoperate", rec->memoryOperate)
-        .AttrU("autotrackenable", rec->autoTrackEnable)
-        .AttrU("targetlostreturntime", rec->targetLostReturnTime)
-        .Raw("/>");
-    w.EndRoot(true);
+    w.Open("ptz").AttrU("ch", 0);
+    CRecordFields::Write(w, rec, kBeforeWatchTime);
+    w.Attr("watchtime", std::to_string(watchTimeMs));
+    CRecordFields::Write(w, rec, kAfterWatchTime);
+    w.Raw("/>").EndRoot(true);
     return 0;
 }
 

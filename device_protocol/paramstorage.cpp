@@ -1,16 +1,24 @@
 #include "device_protocol/paramstorage.h"
 
+#include "device_protocol/recordfields.h"
+
 namespace NETSDK {
+
+namespace {
+
+const RecordField kSdFields[] = {
+    NSD_NUMBER_FIELD(NSD_SD_INFO_S, total),
+    NSD_NUMBER_FIELD(NSD_SD_INFO_S, free),
+    NSD_NUMBER_FIELD(NSD_SD_INFO_S, formate),
+};
+
+} // namespace
 
 int CParamStorage::Parse(MERZAN::CHXml *doc, void *record, int, int, int)
 {
     if (!record || !doc)
         return NETSDK_ERR_FAILED;
-    auto *rec = static_cast<NSD_SD_INFO_S *>(record);
-    auto attr = [doc](const char *name) { return doc->SelectAttribute("root/sd", name, nullptr, 0); };
-    rec->total = UIntOr(attr("total"), rec->total);
-    rec->free = UIntOr(attr("free"), rec->free);
-    rec->formate = UIntOr(attr("formate"), rec->formate);
+    CRecordFields::Read(doc->SelectNode("root/sd", nullptr, 0), record, kSdFields);
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "device_protocol/paramtour.h"
 
+#include "device_protocol/recordfields.h"
+
 namespace NETSDK {
 
 namespace {
@@ -14,13 +16,7 @@ int CParamTour::Parse(MERZAN::CHXml *doc, void *record, int, int, int)
     if (!record || !doc)
         return NETSDK_ERR_FAILED;
     auto *rec = static_cast<NSD_PTZ_TOUR_CFG_S *>(record);
-    NodeList tours(doc, "root/tour");
-    for (int i = 0; i < tours.Count(); ++i) {
-        MERZAN::CHXmlElement *e = tours.Item(i);
-        const std::string id = MERZAN::CHXml::GetAttribute(e, "id");
-        const uint32_t index = ToUInt(id, 0);
-        if (id.empty() || index >= static_cast<uint32_t>(kMaxTours))
-            continue;
+    for (const auto &[index, e] : CRecordFields::IndexedElements(doc, "root/tour", kMaxTours, "id")) {
         NodeList points(doc, "point", e);
         if (points.Count() == 0)
             continue;

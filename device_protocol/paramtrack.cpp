@@ -1,5 +1,7 @@
 #include "device_protocol/paramtrack.h"
 
+#include "device_protocol/recordfields.h"
+
 namespace NETSDK {
 
 int CParamTrack::Parse(MERZAN::CHXml *doc, void *record, int, int, int)
@@ -7,14 +9,8 @@ int CParamTrack::Parse(MERZAN::CHXml *doc, void *record, int, int, int)
     if (!record || !doc)
         return NETSDK_ERR_FAILED;
     auto *rec = static_cast<NSD_PTZ_TRACK_CFG_S *>(record);
-    constexpr uint32_t kMaxTracks = sizeof(rec->track) / sizeof(rec->track[0]);
-    NodeList list(doc, "root/track");
-    for (int i = 0; i < list.Count(); ++i) {
-        const MERZAN::CHXmlElement *e = list.Item(i);
-        const std::string id = MERZAN::CHXml::GetAttribute(e, "id");
-        const uint32_t index = ToUInt(id, 0);
-        if (id.empty() || index >= kMaxTracks)
-            continue;
+    constexpr int kMaxTracks = sizeof(rec->track) / sizeof(rec->track[0]);
+    for (const auto &[index, e] : CRecordFields::IndexedElements(doc, "root/track", kMaxTracks, "id")) {
         NSD_PTZ_TRACK_S &track = rec->track[index];
         track.present = 1;
         track.interval = UIntOr(MERZAN::CHXml::GetAttribute(e, "timein_terval"), track.interval);

@@ -1,26 +1,35 @@
 #include "device_protocol/paramuart.h"
 
+#include "device_protocol/recordfields.h"
+
 namespace NETSDK {
+
+namespace {
+
+// In the order a write sends them.
+const RecordField kUartFields[] = {
+    NSD_NAMED_NUMBER_FIELD(NSD_UART_CFG_S, dataBits, "databit"),
+    NSD_NAMED_NUMBER_FIELD(NSD_UART_CFG_S, stopBits, "stopbit"),
+    NSD_NAMED_NUMBER_FIELD(NSD_UART_CFG_S, parity, "parity"),
+    NSD_NAMED_NUMBER_FIELD(NSD_UART_CFG_S, flowControl, "flowctrl"),
+    NSD_NAMED_NUMBER_FIELD(NSD_UART_CFG_S, baudRate, "buadrate"),
+    NSD_NAMED_TEXT_FIELD(NSD_UART_CFG_S, devName, "devname", TextAlways),
+    NSD_NAMED_NUMBER_FIELD(NSD_UART_CFG_S, gpio, "gpio"),
+    NSD_NAMED_NUMBER_FIELD(NSD_UART_CFG_S, usePtz, "useptz"),
+};
+
+} // namespace
 
 int CParamUart::Parse(MERZAN::CHXml *doc, void *record, int channel, int, int)
 {
     if (!record || !doc)
         return NETSDK_ERR_FAILED;
-    auto *rec = static_cast<NSD_UART_CFG_S *>(record);
     NodeList list(doc, "root/uart");
     for (int i = 0; i < list.Count(); ++i) {
         const MERZAN::CHXmlElement *e = list.Item(i);
-        auto attr = [e](const char *name) { return MERZAN::CHXml::GetAttribute(e, name); };
-        if (ToUInt(attr("ch"), 0) != static_cast<uint32_t>(channel))
-            continue;
-        rec->baudRate = UIntOr(attr("buadrate"), rec->baudRate);
-        rec->dataBits = UIntOr(attr("databit"), rec->dataBits);
-        rec->stopBits = UIntOr(attr("stopbit"), rec->stopBits);
-        rec->parity = UIntOr(attr("parity"), rec->parity);
-        rec->flowControl = UIntOr(attr("flowctrl"), rec->flowControl);
-        CopyText(rec->devName, sizeof(rec->devName), attr("devname"));
-        rec->gpio = UIntOr(attr("gpio"), rec->gpio);
-        rec->usePtz = UIntOr(attr("useptz"), rec->usePtz);
+        // A port without "ch" is channel 0.
+        if (ToUInt(MERZAN::CHXml::GetAttribute(e, "ch"), 0) == static_cast<uint32_t>(channel))
+            CRecordFields::Read(e, record, kUartFields);
     }
     return 0;
 }
@@ -29,21 +38,11 @@ int CParamUart::Build(const void *record, std::string *xml, int channel, int)
 {
     if (!record || !xml)
         return NETSDK_ERR_FAILED;
-    const auto *rec = static_cast<const NSD_UART_CFG_S *>(record);
     CXmlWriter w(xml);
     w.BeginRoot(XmlEncoding::Utf8);
-    w.Open("uart")
-        .AttrU("ch", static_cast<uint32_t>(channel))
-        .AttrU("databit", rec->dataBits)
-        .AttrU("stopbit", rec->stopBits)
-        .AttrU("parity", rec->parity)
-        .AttrU("flowctrl", rec->flowControl)
-        .AttrU("buadrate", rec->baudRate)
-        .Attr("devname", rec->devName, sizeof(rec->devName))
-        .AttrU("gpio", rec->gpio)
-        .AttrU("useptz", rec->usePtz)
-        .Raw("/>\n");
-    w.EndRoot(true);
+    w.Open("uart").AttrU("ch", static_cast<uint32_t>(channel));
+    CRecordFields::Write(w, record, kUartFields);
+    w.Raw("/>\n").EndRoot(true);
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "device_protocol/paramuser.h"
 
+#include "device_protocol/recordfields.h"
+
 namespace NETSDK {
 
 int CParamUser::Parse(MERZAN::CHXml *doc, void *record, int, int, int)
@@ -7,13 +9,7 @@ int CParamUser::Parse(MERZAN::CHXml *doc, void *record, int, int, int)
     if (!record || !doc)
         return NETSDK_ERR_FAILED;
     auto *rec = static_cast<NSD_USER_CFG_S *>(record);
-    NodeList list(doc, "root/user");
-    for (int i = 0; i < list.Count(); ++i) {
-        const MERZAN::CHXmlElement *e = list.Item(i);
-        const std::string id = MERZAN::CHXml::GetAttribute(e, "id");
-        const uint32_t index = ToUInt(id, 0);
-        if (id.empty() || index >= static_cast<uint32_t>(kMaxUsers))
-            continue;
+    for (const auto &[index, e] : CRecordFields::IndexedElements(doc, "root/user", kMaxUsers, "id")) {
         NSD_USER_S &user = rec->user[index];
         SetText(user.name, sizeof(user.name), MERZAN::CHXml::GetAttribute(e, "name"));
         user.groupid = UIntOr(MERZAN::CHXml::GetAttribute(e, "groupid"), user.groupid);

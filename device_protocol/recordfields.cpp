@@ -111,12 +111,12 @@ bool CRecordFields::IsChannel(const MERZAN::CHXmlElement *element, int channel)
     return !ch.empty() && CBaseParam::ToUInt(ch, 0) == static_cast<uint32_t>(channel);
 }
 
-int CRecordFields::ArrayIndex(const MERZAN::CHXmlElement *element, int size)
+int CRecordFields::ArrayIndex(const MERZAN::CHXmlElement *element, int size, const char *attribute)
 {
-    const std::string ch = MERZAN::CHXml::GetAttribute(element, "ch");
-    if (ch.empty())
+    const std::string text = MERZAN::CHXml::GetAttribute(element, attribute);
+    if (text.empty())
         return -1;
-    const uint32_t index = CBaseParam::ToUInt(ch, 0);
+    const uint32_t index = CBaseParam::ToUInt(text, 0);
     return index < static_cast<uint32_t>(size) ? static_cast<int>(index) : -1;
 }
 
@@ -132,13 +132,13 @@ std::vector<MERZAN::CHXmlElement *> CRecordFields::ChannelElements(MERZAN::CHXml
     return matches;
 }
 
-std::vector<std::pair<int, MERZAN::CHXmlElement *>> CRecordFields::IndexedElements(MERZAN::CHXml *doc,
-                                                                                   const char *path, int size)
+std::vector<std::pair<int, MERZAN::CHXmlElement *>>
+CRecordFields::IndexedElements(MERZAN::CHXml *doc, const char *path, int size, const char *attribute)
 {
     std::vector<std::pair<int, MERZAN::CHXmlElement *>> entries;
     CBaseParam::NodeList list(doc, path);
     for (int n = 0; n < list.Count(); ++n) {
-        const int index = ArrayIndex(list.Item(n), size);
+        const int index = ArrayIndex(list.Item(n), size, attribute);
         if (index >= 0)
             entries.emplace_back(index, list.Item(n));
     }

@@ -40,6 +40,12 @@ template<typename T> constexpr RecordField::Kind NumberKind()
                             ::NETSDK::NumberKind<decltype(Record::member)>() }
 #define NSD_TEXT_FIELD(Record, member, kind) \
     ::NETSDK::RecordField { #member, offsetof(Record, member), sizeof(Record::member), ::NETSDK::RecordField::kind }
+// The same for a field whose attribute has another name than the member.
+#define NSD_NAMED_NUMBER_FIELD(Record, member, attribute) \
+    ::NETSDK::RecordField { attribute, offsetof(Record, member), sizeof(Record::member), \
+                            ::NETSDK::NumberKind<decltype(Record::member)>() }
+#define NSD_NAMED_TEXT_FIELD(Record, member, attribute, kind) \
+    ::NETSDK::RecordField { attribute, offsetof(Record, member), sizeof(Record::member), ::NETSDK::RecordField::kind }
 // clang-format on
 
 // Reads and writes the attributes a field table names, and picks the elements
@@ -66,9 +72,10 @@ public:
 
     // True when the element's "ch" is not empty and, read with base 0, equals channel.
     static bool IsChannel(const MERZAN::CHXmlElement *element, int channel);
-    // The entry an array record's element feeds: its "ch" read with base 0, or -1
-    // when "ch" is empty or not below size.
-    static int ArrayIndex(const MERZAN::CHXmlElement *element, int size);
+    // The entry an array record's element feeds: its "ch" (or the named index
+    // attribute, such as "id") read with base 0, or -1 when that is empty or not
+    // below size.
+    static int ArrayIndex(const MERZAN::CHXmlElement *element, int size, const char *attribute = "ch");
 
     // The elements of a path whose "ch" is the channel, in document order; an
     // element without "ch" matches no channel.
@@ -76,8 +83,8 @@ public:
                                                                int channel);
     // The elements of a path with the entry each feeds (ArrayIndex), in document
     // order; elements without an entry are left out.
-    static std::vector<std::pair<int, MERZAN::CHXmlElement *>> IndexedElements(MERZAN::CHXml *doc,
-                                                                               const char *path, int size);
+    static std::vector<std::pair<int, MERZAN::CHXmlElement *>>
+    IndexedElements(MERZAN::CHXml *doc, const char *path, int size, const char *attribute = "ch");
 };
 
 } // namespace NETSDK

@@ -179,4 +179,32 @@ TEST(RecordFields, ElementSelectionByChannelAndIndex)
     for (const auto &[index, e] : CRecordFields::IndexedElements(&doc, "root/e", 8))
         indexed += std::to_string(index) + ":" + MERZAN::CHXml::GetAttribute(e, "n") + " ";
     EXPECT_EQ(indexed, "0:0 7:1 7:6 "); // ch 8, empty, missing and -1 feed no entry
+
+    // Lists indexed by another attribute.
+    ASSERT_TRUE(
+        doc.Parse("<root><u id='3' n='a'/><u ch='1' n='b'/><u id='8' n='c'/><u id='0' n='d'/></root>", 1));
+    std::string byId;
+    for (const auto &[index, e] : CRecordFields::IndexedElements(&doc, "root/u", 8, "id"))
+        byId += std::to_string(index) + ":" + MERZAN::CHXml::GetAttribute(e, "n") + " ";
+    EXPECT_EQ(byId, "3:a 0:d ");
+}
+
+TEST(RecordFields, FieldsWhoseAttributeHasAnotherName)
+{
+    const RecordField fields[] = {
+        NSD_NAMED_NUMBER_FIELD(Sample, i32, "offset"),
+        NSD_NAMED_TEXT_FIELD(Sample, cleared, "label", TextAlways),
+    };
+    EXPECT_EQ(fields[0].kind, RecordField::Signed);
+    EXPECT_EQ(fields[1].offset, offsetof(Sample, cleared));
+    MERZAN::CHXml doc;
+    ASSERT_TRUE(doc.Parse("<root><e offset='-3' i32='9'/></root>", 1));
+    Sample s = Preset();
+    CRecordFields::Read(doc.SelectNode("root/e"), &s, fields);
+    EXPECT_EQ(+s.i32, -3);
+    EXPECT_STREQ(s.cleared, "");
+    std::string xml;
+    CXmlWriter w(&xml);
+    CRecordFields::Write(w, &s, fields);
+    EXPECT_EQ(xml, " offset='-3' label=''");
 }

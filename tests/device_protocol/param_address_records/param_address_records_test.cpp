@@ -231,12 +231,6 @@ protected:
         : ParamCamera(118)
     {
     }
-
-    QByteArray LastWritten() const
-    {
-        const QList<SimLogEntry> seen = Requests();
-        return seen.isEmpty() ? QByteArray() : seen.last().data;
-    }
 };
 
 } // namespace

@@ -381,13 +381,6 @@ protected:
         : ParamCamera(117)
     {
     }
-
-    // What the camera received with the last request.
-    QByteArray LastWritten() const
-    {
-        const QList<SimLogEntry> seen = Requests();
-        return seen.isEmpty() ? QByteArray() : seen.last().data;
-    }
 };
 
 } // namespace

@@ -60,6 +60,13 @@ protected:
     // HTTP requests the camera saw since the login.
     QList<SimLogEntry> Requests() const { return camera->log().http(); }
 
+    // The decoded data of the last request the camera saw (a write's XML).
+    QByteArray LastWritten() const
+    {
+        const QList<SimLogEntry> seen = Requests();
+        return seen.isEmpty() ? QByteArray() : seen.last().data;
+    }
+
     QStringList ExportFiles() const
     {
         QStringList files;

@@ -360,12 +360,6 @@ protected:
                     + Repeat("<connect ipaddr=\"192.168.10.7\" mac=\"3c:22:fb:0:0:7\" />\n", 20)
                     + "</root>\n"));
     }
-
-    QByteArray LastWritten() const
-    {
-        const QList<SimLogEntry> seen = Requests();
-        return seen.isEmpty() ? QByteArray() : seen.last().data;
-    }
 };
 
 } // namespace

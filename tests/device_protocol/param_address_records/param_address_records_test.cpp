@@ -4,7 +4,7 @@
 #include "device_protocol/paramnet.h"
 #include "device_protocol/paramoemeth.h"
 #include "tests/device_protocol/param_object/paramcamera.h"
-#include "tests/device_protocol/param_support/paramtest.h"
+#include "tests/device_protocol/param_support/converterrules.h"
 
 #include <gtest/gtest.h>
 
@@ -179,18 +179,18 @@ TEST(OemMacRecord, WrittenInColonFormWithoutFinalLineFeed)
               std::string(kUtf8Head) + "<oemeth mac='00:1A:2B:3C:4D:5E' >\n</oemeth>\n</root>");
 }
 
-TEST(AddressRecords, NullRecordFails)
+TEST(AddressRecords, SharedConverterRules)
 {
+    paramtest::ExpectSharedRules({
+        paramtest::Case<CParamOemEth, NSD_OEM_ETH_CFG_S>("OEM MAC"),
+        paramtest::Case<CParamNet, NSD_NET_CFG_S>("ports"),
+    });
+    // The address record empties its texts on every read, so only the null record is shared.
     MERZAN::CHXml doc;
     ASSERT_TRUE(doc.Parse("<root/>", 1));
     std::string xml;
-    CParamEth eth;
-    CParamOemEth oem;
-    CParamNet net;
-    for (NETSDK::CBaseParam *c : std::initializer_list<NETSDK::CBaseParam *> { &eth, &oem, &net }) {
-        EXPECT_EQ(c->Parse(&doc, nullptr, 0, 0, 0), NETSDK_ERR_FAILED);
-        EXPECT_EQ(c->Build(nullptr, &xml, 0, 0), NETSDK_ERR_FAILED);
-    }
+    EXPECT_EQ(CParamEth().Parse(&doc, nullptr, 0, 0, 0), NETSDK_ERR_FAILED);
+    EXPECT_EQ(CParamEth().Build(nullptr, &xml, 0, 0), NETSDK_ERR_FAILED);
 }
 
 // ---- Ports (kind 25): signed decimal forms ----

@@ -4,7 +4,7 @@
 #include "device_protocol/paramisp.h"
 #include "device_protocol/paramkindtable.h"
 #include "tests/device_protocol/param_object/paramcamera.h"
-#include "tests/device_protocol/param_support/paramtest.h"
+#include "tests/device_protocol/param_support/converterrules.h"
 
 #include <gtest/gtest.h>
 
@@ -134,19 +134,14 @@ TEST(ImageRecords, AnswerWithoutAMatchLeavesEachRecordAsPassed)
     EXPECT_TRUE(SameBytes(&ispRec, &isp, sizeof(isp)));
 }
 
-TEST(ImageRecords, NullRecordFails)
+TEST(ImageRecords, SharedConverterRules)
 {
-    MERZAN::CHXml doc;
-    ASSERT_TRUE(doc.Parse("<root/>", 1));
-    std::string xml;
-    CParamAE ae;
-    CParamAWB awb;
-    CParamImg img;
-    CParamIsp isp;
-    for (NETSDK::CBaseParam *c : std::initializer_list<NETSDK::CBaseParam *> { &ae, &awb, &img, &isp }) {
-        EXPECT_EQ(c->Parse(&doc, nullptr, 0, 0, 0), NETSDK_ERR_FAILED);
-        EXPECT_EQ(c->Build(nullptr, &xml, 0, 0), NETSDK_ERR_FAILED);
-    }
+    paramtest::ExpectSharedRules({
+        paramtest::Case<CParamAE, NSD_AE_CFG_S>("exposure"),
+        paramtest::Case<CParamAWB, NSD_AWB_CFG_S>("white balance"),
+        paramtest::Case<CParamImg, NSD_IMG_CFG_S>("day/night"),
+        paramtest::Case<CParamIsp, NSD_ISP_CFG_S>("image tuning"),
+    });
 }
 
 // ---- Numbers ----

@@ -2,7 +2,6 @@
 
 #include "device_protocol/netsdk_def.h"
 
-#include <QMutexLocker>
 #include <QtEndian>
 
 #include <algorithm>
@@ -112,7 +111,7 @@ DeviceAbilityTable::DeviceAbilityTable()
 
 void DeviceAbilityTable::Clear()
 {
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     std::memset(&m_video, 0, sizeof m_video);
     std::memset(&m_image, 0, sizeof m_image);
     std::memset(&m_ai, 0, sizeof m_ai);
@@ -150,7 +149,7 @@ int DeviceAbilityTable::ReadAi(const Fetch &fetch)
                 result = NETSDK_ERR_FAILED;
         }
     }
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     m_ai = ai;
     return result;
 }
@@ -184,7 +183,7 @@ int DeviceAbilityTable::ReadVideo(int streamNum, const Fetch &fetch)
         if (!ok)
             result = NETSDK_ERR_FAILED;
     }
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     m_video = video;
     return result;
 }
@@ -214,7 +213,7 @@ int DeviceAbilityTable::ReadImage(const Fetch &fetch)
         if (!ok)
             result = NETSDK_ERR_FAILED;
     }
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     m_image = image;
     return result;
 }
@@ -231,7 +230,7 @@ int DeviceAbilityTable::GetStreamInfo(int id, bool zeroBased, int channel, int i
         std::memcpy(out, values, size_t(count) * size_t(itemSize));
     };
 
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     switch (id) {
     case 1:
         if (!out)

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QMutex>
-
 #include <cstdint>
 #include <functional>
+#include <mutex>
 
 // The ability values a camera reported at login (encoders, resolutions, ranges,
 // image lists, AI functions), handed to the pages without an exchange. Answers
@@ -90,7 +89,7 @@ private:
     static int ImageListCapacity(int id);
     static int ImageRangeIndex(int id);
 
-    mutable QMutex m_lock;
+    mutable std::mutex m_lock;
     Video m_video;
     Image m_image;
     Ai m_ai;

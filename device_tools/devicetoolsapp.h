@@ -1,0 +1,129 @@
+#pragma once
+
+#include "device_tools/destoryobjthread.h"
+#include "device_tools/deviceobject.h"
+
+#include "core_base/timeouttimer.h"
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QThread>
+#include <QTranslator>
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+
+// The process-wide owner of the found cameras: the registry of devices keyed by
+// MAC text, discovery, the protocol's event callback, the common account, the
+// current device, the interface language and every report to the main window.
+//
+// Devices are handed out as counted references; a dropped device goes to the
+// deletion thread and is deleted there once no reference is left.
+class DeviceToolsApp : public QThread
+{
+public:
+    static constexpr unsigned kTimedSearchMs = 10000;
+    static constexpr int kSearchGuardMs = 8000;
+    static constexpr unsigned kContinuousSearch = 0xFFFFFFFFu;
+    static constexpr int kChinese = 25;
+    static constexpr int kEnglish = 31;
+
+    static DeviceToolsApp &Instance();
+    ~DeviceToolsApp() override;
+
+    // Start-up (folders, event callback, deletion thread, bind address, translation) and shut-down.
+    static void Init();
+    // Stops discovery, empties the registry and ends the deletion thread; safe to run again.
+    static void Shutdown();
+    static QString GetDocumentsPath();
+    static QString GetAppDirPath();
+    static QString GetUserFolder();
+
+    // ---- Registry ----
+    static DevicePtr GetDeviceObject(const QString &mac);
+    // The ticked devices, for a batch thread that runs over them.
+    static QMap<QString, DevicePtr> GetCheckedDevices();
+    static int GetDeviceCount();
+    static void OnSearchReply(const DeviceSearchRecord *record, int port);
+    static void AddOrUpdateDevice(const DeviceSearchRecord *record, int port);
+    static void RemoveDevice(const QString &mac);
+    static void DiscardDevice(const QString &mac);
+    static void RemoveAllDevice();
+    static void SetAllChecked(bool checked);
+    static int GetCheckedCount();
+    static bool AnyUpgrading();
+
+    // ---- Discovery ----
+    static void StartSearch(bool continuous);
+    static void StopSearchNow();
+    static void SetBindAddress(const QString &ip);
+    static QString GetBindAddress();
+    static int TestLogin(const char *ip, int port);
+    static void OpenBroadcast();
+    static void CloseBroadcast();
+    // Length of a timed search and of its guard against early stops (10000 and 8000 ms).
+    static void SetSearchTimes(unsigned timedMs, int guardMs);
+
+    // ---- Account, current device, main window, language ----
+    static void SetAccount(const QString &user, const QString &password);
+    static QString GetUserName();
+    static QString GetPassword();
+    static void SetCurrentMac(const QString &mac);
+    static QString GetCurrentMac();
+    // The receiver of every report: an object with the main window's nine signals.
+    static void SetMainWindow(QObject *window);
+    static void SetLanguage(int code);
+    // ":/res/language/lg_zh.qm" for 25, ":/res/language/lg_en.qm" for any other code.
+    static QString TranslationFile(int code);
+
+    // ---- Reports, from any thread ----
+    static void PostNetResult(const QString &mac, int type, int state);
+    static void PostFactoryResult(const QString &mac, int type, int result, const void *data = nullptr,
+                                  int len = 0);
+    static QString GetErrorText(int code);
+    static QString FormatMac(const uint8_t mac[6]);
+
+    // The protocol's event callback; always 0.
+    static int OnSdkEvent(int code, void *data);
+
+    DestoryObjThread &Deleter() { return m_deleter; }
+
+    // The end of a search: ignored in the first 8000 ms of a timed search.
+    void StopSearch();
+
+private:
+    DeviceToolsApp();
+    static void Dispose(DeviceObject *device);
+    void LoadTranslator(int code);
+    void StopAfter(int generation);
+    void EmitToWindow(const char *signal, QGenericArgument a0 = QGenericArgument(),
+                      QGenericArgument a1 = QGenericArgument(), QGenericArgument a2 = QGenericArgument(),
+                      QGenericArgument a3 = QGenericArgument());
+
+    QString m_userFolder;
+    QString m_documentsPath;
+    QString m_appDirPath;
+
+    std::recursive_mutex m_registryLock;
+    QMap<QString, DevicePtr> m_devices;
+    DestoryObjThread m_deleter;
+    std::atomic<QObject *> m_window { nullptr };
+
+    MERZAN::TimeoutTimer m_searchGuard;
+    std::atomic<int> m_searchGeneration { 0 };
+    std::atomic<unsigned> m_timedSearchMs { kTimedSearchMs };
+    std::atomic<int> m_searchGuardMs { kSearchGuardMs };
+
+    std::mutex m_accountLock;
+    QString m_user;
+    QString m_password;
+    QString m_bindAddress;
+
+    std::mutex m_currentLock;
+    QString m_currentMac;
+
+    QTranslator m_translator;
+    bool m_translatorInstalled = false;
+};

@@ -1,6 +1,4 @@
-#include "../core_support/devicefixtures.h"
-#include "../core_support/fakenetsdk.h"
-#include "../core_support/windowprobe.h"
+#include "../core_support/corefixture.h"
 
 #include "device_tools/appsettings.h"
 #include "device_tools/devicetoolsapp.h"
@@ -25,29 +23,12 @@ QString MacOf(uint8_t last)
     return QString("00:1A:2B:3C:4D:%1").arg(last, 2, 16, QLatin1Char('0')).toUpper();
 }
 
-class DeviceRegistryTest : public ::testing::Test
+class DeviceRegistryTest : public CoreFixture
 {
 protected:
-    void SetUp() override
+    DeviceRegistryTest()
+        : CoreFixture(4)
     {
-        FakeNetSdk::Instance().Reset();
-        for (int i = 2; i <= 5; ++i) {
-            FakeCamera camera;
-            camera.ip = QString("127.0.0.%1").arg(i);
-            FakeNetSdk::Instance().SetCamera(camera);
-        }
-        DeviceToolsApp::Init();
-        DeviceToolsApp::SetMainWindow(&probe);
-        DeviceToolsApp::SetAccount("admin", "secret");
-    }
-    void TearDown() override
-    {
-        DeviceToolsApp::Shutdown();
-        DeviceToolsApp::SetMainWindow(nullptr);
-        DeviceToolsApp::SetSearchTimes(DeviceToolsApp::kTimedSearchMs, DeviceToolsApp::kSearchGuardMs);
-        EXPECT_EQ(DeviceObject::LiveCount(), 0);
-        EXPECT_EQ(FakeNetSdk::Instance().LiveHandles(), 0);
-        EXPECT_EQ(FakeNetSdk::Instance().StaleUses(), 0);
     }
 
     static void Found(uint8_t last, const char *ip)
@@ -55,8 +36,6 @@ protected:
         DeviceSearchRecord record = MakeRecord(last, ip);
         NETSDK_DispatchEvent(NSD_EVENT_DEVICE_FOUND, &record);
     }
-
-    WindowProbe probe;
 };
 
 TEST_F(DeviceRegistryTest, AnswersRegisterOneDevicePerMacAndNeverTheZeroMac)

@@ -1,6 +1,4 @@
-#include "../core_support/devicefixtures.h"
-#include "../core_support/fakenetsdk.h"
-#include "../core_support/windowprobe.h"
+#include "../core_support/corefixture.h"
 
 #include "device_tools/devicetoolsapp.h"
 
@@ -16,26 +14,12 @@ namespace {
 const QString kIp = QStringLiteral("127.0.0.2");
 const QString kMac = QStringLiteral("00:1A:2B:3C:4D:02");
 
-class DeviceWorkerTest : public ::testing::Test
+class DeviceWorkerTest : public CoreFixture
 {
 protected:
-    void SetUp() override
+    DeviceWorkerTest()
+        : CoreFixture(1)
     {
-        FakeNetSdk::Instance().Reset();
-        FakeCamera camera;
-        camera.ip = kIp;
-        FakeNetSdk::Instance().SetCamera(camera);
-        DeviceToolsApp::Init();
-        DeviceToolsApp::SetMainWindow(&probe);
-        DeviceToolsApp::SetAccount("admin", "secret");
-    }
-    void TearDown() override
-    {
-        DeviceToolsApp::Shutdown();
-        DeviceToolsApp::SetMainWindow(nullptr);
-        EXPECT_EQ(DeviceObject::LiveCount(), 0);
-        EXPECT_EQ(FakeNetSdk::Instance().LiveHandles(), 0);
-        EXPECT_EQ(FakeNetSdk::Instance().StaleUses(), 0);
     }
 
     // The camera's log without the IP prefix, only the lines of kIp.
@@ -54,8 +38,6 @@ protected:
         DeviceToolsApp::OnSearchReply(&record, port);
         return DeviceToolsApp::GetDeviceObject(DeviceToolsApp::FormatMac(record.mac));
     }
-
-    WindowProbe probe;
 };
 
 QStringList ReadsAfterMove()

@@ -102,7 +102,8 @@ bool CBaseParam::SetPassword(char *field, size_t width, const std::string &hex)
 
 float CBaseParam::ScoreOr(const std::string &text, float current)
 {
-    return text.empty() ? current : MERZAN::StrToFloat(text) * 100.0f;
+    // In double: "0.53" stays 53 and is written back as "0.53".
+    return text.empty() ? current : static_cast<float>(MERZAN::StrToDouble(text) * 100.0);
 }
 
 CBaseParam::NodeList::NodeList(MERZAN::CHXml *doc, const char *path, MERZAN::CHXmlElement *context)

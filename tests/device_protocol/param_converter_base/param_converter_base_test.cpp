@@ -271,7 +271,7 @@ TEST(ConverterBase, NoSuchOptionEndsDetectionReads)
         { "<root><code>0x81F05</code></root>", NSD_CODE_NO_SUCH_OPTION },
         { "<root><code>0</code></root>", 0 },
         { "<root><code>532274</code></root>", 0 },
-        { "<root><perimeter ch='0' on='1'/></root>", 0 },
+        { "<root><perimeter ch='1' on='1'/></root>", 0 },
     };
     std::unique_ptr<CBaseParam> converters[]
         = { std::make_unique<NETSDK::CParamFace>(), std::make_unique<NETSDK::CParamPerimeter>() };

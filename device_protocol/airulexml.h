@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core_base/tinyxml/hxml.h"
+#include "device_protocol/eventtypes.h"
+#include "device_protocol/xmlwriter.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#pragma pack(push, 1)
+
+// A target size the camera reports in the line-crossing and perimeter-intrusion
+// answers (attributes "w" and "h"); read, never sent.
+struct NSD_SIZE_S
+{
+    uint32_t w;
+    uint32_t h;
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(NSD_SIZE_S) == 8, "size pair");
+
+namespace NETSDK {
+
+// Steps shared by the four AI detection converters (perimeter, line crossing,
+// perimeter intrusion, face). Their answers hold one record element per
+// channel with a "ch" attribute; an element without "ch" is channel 0.
+class CAiRuleXml
+{
+public:
+    static constexpr int kRuleCount = 8;
+    static constexpr int kPointCount = 8;
+    // Rules a set request carries, except the perimeter record's eight areas.
+    static constexpr int kSentRuleCount = 4;
+
+    // The record elements of a path whose "ch" (read with base; absent or empty
+    // reads 0) is the channel, in document order.
+    static std::vector<MERZAN::CHXmlElement *> ChannelElements(MERZAN::CHXml *doc, const char *path,
+                                                               int channel, int base = 0);
+
+    // Score attribute: decimal fraction times 100 (CBaseParam::ScoreOr).
+    static float ReadScore(const MERZAN::CHXmlElement *element, float current);
+    // " score='x.xx'": the stored value divided by 100, two decimals.
+    static void WriteScore(CXmlWriter &w, float score);
+
+    // The six target sizes, each from the first child of its name; a missing
+    // element or attribute keeps its value. The record's fields keep the
+    // camera's spelling (min_nonmotorvehicle_size).
+    template<typename Record>
+    static void ReadSizes(MERZAN::CHXml *doc, MERZAN::CHXmlElement *element, Record *rec)
+    {
+        ReadSize(doc, element, "max_motor_vehicle_size", &rec->max_motor_vehicle_size);
+        ReadSize(doc, element, "min_motor_vehicle_size", &rec->min_motor_vehicle_size);
+        ReadSize(doc, element, "max_nonmotor_vehicle_size", &rec->max_nonmotor_vehicle_size);
+        ReadSize(doc, element, "min_nonmotorvehicle_size", &rec->min_nonmotorvehicle_size);
+        ReadSize(doc, element, "max_human_body_size", &rec->max_human_body_size);
+        ReadSize(doc, element, "min_human_body_size", &rec->min_human_body_size);
+    }
+    static void ReadSize(MERZAN::CHXml *doc, MERZAN::CHXmlElement *element, const char *name,
+                         NSD_SIZE_S *size);
+
+    // The eight points of a polygon rule and its end tag, after its start tag:
+    // " <point id='0' x='..' y='..' />" ... " </polygon>\n".
+    static void WritePolygonBody(CXmlWriter &w, const NSD_POINT_S *points);
+};
+
+} // namespace NETSDK

@@ -1,0 +1,70 @@
+#include "device_protocol/paramperimeterintrusion.h"
+
+#include "device_protocol/eventxml.h"
+#include "device_protocol/recordfields.h"
+
+namespace NETSDK {
+
+namespace {
+
+const RecordField kHeadFields[] = {
+    NSD_NUMBER_FIELD(NSD_PERIMETER_INTRUSION_CFG_S, on),
+    NSD_NUMBER_FIELD(NSD_PERIMETER_INTRUSION_CFG_S, drawline_flag),
+    NSD_NUMBER_FIELD(NSD_PERIMETER_INTRUSION_CFG_S, draw_video_osd),
+    NSD_NUMBER_FIELD(NSD_PERIMETER_INTRUSION_CFG_S, rect_osd_flicker_mode),
+    NSD_NUMBER_FIELD(NSD_PERIMETER_INTRUSION_CFG_S, leave_interval),
+};
+
+const RecordField kAreaFields[] = {
+    NSD_NUMBER_FIELD(NSD_PID_POLYGON_S, enable),      NSD_NUMBER_FIELD(NSD_PID_POLYGON_S, percentage),
+    NSD_NUMBER_FIELD(NSD_PID_POLYGON_S, direct),      NSD_NUMBER_FIELD(NSD_PID_POLYGON_S, sensitivity),
+    NSD_NUMBER_FIELD(NSD_PID_POLYGON_S, priority),    NSD_NUMBER_FIELD(NSD_PID_POLYGON_S, time_threshold),
+    NSD_NUMBER_FIELD(NSD_PID_POLYGON_S, detect_type),
+};
+
+} // namespace
+
+int CParamPerimeterIntrusion::Parse(MERZAN::CHXml *doc, void *record, int channel, int, int)
+{
+    if (const int result = PrecheckAnswer(doc, record))
+        return result;
+    auto *rec = static_cast<NSD_PERIMETER_INTRUSION_CFG_S *>(record);
+    for (MERZAN::CHXmlElement *entry : CAiRuleXml::ChannelElements(doc, "root/perimeterintrusion", channel)) {
+        CRecordFields::Read(entry, rec, kHeadFields);
+        rec->score = CAiRuleXml::ReadScore(entry, rec->score);
+        CAiRuleXml::ReadSizes(doc, entry, rec);
+        CEventXml::ReadSchedule(doc, entry, &rec->schedule);
+        CEventXml::ReadLink(doc, entry, &rec->link);
+        NodeList areas(doc, "polygon", entry);
+        for (int n = 0; n < areas.Count() && n < CAiRuleXml::kRuleCount; ++n) {
+            CRecordFields::Read(areas.Item(n), &rec->polygon[n], kAreaFields);
+            CEventXml::ReadPolygonPoints(doc, areas.Item(n), rec->polygon[n].point, CAiRuleXml::kPointCount);
+        }
+    }
+    return 0;
+}
+
+int CParamPerimeterIntrusion::Build(const void *record, std::string *xml, int channel, int)
+{
+    if (!record || !xml)
+        return NETSDK_ERR_FAILED;
+    const auto *rec = static_cast<const NSD_PERIMETER_INTRUSION_CFG_S *>(record);
+    CXmlWriter w(xml);
+    w.BeginRoot(XmlEncoding::Gbk);
+    w.Open("perimeterintrusion").AttrU("ch", static_cast<uint32_t>(channel));
+    CRecordFields::Write(w, rec, kHeadFields);
+    CAiRuleXml::WriteScore(w, rec->score);
+    w.Raw(">\n");
+    CEventXml::WriteLink(w, rec->link);
+    for (int n = 0; n < CAiRuleXml::kSentRuleCount; ++n) {
+        w.Open("polygon").AttrU("id", static_cast<uint32_t>(n));
+        CRecordFields::Write(w, &rec->polygon[n], kAreaFields);
+        w.Raw(">");
+        CAiRuleXml::WritePolygonBody(w, rec->polygon[n].point);
+    }
+    CEventXml::WriteSchedule(w, rec->schedule);
+    w.Raw("</perimeterintrusion>\n").EndRoot(true);
+    return 0;
+}
+
+} // namespace NETSDK

@@ -1,0 +1,394 @@
+#include "device_protocol/cdevicemanageobj.h"
+
+#include "core_base/strutil.h"
+#include "core_base/tinyxml/hxml.h"
+#include "device_protocol/sdkcontext.h"
+#include "device_protocol/xmlwriter.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <new>
+
+namespace NETSDK {
+
+namespace {
+
+constexpr int kSendTimeoutMs = 500;
+
+struct CommandPath
+{
+    int number;
+    const char *path;
+};
+
+const CommandPath kCommandPaths[] = {
+    { 701, "/cgi/devicemanage.cgi?act=reboot" },
+    { 702, "/cgi/devicemanage.cgi?act=reset" },
+    { 703, "/cgi/ptz.cgi?act=ptz_ctrl" },
+    { 704, "/cgi/ptz.cgi?act=ptz_ctrl" },
+    { 705, "/cgi/ptz.cgi?act=ptz_ctrl" },
+    { 706, "/cgi/storage.cgi?act=sd_format" },
+    { 719, "/cgi/event.cgi?act=upload_file" },
+    { 732, "/cgi/event.cgi?act=alarm_voice_file_test" },
+    { 733, "/cgi/devicemanage.cgi?act=user_del" },
+    { 734, "/cgi/devicemanage.cgi?act=user_add" },
+    { 735, "/cgi/devicemanage.cgi?act=user_edit" },
+    { 736, "/cgi/network.cgi?act=ftp_test" },
+    { 737, "/cgi/network.cgi?act=smtp_test" },
+    { 738, "/cgi/event.cgi?act=alarm_voice_file_add" },
+    { 739, "/cgi/event.cgi?act=alarm_voice_file_del" },
+    { 740, "/cgi/ptz.cgi?act=preset_del" },
+    { 741, "/cgi/ptz.cgi?act=tour_del" },
+    { 742, "/cgi/ptz.cgi?act=track_del" },
+    { 743, "/cgi/event.cgi?act=https_file_add" },
+    { 744, "/cgi/event.cgi?act=https_file_del" },
+    { 745, "/cgi/event.cgi?act=relay_output_test" },
+    { 746, "/cgi/event.cgi?act=relay_output_test" },
+};
+
+const char kDownloadPath[] = "/cgi/event.cgi?act=download_file";
+
+const char *PathOf(int cmd)
+{
+    for (const CommandPath &c : kCommandPaths) {
+        if (c.number == cmd)
+            return c.path;
+    }
+    return nullptr;
+}
+
+std::string TextOf(const void *data)
+{
+    return data ? std::string(static_cast<const char *>(data)) : std::string();
+}
+std::string TextOf(const char *text)
+{
+    return text ? std::string(text) : std::string();
+}
+
+uint8_t RecordByte(const void *record, int index)
+{
+    return static_cast<const uint8_t *>(record)[index];
+}
+
+std::string WithData(const std::string &path, const std::string &authId, const std::string &xml)
+{
+    const QByteArray encoded = QByteArray(xml.data(), static_cast<int>(xml.size())).toPercentEncoding();
+    return path + "&auth=" + authId + "&data=" + std::string(encoded.constData(), encoded.size());
+}
+
+// "root/code" of an answer body after percent-decoding; false when the body is
+// not XML or has no code.
+bool AnswerCode(const char *body, size_t size, int &code)
+{
+    const QByteArray decoded = QByteArray::fromPercentEncoding(QByteArray(body, static_cast<int>(size)));
+    MERZAN::CHXml doc;
+    if (!doc.Parse(decoded.constData(), 1))
+        return false;
+    MERZAN::CHXmlElement *element = doc.SelectNode("root/code", nullptr, 0);
+    if (!element)
+        return false;
+    code = MERZAN::StrToInt(MERZAN::CHXml::GetText(element));
+    return true;
+}
+
+long HeaderEnd(const std::vector<char> &answer)
+{
+    static const char kEnd[] = "\r\n\r\n";
+    const auto it = std::search(answer.begin(), answer.end(), kEnd, kEnd + 4);
+    return it == answer.end() ? -1 : static_cast<long>(it - answer.begin());
+}
+
+// The number after the first "Content-Length:" in the header; 0 when absent.
+long ContentLength(const std::vector<char> &answer, long headerEnd)
+{
+    const std::string header(answer.data(), static_cast<size_t>(headerEnd));
+    const size_t at = header.find("Content-Length:");
+    if (at == std::string::npos)
+        return 0;
+    return std::atol(header.c_str() + at + std::strlen("Content-Length:"));
+}
+
+} // namespace
+
+CDeviceManageObj::CDeviceManageObj()
+    : CNetBase(NSD_OBJ_DEVICE_MANAGE)
+{
+}
+
+CDeviceManageObj::~CDeviceManageObj() = default;
+
+int CDeviceManageObj::DeviceCommand(int cmd, const void *data, const char *name, int id, int length,
+                                    uint16_t port)
+{
+    return RunCommand(*this, cmd, data, name, id, length, port);
+}
+
+int CDeviceManageObj::DownloadFile(const char *request, char *buffer, unsigned size, unsigned *length,
+                                   int port)
+{
+    return Download(*this, request, buffer, size, length, port);
+}
+
+int CDeviceManageObj::BuildCommand(int cmd, const void *data, const char *name, int id, int length,
+                                   const std::string &authId, Request &request)
+{
+    const char *path = PathOf(cmd);
+    if (!path)
+        return NETSDK_ERR_FAILED;
+    request = Request();
+
+    // Form A: no data.
+    if (cmd == 701 || cmd == 706 || cmd == 736 || cmd == 737) {
+        request.pathAndQuery = std::string(path) + "&auth=" + authId;
+        return 0;
+    }
+
+    const bool needsData = cmd != 745 && cmd != 746;
+    if (needsData && !data)
+        return NETSDK_ERR_FAILED;
+
+    std::string xml;
+    CXmlWriter w(&xml);
+    w.BeginRoot(XmlEncoding::Utf8);
+    switch (cmd) {
+    case 702:
+        w.Open("reset").Attr("filter", TextOf(name)).Attr("module", TextOf(data));
+        w.AttrU("reboot", static_cast<uint32_t>(length)).Raw(" />\n").EndRoot(true);
+        break;
+    case 703:
+    case 704:
+    case 705:
+        w.Open("ptz_ctrl").AttrU("cmd", RecordByte(data, 3)).AttrU("data1", RecordByte(data, 4));
+        w.AttrU("data2", RecordByte(data, 5)).Raw(" />\n").EndRoot(true);
+        break;
+    case 740:
+        w.Open("preset").AttrU("id", RecordByte(data, 5)).Raw(" />\n").EndRoot(true);
+        break;
+    case 741:
+        w.Open("tour").AttrU("id", RecordByte(data, 4)).Raw(" />\n").EndRoot(true);
+        break;
+    case 742:
+        w.Open("track").AttrU("id", RecordByte(data, 4)).Raw(" />\n").EndRoot(true);
+        break;
+    case 732: {
+        int fileId = 0;
+        std::memcpy(&fileId, data, sizeof(fileId));
+        w.Open("file").AttrU("id", static_cast<uint32_t>(fileId)).Raw(" />").EndRoot(false);
+        break;
+    }
+    case 733:
+        w.Open("user").Attr("username", TextOf(data)).Raw(" />").EndRoot(false);
+        break;
+    case 734:
+    case 735:
+        // The whole XML text comes from the caller.
+        xml = TextOf(data);
+        break;
+    case 738:
+    case 743:
+        w.Open("file").Attr("name", TextOf(name)).Raw(" />").EndRoot(false);
+        break;
+    case 739:
+        w.Open("file")
+            .AttrU("id", static_cast<uint32_t>(id))
+            .Attr("name", TextOf(data))
+            .Raw(" />")
+            .EndRoot(false);
+        break;
+    case 719:
+        w.Open("file").Attr("filename", TextOf(name)).Raw(" />").EndRoot(false);
+        break;
+    case 744:
+        w.Open("file").Attr("name", TextOf(data)).Raw(" />").EndRoot(false);
+        break;
+    case 745:
+    case 746:
+        w.Open("relay").Raw(" ch='0'").AttrI("state", cmd == 745 ? 0 : 1);
+        w.AttrI("duration", cmd == 745 ? length : 0).Raw(" />").EndRoot(false);
+        break;
+    default:
+        return NETSDK_ERR_FAILED;
+    }
+    request.pathAndQuery = WithData(path, authId, xml);
+
+    if (cmd == 719) {
+        if (length < 0)
+            return NETSDK_ERR_FAILED;
+        request.post = true;
+        request.multipart = true;
+        request.body.assign(static_cast<const char *>(data), static_cast<size_t>(length));
+    } else if (cmd == 738 || cmd == 743) {
+        if (length < 0)
+            return NETSDK_ERR_FAILED;
+        // The text at data, never past its zero byte nor past length.
+        const char *text = static_cast<const char *>(data);
+        request.post = true;
+        request.body.assign(text, strnlen(text, static_cast<size_t>(length)));
+    }
+    return 0;
+}
+
+std::string CDeviceManageObj::PostHeader(const std::string &pathAndQuery, const std::string &host,
+                                         uint16_t port, size_t bodySize)
+{
+    return "POST " + pathAndQuery + " HTTP/1.1\r\nHost: " + host + ":" + std::to_string(port)
+        + "\r\nAccept: */*\r\ncache-control: no-cache\r\nContent-Length: " + std::to_string(bodySize)
+        + "\r\ncontent-type: multipart/form-data\r\n\r\n";
+}
+
+bool CDeviceManageObj::ReadAnswer(CNetBase &session, std::vector<char> &answer, size_t cap,
+                                  const std::function<bool(long contentLength)> &acceptLength)
+{
+    const int timeoutMs = CSdkContext::Instance().RequestTimeoutMs();
+    answer.clear();
+    std::vector<char> chunk(std::min<size_t>(cap, 65536));
+    long headerEnd = -1;
+    long contentLength = -1;
+    while (answer.size() < cap) {
+        const int want = static_cast<int>(std::min(chunk.size(), cap - answer.size()));
+        const int r = session.ReceiveOnRequestChannel(chunk.data(), want, 1, timeoutMs);
+        if (r < 1)
+            break;
+        answer.insert(answer.end(), chunk.data(), chunk.data() + r);
+        if (headerEnd < 0) {
+            headerEnd = HeaderEnd(answer);
+            if (headerEnd < 0)
+                continue;
+            contentLength = ContentLength(answer, headerEnd);
+            if (!acceptLength(contentLength))
+                break;
+            contentLength = std::max(0L, std::min(contentLength, static_cast<long>(cap)));
+        }
+        if (answer.size() >= static_cast<size_t>(headerEnd) + 4 + static_cast<size_t>(contentLength))
+            break;
+    }
+    return !answer.empty();
+}
+
+int CDeviceManageObj::RunCommand(CNetBase &session, int cmd, const void *data, const char *name, int id,
+                                 int length, uint16_t port)
+{
+    const std::string authId = session.AuthId();
+    if (authId.empty())
+        return NETSDK_ERR_FAILED;
+
+    Request request;
+    std::vector<char> answer;
+    try {
+        const int built = BuildCommand(cmd, data, name, id, length, authId, request);
+        if (built != 0)
+            return built;
+        answer.reserve(kCommandAnswerSize);
+    } catch (const std::bad_alloc &) {
+        return NETSDK_ERR_EXCEPTION;
+    }
+
+    std::lock_guard<std::recursive_mutex> lock(session.RequestLock());
+    const std::string host = session.Host();
+    const uint16_t sessionPort = session.GetPort();
+    int r = session.ConnectRequestChannel(host.c_str(), port ? port : sessionPort);
+    if (r != 0)
+        return r;
+    if (request.post) {
+        // The Host header names the session's own port, also for another port.
+        std::string message;
+        try {
+            message = PostHeader(request.pathAndQuery, host, sessionPort, request.body.size()) + request.body;
+        } catch (const std::bad_alloc &) {
+            session.CloseRequestChannel();
+            return NETSDK_ERR_EXCEPTION;
+        }
+        r = session.SendRequestData(message.data(), static_cast<int>(message.size()), 1, kSendTimeoutMs);
+    } else {
+        r = session.SendHttpGet(request.pathAndQuery.c_str(), static_cast<int>(request.pathAndQuery.size()),
+                                1, kSendTimeoutMs);
+    }
+    if (r != 0) {
+        session.CloseRequestChannel();
+        return r;
+    }
+    const bool received = ReadAnswer(session, answer, kCommandAnswerSize, [](long) { return true; });
+    session.CloseRequestChannel();
+    if (!received)
+        return NETSDK_ERR_CONNECT;
+
+    const long headerEnd = HeaderEnd(answer);
+    if (headerEnd < 0)
+        return NETSDK_ERR_FAILED;
+    int code = 0;
+    const size_t bodyAt = static_cast<size_t>(headerEnd) + 4;
+    if (!AnswerCode(answer.data() + bodyAt, answer.size() - bodyAt, code))
+        return NETSDK_ERR_FAILED;
+    return code;
+}
+
+int CDeviceManageObj::Download(CNetBase &session, const char *request, char *buffer, unsigned size,
+                               unsigned *length, int port)
+{
+    const std::string authId = session.AuthId();
+    if (authId.empty() || !request || !buffer)
+        return NETSDK_ERR_FAILED;
+
+    std::string pathAndQuery;
+    std::vector<char> answer;
+    try {
+        pathAndQuery = WithData(kDownloadPath, authId, request);
+    } catch (const std::bad_alloc &) {
+        return NETSDK_ERR_EXCEPTION;
+    }
+
+    std::lock_guard<std::recursive_mutex> lock(session.RequestLock());
+    const uint16_t target = port > 0 && port <= 0xFFFF ? static_cast<uint16_t>(port) : session.GetPort();
+    int r = session.ConnectRequestChannel(session.Host().c_str(), target);
+    if (r != 0)
+        return r;
+    r = session.SendHttpGet(pathAndQuery.c_str(), static_cast<int>(pathAndQuery.size()), 1, kSendTimeoutMs);
+    if (r != 0) {
+        session.CloseRequestChannel();
+        return r;
+    }
+    // A body larger than the caller's buffer is not read at all.
+    const size_t cap = static_cast<size_t>(size) + kDownloadHeaderSize;
+    bool received = false;
+    try {
+        received = ReadAnswer(session, answer, cap, [size](long contentLength) {
+            return contentLength > 0 && contentLength <= static_cast<long>(size);
+        });
+    } catch (const std::bad_alloc &) {
+        session.CloseRequestChannel();
+        return NETSDK_ERR_EXCEPTION;
+    }
+    session.CloseRequestChannel();
+    if (!received)
+        return NETSDK_ERR_CONNECT;
+
+    const long headerEnd = HeaderEnd(answer);
+    if (headerEnd < 0)
+        return NETSDK_ERR_FAILED;
+    const long contentLength = ContentLength(answer, headerEnd);
+    if (contentLength <= 0)
+        return NETSDK_ERR_FAILED;
+    const size_t bodyAt = static_cast<size_t>(headerEnd) + 4;
+    const size_t bodySize = answer.size() - bodyAt;
+
+    // A short XML answer carries the camera's code.
+    if (answer.size() < 256) {
+        int code = 0;
+        if (AnswerCode(answer.data() + bodyAt, bodySize, code))
+            return code;
+    }
+    if (contentLength > static_cast<long>(size) || bodySize < static_cast<size_t>(contentLength))
+        return NETSDK_ERR_FAILED;
+    std::memcpy(buffer, answer.data() + bodyAt, static_cast<size_t>(contentLength));
+    if (length)
+        *length = static_cast<unsigned>(contentLength);
+    return 0;
+}
+
+} // namespace NETSDK

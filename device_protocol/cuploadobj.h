@@ -1,0 +1,41 @@
+#pragma once
+
+#include "device_protocol/netbase.h"
+
+namespace NETSDK {
+
+// Firmware-upload session (object kind 4): a framed TCP connection, logged in by
+// the framed login and one heartbeat, on which one package is sent and the
+// camera's upgrade is followed until it reports done.
+class CUploadObj : public CNetBase
+{
+public:
+    CUploadObj();
+    ~CUploadObj() override;
+
+    int Login(const char *host, uint16_t port, const char *user, const char *password,
+              void *userValue) override;
+    int Logout() override;
+
+    // Sends the package at path (UTF-8) and waits for the camera's done report,
+    // raising NSD_EVENT_UPLOAD_PROGRESS on the calling thread. 0 when the camera
+    // reported done and the done answer went out; else a NETSDK_ERR_ code, a
+    // reply's non-zero result word or the failed send of the done answer.
+    int Upload(const char *path, void *userValue);
+
+    void RaiseProgress(void *userValue, int stage, int value);
+
+    static constexpr int kHeaderSize = 48;
+    static constexpr int kPieceSize = 1048576;
+    static constexpr int kReplySize = 28;
+
+    // Time limits; tests shorten them, 0 or less restores the default.
+    static void SetWaitsForTest(int prepareMs, int doneMs);
+
+private:
+    int Prepare();
+    int SendPackage(const char *path, void *userValue);
+    int FollowUpgrade(void *userValue);
+};
+
+} // namespace NETSDK

@@ -1,0 +1,291 @@
+#include "device_tools/formuiskin.h"
+#include "ui_formuiskin.h"
+
+#include "device_tools/appsettings.h"
+#include "device_tools/showmessagebox.h"
+#include "device_tools/skinloader.h"
+
+#include <QColorDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+
+// A colour text the editor takes: "#" and at least six more characters.
+bool isColorText(const QString &color)
+{
+    return color.startsWith(QLatin1Char('#')) && color.size() >= 7;
+}
+
+} // namespace
+
+FormUiSkin::FormUiSkin(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::FormUiSkin)
+{
+    ui->setupUi(this);
+    m_skinNames = QStringList { tr("Default"), tr("Black"), tr("Gray"), tr("Custom") };
+    m_skinNumbers = { SkinLoader::Default, SkinLoader::Black, SkinLoader::Gray, SkinLoader::Custom };
+    m_buttons = { ui->btnTextColor,      ui->btnPanelColor,     ui->btnBorderColor,  ui->btnNormalColorStart,
+                  ui->btnNormalColorEnd, ui->btnDarkColorStart, ui->btnDarkColorEnd, ui->btnHighColor };
+    m_edits = { ui->txtTextColor,      ui->txtPanelColor,     ui->txtBorderColor,  ui->txtNormalColorStart,
+                ui->txtNormalColorEnd, ui->txtDarkColorStart, ui->txtDarkColorEnd, ui->txtHighColor };
+    for (int i = 0; i < m_edits.size(); ++i)
+        m_colors.append(QString());
+
+    for (QPushButton *button : ui->widgetColor->findChildren<QPushButton *>())
+        connect(button, &QPushButton::pressed, this, &FormUiSkin::buttonClick);
+    for (QLineEdit *edit : ui->widgetColor->findChildren<QLineEdit *>())
+        connect(edit, &QLineEdit::textChanged, this, &FormUiSkin::textChange);
+
+    QTimer::singleShot(10, this, &FormUiSkin::Load);
+}
+
+FormUiSkin::~FormUiSkin()
+{
+    delete ui;
+}
+
+int FormUiSkin::currentSkin() const
+{
+    return ui->comboBox_skinStyle->currentData(Qt::UserRole).toInt();
+}
+
+void FormUiSkin::Load()
+{
+    const bool customValid = SkinLoader::hasAllColors(SkinLoader::readText(SkinLoader::customFilePath()));
+
+    ui->comboBox_skinStyle->blockSignals(true);
+    ui->comboBox_skinStyle->clear();
+    for (int i = 0; i < m_skinNumbers.size(); ++i) {
+        if (m_skinNumbers.at(i) == SkinLoader::Custom && !customValid)
+            continue;
+        ui->comboBox_skinStyle->addItem(m_skinNames.at(i), m_skinNumbers.at(i));
+    }
+    if (!customValid && AppSettings::SkinType == SkinLoader::Custom) {
+        AppSettings::SkinType = SkinLoader::Default;
+        AppSettings::Save();
+        SkinLoader::apply(SkinLoader::Default);
+    }
+    ui->comboBox_skinStyle->blockSignals(false);
+
+    ui->checkBox_customSkin->setChecked(false);
+    ui->checkBox_customSkin->setEnabled(false);
+    ui->widgetColor->setEnabled(false);
+
+    // An unknown stored number shows as Default, the skin that number applies.
+    const int index = ui->comboBox_skinStyle->findData(AppSettings::SkinType, Qt::UserRole);
+    ui->comboBox_skinStyle->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+void FormUiSkin::on_comboBox_skinStyle_currentIndexChanged(int index)
+{
+    if (index < 0)
+        return;
+    const int skin = ui->comboBox_skinStyle->itemData(index, Qt::UserRole).toInt();
+    SkinLoader::apply(skin);
+    AppSettings::SkinType = skin;
+    AppSettings::Save();
+
+    ui->checkBox_customSkin->setChecked(false);
+    if (currentSkin() != SkinLoader::Default) {
+        ui->checkBox_customSkin->setEnabled(true);
+    } else {
+        ui->checkBox_customSkin->setEnabled(false);
+        clearColors();
+    }
+    ui->widgetColor->setEnabled(false);
+    changeWidgetColorPanel();
+}
+
+void FormUiSkin::changeWidgetColorPanel()
+{
+    if (currentSkin() != SkinLoader::Default) {
+        checkColor(SkinLoader::styleSheet);
+    } else {
+        ui->checkBox_customSkin->setEnabled(false);
+        clearColors();
+    }
+}
+
+void FormUiSkin::on_checkBox_customSkin_toggled(bool on)
+{
+    ui->widgetColor->setEnabled(on);
+}
+
+void FormUiSkin::clearColors()
+{
+    for (QLineEdit *edit : m_edits)
+        edit->clear();
+    for (QPushButton *button : m_buttons)
+        button->setStyleSheet(QString());
+}
+
+void FormUiSkin::checkColor(const QString &sheet)
+{
+    const QStringList &keys = SkinLoader::colorKeys();
+    for (int i = 0; i < keys.size(); ++i) {
+        const int at = sheet.indexOf(keys.at(i));
+        if (at < 0)
+            continue;
+        const QString value = sheet.mid(at + keys.at(i).size(), 7);
+        // Filling a row from the sheet is no edit of the sheet.
+        m_colors[i].clear();
+        setColor(m_edits.at(i), value);
+        m_colors[i] = value;
+    }
+}
+
+void FormUiSkin::setColor(QLineEdit *edit, const QString &color)
+{
+    if (!isColorText(color))
+        return;
+    edit->setText(color);
+}
+
+void FormUiSkin::textChange(const QString &text)
+{
+    const int row = m_edits.indexOf(qobject_cast<QLineEdit *>(sender()));
+    if (row >= 0)
+        setColor(m_buttons.at(row), text);
+}
+
+void FormUiSkin::setColor(QPushButton *button, const QString &color)
+{
+    if (!isColorText(color))
+        return;
+    button->setStyleSheet(QStringLiteral("QPushButton{background-color:%1}").arg(color));
+    const int row = m_buttons.indexOf(button);
+    if (row >= 0)
+        changeQss(m_colors[row], color);
+}
+
+void FormUiSkin::changeQss(QString &old, const QString &color)
+{
+    if (old.isEmpty() || old == color)
+        return;
+    QString sheet = SkinLoader::styleSheet;
+    sheet.replace(old, color);
+    old = color;
+    SkinLoader::readColors(sheet);
+    SkinLoader::setSheet(sheet);
+}
+
+void FormUiSkin::buttonClick()
+{
+    const int row = m_buttons.indexOf(qobject_cast<QPushButton *>(sender()));
+    if (row >= 0)
+        changeColor(m_edits.at(row));
+}
+
+void FormUiSkin::changeColor(QLineEdit *edit)
+{
+    const QColor color = QColorDialog::getColor(Qt::white, nullptr, QString());
+    if (!color.isValid())
+        return;
+    const QString text = QStringLiteral("#%1%2%3")
+                             .arg(color.red(), 2, 16, QLatin1Char('0'))
+                             .arg(color.green(), 2, 16, QLatin1Char('0'))
+                             .arg(color.blue(), 2, 16, QLatin1Char('0'))
+                             .toUpper();
+    setColor(edit, text);
+}
+
+void FormUiSkin::on_pushButton_import_clicked()
+{
+    const QString fileName = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Velmora"), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+        tr("All Files (*.*);;Skin Files (*.css);"));
+    if (!fileName.isEmpty())
+        importFile(fileName);
+}
+
+void FormUiSkin::importFile(const QString &fileName)
+{
+    if (!fileName.endsWith(QStringLiteral(".css"), Qt::CaseInsensitive)) {
+        ShowMessageBox(QStringLiteral("Velmora"), tr("Selected file is not a xxx.css file!"), 1, this);
+        return;
+    }
+    if (!AppSettings::MakePrivateFolder(AppSettings::UserFolder())) {
+        slot_failedTip();
+        return;
+    }
+    QFile source(fileName);
+    if (!source.open(QIODevice::ReadOnly)) {
+        slot_failedTip();
+        return;
+    }
+    const QByteArray bytes = source.readAll();
+    source.close();
+    if (!SkinLoader::hasAllColors(SkinLoader::sheetText(bytes))) {
+        slot_failedTip();
+        return;
+    }
+    // Replaced in one step, so a failed write keeps the stored file.
+    QSaveFile target(SkinLoader::customFilePath());
+    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.commit()) {
+        slot_failedTip();
+        return;
+    }
+
+    slot_successTip();
+    SkinLoader::apply(SkinLoader::Custom);
+    AppSettings::SkinType = SkinLoader::Custom;
+    AppSettings::Save();
+    QTimer::singleShot(10, this, &FormUiSkin::Load);
+}
+
+void FormUiSkin::on_pushButton_export_clicked()
+{
+    if (SkinLoader::styleSheet.isEmpty()) {
+        slot_failedTip();
+        return;
+    }
+    const QString fileName = QFileDialog::getSaveFileName(
+        this, tr("Export"), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + "/custom1",
+        tr("CSS Files (*.css);;All Files (*)"));
+    if (!fileName.isEmpty())
+        exportFile(fileName);
+}
+
+void FormUiSkin::exportFile(const QString &fileName)
+{
+    if (SkinLoader::styleSheet.isEmpty()) {
+        slot_failedTip();
+        return;
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
+        slot_failedTip();
+        return;
+    }
+    const QByteArray bytes = SkinLoader::styleSheet.toUtf8();
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (written)
+        slot_successTip();
+    else
+        slot_failedTip();
+}
+
+void FormUiSkin::slot_successTip()
+{
+    ui->label_tipMessage->setStyleSheet(QStringLiteral("#label_tipMessage{color:rgb(0,170,255);}"));
+    ui->label_tipMessage->setText(tr("Configuration success!"));
+    QTimer::singleShot(2000, this, &FormUiSkin::slot_defaultTip);
+}
+
+void FormUiSkin::slot_failedTip()
+{
+    ui->label_tipMessage->setStyleSheet(QStringLiteral("#label_tipMessage{color:rgb(255,0,0);}"));
+    ui->label_tipMessage->setText(tr("Configuration failure!"));
+    QTimer::singleShot(2000, this, &FormUiSkin::slot_defaultTip);
+}
+
+void FormUiSkin::slot_defaultTip()
+{
+    ui->label_tipMessage->clear();
+}

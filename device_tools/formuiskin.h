@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+
+namespace Ui {
+class FormUiSkin;
+}
+
+// The skin editor: picks the skin, edits the eight colours of a non-default skin live in the
+// current sheet, and imports or exports the user's "custom.css".
+class FormUiSkin : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FormUiSkin(QWidget *parent = nullptr);
+    ~FormUiSkin() override;
+
+    // Import and export after the file dialogs: the chosen file's path.
+    void importFile(const QString &fileName);
+    void exportFile(const QString &fileName);
+
+public slots:
+    void Load();
+    void slot_defaultTip();
+    void slot_successTip();
+    void slot_failedTip();
+
+private slots:
+    void on_comboBox_skinStyle_currentIndexChanged(int index);
+    void changeWidgetColorPanel();
+    void on_checkBox_customSkin_toggled(bool on);
+    void checkColor(const QString &sheet);
+    void textChange(const QString &text);
+    void buttonClick();
+    void on_pushButton_import_clicked();
+    void on_pushButton_export_clicked();
+
+private:
+    void setColor(QLineEdit *edit, const QString &color);
+    void setColor(QPushButton *button, const QString &color);
+    void changeQss(QString &old, const QString &color);
+    void changeColor(QLineEdit *edit);
+    void clearColors();
+    int currentSkin() const;
+
+    Ui::FormUiSkin *ui;
+    QStringList m_skinNames;
+    QVector<int> m_skinNumbers;
+    QVector<QPushButton *> m_buttons;
+    QVector<QLineEdit *> m_edits;
+    QStringList m_colors; // the colour each row last put into the sheet
+};

@@ -1,0 +1,147 @@
+#include "device_tools/skinloader.h"
+
+#include "device_tools/appsettings.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QFile>
+#include <QPalette>
+#include <QStyle>
+
+// The sheets are resources of this static library; register them before the first look-up.
+static void initSkinResources()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    Q_INIT_RESOURCE(qss);
+}
+
+namespace {
+
+const int kColorLength = 7;
+
+} // namespace
+
+QString SkinLoader::styleSheet;
+QString SkinLoader::textColor = QStringLiteral("#F0F0F0");
+QString SkinLoader::panelColor = QStringLiteral("#F0F0F0");
+QString SkinLoader::borderColor = QStringLiteral("#F0F0F0");
+QString SkinLoader::normalColorStart = QStringLiteral("#F0F0F0");
+QString SkinLoader::normalColorEnd = QStringLiteral("#F0F0F0");
+QString SkinLoader::darkColorStart = QStringLiteral("#F0F0F0");
+QString SkinLoader::darkColorEnd = QStringLiteral("#F0F0F0");
+QString SkinLoader::highColor = QStringLiteral("#F0F0F0");
+QString SkinLoader::s_lastApplied;
+
+const QStringList &SkinLoader::colorKeys()
+{
+    static const QStringList keys {
+        QStringLiteral("TextColor:"),      QStringLiteral("PanelColor:"),
+        QStringLiteral("BorderColor:"),    QStringLiteral("NormalColorStart:"),
+        QStringLiteral("NormalColorEnd:"), QStringLiteral("DarkColorStart:"),
+        QStringLiteral("DarkColorEnd:"),   QStringLiteral("HighColor:"),
+    };
+    return keys;
+}
+
+QString &SkinLoader::colorAt(int index)
+{
+    QString *values[] = { &textColor,      &panelColor,     &borderColor,  &normalColorStart,
+                          &normalColorEnd, &darkColorStart, &darkColorEnd, &highColor };
+    Q_ASSERT(index >= 0 && index < 8);
+    return *values[index];
+}
+
+QString SkinLoader::sheetPath(int skin)
+{
+    switch (skin) {
+    case Black:
+        return QStringLiteral(":/qss/black.css");
+    case Gray:
+        return QStringLiteral(":/qss/gray.css");
+    case Custom:
+        return customFilePath();
+    default:
+        return QStringLiteral(":/qss/default.css");
+    }
+}
+
+QString SkinLoader::customFilePath()
+{
+    return AppSettings::UserFolder() + QStringLiteral("/custom.css");
+}
+
+QString SkinLoader::sheetText(QByteArray bytes)
+{
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    return QString::fromUtf8(bytes);
+}
+
+QString SkinLoader::readText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    return sheetText(file.readAll());
+}
+
+void SkinLoader::apply(int skin)
+{
+    initSkinResources();
+    QString path = sheetPath(skin);
+    if (skin == Custom && !hasAllColors(readText(path))) {
+        path = sheetPath(Default);
+        AppSettings::SkinType = Default;
+        AppSettings::Save();
+    }
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    styleSheet = sheetText(file.readAll());
+    readColors(styleSheet);
+    applySheet(skin == Default);
+}
+
+void SkinLoader::readColors(const QString &sheet)
+{
+    const QStringList &keys = colorKeys();
+    for (int i = 0; i < keys.size(); ++i) {
+        const int at = sheet.indexOf(keys.at(i));
+        if (at >= 0)
+            colorAt(i) = sheet.mid(at + keys.at(i).size(), kColorLength);
+    }
+}
+
+bool SkinLoader::hasAllColors(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QString &key : colorKeys()) {
+        if (!text.contains(key))
+            return false;
+    }
+    return true;
+}
+
+void SkinLoader::setSheet(const QString &sheet)
+{
+    if (sheet.isEmpty())
+        return;
+    styleSheet = sheet;
+    applySheet(false);
+}
+
+void SkinLoader::applySheet(bool standardPalette)
+{
+    if (styleSheet == s_lastApplied)
+        return;
+    s_lastApplied = styleSheet;
+    QApplication::setPalette(standardPalette ? QApplication::style()->standardPalette()
+                                             : QPalette(QColor(panelColor)));
+    qApp->setStyleSheet(styleSheet);
+}

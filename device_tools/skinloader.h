@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program's look: one application style sheet and a palette. Skins 0 Default, 1 Black and 2 Gray
+// are built in; 3 Custom is the user's "custom.css" in the per-user folder. A sheet carries its eight
+// colours as "Key:#RRGGBB" texts (in comments at its end), which other pages read from here.
+class SkinLoader
+{
+public:
+    enum Skin { Default = 0, Black = 1, Gray = 2, Custom = 3 };
+
+    static QString styleSheet; // the current sheet text
+    static QString textColor;
+    static QString panelColor;
+    static QString borderColor;
+    static QString normalColorStart;
+    static QString normalColorEnd;
+    static QString darkColorStart;
+    static QString darkColorEnd;
+    static QString highColor;
+
+    // Applies a skin by number; a Custom file without all colours falls back to Default and stores 0.
+    static void apply(int skin);
+    // Takes each colour found in the sheet; missing keys keep their values.
+    static void readColors(const QString &sheet);
+    static bool hasAllColors(const QString &text);
+    // A non-empty sheet becomes the current one and is applied with the panel colour's palette.
+    static void setSheet(const QString &sheet);
+    // Applies the current sheet unless it is the one applied last.
+    static void applySheet(bool standardPalette);
+
+    // The eight colour keys ("TextColor:" ...) in their fixed order.
+    static const QStringList &colorKeys();
+    // The colour value of a key's index in colorKeys().
+    static QString &colorAt(int index);
+    // The sheet file of a skin number (unknown numbers: the Default sheet).
+    static QString sheetPath(int skin);
+    // "<per-user folder>/custom.css".
+    static QString customFilePath();
+    // A text file's content, empty when it cannot be read.
+    static QString readText(const QString &path);
+    // A sheet's text from its bytes: up to the first zero byte, as UTF-8.
+    static QString sheetText(QByteArray bytes);
+
+private:
+    static QString s_lastApplied;
+};

@@ -1,0 +1,328 @@
+#include "device_tools/appsettings.h"
+#include "device_tools/formuiskin.h"
+#include "device_tools/skinloader.h"
+#include "tests/device_tools/support/memorycredentialstore.h"
+#include "tests/device_tools/support/messageboxrecorder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QStringList kBlack { "#DCDCDC", "#444444", "#242424", "#484848",
+                           "#383838", "#646464", "#525252", "#46A9FF" };
+const QStringList kGray { "#000000", "#F0F0F0", "#A9A9A9", "#E4E4E4",
+                          "#A2A2A2", "#DBDBDB", "#C1C1C1", "#46A9FF" };
+
+QStringList currentColors()
+{
+    QStringList colors;
+    for (int i = 0; i < SkinLoader::colorKeys().size(); ++i)
+        colors << SkinLoader::colorAt(i);
+    return colors;
+}
+
+// A sheet that carries the given colours, one comment per key.
+QString sheetWith(const QStringList &colors, const QString &body = "QWidget { color: %1; }\n")
+{
+    QString sheet = body.contains("%1") ? body.arg(colors.first()) : body;
+    for (int i = 0; i < colors.size(); ++i)
+        sheet += QString("/*%1%2*/\n").arg(SkinLoader::colorKeys().at(i), colors.at(i));
+    return sheet;
+}
+
+void writeFile(const QString &path, const QString &text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+}
+
+QString fileText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+int storedSkinType()
+{
+    return QSettings(AppSettings::ConfigFile, QSettings::IniFormat).value("Skin/SkinType", -1).toInt();
+}
+
+QStringList comboTexts(QComboBox *combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+} // namespace
+
+class SkinsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_public;
+    MemoryCredentialStore m_store;
+
+    // An editor after its delayed first Load.
+    std::unique_ptr<FormUiSkin> openEditor()
+    {
+        auto editor = std::make_unique<FormUiSkin>();
+        auto *combo = editor->findChild<QComboBox *>("comboBox_skinStyle");
+        [&] { QTRY_VERIFY(combo->count() > 0); }();
+        return editor;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_public.isValid());
+        qputenv("PUBLIC", m_public.path().toUtf8());
+        AppSettings::SetCredentialStore(&m_store);
+        AppSettings::ConfigFile = AppSettings::UserFolder() + "/config.ini";
+    }
+
+    void init()
+    {
+        QFile::remove(SkinLoader::customFilePath());
+        QFile::remove(AppSettings::ConfigFile);
+        AppSettings::SkinType = 0;
+        SkinLoader::apply(0);
+    }
+
+    // Built-in skins give their sheet, colours and palette; keys a sheet lacks keep their values.
+    void applyBuiltInSkins_data()
+    {
+        QTest::addColumn<int>("skin");
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QStringList>("colors");
+        QTest::addColumn<QString>("window");
+        QStringList defaultAfterGray = kGray;
+        defaultAfterGray[1] = "#DCDCDC";
+        QTest::newRow("black") << 1 << ":/qss/black.css" << kBlack << "#444444";
+        QTest::newRow("gray") << 2 << ":/qss/gray.css" << kGray << "#f0f0f0";
+        // Default carries only the text and panel colours and keeps the style's own palette.
+        QTest::newRow("default after gray") << 0 << ":/qss/default.css" << defaultAfterGray << "";
+        // Another number takes the Default sheet but, not being 0, the palette of its panel colour.
+        QTest::newRow("unknown number") << 7 << ":/qss/default.css" << defaultAfterGray << "#dcdcdc";
+    }
+    void applyBuiltInSkins()
+    {
+        QFETCH(int, skin);
+        QFETCH(QString, sheet);
+        QFETCH(QStringList, colors);
+        QFETCH(QString, window);
+        SkinLoader::apply(2);
+        SkinLoader::apply(skin);
+        const QString expected = SkinLoader::readText(sheet);
+        QVERIFY(expected.contains("#titleBar"));
+        QCOMPARE(SkinLoader::styleSheet, expected);
+        QCOMPARE(qApp->styleSheet(), expected);
+        QCOMPARE(currentColors(), colors);
+        const QColor windowColor = QApplication::palette().color(QPalette::Window);
+        if (window.isEmpty())
+            QCOMPARE(windowColor, QApplication::style()->standardPalette().color(QPalette::Window));
+        else
+            QCOMPARE(windowColor.name(), window);
+    }
+
+    void sameSheetIsNotAppliedAgain()
+    {
+        SkinLoader::apply(1);
+        qApp->setStyleSheet("QWidget { color: red; }");
+        QApplication::setPalette(QPalette(Qt::green));
+        SkinLoader::apply(1);
+        QCOMPARE(qApp->styleSheet(), QString("QWidget { color: red; }"));
+        QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(Qt::green));
+        SkinLoader::setSheet(QString());
+        QCOMPARE(SkinLoader::styleSheet, SkinLoader::readText(":/qss/black.css"));
+        SkinLoader::apply(2);
+        QCOMPARE(qApp->styleSheet(), SkinLoader::readText(":/qss/gray.css"));
+    }
+
+    // A custom file is offered only with all eight colours; a stored Custom without one becomes Default.
+    void customSkinOffered_data()
+    {
+        QTest::addColumn<QString>("custom"); // empty: no file
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<int>("stored");
+        QStringList seven = kBlack;
+        const QString incomplete = sheetWith(seven).remove("/*HighColor:#46A9FF*/\n");
+        QTest::newRow("no file") << QString() << QStringList { "Default", "Black", "Gray" } << 0;
+        QTest::newRow("seven colours") << incomplete << QStringList { "Default", "Black", "Gray" } << 0;
+        QTest::newRow("all colours") << sheetWith(kGray)
+                                     << QStringList { "Default", "Black", "Gray", "Custom" } << 3;
+    }
+    void customSkinOffered()
+    {
+        QFETCH(QString, custom);
+        QFETCH(QStringList, offered);
+        QFETCH(int, stored);
+        if (!custom.isEmpty())
+            writeFile(SkinLoader::customFilePath(), custom);
+
+        // Start-up with a stored 3.
+        AppSettings::SkinType = 3;
+        SkinLoader::apply(3);
+        QCOMPARE(AppSettings::SkinType, stored);
+        QCOMPARE(SkinLoader::styleSheet, stored == 3 ? custom : SkinLoader::readText(":/qss/default.css"));
+        if (stored == 0)
+            QCOMPARE(storedSkinType(), 0);
+
+        AppSettings::SkinType = 3;
+        auto editor = openEditor();
+        auto *combo = editor->findChild<QComboBox *>("comboBox_skinStyle");
+        QCOMPARE(comboTexts(combo), offered);
+        QCOMPARE(AppSettings::SkinType, stored);
+        QCOMPARE(storedSkinType(), stored);
+        QCOMPARE(combo->currentData().toInt(), stored);
+        QCOMPARE(qApp->styleSheet(), stored == 3 ? custom : SkinLoader::readText(":/qss/default.css"));
+    }
+
+    // Default offers no colour editing; other skins fill the rows and edit only once ticked.
+    void colourRowsFollowTheSkin()
+    {
+        auto editor = openEditor();
+        auto *combo = editor->findChild<QComboBox *>("comboBox_skinStyle");
+        auto *check = editor->findChild<QCheckBox *>("checkBox_customSkin");
+        auto *area = editor->findChild<QWidget *>("widgetColor");
+        auto *text = editor->findChild<QLineEdit *>("txtTextColor");
+        QVERIFY(!check->isEnabled());
+        QVERIFY(!area->isEnabled());
+        QVERIFY(text->text().isEmpty());
+
+        combo->setCurrentIndex(1);
+        QCOMPARE(AppSettings::SkinType, 1);
+        QCOMPARE(storedSkinType(), 1);
+        QVERIFY(check->isEnabled());
+        QVERIFY(!area->isEnabled());
+        QCOMPARE(text->text(), QString("#DCDCDC"));
+        QCOMPARE(editor->findChild<QLineEdit *>("txtHighColor")->text(), QString("#46A9FF"));
+        // Filling the rows changed nothing in the sheet.
+        QCOMPARE(SkinLoader::styleSheet, SkinLoader::readText(":/qss/black.css"));
+        check->setChecked(true);
+        QVERIFY(area->isEnabled());
+
+        // From Black to Gray the rows show Gray's colours and the Gray sheet stays as built.
+        combo->setCurrentIndex(2);
+        QCOMPARE(text->text(), QString("#000000"));
+        QCOMPARE(SkinLoader::styleSheet, SkinLoader::readText(":/qss/gray.css"));
+        QVERIFY(!check->isChecked());
+
+        combo->setCurrentIndex(0);
+        QVERIFY(!check->isEnabled());
+        QVERIFY(text->text().isEmpty());
+        QCOMPARE(AppSettings::SkinType, 0);
+    }
+
+    // An edit replaces every occurrence of the row's colour, also where another key has the same
+    // value; the sheet is applied at once; export writes the edited sheet.
+    void colourEditReplacesEveryOccurrenceAndExports()
+    {
+        QStringList colors = kGray;
+        colors[3] = "#A9A9A9"; // normal start equals the border colour
+        const QString body = "QWidget { border: 1px solid #A9A9A9; background: #A9A9A9; color: %1; }\n";
+        writeFile(SkinLoader::customFilePath(), sheetWith(colors, body));
+        AppSettings::SkinType = 3;
+        auto editor = openEditor();
+        auto *combo = editor->findChild<QComboBox *>("comboBox_skinStyle");
+        QCOMPARE(combo->currentData().toInt(), 3);
+        editor->findChild<QCheckBox *>("checkBox_customSkin")->setChecked(true);
+        auto *border = editor->findChild<QLineEdit *>("txtBorderColor");
+        auto *normalStart = editor->findChild<QLineEdit *>("txtNormalColorStart");
+        QCOMPARE(border->text(), QString("#A9A9A9"));
+
+        // Too short or without "#": ignored.
+        for (const char *ignored : { "#12345", "1234567" }) {
+            border->setText(ignored);
+            QVERIFY(SkinLoader::styleSheet.contains("#A9A9A9"));
+        }
+        border->setText("#123456");
+        QCOMPARE(SkinLoader::styleSheet.count("#A9A9A9"), 0);
+        QCOMPARE(SkinLoader::styleSheet.count("#123456"), 4);
+        QCOMPARE(SkinLoader::borderColor, QString("#123456"));
+        QCOMPARE(SkinLoader::normalColorStart, QString("#123456"));
+        QCOMPARE(normalStart->text(), QString("#A9A9A9"));
+        QCOMPARE(qApp->styleSheet(), SkinLoader::styleSheet);
+        QCOMPARE(QApplication::palette().color(QPalette::Window).name(), QString("#f0f0f0"));
+        QCOMPARE(editor->findChild<QPushButton *>("btnBorderColor")->styleSheet(),
+                 QString("QPushButton{background-color:#123456}"));
+
+        // A longer text goes into the sheet whole; the colour value keeps seven characters.
+        editor->findChild<QLineEdit *>("txtPanelColor")->setText("#ABCDEF99");
+        QVERIFY(SkinLoader::styleSheet.contains("PanelColor:#ABCDEF99*/"));
+        QCOMPARE(SkinLoader::panelColor, QString("#ABCDEF"));
+
+        const QString exported = m_public.filePath("out/edited.css");
+        QDir().mkpath(m_public.filePath("out"));
+        editor->exportFile(exported);
+        QCOMPARE(fileText(exported), SkinLoader::styleSheet);
+        QCOMPARE(editor->findChild<QLabel *>("label_tipMessage")->text(), QString("Configuration success!"));
+        editor->exportFile(m_public.filePath("missing/folder/x.css"));
+        QCOMPARE(editor->findChild<QLabel *>("label_tipMessage")->text(), QString("Configuration failure!"));
+
+        // The stored file is untouched by edits: applying the stored skin restores its look.
+        SkinLoader::apply(AppSettings::SkinType);
+        QCOMPARE(qApp->styleSheet(), sheetWith(colors, body));
+    }
+
+    void importCustomFile()
+    {
+        MessageBoxRecorder boxes;
+        auto editor = openEditor();
+        auto *tip = editor->findChild<QLabel *>("label_tipMessage");
+        auto *combo = editor->findChild<QComboBox *>("comboBox_skinStyle");
+        const QString good = m_public.filePath("in/mine.CSS");
+        const QString bad = m_public.filePath("in/bad.css");
+        writeFile(good, sheetWith(kBlack));
+        writeFile(bad, "QWidget {}\n/*TextColor:#000000*/\n");
+
+        editor->importFile(m_public.filePath("in/mine.txt"));
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().title, QString("Velmora"));
+        QCOMPARE(boxes.last().text, QString("Selected file is not a xxx.css file!"));
+        QCOMPARE(boxes.last().type, 1);
+
+        for (const QString &failing : { bad, m_public.filePath("in/absent.css") }) {
+            tip->clear();
+            editor->importFile(failing);
+            QCOMPARE(tip->text(), QString("Configuration failure!"));
+            QVERIFY(!QFile::exists(SkinLoader::customFilePath()));
+            QCOMPARE(AppSettings::SkinType, 0);
+        }
+
+        editor->importFile(good);
+        QCOMPARE(tip->text(), QString("Configuration success!"));
+        QCOMPARE(fileText(SkinLoader::customFilePath()), sheetWith(kBlack));
+        QCOMPARE(AppSettings::SkinType, 3);
+        QCOMPARE(storedSkinType(), 3);
+        QCOMPARE(qApp->styleSheet(), sheetWith(kBlack));
+        QTRY_COMPARE(combo->count(), 4);
+        QCOMPARE(combo->currentData().toInt(), 3);
+
+        // A failed import keeps the stored file.
+        editor->importFile(bad);
+        QCOMPARE(fileText(SkinLoader::customFilePath()), sheetWith(kBlack));
+        QCOMPARE(boxes.count(), 1);
+    }
+};
+
+QTEST_MAIN(SkinsTest)
+#include "skins_test.moc"

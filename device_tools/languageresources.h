@@ -1,0 +1,9 @@
+#pragma once
+
+// The compiled translations (":/res/language/lg_en.qm", ":/res/language/lg_zh.qm") are a resource of
+// the static application library; init() registers them before the first translator loads one.
+class LanguageResources
+{
+public:
+    static void init();
+};

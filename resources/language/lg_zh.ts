@@ -1,0 +1,197 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AppSettings</name>
+    <message>
+        <source>No credential store answered: the camera password is kept for this session only.</source>
+        <translation>没有可用的凭据存储：相机密码仅在本次会话中保留。</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceListTab</name>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+</context>
+<context>
+    <name>FormUiSkin</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Skin:</source>
+        <translation>皮肤：</translation>
+    </message>
+    <message>
+        <source>Custom Skin</source>
+        <translation>自定义皮肤</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>字体颜色</translation>
+    </message>
+    <message>
+        <source>Panel Color</source>
+        <translation>面板颜色</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>边框颜色</translation>
+    </message>
+    <message>
+        <source>Normal Color Start</source>
+        <translation>普通渐变起始色</translation>
+    </message>
+    <message>
+        <source>Normal Color End</source>
+        <translation>普通渐变结束色</translation>
+    </message>
+    <message>
+        <source>Dark Coloar Start</source>
+        <translation>加深渐变起始色</translation>
+    </message>
+    <message>
+        <source>Dark Coloar End</source>
+        <translation>加深渐变结束色</translation>
+    </message>
+    <message>
+        <source>Hight Color</source>
+        <translation>高亮颜色</translation>
+    </message>
+    <message>
+        <source>Note:Closing the window will clear the user-defined color configuration, please export the configuration file in time to save the current configuration.</source>
+        <translation>注意：关闭窗口将清除自定义颜色配置，请及时导出配置文件以保存当前配置。</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>All Files (*.*);;Skin Files (*.css);</source>
+        <translation>所有文件 (*.*);;皮肤文件 (*.css);</translation>
+    </message>
+    <message>
+        <source>Selected file is not a xxx.css file!</source>
+        <translation>所选文件不是 xxx.css 文件！</translation>
+    </message>
+    <message>
+        <source>CSS Files (*.css);;All Files (*)</source>
+        <translation>CSS 文件 (*.css);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+</context>
+<context>
+    <name>FramelessWindow</name>
+    <message>
+        <source>Widget</source>
+        <translation>Widget</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Configurations</source>
+        <translation>参数配置</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+</context>
+<context>
+    <name>QUIMessageBoxDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>皮肤</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The device is upgrading. The changes will take effect after the next restart!</source>
+        <translation>设备正在升级，更改将在下次重启后生效！</translation>
+    </message>
+</context>
+</TS>

@@ -6,7 +6,7 @@
 
 namespace {
 
-const char *const kKeyAttributes[] = { "ch", "id", "stream", "profile" };
+const char *const kKeyAttributes[] = { "ch", "id", "stream", "streamid", "profile" };
 
 QByteArray xmlEscaped(const QString &text)
 {

@@ -28,6 +28,81 @@
     </message>
 </context>
 <context>
+    <name>DeviceToolsApp</name>
+    <message>
+        <source>Parameter error</source>
+        <translation>Parameter error</translation>
+    </message>
+    <message>
+        <source>Command error</source>
+        <translation>Command error</translation>
+    </message>
+    <message>
+        <source>Authentication failure</source>
+        <translation>Authentication failure</translation>
+    </message>
+    <message>
+        <source>URL path error</source>
+        <translation>URL path error</translation>
+    </message>
+    <message>
+        <source>No such option</source>
+        <translation>No such option</translation>
+    </message>
+    <message>
+        <source>Expired Forensics</source>
+        <translation>Expired Forensics</translation>
+    </message>
+    <message>
+        <source>Setting parameter error</source>
+        <translation>Setting parameter error</translation>
+    </message>
+    <message>
+        <source>Parameters are null</source>
+        <translation>Parameters are null</translation>
+    </message>
+    <message>
+        <source>Channel Error</source>
+        <translation>Channel Error</translation>
+    </message>
+    <message>
+        <source>Get parameter error</source>
+        <translation>Get parameter error</translation>
+    </message>
+    <message>
+        <source>Insufficient Permissions</source>
+        <translation>Insufficient Permissions</translation>
+    </message>
+    <message>
+        <source>User rights already exist</source>
+        <translation>User rights already exist</translation>
+    </message>
+    <message>
+        <source>Change of Permissions</source>
+        <translation>Change of Permissions</translation>
+    </message>
+    <message>
+        <source>Execution Status</source>
+        <translation>Execution Status</translation>
+    </message>
+    <message>
+        <source>Idle status</source>
+        <translation>Idle status</translation>
+    </message>
+    <message>
+        <source>File error</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Out of capacity</source>
+        <translation>Out of capacity</translation>
+    </message>
+    <message>
+        <source>Unknown error:0x%1</source>
+        <translation>Unknown error:0x%1</translation>
+    </message>
+</context>
+<context>
     <name>FormUiSkin</name>
     <message>
         <source>Form</source>

@@ -28,6 +28,81 @@
     </message>
 </context>
 <context>
+    <name>DeviceToolsApp</name>
+    <message>
+        <source>Parameter error</source>
+        <translation>参数错误</translation>
+    </message>
+    <message>
+        <source>Command error</source>
+        <translation>命令错误</translation>
+    </message>
+    <message>
+        <source>Authentication failure</source>
+        <translation>认证失败</translation>
+    </message>
+    <message>
+        <source>URL path error</source>
+        <translation>URL 路径错误</translation>
+    </message>
+    <message>
+        <source>No such option</source>
+        <translation>不支持该选项</translation>
+    </message>
+    <message>
+        <source>Expired Forensics</source>
+        <translation>取证已过期</translation>
+    </message>
+    <message>
+        <source>Setting parameter error</source>
+        <translation>设置参数错误</translation>
+    </message>
+    <message>
+        <source>Parameters are null</source>
+        <translation>参数为空</translation>
+    </message>
+    <message>
+        <source>Channel Error</source>
+        <translation>通道错误</translation>
+    </message>
+    <message>
+        <source>Get parameter error</source>
+        <translation>获取参数错误</translation>
+    </message>
+    <message>
+        <source>Insufficient Permissions</source>
+        <translation>权限不足</translation>
+    </message>
+    <message>
+        <source>User rights already exist</source>
+        <translation>用户权限已存在</translation>
+    </message>
+    <message>
+        <source>Change of Permissions</source>
+        <translation>权限变更</translation>
+    </message>
+    <message>
+        <source>Execution Status</source>
+        <translation>执行状态</translation>
+    </message>
+    <message>
+        <source>Idle status</source>
+        <translation>空闲状态</translation>
+    </message>
+    <message>
+        <source>File error</source>
+        <translation>文件错误</translation>
+    </message>
+    <message>
+        <source>Out of capacity</source>
+        <translation>容量不足</translation>
+    </message>
+    <message>
+        <source>Unknown error:0x%1</source>
+        <translation>未知错误:0x%1</translation>
+    </message>
+</context>
+<context>
     <name>FormUiSkin</name>
     <message>
         <source>Form</source>

@@ -1,0 +1,168 @@
+#include "device_tools/mainwindow.h"
+
+#include "device_tools/appsettings.h"
+#include "device_tools/devicelisttab.h"
+#include "device_tools/devicetoolsapp.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+MainWindow::MainWindow(QWidget *parent)
+    : QWidget(parent)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("MainWindow"));
+    resize(400, 300);
+    m_layout = new QVBoxLayout(this);
+    m_layout->setObjectName(QStringLiteral("verticalLayout"));
+    m_layout->setSpacing(0);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_tabWidget = new QTabWidget(this);
+    m_tabWidget->setObjectName(QStringLiteral("tabWidget"));
+    m_tabWidget->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    m_tabWidget->setDocumentMode(true);
+    m_layout->addWidget(m_tabWidget);
+    setWindowTitle(tr("Form"));
+    QMetaObject::connectSlotsByName(this);
+
+    InitTabs();
+
+    connect(this, &MainWindow::NetResult, this, &MainWindow::OnNetResult);
+    connect(this, &MainWindow::SearchResult, this, &MainWindow::OnSearchResult);
+    connect(this, &MainWindow::RemoveAllDevice, this, &MainWindow::OnRemoveAllDevice);
+    connect(this, &MainWindow::RemoveDevice, this, &MainWindow::OnRemoveDevice);
+    connect(this, &MainWindow::FactoryResult, this, &MainWindow::OnFactoryResult);
+    connect(this, &MainWindow::StopSearch, this, &MainWindow::OnStopSearch);
+    connect(this, &MainWindow::StartSearch, this, &MainWindow::OnStartSearch);
+    connect(this, &MainWindow::ReInitForm, this, &MainWindow::OnReInitForm);
+
+    DeviceToolsApp::SetMainWindow(this);
+    DeviceToolsApp::SetAccount(AppSettings::User, AppSettings::Password);
+    DeviceToolsApp::StartSearch(false);
+}
+
+MainWindow::~MainWindow()
+{
+    DeviceToolsApp::SetMainWindow(nullptr);
+    DeviceToolsApp::StopSearchNow();
+    delete m_search;
+    delete m_param;
+    delete m_export;
+}
+
+void MainWindow::InitTabs()
+{
+    m_search = nullptr;
+    m_param = nullptr;
+    m_export = nullptr;
+    m_search = new DeviceListTab(m_tabWidget);
+    m_tabWidget->addTab(m_search, tr("Search"));
+    m_param = new DeviceListTab(m_tabWidget);
+    m_tabWidget->addTab(m_param, tr("Configurations"));
+    m_export = new DeviceListTab(m_tabWidget);
+    m_tabWidget->addTab(m_export, tr("Export"));
+}
+
+void MainWindow::ClearTabs()
+{
+    on_tabWidget_currentChanged(0);
+    m_tabWidget->hide();
+    m_tabWidget->clear();
+    m_tabWidget->show();
+    for (DeviceListTab **tab : { &m_search, &m_param, &m_export }) {
+        if (*tab) {
+            (*tab)->close();
+            delete *tab;
+            *tab = nullptr;
+        }
+    }
+}
+
+void MainWindow::SetFullScreen(bool on)
+{
+    if (on) {
+        m_savedState = windowState();
+        showFullScreen();
+    } else {
+        setWindowState(m_savedState);
+    }
+    m_tabWidget->tabBar()->setVisible(!on);
+}
+
+void MainWindow::OnNetResult(const QString &mac, int kind, int state)
+{
+    if (kind != 1)
+        return;
+    for (DeviceListTab *tab : { m_search, m_param, m_export }) {
+        if (tab)
+            tab->UpdateNetState(mac, state);
+    }
+}
+
+void MainWindow::OnSearchResult(const QString &mac)
+{
+    for (DeviceListTab *tab : { m_search, m_param, m_export }) {
+        if (tab)
+            tab->AddOrUpdateDevice(mac);
+    }
+}
+
+void MainWindow::OnFactoryResult(const QString &, int, int, const QString &) { }
+
+void MainWindow::OnRemoveAllDevice()
+{
+    for (DeviceListTab *tab : { m_search, m_param, m_export }) {
+        if (tab)
+            tab->RemoveAllRows();
+    }
+}
+
+void MainWindow::OnRemoveDevice(const QString &mac)
+{
+    for (DeviceListTab *tab : { m_param, m_export }) {
+        if (tab)
+            tab->RemoveDevice(mac);
+    }
+}
+
+void MainWindow::OnStopSearch() { }
+
+void MainWindow::OnStartSearch() { }
+
+void MainWindow::OnReInitForm()
+{
+    setWindowTitle(tr("Form"));
+    ClearTabs();
+    InitTabs();
+}
+
+void MainWindow::on_tabWidget_currentChanged(int index)
+{
+    DeviceToolsApp::SetAllChecked(false);
+    DeviceListTab *tabs[] = { m_search, m_param, m_export };
+    if (index >= 0 && index < 3 && tabs[index])
+        tabs[index]->SyncCurrentDevice();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *) { }
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (m_closed)
+        return;
+    m_closed = true;
+    hide();
+    AppSettings::IsMax = isMaximized();
+    AppSettings::Save();
+    DeviceToolsApp::Shutdown();
+    // Leave through the event loop, once every protocol thread has stopped.
+    QCoreApplication::exit(0);
+}
+
+// The meta-object code lives in this object file, so a program links it only with the class.
+#include "moc_mainwindow.cpp"

@@ -1,0 +1,180 @@
+// Runs the program's own start-up in the tool namespace with the cameras of FLEET-FILE, then checks:
+// the window shows and lists every camera's MAC in the three tabs; a language switch rebuilds the
+// tabs, whose lists the new timed search fills again; the title bar's close button ends the event
+// loop with status 0 and config.ini holds the twelve groups in order.
+// With QVX_SCREENSHOTS=<folder> it also saves the main window in the Default, Black and Gray skins.
+#include "device_tools/appsettings.h"
+#include "device_tools/appstartup.h"
+#include "device_tools/devicelisttab.h"
+#include "device_tools/devicetoolsapp.h"
+#include "device_tools/framelesswindow.h"
+#include "device_tools/mainwindow.h"
+#include "device_tools/skinloader.h"
+#include "tools/simcam/discovery/simnetworkguard.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+int g_failures = 0;
+
+void check(bool ok, const QString &what)
+{
+    std::fprintf(stderr, "%s: %s\n", ok ? "ok" : "FAILED", qPrintable(what));
+    if (!ok)
+        ++g_failures;
+}
+
+QStringList fleetMacs(const QString &path)
+{
+    QStringList macs;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return macs;
+    const QRegularExpression mac("\\bmac=([0-9A-Fa-f:]{17})");
+    for (const QString &line : QString::fromUtf8(file.readAll()).split('\n')) {
+        const QRegularExpressionMatch m = mac.match(line);
+        if (!line.startsWith('#') && m.hasMatch())
+            macs << m.captured(1).toUpper();
+    }
+    macs.sort();
+    return macs;
+}
+
+// Runs the event loop until the condition holds or the time is up.
+bool waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+bool listsAll(MainWindow *window, const QStringList &macs)
+{
+    for (DeviceListTab *tab : { window->searchTab(), window->paramTab(), window->exportTab() }) {
+        if (!tab)
+            return false;
+        QStringList listed = tab->macs();
+        listed.sort();
+        if (listed != macs)
+            return false;
+    }
+    return true;
+}
+
+QStringList iniGroups(const QString &path)
+{
+    QStringList groups;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        for (const QString &line : QString::fromUtf8(file.readAll()).split('\n')) {
+            if (line.startsWith('[') && line.trimmed().endsWith(']'))
+                groups << line.trimmed().mid(1, line.trimmed().size() - 2);
+        }
+    }
+    return groups;
+}
+
+void saveScreenshots(FramelessWindow *frame, const QString &folder)
+{
+    const struct
+    {
+        int skin;
+        const char *name;
+    } skins[] = { { SkinLoader::Default, "default" },
+                  { SkinLoader::Black, "black" },
+                  { SkinLoader::Gray, "gray" } };
+    const bool wasMaximized = frame->isMaximized();
+    frame->showNormal();
+    frame->resize(1200, 750);
+    for (const auto &s : skins) {
+        SkinLoader::apply(s.skin);
+        waitFor([] { return false; }, 300);
+        const QString file = QStringLiteral("%1/main-window-%2.png").arg(folder, s.name);
+        check(frame->grab().save(file), "screenshot " + file);
+    }
+    SkinLoader::apply(AppSettings::SkinType);
+    if (wasMaximized)
+        frame->showMaximized();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QString refusal = SimNetworkGuard::refusal();
+    if (!refusal.isEmpty()) {
+        std::fprintf(stderr, "refusing to run: %s\n", qPrintable(refusal));
+        return 3;
+    }
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s FLEET-FILE\n", argv[0]);
+        return 2;
+    }
+    const QStringList macs = fleetMacs(QString::fromLocal8Bit(argv[1]));
+    if (macs.isEmpty()) {
+        std::fprintf(stderr, "no cameras with a mac= setting in %s\n", argv[1]);
+        return 2;
+    }
+    const QString screenshots = qEnvironmentVariable("QVX_SCREENSHOTS");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir publicFolder;
+    qputenv("PUBLIC", publicFolder.path().toLocal8Bit());
+
+    AppStartup::beforeApplication();
+    QApplication app(argc, argv);
+    std::unique_ptr<FramelessWindow> frame(AppStartup::start());
+    QPointer<MainWindow> window = AppStartup::mainWindow();
+    check(window && frame->isVisible(), "the main window shows");
+    check(frame->findChild<MainWindow *>() == window.data(), "the main window is the frame's content");
+
+    check(waitFor([&] { return listsAll(window, macs); }, 12000), "the three tabs list " + macs.join(' '));
+    if (!screenshots.isEmpty())
+        saveScreenshots(frame.get(), screenshots);
+
+    // A language switch rebuilds the tabs; the timed search it starts fills them again.
+    QPointer<DeviceListTab> oldSearch = window->searchTab();
+    DeviceToolsApp::SetLanguage(DeviceToolsApp::kChinese);
+    check(oldSearch.isNull() && window->searchTab() && window->searchTab()->macs().isEmpty(),
+          "after the switch the tabs are new and empty");
+    check(window->tabWidget()->tabText(0) == QString::fromUtf8("搜索"), "the rebuilt tabs speak Chinese");
+    check(waitFor([&] { return listsAll(window, macs); }, 12000), "the new search lists the cameras again");
+
+    // Close through the title bar; the close handling leaves the event loop with 0.
+    auto *close = frame->findChild<QPushButton *>(QStringLiteral("closeButton"));
+    check(close != nullptr, "the title bar has its close button");
+    int status = -1;
+    if (close) {
+        QTimer::singleShot(0, close, &QPushButton::click);
+        QTimer::singleShot(15000, &app, [] { QCoreApplication::exit(99); });
+        status = app.exec();
+    }
+    check(status == 0, QStringLiteral("the event loop ends with status %1").arg(status));
+    check(iniGroups(AppSettings::ConfigFile) == AppSettings::GroupOrder(),
+          "config.ini holds the twelve groups in order: " + iniGroups(AppSettings::ConfigFile).join(','));
+    check(DeviceToolsApp::GetDeviceCount() == 0, "the registry is empty after the close");
+
+    frame.reset();
+    std::fprintf(stderr, "%s\n", g_failures ? "FAILED" : "PASSED");
+    return g_failures ? 1 : 0;
+}

@@ -1,8 +1,5 @@
 #include "device_protocol/airulexml.h"
 
-#include "device_protocol/baseparam.h"
-#include "device_protocol/eventxml.h"
-
 namespace NETSDK {
 
 std::vector<MERZAN::CHXmlElement *> CAiRuleXml::ChannelElements(MERZAN::CHXml *doc, const char *path,
@@ -36,12 +33,6 @@ void CAiRuleXml::ReadSize(MERZAN::CHXml *doc, MERZAN::CHXmlElement *element, con
         return;
     size->w = CBaseParam::UIntOr(MERZAN::CHXml::GetAttribute(child, "w"), size->w);
     size->h = CBaseParam::UIntOr(MERZAN::CHXml::GetAttribute(child, "h"), size->h);
-}
-
-void CAiRuleXml::WritePolygonBody(CXmlWriter &w, const NSD_POINT_S *points)
-{
-    CEventXml::WritePolygonPoints(w, points, kPointCount);
-    w.Raw(" </polygon>\n");
 }
 
 } // namespace NETSDK

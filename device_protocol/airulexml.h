@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core_base/tinyxml/hxml.h"
+#include "device_protocol/baseparam.h"
 #include "device_protocol/eventtypes.h"
+#include "device_protocol/eventxml.h"
+#include "device_protocol/recordfields.h"
 #include "device_protocol/xmlwriter.h"
 
 #include <cstdint>
@@ -61,9 +64,33 @@ public:
     static void ReadSize(MERZAN::CHXml *doc, MERZAN::CHXmlElement *element, const char *name,
                          NSD_SIZE_S *size);
 
-    // The eight points of a polygon rule and its end tag, after its start tag:
-    // " <point id='0' x='..' y='..' />" ... " </polygon>\n".
-    static void WritePolygonBody(CXmlWriter &w, const NSD_POINT_S *points);
+    // The first eight "polygon" children fill areas 0 to 7 in document order
+    // ("id" places nothing): the attributes the table names, then up to eight
+    // points. Area is any record area with a "point" array of eight.
+    template<typename Area>
+    static void ReadAreas(MERZAN::CHXml *doc, MERZAN::CHXmlElement *element, Area *areas,
+                          const RecordField *fields, int fieldCount)
+    {
+        CBaseParam::NodeList list(doc, "polygon", element);
+        for (int n = 0; n < list.Count() && n < kRuleCount; ++n) {
+            CRecordFields::Read(list.Item(n), &areas[n], fields, fieldCount);
+            CEventXml::ReadPolygonPoints(doc, list.Item(n), areas[n].point, kPointCount);
+        }
+    }
+    // Areas 0 to count - 1, one line each: "<polygon id='n'" and the table's
+    // attributes, ">", the eight points, " </polygon>\n".
+    template<typename Area>
+    static void WriteAreas(CXmlWriter &w, const Area *areas, int count, const RecordField *fields,
+                           int fieldCount)
+    {
+        for (int n = 0; n < count; ++n) {
+            w.Open("polygon").AttrU("id", static_cast<uint32_t>(n));
+            CRecordFields::Write(w, &areas[n], fields, fieldCount);
+            w.Raw(">");
+            CEventXml::WritePolygonPoints(w, areas[n].point, kPointCount);
+            w.Raw(" </polygon>\n");
+        }
+    }
 };
 
 } // namespace NETSDK

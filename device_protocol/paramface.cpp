@@ -34,6 +34,7 @@ const RecordField kAreaFields[] = {
     NSD_NUMBER_FIELD(NSD_FACE_AREA_S, min_face_pixel),
     NSD_NUMBER_FIELD(NSD_FACE_AREA_S, max_face_pixel),
 };
+constexpr int kAreaFieldCount = static_cast<int>(sizeof(kAreaFields) / sizeof(kAreaFields[0]));
 
 } // namespace
 
@@ -52,11 +53,7 @@ int CParamFace::Parse(MERZAN::CHXml *doc, void *record, int channel, int, int)
         CRecordFields::Read(entry, rec, kSpeedField);
         CEventXml::ReadSchedule(doc, entry, &rec->schedule);
         CEventXml::ReadLink(doc, entry, &rec->link);
-        NodeList areas(doc, "polygon", entry);
-        for (int n = 0; n < areas.Count() && n < CAiRuleXml::kRuleCount; ++n) {
-            CRecordFields::Read(areas.Item(n), &rec->polygon[n], kAreaFields);
-            CEventXml::ReadPolygonPoints(doc, areas.Item(n), rec->polygon[n].point, CAiRuleXml::kPointCount);
-        }
+        CAiRuleXml::ReadAreas(doc, entry, rec->polygon, kAreaFields, kAreaFieldCount);
     }
     return 0;
 }
@@ -76,12 +73,7 @@ int CParamFace::Build(const void *record, std::string *xml, int channel, int)
     CRecordFields::Write(w, rec, kSpeedField);
     w.Raw(">\n");
     CEventXml::WriteLink(w, rec->link);
-    for (int n = 0; n < CAiRuleXml::kSentRuleCount; ++n) {
-        w.Open("polygon").AttrU("id", static_cast<uint32_t>(n));
-        CRecordFields::Write(w, &rec->polygon[n], kAreaFields);
-        w.Raw(">");
-        CAiRuleXml::WritePolygonBody(w, rec->polygon[n].point);
-    }
+    CAiRuleXml::WriteAreas(w, rec->polygon, CAiRuleXml::kSentRuleCount, kAreaFields, kAreaFieldCount);
     CEventXml::WriteSchedule(w, rec->schedule);
     w.Raw("</face>\n").EndRoot(true);
     return 0;

@@ -43,10 +43,7 @@ int CParamPerimeter::Parse(MERZAN::CHXml *doc, void *record, int channel, int, i
         rec->score = CAiRuleXml::ReadScore(entry, rec->score);
         CEventXml::ReadSchedule(doc, entry, &rec->schedule);
         CEventXml::ReadLink(doc, entry, &rec->link);
-        NodeList polygons(doc, "polygon", entry);
-        for (int n = 0; n < polygons.Count() && n < CAiRuleXml::kRuleCount; ++n)
-            CEventXml::ReadPolygonPoints(doc, polygons.Item(n), rec->polygon[n].point,
-                                         CAiRuleXml::kPointCount);
+        CAiRuleXml::ReadAreas(doc, entry, rec->polygon, nullptr, 0); // areas carry only points
     }
     return 0;
 }
@@ -64,10 +61,7 @@ int CParamPerimeter::Build(const void *record, std::string *xml, int channel, in
     CRecordFields::Write(w, rec, kTailFields);
     w.Raw(">\n");
     CEventXml::WriteLink(w, rec->link);
-    for (int n = 0; n < CAiRuleXml::kRuleCount; ++n) {
-        w.Open("polygon").AttrU("id", static_cast<uint32_t>(n)).Raw(">");
-        CAiRuleXml::WritePolygonBody(w, rec->polygon[n].point);
-    }
+    CAiRuleXml::WriteAreas(w, rec->polygon, CAiRuleXml::kRuleCount, nullptr, 0);
     CEventXml::WriteSchedule(w, rec->schedule);
     w.Raw("</perimeter>\n").EndRoot(true);
     return 0;

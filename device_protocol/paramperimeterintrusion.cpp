@@ -21,6 +21,7 @@ const RecordField kAreaFields[] = {
     NSD_NUMBER_FIELD(NSD_PID_POLYGON_S, priority),    NSD_NUMBER_FIELD(NSD_PID_POLYGON_S, time_threshold),
     NSD_NUMBER_FIELD(NSD_PID_POLYGON_S, detect_type),
 };
+constexpr int kAreaFieldCount = static_cast<int>(sizeof(kAreaFields) / sizeof(kAreaFields[0]));
 
 } // namespace
 
@@ -35,11 +36,7 @@ int CParamPerimeterIntrusion::Parse(MERZAN::CHXml *doc, void *record, int channe
         CAiRuleXml::ReadSizes(doc, entry, rec);
         CEventXml::ReadSchedule(doc, entry, &rec->schedule);
         CEventXml::ReadLink(doc, entry, &rec->link);
-        NodeList areas(doc, "polygon", entry);
-        for (int n = 0; n < areas.Count() && n < CAiRuleXml::kRuleCount; ++n) {
-            CRecordFields::Read(areas.Item(n), &rec->polygon[n], kAreaFields);
-            CEventXml::ReadPolygonPoints(doc, areas.Item(n), rec->polygon[n].point, CAiRuleXml::kPointCount);
-        }
+        CAiRuleXml::ReadAreas(doc, entry, rec->polygon, kAreaFields, kAreaFieldCount);
     }
     return 0;
 }
@@ -56,12 +53,7 @@ int CParamPerimeterIntrusion::Build(const void *record, std::string *xml, int ch
     CAiRuleXml::WriteScore(w, rec->score);
     w.Raw(">\n");
     CEventXml::WriteLink(w, rec->link);
-    for (int n = 0; n < CAiRuleXml::kSentRuleCount; ++n) {
-        w.Open("polygon").AttrU("id", static_cast<uint32_t>(n));
-        CRecordFields::Write(w, &rec->polygon[n], kAreaFields);
-        w.Raw(">");
-        CAiRuleXml::WritePolygonBody(w, rec->polygon[n].point);
-    }
+    CAiRuleXml::WriteAreas(w, rec->polygon, CAiRuleXml::kSentRuleCount, kAreaFields, kAreaFieldCount);
     CEventXml::WriteSchedule(w, rec->schedule);
     w.Raw("</perimeterintrusion>\n").EndRoot(true);
     return 0;

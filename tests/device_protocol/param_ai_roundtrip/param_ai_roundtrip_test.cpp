@@ -4,6 +4,7 @@
 #include "device_protocol/paramperimeter.h"
 #include "device_protocol/paramperimeterintrusion.h"
 #include "tests/device_protocol/param_object/paramcamera.h"
+#include "tests/device_protocol/param_support/paramtest.h"
 
 #include <cstring>
 #include <functional>
@@ -13,6 +14,7 @@
 using NETSDK::SegmentField;
 using NETSDK::SegmentGet;
 using NETSDK::SegmentSet;
+using paramtest::As;
 
 namespace {
 
@@ -39,16 +41,6 @@ protected:
     {
     }
 };
-
-template<typename Record> Record &As(std::vector<char> &bytes)
-{
-    return *reinterpret_cast<Record *>(bytes.data());
-}
-
-template<typename Record> const Record &As(const std::vector<char> &bytes)
-{
-    return *reinterpret_cast<const Record *>(bytes.data());
-}
 
 // One detection kind: what the fixture holds, an edit as the pages make it,
 // and the bytes a read cannot give back (the camera's sizes are never sent).

@@ -5,6 +5,7 @@
 #include "device_protocol/parammotion.h"
 #include "device_protocol/paramscheme.h"
 #include "tests/device_protocol/param_object/paramcamera.h"
+#include "tests/device_protocol/param_support/paramtest.h"
 
 #include <cstring>
 #include <functional>
@@ -14,6 +15,7 @@
 using NETSDK::SegmentField;
 using NETSDK::SegmentGet;
 using NETSDK::SegmentSet;
+using paramtest::As;
 
 namespace {
 
@@ -38,16 +40,6 @@ struct Case
     size_t sentOffset = 0;
     int sentChannel = 0;
 };
-
-template<typename Record> Record &As(std::vector<char> &bytes)
-{
-    return *reinterpret_cast<Record *>(bytes.data());
-}
-
-template<typename Record> const Record &As(const std::vector<char> &bytes)
-{
-    return *reinterpret_cast<const Record *>(bytes.data());
-}
 
 // The fixtures arm every weekday around the clock, Sunday first.
 void ExpectWholeWeek(const NSD_WEEK_SCHEDULE_S &schedule)

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace paramtest {
 
@@ -47,6 +48,17 @@ template<typename Record> Record Patterned(unsigned char seed = 0x5A)
     for (size_t i = 0; i < sizeof(Record); ++i)
         bytes[i] = static_cast<unsigned char>(seed + i * 7);
     return record;
+}
+
+// A record held in a byte buffer, as the round-trip tests keep one per kind.
+template<typename Record> Record &As(std::vector<char> &bytes)
+{
+    return *reinterpret_cast<Record *>(bytes.data());
+}
+
+template<typename Record> const Record &As(const std::vector<char> &bytes)
+{
+    return *reinterpret_cast<const Record *>(bytes.data());
 }
 
 } // namespace paramtest

@@ -75,11 +75,6 @@ TEST(AudioBuild, ChannelZeroAndOnlyTheWritableFields)
           "</audio>\n</root>\n";
     for (int channel : { 0, 1 })
         EXPECT_EQ(Built<NETSDK::CParamAudio>(&rec, channel), expected) << channel;
-
-    NETSDK::CParamAudio converter;
-    std::string xml;
-    EXPECT_EQ(converter.Build(nullptr, &xml, 0, 0), NETSDK_ERR_FAILED);
-    EXPECT_EQ(ParseInto<NETSDK::CParamAudio>("<root/>", nullptr), NETSDK_ERR_FAILED);
 }
 
 TEST(VoiceFiles, TwelveEntriesInAnswerOrder)
@@ -107,5 +102,4 @@ TEST(VoiceFiles, TwelveEntriesInAnswerOrder)
     std::string xml = "kept";
     EXPECT_EQ(converter.Build(&list, &xml, 0, 0), 0);
     EXPECT_EQ(xml, "kept");
-    EXPECT_EQ(ParseInto<NETSDK::CParamVoiceFile>("<root/>", nullptr), NETSDK_ERR_FAILED);
 }

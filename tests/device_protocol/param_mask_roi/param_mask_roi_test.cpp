@@ -1,9 +1,14 @@
-// Masks, regions of interest, stitching and digital zoom.
+// Masks, regions of interest, stitching and digital zoom; the rules every media
+// converter shares.
+#include "device_protocol/paramaudio.h"
 #include "device_protocol/paramdigitptz.h"
 #include "device_protocol/parammask.h"
+#include "device_protocol/paramosd.h"
 #include "device_protocol/paramroi.h"
 #include "device_protocol/paramstitch.h"
-#include "tests/device_protocol/param_support/paramtest.h"
+#include "device_protocol/paramvideo.h"
+#include "device_protocol/paramvoicefile.h"
+#include "tests/device_protocol/param_support/converterrules.h"
 
 #include <cstring>
 
@@ -13,22 +18,6 @@ using paramtest::ParseInto;
 using paramtest::Patterned;
 
 namespace {
-
-template<typename Converter> int ParseSub(const std::string &answer, void *record, int channel, int sub)
-{
-    MERZAN::CHXml doc;
-    EXPECT_TRUE(doc.Parse(answer.c_str(), 1)) << answer;
-    Converter converter;
-    return converter.Parse(&doc, record, channel, sub, 0);
-}
-
-template<typename Converter> std::string BuiltSub(const void *record, int channel, int sub)
-{
-    Converter converter;
-    std::string xml = "stale";
-    EXPECT_EQ(converter.Build(record, &xml, channel, sub), 0);
-    return xml;
-}
 
 std::string Areas(int count)
 {
@@ -120,7 +109,7 @@ TEST(RoiParse, ChannelAndStreamBothMatch)
     for (const auto &c : cases) {
         const NSD_ROI_CFG_S before = Patterned<NSD_ROI_CFG_S>();
         NSD_ROI_CFG_S rec = before;
-        ASSERT_EQ(ParseSub<NETSDK::CParamRoi>(answer, &rec, c.channel, c.stream), 0);
+        ASSERT_EQ(ParseInto<NETSDK::CParamRoi>(answer, &rec, c.channel, c.stream), 0);
         SCOPED_TRACE(std::to_string(c.channel) + "/" + std::to_string(c.stream));
         if (c.on < 0) {
             EXPECT_EQ(std::memcmp(&rec, &before, sizeof(rec)), 0);
@@ -131,7 +120,7 @@ TEST(RoiParse, ChannelAndStreamBothMatch)
     }
 
     NSD_ROI_CFG_S rec {};
-    ASSERT_EQ(ParseSub<NETSDK::CParamRoi>(answer, &rec, 0, 1), 0);
+    ASSERT_EQ(ParseInto<NETSDK::CParamRoi>(answer, &rec, 0, 1), 0);
     EXPECT_EQ(rec.area[0].height, 5);
     EXPECT_EQ(rec.area[1].x, 6);
 }
@@ -146,7 +135,7 @@ TEST(RoiBuild, ChannelStreamAndEightAreas)
         expected += i == 3 ? "<area x='25' y='25' width='50' height='50' />\n"
                            : "<area x='0' y='0' width='0' height='0' />\n";
     expected += "</roi>\n</root>\n";
-    EXPECT_EQ(BuiltSub<NETSDK::CParamRoi>(&rec, 1, 2), expected);
+    EXPECT_EQ(Built<NETSDK::CParamRoi>(&rec, 1, 2), expected);
 }
 
 TEST(Stitch, FirstElementAndStreamOnTheWire)
@@ -154,7 +143,7 @@ TEST(Stitch, FirstElementAndStreamOnTheWire)
     NSD_STITCH_CFG_S rec = Patterned<NSD_STITCH_CFG_S>();
     const NSD_STITCH_CFG_S before = rec;
     ASSERT_EQ(
-        ParseSub<NETSDK::CParamStitch>(
+        ParseInto<NETSDK::CParamStitch>(
             "<root><stitch ch='5' distance='50000' mode='0x102'/><stitch distance='1' mode='1'/></root>",
             &rec, 3, 1),
         0);
@@ -165,7 +154,7 @@ TEST(Stitch, FirstElementAndStreamOnTheWire)
     NSD_STITCH_CFG_S out {};
     out.distance = 1200;
     out.mode = 1;
-    EXPECT_EQ(BuiltSub<NETSDK::CParamStitch>(&out, 4, 1),
+    EXPECT_EQ(Built<NETSDK::CParamStitch>(&out, 4, 1),
               std::string(kUtf8Head) + "<stitch distance='1200' stream='1' mode='1' />\n</root>\n");
 }
 
@@ -185,19 +174,16 @@ TEST(DigitPtz, ChannelElementOnly)
               std::string(kUtf8Head) + "<digitptz ch='1' enable='1' multiple='16'>\n</digitptz>\n</root>\n");
 }
 
-TEST(MediaAreas, NullRecordsAreRefused)
+TEST(MediaRecords, SharedConverterRules)
 {
-    MERZAN::CHXml doc;
-    ASSERT_TRUE(doc.Parse("<root/>", 1));
-    NETSDK::CParamMask mask;
-    NETSDK::CParamRoi roi;
-    NETSDK::CParamStitch stitch;
-    NETSDK::CParamDigitPtz ptz;
-    for (NETSDK::CBaseParam *converter :
-         std::initializer_list<NETSDK::CBaseParam *> { &mask, &roi, &stitch, &ptz }) {
-        std::string xml = "kept";
-        EXPECT_EQ(converter->Parse(&doc, nullptr, 0, 0, 0), NETSDK_ERR_FAILED);
-        EXPECT_EQ(converter->Build(nullptr, &xml, 0, 0), NETSDK_ERR_FAILED);
-        EXPECT_EQ(xml, "kept");
-    }
+    paramtest::ExpectSharedRules({
+        paramtest::Case<NETSDK::CParamVideo, NSD_VIDEO_CFG_S>("video"),
+        paramtest::Case<NETSDK::CParamAudio, NSD_AUDIO_CFG_S>("audio"),
+        paramtest::Case<NETSDK::CParamVoiceFile, NSD_VOICE_FILE_LIST_S>("voice files"),
+        paramtest::Case<NETSDK::CParamOsd, NSD_OSD_CFG_S>("display"),
+        paramtest::Case<NETSDK::CParamMask, NSD_MASK_CFG_S>("mask"),
+        paramtest::Case<NETSDK::CParamRoi, NSD_ROI_CFG_S>("region"),
+        paramtest::Case<NETSDK::CParamStitch, NSD_STITCH_CFG_S>("stitch"),
+        paramtest::Case<NETSDK::CParamDigitPtz, NSD_DIGIT_PTZ_CFG_S>("digital zoom"),
+    });
 }

@@ -141,9 +141,4 @@ TEST(OsdBuild, FiveItemsWithTheirTexts)
     NSD_OSD_CFG_S back {};
     ASSERT_EQ(ParseInto<NETSDK::CParamOsd>(Built<NETSDK::CParamOsd>(&rec, 2), &back, 2), 0);
     EXPECT_EQ(std::memcmp(&back, &rec, sizeof(rec)), 0);
-
-    NETSDK::CParamOsd converter;
-    std::string xml;
-    EXPECT_EQ(converter.Build(nullptr, &xml, 0, 0), NETSDK_ERR_FAILED);
-    EXPECT_EQ(ParseInto<NETSDK::CParamOsd>("<root/>", nullptr), NETSDK_ERR_FAILED);
 }

@@ -15,20 +15,21 @@ namespace paramtest {
 
 constexpr char kUtf8Head[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n";
 
-template<typename Converter> int ParseInto(const std::string &answer, void *record, int channel = 0)
+template<typename Converter>
+int ParseInto(const std::string &answer, void *record, int channel = 0, int sub = 0)
 {
     MERZAN::CHXml doc;
     EXPECT_TRUE(doc.Parse(answer.c_str(), 1)) << answer;
     Converter converter;
-    return converter.Parse(&doc, record, channel, 0, 0);
+    return converter.Parse(&doc, record, channel, sub, 0);
 }
 
 // The request text; the old content of the string must be replaced, not appended to.
-template<typename Converter> std::string Built(const void *record, int channel = 0)
+template<typename Converter> std::string Built(const void *record, int channel = 0, int sub = 0)
 {
     Converter converter;
     std::string xml = "stale";
-    EXPECT_EQ(converter.Build(record, &xml, channel, 0), 0);
+    EXPECT_EQ(converter.Build(record, &xml, channel, sub), 0);
     return xml;
 }
 

@@ -133,7 +133,7 @@ TEST(VideoBuild, OneStreamOfTheRecord)
                     "</video>\n</root>\n");
 }
 
-TEST(VideoBuild, RefusesWhatItCannotWrite)
+TEST(VideoBuild, StreamsOutsideTheRecordAreRefused)
 {
     NSD_VIDEO_CFG_S rec {};
     for (int stream : { -1, 6, 1000 }) {
@@ -142,7 +142,5 @@ TEST(VideoBuild, RefusesWhatItCannotWrite)
         EXPECT_EQ(xml, "kept");
     }
     std::string xml;
-    EXPECT_EQ(Build(nullptr, &xml, 0, 0), NETSDK_ERR_FAILED);
-    EXPECT_EQ(Parse("<root/>", nullptr, 0), NETSDK_ERR_FAILED);
     EXPECT_EQ(Build(&rec, &xml, 1, 5), 0);
 }

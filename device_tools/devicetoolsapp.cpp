@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <QVector>
 
 #include <cstring>
 #include <exception>
@@ -189,6 +190,47 @@ bool DeviceToolsApp::AnyUpgrading()
             return true;
     }
     return false;
+}
+
+// ---- Fan-out ----
+
+int DeviceToolsApp::ForEachCheckedLogin(const std::function<int(DeviceObject &)> &operation)
+{
+    DeviceToolsApp &app = Instance();
+    bool reached = false;
+    QVector<DevicePtr> failed; // keeps the listed devices alive while the window reads them
+    {
+        std::lock_guard<std::recursive_mutex> lock(app.m_registryLock);
+        const QList<DevicePtr> devices = app.m_devices.values(); // a report may change the registry
+        for (const DevicePtr &device : devices) {
+            if (!device->IsChecked() || !device->IsLogin())
+                continue;
+            reached = true;
+            const int result = operation(*device);
+            device->SetLastResult(result);
+            if (result != 0)
+                failed.append(device);
+        }
+    }
+    if (!failed.isEmpty()) {
+        QVector<DeviceObject *> list;
+        for (const DevicePtr &device : qAsConst(failed))
+            list.append(device.data());
+        app.EmitToWindow("ShowConfigureStatus", Q_ARG(QVector<DeviceObject *>, list));
+    }
+    return reached && failed.isEmpty() ? 0 : int(NETSDK_ERR_FAILED);
+}
+
+int DeviceToolsApp::SetParamToChecked(int kind, const void *record, int ch, int sub)
+{
+    return ForEachCheckedLogin([&](DeviceObject &device) { return device.SetParam(kind, record, ch, sub); });
+}
+
+int DeviceToolsApp::CommandToChecked(int cmd, const void *data, const char *name, int id, int length,
+                                     int port)
+{
+    return ForEachCheckedLogin(
+        [&](DeviceObject &device) { return device.DeviceCommand(cmd, data, name, id, length, port); });
 }
 
 // ---- Discovery ----

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 
 // The process-wide owner of the found cameras: the registry of devices keyed by
@@ -55,6 +56,12 @@ public:
     static int GetCheckedCount();
     static bool AnyUpgrading();
 
+    // ---- Fan-out over the ticked, logged-in devices, in key order ----
+    // Each device's result becomes its last result; the failed devices go to the
+    // window's ShowConfigureStatus. 0 only when some device was reached and none failed.
+    static int SetParamToChecked(int kind, const void *record, int ch, int sub);
+    static int CommandToChecked(int cmd, const void *data, const char *name, int id, int length, int port);
+
     // ---- Discovery ----
     static void StartSearch(bool continuous);
     static void StopSearchNow();
@@ -96,6 +103,7 @@ public:
 private:
     DeviceToolsApp();
     static void Dispose(DeviceObject *device);
+    static int ForEachCheckedLogin(const std::function<int(DeviceObject &)> &operation);
     void LoadTranslator(int code);
     void StopAfter(int generation);
     void EmitToWindow(const char *signal, QGenericArgument a0 = QGenericArgument(),

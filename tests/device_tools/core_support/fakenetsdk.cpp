@@ -364,7 +364,10 @@ int NETSDK_DeviceCommand(NSD_HANDLE handle, int command, const void *, const cha
     if (!h)
         return NETSDK_ERR_FAILED;
     Log(QStringLiteral("%1 command %2").arg(h->ip).arg(command));
-    return 0;
+    FakeCamera camera;
+    if (!Camera(h->ip, &camera))
+        return NETSDK_ERR_CONNECT;
+    return camera.commandFailures.value(command, 0);
 }
 
 int NETSDK_GetFile(NSD_HANDLE handle, const char *, char *, int, unsigned *length, int)

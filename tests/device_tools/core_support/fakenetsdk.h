@@ -22,6 +22,7 @@ struct FakeCamera
     int streamnum = 3;
     int channelnum = 1;
     QMap<int, int> failures; // parameter kind -> result of every read of it
+    QMap<int, int> commandFailures; // device command -> its result
     int abilityFailure = 0;
     int requestDelayMs = 0; // every parameter request takes this long
     bool broadcastReportsSent = true;

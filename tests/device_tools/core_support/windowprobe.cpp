@@ -19,7 +19,10 @@ WindowProbe::WindowProbe()
     connect(this, &WindowProbe::StartSearch, this, [this] { Record(QStringLiteral("StartSearch")); });
     connect(this, &WindowProbe::ReInitForm, this, [this] { Record(QStringLiteral("ReInitForm")); });
     connect(this, &WindowProbe::ShowConfigureStatus, this, [this](QVector<DeviceObject *> devices) {
-        Record(QStringLiteral("ShowConfigureStatus %1").arg(devices.size()));
+        QString line = QStringLiteral("ShowConfigureStatus %1").arg(devices.size());
+        for (const DeviceObject *device : devices)
+            line += ' ' + device->GetMac();
+        Record(line);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "device_protocol/paramrtsp.h"
 
+#include "device_protocol/fieldtext.h"
+
 namespace NETSDK {
 
 int CParamRtsp::Parse(MERZAN::CHXml *doc, void *record, int, int, int)
@@ -13,9 +15,9 @@ int CParamRtsp::Parse(MERZAN::CHXml *doc, void *record, int, int, int)
     rec->rtspsport = UIntOr(attr("rtspsport"), rec->rtspsport);
     rec->authorized = UIntOr(attr("authorized"), rec->authorized);
     rec->mtu = UIntOr(attr("mtu"), rec->mtu);
-    SetText(rec->videoflag, sizeof(rec->videoflag), attr("videoflag"));
-    SetText(rec->audioflag, sizeof(rec->audioflag), attr("audioflag"));
-    SetText(rec->audiobackflag, sizeof(rec->audiobackflag), attr("audiobackflag"));
+    CFieldText::SetKeepLast(rec->videoflag, sizeof(rec->videoflag), attr("videoflag"));
+    CFieldText::SetKeepLast(rec->audioflag, sizeof(rec->audioflag), attr("audioflag"));
+    CFieldText::SetKeepLast(rec->audiobackflag, sizeof(rec->audiobackflag), attr("audiobackflag"));
     return 0;
 }
 

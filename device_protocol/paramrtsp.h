@@ -28,7 +28,8 @@ static_assert(offsetof(NSD_RTSP_CFG_S, rtspsport) == 102, "RTSP record layout");
 
 namespace NETSDK {
 
-// Converter of the RTSP service (kind 76).
+// Converter of the RTSP service (kind 76). Every field changes only when the
+// answer carries it; an identifier keeps at most 31 characters.
 class CParamRtsp : public CBaseParam
 {
 public:

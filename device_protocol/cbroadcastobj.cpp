@@ -1,5 +1,6 @@
 #include "device_protocol/cbroadcastobj.h"
 
+#include "device_protocol/chandleuse.h"
 #include "device_protocol/netsdk_discovery.h"
 #include "device_protocol/sdkcontext.h"
 #include "device_protocol/searchframe.h"
@@ -54,13 +55,11 @@ void CBroadCastObj::RaiseBroadcastEvent(int value)
 
 } // namespace NETSDK
 
-int NETSDK_BroadcastCommand(NSD_HANDLE handle, const char *xml, int command, const char *macText, int reserved,
-                            int encrypt)
+int NETSDK_BroadcastCommand(NSD_HANDLE handle, const char *xml, int command, const char *macText,
+                            int reserved, int encrypt)
 {
-    if (!handle || !NETSDK::CSdkContext::Instance().HasHandle(handle))
+    NETSDK::CHandleUse object(handle, { NSD_OBJ_BROADCAST });
+    if (!object)
         return NETSDK_ERR_FAILED;
-    auto *object = static_cast<NETSDK::CNetBase *>(handle);
-    if (object->ProtocolKind() != NSD_OBJ_BROADCAST)
-        return NETSDK_ERR_FAILED;
-    return static_cast<NETSDK::CBroadCastObj *>(object)->SendCommand(xml, command, macText, reserved, encrypt);
+    return object.As<NETSDK::CBroadCastObj>()->SendCommand(xml, command, macText, reserved, encrypt);
 }

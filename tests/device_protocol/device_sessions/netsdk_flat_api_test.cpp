@@ -97,8 +97,9 @@ TEST_F(FlatApi, CreationResultsAndHandles)
         if (!c.handle) {
             EXPECT_EQ(handle, untouched);
             EXPECT_EQ(NETSDK::CSdkContext::Instance().HandleCount(), before);
-            if (c.result == NETSDK_ERR_FAILED)
+            if (c.result == NETSDK_ERR_FAILED) {
                 EXPECT_TRUE(camera->log().connections(QStringLiteral("http")).isEmpty());
+            }
             continue;
         }
         EXPECT_EQ(Reboot(handle), 0); // usable, also after a weak-password login

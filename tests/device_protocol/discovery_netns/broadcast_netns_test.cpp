@@ -4,6 +4,7 @@
 #include "core_base/iputil.h"
 #include "device_protocol/bcastcommandxml.h"
 #include "device_protocol/cbroadcastobj.h"
+#include "device_protocol/chandleuse.h"
 #include "device_protocol/netsdk_discovery.h"
 #include "device_protocol/sdkcontext.h"
 #include "device_protocol/searchframe.h"
@@ -163,13 +164,14 @@ TEST_F(BroadcastCommand, FlatCommandNeedsABroadcastHandle)
     EXPECT_EQ(NETSDK_BroadcastCommand(nullptr, xml.c_str(), 26, mac, 2, 0), NETSDK_ERR_FAILED);
     EXPECT_EQ(NETSDK_BroadcastCommand(handle, xml.c_str(), 26, mac, 2, 0), NETSDK_ERR_FAILED)
         << "not in the handle table";
-    CSdkContext::Instance().AddHandle(handle);
-    CSdkContext::Instance().AddHandle(wrongKind);
+    CHandleUse::Register(&broadcast);
+    CHandleUse::Register(&parameters);
     EXPECT_EQ(NETSDK_BroadcastCommand(wrongKind, xml.c_str(), 26, mac, 2, 0), NETSDK_ERR_FAILED);
     EXPECT_EQ(NETSDK_BroadcastCommand(handle, xml.c_str(), 26, mac, 2, 0), 0);
     EXPECT_TRUE(target->log().waitForAccepted(NSD_BCAST_REBOOT, 1, 5000));
-    CSdkContext::Instance().RemoveHandle(handle);
-    CSdkContext::Instance().RemoveHandle(wrongKind);
+    // Out of the table without the table's reference being released: both live on the stack.
+    CHandleUse::Unregister(handle);
+    CHandleUse::Unregister(wrongKind);
 }
 
 } // namespace

@@ -62,6 +62,16 @@ alive()
     done
     echo no
 }
+# A killed process can take a moment to be reaped on a busy machine.
+ended_within_5s()
+{
+    local i
+    for i in $(seq 1 50); do
+        [ "$(alive "$1")" = no ] && echo no && return
+        sleep 0.1
+    done
+    echo yes
+}
 wait_for_camera_process()
 {
     local i
@@ -92,7 +102,7 @@ if wait_for_camera_process "$tag"; then
     kill -TERM $runner
     wait $runner
     check "TERM: namespaces removed" 0 "$(names_of "$tag")"
-    check "TERM: camera process ended" no "$(alive "$camera")"
+    check "TERM: camera process ended" no "$(ended_within_5s "$camera")"
 else
     check "TERM: namespaces made" yes no
     kill $runner
@@ -108,7 +118,7 @@ if wait_for_camera_process "$runner"; then
     check "KILL: namespaces left" 2 "$(names_of "$runner")"
     (inner "${QVX_NETNS_TAG}_next" true)
     check "KILL: next setup removed them" 0 "$(names_of "$runner")"
-    check "KILL: camera process ended" no "$(alive "$camera")"
+    check "KILL: camera process ended" no "$(ended_within_5s "$camera")"
 else
     check "KILL: namespaces made" yes no
     kill $runner

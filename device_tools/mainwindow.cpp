@@ -49,6 +49,8 @@ MainWindow::~MainWindow()
 {
     DeviceToolsApp::SetMainWindow(nullptr);
     DeviceToolsApp::StopSearchNow();
+    // Deleting a page makes the tab widget switch tabs; no slot may see half-destroyed pages.
+    m_tabWidget->blockSignals(true);
     delete m_search;
     delete m_param;
     delete m_export;

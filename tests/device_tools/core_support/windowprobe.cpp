@@ -18,12 +18,17 @@ WindowProbe::WindowProbe()
     connect(this, &WindowProbe::StopSearch, this, [this] { Record(QStringLiteral("StopSearch")); });
     connect(this, &WindowProbe::StartSearch, this, [this] { Record(QStringLiteral("StartSearch")); });
     connect(this, &WindowProbe::ReInitForm, this, [this] { Record(QStringLiteral("ReInitForm")); });
-    connect(this, &WindowProbe::ShowConfigureStatus, this, [this](QVector<DeviceObject *> devices) {
-        QString line = QStringLiteral("ShowConfigureStatus %1").arg(devices.size());
-        for (const DeviceObject *device : devices)
-            line += ' ' + device->GetMac();
-        Record(line);
-    });
+    // The list holds plain device pointers, valid only while the fan-out emits: read them
+    // on the emitting thread.
+    connect(
+        this, &WindowProbe::ShowConfigureStatus, this,
+        [this](QVector<DeviceObject *> devices) {
+            QString line = QStringLiteral("ShowConfigureStatus %1").arg(devices.size());
+            for (const DeviceObject *device : devices)
+                line += ' ' + device->GetMac();
+            Record(line);
+        },
+        Qt::DirectConnection);
 }
 
 void WindowProbe::Record(const QString &line)

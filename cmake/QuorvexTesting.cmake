@@ -51,5 +51,6 @@ function(quorvex_netns_test)
     add_test(NAME ${T_NAME}
              COMMAND bash ${netns}/run_isolated.sh ${netns}/with_cameras.sh $<TARGET_FILE:netns_guard>
                      $<TARGET_FILE:simcam_exe> ${T_FLEET} ${T_COMMAND})
-    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS netns)
+    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS netns
+        ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan-qt.supp")
 endfunction()

@@ -112,8 +112,8 @@ TEST_F(DeviceCommands, UnknownNumbersAndMissingDataSendNothing)
     for (int cmd : { 702, 705, 719, 732, 733, 738, 740, 743, 744 })
         EXPECT_EQ(Run(cmd, nullptr, "x", 0, 1), NETSDK_ERR_FAILED) << cmd;
     EXPECT_EQ(Run(738, "abc", "a", 0, -1), NETSDK_ERR_FAILED);
+    // Requests, not connections: the session's keep-alive may connect at any moment.
     EXPECT_TRUE(camera->log().http().isEmpty());
-    EXPECT_TRUE(camera->log().connections("http").isEmpty());
 
     NETSDK::CParamObj loggedOut;
     EXPECT_EQ(CDeviceManageObj::RunCommand(loggedOut, 701, nullptr, nullptr, 0, 0, camera->httpPort()),

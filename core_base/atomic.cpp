@@ -1,6 +1,6 @@
 #include "core_base/atomic.h"
 
-#include <QMutexLocker>
+#include <mutex>
 
 #include <climits>
 
@@ -15,7 +15,7 @@ Atomic::~Atomic() = default;
 
 int Atomic::add()
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     const int before = m_value;
     if (m_value < INT_MAX)
         ++m_value;
@@ -24,7 +24,7 @@ int Atomic::add()
 
 int Atomic::sub()
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     if (m_value > 0)
         --m_value;
     return m_value;
@@ -32,13 +32,13 @@ int Atomic::sub()
 
 int Atomic::value() const
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     return m_value;
 }
 
 void Atomic::reset()
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     m_value = 0;
 }
 

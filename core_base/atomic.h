@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QMutex>
+#include <mutex>
 
 namespace MERZAN {
 
@@ -22,7 +22,7 @@ public:
     void reset();
 
 private:
-    mutable QMutex m_lock;
+    mutable std::mutex m_lock;
     int m_value;
 };
 

@@ -1,7 +1,7 @@
 #include "core_base/timeouttimer.h"
 
 #include <QDateTime>
-#include <QMutexLocker>
+#include <mutex>
 
 #include <utility>
 
@@ -30,7 +30,7 @@ qint64 TimeoutTimer::now() const
 
 void TimeoutTimer::start(int intervalMs, bool forced)
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     m_active = true;
     m_interval = intervalMs;
     m_forced = forced;
@@ -39,7 +39,7 @@ void TimeoutTimer::start(int intervalMs, bool forced)
 
 void TimeoutTimer::stop()
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     m_forced = false;
     m_interval = -1;
     m_start = 0;
@@ -48,25 +48,25 @@ void TimeoutTimer::stop()
 
 bool TimeoutTimer::isActive() const
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     return m_active;
 }
 
 void TimeoutTimer::refresh()
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     m_start = now();
 }
 
 void TimeoutTimer::force()
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     m_forced = true;
 }
 
 bool TimeoutTimer::isTimeout()
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     if (!m_active)
         return false;
     if (m_forced) {

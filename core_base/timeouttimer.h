@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QMutex>
+#include <mutex>
 #include <QtGlobal>
 
 #include <functional>
@@ -33,7 +33,7 @@ public:
 private:
     qint64 now() const;
 
-    mutable QMutex m_lock;
+    mutable std::mutex m_lock;
     Clock m_clock;
     int m_interval;
     qint64 m_start;

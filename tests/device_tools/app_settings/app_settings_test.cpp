@@ -13,44 +13,13 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "tests/device_tools/support/memorycredentialstore.h"
+
 #include <functional>
 
 namespace {
 
-// A credential store in memory; `available` false makes it answer like a headless machine.
-class MemoryStore : public CredentialStore
-{
-public:
-    Result Read(const QString &key, QString *secret) override
-    {
-        ++reads;
-        if (!available)
-            return Unavailable;
-        if (!entries.contains(key))
-            return NotFound;
-        *secret = entries.value(key);
-        return Ok;
-    }
-    Result Write(const QString &key, const QString &secret) override
-    {
-        ++writes;
-        if (!available)
-            return Unavailable;
-        entries[key] = secret;
-        return Ok;
-    }
-    Result Remove(const QString &key) override
-    {
-        if (!available)
-            return Unavailable;
-        return entries.remove(key) ? Ok : NotFound;
-    }
-
-    bool available = true;
-    QMap<QString, QString> entries;
-    int reads = 0;
-    int writes = 0;
-};
+using MemoryStore = MemoryCredentialStore;
 
 // Every setting as one comparable value.
 struct Snapshot

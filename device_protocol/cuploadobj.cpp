@@ -108,6 +108,8 @@ int CUploadObj::Upload(const char *path, void *userValue)
         if (std::memcmp(header, "ABUF", 4) != 0)
             return NETSDK_ERR_FILE_MAGIC;
     }
+    if (m_abort)
+        return NETSDK_ERR_UPLOAD;
     if (header[25] != 0) {
         const int r = Prepare();
         if (r != 0)
@@ -129,6 +131,8 @@ int CUploadObj::Prepare()
     int filled = 0;
     const Clock clock;
     for (;;) {
+        if (m_abort)
+            return NETSDK_ERR_UPLOAD;
         const int r = ReceiveFramed(buffer.data() + filled, kReplyBuffer - filled, 1, kReceiveMs);
         if (r < 1 && r != -2)
             return NETSDK_ERR_FAILED;
@@ -159,6 +163,8 @@ int CUploadObj::SendPackage(const char *path, void *userValue)
     int percent = 0;
     bool first = true;
     while (remaining > 0) {
+        if (m_abort)
+            return NETSDK_ERR_UPLOAD;
         const uint32_t want = std::min<uint32_t>(remaining, kPieceSize);
         if (file.read(piece.data(), want) != static_cast<qint64>(want))
             return NETSDK_ERR_FILE_OPEN;
@@ -188,6 +194,8 @@ int CUploadObj::FollowUpgrade(void *userValue)
     int filled = 0;
     const Clock clock;
     while (!clock.Passed(g_doneWaitMs)) {
+        if (m_abort)
+            return NETSDK_ERR_UPLOAD;
         const int r = ReceiveFramed(buffer.data() + filled, kReplyBuffer - filled, 1, kReceiveMs);
         if (r < 1 && r != -2)
             return NETSDK_ERR_FAILED;

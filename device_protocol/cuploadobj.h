@@ -2,6 +2,8 @@
 
 #include "device_protocol/netbase.h"
 
+#include <atomic>
+
 namespace NETSDK {
 
 // Firmware-upload session (object kind 4): a framed TCP connection, logged in by
@@ -25,6 +27,9 @@ public:
 
     void RaiseProgress(void *userValue, int stage, int value);
 
+    // Any thread: the running upload ends at its next wait with NETSDK_ERR_UPLOAD.
+    void Abort() { m_abort = true; }
+
     static constexpr int kHeaderSize = 48;
     static constexpr int kPieceSize = 1048576;
     static constexpr int kReplySize = 28;
@@ -36,6 +41,8 @@ private:
     int Prepare();
     int SendPackage(const char *path, void *userValue);
     int FollowUpgrade(void *userValue);
+
+    std::atomic<bool> m_abort { false };
 };
 
 } // namespace NETSDK

@@ -135,6 +135,15 @@ int NETSDK_Upload(NSD_HANDLE handle, const char *firmwarePath, void *userValue)
     return object ? object.As<NETSDK::CUploadObj>()->Upload(firmwarePath, userValue) : NETSDK_ERR_FAILED;
 }
 
+int NETSDK_AbortUpload(NSD_HANDLE handle)
+{
+    CHandleUse object(handle, { NSD_OBJ_UPLOAD });
+    if (!object)
+        return NETSDK_ERR_FAILED;
+    object.As<NETSDK::CUploadObj>()->Abort();
+    return 0;
+}
+
 int NETSDK_StartObject(NSD_HANDLE handle)
 {
     CHandleUse object(handle, {});

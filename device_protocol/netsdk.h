@@ -37,16 +37,19 @@ int NETSDK_GetParam(NSD_HANDLE handle, int kind, void *record, int channel, int 
 int NETSDK_SetParam(NSD_HANDLE handle, int kind, const void *record, int channel, int sub);
 int NETSDK_CheckParam(NSD_HANDLE handle, int kind, const void *record, int channel, int sub, int *describe);
 // Device commands and file download (NSD_OBJ_PARAM or NSD_OBJ_DEVICE_MANAGE).
-int NETSDK_DeviceCommand(NSD_HANDLE handle, int command, const void *data, const char *name, int id, int length,
-                         uint16_t port);
+int NETSDK_DeviceCommand(NSD_HANDLE handle, int command, const void *data, const char *name, int id,
+                         int length, uint16_t port);
 int NETSDK_GetFile(NSD_HANDLE handle, const char *request, char *buffer, int size, unsigned *length, int arg);
 int NETSDK_ExportConfig(NSD_HANDLE handle, const int *kinds, int count, int reserved1, int reserved2);
 
 // Talk (NSD_OBJ_TALK), upload (NSD_OBJ_UPLOAD) and broadcast (NSD_OBJ_BROADCAST) sessions.
 int NETSDK_SendTalkData(NSD_HANDLE handle, const void *data, int length);
 int NETSDK_Upload(NSD_HANDLE handle, const char *firmwarePath, void *userValue);
-int NETSDK_BroadcastCommand(NSD_HANDLE handle, const char *xml, int command, const char *macText, int reserved,
-                            int encrypt);
+// Ends a running NETSDK_Upload of the session at its next wait (NETSDK_ERR_UPLOAD); later uploads of
+// the session fail at once. The camera may still finish an upgrade it already received.
+int NETSDK_AbortUpload(NSD_HANDLE handle);
+int NETSDK_BroadcastCommand(NSD_HANDLE handle, const char *xml, int command, const char *macText,
+                            int reserved, int encrypt);
 
 // Keep-alive thread of an object: start, and stop (which logs the session out).
 int NETSDK_StartObject(NSD_HANDLE handle);

@@ -36,11 +36,24 @@ QString AppSettings::CustomerVoiceFilePath;
 QString AppSettings::CustomerDomeXmlFilePath;
 QString AppSettings::CustomerLanguageFilePath;
 int AppSettings::UpgradeThreadMax = 0;
+QString AppSettings::UploadUser = QStringLiteral("@k_vqr_t@");
+QString AppSettings::UploadPassword = QStringLiteral("#k_vqr_t#");
 int AppSettings::SkinType = 0;
 
 namespace {
 
 const QString kPasswordKey = QStringLiteral("User/Password");
+const QString kUploadUser = AppSettings::UploadUser;
+const QString kUploadPassword = AppSettings::UploadPassword;
+
+// A value equal to its default stays out of the file (and is removed from it).
+void WriteIfChanged(QSettings &s, const char *key, const QString &value, const QString &fallback)
+{
+    if (value == fallback)
+        s.remove(key);
+    else
+        s.setValue(key, value);
+}
 
 CredentialStore *s_store = nullptr;
 bool s_sessionOnly = false;
@@ -258,6 +271,8 @@ void AppSettings::Load()
 
         s.beginGroup("UpgradeThreadMax");
         readInt("UpgradeThreadMax", UpgradeThreadMax);
+        readText("UploadUser", UploadUser);
+        readText("UploadPassword", UploadPassword);
         s.endGroup();
 
         s.beginGroup("Skin");
@@ -314,7 +329,11 @@ void AppSettings::Save()
         writeOwnGroup("CustomerVoiceFilePath", CustomerVoiceFilePath);
         writeOwnGroup("CustomerDomeXmlFilePath", CustomerDomeXmlFilePath);
         writeOwnGroup("CustomerLanguageFilePath", CustomerLanguageFilePath);
-        writeOwnGroup("UpgradeThreadMax", UpgradeThreadMax);
+        s.beginGroup("UpgradeThreadMax");
+        s.setValue("UpgradeThreadMax", UpgradeThreadMax);
+        WriteIfChanged(s, "UploadUser", UploadUser, kUploadUser);
+        WriteIfChanged(s, "UploadPassword", UploadPassword, kUploadPassword);
+        s.endGroup();
 
         s.beginGroup("Skin");
         s.setValue("SkinType", SkinType);

@@ -46,6 +46,9 @@ public:
     static QString CustomerDomeXmlFilePath;
     static QString CustomerLanguageFilePath;
     static int UpgradeThreadMax; // 0: no limit
+    // The fixed account of the cameras' firmware-upload port; in the file only when changed.
+    static QString UploadUser;
+    static QString UploadPassword;
     // "Skin"
     static int SkinType;
 

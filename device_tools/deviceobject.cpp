@@ -130,6 +130,7 @@ bool DeviceObject::SetKeepSession(bool keep)
 void DeviceObject::Stop()
 {
     m_keepSession = false;
+    m_upgradeThread.Stop();
     JoinWorker();
     StopTalk();
     CloseBroadcastSession();
@@ -512,6 +513,30 @@ int DeviceObject::StopKeepAlive()
 {
     std::shared_lock<std::shared_mutex> lock(m_sessionLock);
     return m_session.load() ? NETSDK_StopObject(m_session.load()) : -1;
+}
+
+// ---- Firmware upgrade ----
+
+int DeviceObject::PrepareUpgrade()
+{
+    std::string ip;
+    uint16_t port = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_recordLock);
+        ip = FieldText(m_search.ip);
+        port = m_net.update;
+    }
+    return m_upgradeThread.SetTarget(GetMac(), ip.c_str(), port);
+}
+
+int DeviceObject::StartUpgrade(const QString &file)
+{
+    return m_upgradeThread.Start(file);
+}
+
+int DeviceObject::StopUpgrade()
+{
+    return m_upgradeThread.Stop();
 }
 
 // ---- Talk ----

@@ -2,6 +2,7 @@
 
 #include "device_tools/deviceabilitytable.h"
 #include "device_tools/devicetabstate.h"
+#include "device_tools/deviceupgradethread.h"
 
 #include "core_base/timeouttimer.h"
 #include "device_protocol/netsdk_def.h"
@@ -16,6 +17,7 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QThread>
+#include <QVector>
 
 #include <atomic>
 #include <mutex>
@@ -49,7 +51,8 @@ public:
     void StartLogin();
     bool SetKeepSession(bool keep);
     bool IsKeepSession() const { return m_keepSession; }
-    // Keep-session off, worker waited for, talk and broadcast sessions closed, then the parameter session.
+    // Keep-session off, upgrade thread stopped, worker waited for, talk and broadcast sessions
+    // closed, then the parameter session.
     void Stop();
     void Close();
     void CloseIfOpen();
@@ -84,6 +87,13 @@ public:
     int BroadcastCommand(const char *xml, int bcastCmd, const char *macText, int reserved);
     void OnBroadcastResult(int value);
     void CloseBroadcastSession();
+
+    // ---- Firmware upgrade ----
+    // Targets the upgrade thread at the stored address and the update port of the network record.
+    int PrepareUpgrade();
+    int StartUpgrade(const QString &file);
+    int StopUpgrade();
+    DeviceUpgradeThread &UpgradeThread() { return m_upgradeThread; }
 
     // ---- State ----
     bool IsLogin() const { return m_login; }
@@ -188,6 +198,10 @@ private:
     bool m_bcastDone = false;
 
     DeviceAbilityTable m_ability;
+
+    DeviceUpgradeThread m_upgradeThread { this };
 };
 
 using DevicePtr = QSharedPointer<DeviceObject>;
+// The failed devices of one fan-out, as the main window's ShowConfigureStatus receives them.
+Q_DECLARE_METATYPE(QVector<DevicePtr>)

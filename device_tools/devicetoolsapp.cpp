@@ -1,6 +1,7 @@
 #include "device_tools/devicetoolsapp.h"
 
 #include "device_tools/appsettings.h"
+#include "device_tools/upgradecounter.h"
 
 #include "core_base/netcompat.h"
 #include "core_base/strutil.h"
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <QVector>
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 
@@ -49,6 +51,7 @@ void DeviceToolsApp::Shutdown()
     app.m_searchGuard.stop();
     NETSDK_StopSearch();
     NETSDK_CloseBroadcast();
+    EndUpgrades();
     RemoveAllDevice();
     app.m_deleter.Stop();
     MERZAN::NetCleanup();
@@ -194,30 +197,30 @@ bool DeviceToolsApp::AnyUpgrading()
 
 // ---- Fan-out ----
 
-int DeviceToolsApp::ForEachCheckedLogin(const std::function<int(DeviceObject &)> &operation)
+void DeviceToolsApp::VisitCheckedLogin(const std::function<void(const DevicePtr &)> &visit)
 {
     DeviceToolsApp &app = Instance();
+    std::lock_guard<std::recursive_mutex> lock(app.m_registryLock);
+    const QList<DevicePtr> devices = app.m_devices.values(); // a report may change the registry
+    for (const DevicePtr &device : devices) {
+        if (device->IsChecked() && device->IsLogin())
+            visit(device);
+    }
+}
+
+int DeviceToolsApp::ForEachCheckedLogin(const std::function<int(DeviceObject &)> &operation)
+{
     bool reached = false;
-    QVector<DevicePtr> failed; // keeps the listed devices alive while the window reads them
-    {
-        std::lock_guard<std::recursive_mutex> lock(app.m_registryLock);
-        const QList<DevicePtr> devices = app.m_devices.values(); // a report may change the registry
-        for (const DevicePtr &device : devices) {
-            if (!device->IsChecked() || !device->IsLogin())
-                continue;
-            reached = true;
-            const int result = operation(*device);
-            device->SetLastResult(result);
-            if (result != 0)
-                failed.append(device);
-        }
-    }
-    if (!failed.isEmpty()) {
-        QVector<DeviceObject *> list;
-        for (const DevicePtr &device : qAsConst(failed))
-            list.append(device.data());
-        app.EmitToWindow("ShowConfigureStatus", Q_ARG(QVector<DeviceObject *>, list));
-    }
+    QVector<DevicePtr> failed;
+    VisitCheckedLogin([&](const DevicePtr &device) {
+        reached = true;
+        const int result = operation(*device);
+        device->SetLastResult(result);
+        if (result != 0)
+            failed.append(device);
+    });
+    if (!failed.isEmpty())
+        Instance().EmitToWindow("ShowConfigureStatus", Q_ARG(QVector<DevicePtr>, failed));
     return reached && failed.isEmpty() ? 0 : int(NETSDK_ERR_FAILED);
 }
 
@@ -231,6 +234,76 @@ int DeviceToolsApp::CommandToChecked(int cmd, const void *data, const char *name
 {
     return ForEachCheckedLogin(
         [&](DeviceObject &device) { return device.DeviceCommand(cmd, data, name, id, length, port); });
+}
+
+int DeviceToolsApp::StartTalkChecked()
+{
+    VisitCheckedLogin([](const DevicePtr &device) { device->StartTalk(); });
+    return 0;
+}
+
+int DeviceToolsApp::StopTalkChecked()
+{
+    VisitCheckedLogin([](const DevicePtr &device) { device->StopTalk(); });
+    return 0;
+}
+
+int DeviceToolsApp::SendTalkFrameChecked(const void *pcm, int len)
+{
+    VisitCheckedLogin([&](const DevicePtr &device) { device->SendTalkFrame(pcm, len); });
+    return 0;
+}
+
+int DeviceToolsApp::StartUpgradeChecked(const QString &file)
+{
+    VisitCheckedLogin([&](const DevicePtr &device) {
+        device->PrepareUpgrade();
+        device->StartUpgrade(file);
+    });
+    return 0;
+}
+
+int DeviceToolsApp::PrepareUpgradeChecked()
+{
+    VisitCheckedLogin([](const DevicePtr &device) { device->PrepareUpgrade(); });
+    return 0;
+}
+
+int DeviceToolsApp::StopUpgradeChecked()
+{
+    // Collected first: an upgrade thread looks its device up under the registry lock.
+    QVector<DevicePtr> devices;
+    VisitCheckedLogin([&](const DevicePtr &device) { devices.append(device); });
+    for (const DevicePtr &device : qAsConst(devices))
+        device->StopUpgrade();
+    return 0;
+}
+
+void DeviceToolsApp::SetUpgradeShutdownWait(int ms)
+{
+    Instance().m_upgradeShutdownWaitMs = ms >= 0 ? ms : kUpgradeShutdownWaitMs;
+}
+
+void DeviceToolsApp::EndUpgrades()
+{
+    DeviceToolsApp &app = Instance();
+    QList<DevicePtr> devices;
+    {
+        std::lock_guard<std::recursive_mutex> lock(app.m_registryLock);
+        devices = app.m_devices.values();
+    }
+    auto running = [&devices] {
+        return std::any_of(devices.begin(), devices.end(),
+                           [](const DevicePtr &device) { return device->UpgradeThread().isRunning(); });
+    };
+    for (const DevicePtr &device : qAsConst(devices))
+        device->UpgradeThread().RequestStop();
+    MERZAN::TimeoutTimer wait;
+    wait.start(app.m_upgradeShutdownWaitMs);
+    while (running() && !wait.isTimeout())
+        QThread::msleep(UpgradeCounter::kPollMs);
+    for (const DevicePtr &device : qAsConst(devices))
+        device->UpgradeThread().AbortUpload();
 }
 
 // ---- Discovery ----
@@ -476,6 +549,12 @@ int DeviceToolsApp::OnSdkEvent(int code, void *data)
             const auto *event = static_cast<const NSD_TALK_EVENT *>(data);
             if (auto *device = static_cast<DeviceObject *>(event->userValue))
                 device->OnTalkEvent(code == NSD_EVENT_TALK_STOPPED ? 1 : 0);
+            break;
+        }
+        case NSD_EVENT_UPLOAD_PROGRESS: {
+            const auto *event = static_cast<const NSD_UPLOAD_EVENT *>(data);
+            if (auto *upgrade = static_cast<DeviceUpgradeThread *>(event->userValue))
+                upgrade->OnProgress(event->stage, event->value);
             break;
         }
         case NSD_EVENT_BROADCAST: {

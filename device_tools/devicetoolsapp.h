@@ -10,6 +10,7 @@
 #include <QString>
 #include <QThread>
 #include <QTranslator>
+#include <QVector>
 
 #include <atomic>
 #include <cstdint>
@@ -30,6 +31,7 @@ public:
     static constexpr unsigned kContinuousSearch = 0xFFFFFFFFu;
     static constexpr int kChinese = 25;
     static constexpr int kEnglish = 31;
+    static constexpr int kUpgradeShutdownWaitMs = 10000;
 
     static DeviceToolsApp &Instance();
     ~DeviceToolsApp() override;
@@ -61,6 +63,17 @@ public:
     // window's ShowConfigureStatus. 0 only when some device was reached and none failed.
     static int SetParamToChecked(int kind, const void *record, int ch, int sub);
     static int CommandToChecked(int cmd, const void *data, const char *name, int id, int length, int port);
+    // Talk to every ticked, logged-in device: open, one captured audio block, close. Always 0.
+    static int StartTalkChecked();
+    static int StopTalkChecked();
+    static int SendTalkFrameChecked(const void *pcm, int len);
+    // Firmware upgrade of every ticked, logged-in device, each on its own upgrade thread. Always 0.
+    static int StartUpgradeChecked(const QString &file);
+    static int PrepareUpgradeChecked();
+    // Waits for the devices' upgrade threads (an upload in progress finishes first).
+    static int StopUpgradeChecked();
+    // Shut-down's wait for uploads in progress before they are cut short; tests shorten it.
+    static void SetUpgradeShutdownWait(int ms);
 
     // ---- Discovery ----
     static void StartSearch(bool continuous);
@@ -104,6 +117,9 @@ private:
     DeviceToolsApp();
     static void Dispose(DeviceObject *device);
     static int ForEachCheckedLogin(const std::function<int(DeviceObject &)> &operation);
+    static void VisitCheckedLogin(const std::function<void(const DevicePtr &)> &visit);
+    // Ends every upgrade: waits for a slot end at once; uploads get up to the shut-down wait, then are cut.
+    static void EndUpgrades();
     void LoadTranslator(int code);
     void StopAfter(int generation);
     void EmitToWindow(const char *signal, QGenericArgument a0 = QGenericArgument(),
@@ -118,6 +134,7 @@ private:
     QMap<QString, DevicePtr> m_devices;
     DestoryObjThread m_deleter;
     std::atomic<QObject *> m_window { nullptr };
+    std::atomic<int> m_upgradeShutdownWaitMs { kUpgradeShutdownWaitMs };
 
     MERZAN::TimeoutTimer m_searchGuard;
     std::atomic<int> m_searchGeneration { 0 };

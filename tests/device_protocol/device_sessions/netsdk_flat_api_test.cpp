@@ -49,6 +49,7 @@ std::vector<std::pair<const char *, std::function<int(NSD_HANDLE)>>> PerObjectCa
         { "ExportConfig", [](NSD_HANDLE h) { return NETSDK_ExportConfig(h, kinds, 1, 0, 0); } },
         { "SendTalkData", [](NSD_HANDLE h) { return NETSDK_SendTalkData(h, "abc", 3); } },
         { "Upload", [](NSD_HANDLE h) { return NETSDK_Upload(h, "/nonexistent.dev", nullptr); } },
+        { "AbortUpload", [](NSD_HANDLE h) { return NETSDK_AbortUpload(h); } },
         { "StartObject", [](NSD_HANDLE h) { return NETSDK_StartObject(h); } },
         { "StopObject", [](NSD_HANDLE h) { return NETSDK_StopObject(h); } },
         { "DestroyObject", [](NSD_HANDLE h) { return NETSDK_DestroyObject(h); } },

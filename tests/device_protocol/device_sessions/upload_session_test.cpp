@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <thread>
+
 namespace {
 
 using NETSDK::CUploadObj;
@@ -180,4 +182,23 @@ TEST_F(UploadSession, RefusedFramedLoginGivesNoHandle)
         NETSDK_CreateObject(NSD_OBJ_UPLOAD, Ip().c_str(), camera->uploadPort(), "u", "p", nullptr, &refused),
         532227);
     EXPECT_EQ(refused, nullptr);
+}
+
+TEST_F(UploadSession, AbortEndsTheWaitForTheCamerasReportAndLaterUploads)
+{
+    const std::string path = Package(QStringLiteral("fw.dev"), 200000);
+    camera->updateConfig([](SimCameraConfig &c) { c.upgradeEnd = SimUpgradeEnd::NoDone; });
+    ASSERT_EQ(NETSDK_CreateObject(NSD_OBJ_UPLOAD, Ip().c_str(), camera->uploadPort(), "upgrader",
+                                  "upgrade-pass", nullptr, &handle),
+              0);
+    int result = 0;
+    std::thread upload([&] { result = NETSDK_Upload(handle, path.c_str(), &m_user); });
+    // Once the package is in, the session only waits for the camera.
+    EXPECT_TRUE(camera->log().waitForCount(
+        [](const SimLogEntry &e) { return e.type == SimLogEntry::Frame && e.command == 704; }, 1, 5000));
+    EXPECT_EQ(NETSDK_AbortUpload(handle), 0);
+    upload.join();
+    EXPECT_EQ(result, NETSDK_ERR_UPLOAD);
+    EXPECT_EQ(NETSDK_Upload(handle, path.c_str(), &m_user), NETSDK_ERR_UPLOAD);
+    EXPECT_EQ(Commands(), QList<int> { 704 });
 }

@@ -242,6 +242,29 @@ TEST_F(AppSettingsTest, EveryValueRoundTripsAndTheOrderHoldsAcrossSaves)
     EXPECT_TRUE(AppSettings::VideoConfig0 == video);
 }
 
+// The cameras' fixed upload account is a setting; its built-in value never lands in the file.
+TEST_F(AppSettingsTest, UploadAccountIsInTheFileOnlyWhenChanged)
+{
+    const QString builtInUser = AppSettings::UploadUser;
+    const QString builtInPassword = AppSettings::UploadPassword;
+    AppSettings::Save();
+    EXPECT_FALSE(ReadFile().contains("UploadUser"));
+    EXPECT_FALSE(ReadFile().contains("UploadPassword"));
+
+    AppSettings::UploadPassword = QStringLiteral("site-upload");
+    AppSettings::Save();
+    EXPECT_TRUE(ReadFile().contains("UploadPassword=site-upload"));
+    EXPECT_EQ(Groups(), AppSettings::GroupOrder());
+    AppSettings::UploadPassword = builtInPassword;
+    AppSettings::Load();
+    EXPECT_EQ(AppSettings::UploadPassword, "site-upload");
+    EXPECT_EQ(AppSettings::UploadUser, builtInUser);
+
+    AppSettings::UploadPassword = builtInPassword;
+    AppSettings::Save();
+    EXPECT_FALSE(ReadFile().contains("UploadPassword"));
+}
+
 struct FileCase
 {
     const char *name;

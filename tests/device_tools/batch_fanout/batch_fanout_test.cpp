@@ -134,8 +134,9 @@ TEST_F(BatchFanOutTest, NoTickedLoggedInDeviceReachesNothingAndShowsNothing)
     }
 }
 
-// Emptying the registry while another thread fans out: the walk keeps its devices
-// alive, nothing is used after deletion, every device ends.
+// Emptying the registry while another thread fans out saves, commands, talk and
+// upgrades: the walk keeps its devices alive, nothing is used after deletion, every
+// device ends.
 TEST_F(BatchFanOutTest, RemoveAllWhileFanOutsRun)
 {
     for (int i = 0; i < kCameras; ++i)
@@ -152,6 +153,10 @@ TEST_F(BatchFanOutTest, RemoveAllWhileFanOutsRun)
             while (running) {
                 DeviceToolsApp::SetParamToChecked(NSD_PARAM_TIME, "", 0, 0);
                 DeviceToolsApp::CommandToChecked(kCommand, nullptr, "reboot", 0, 0, 0);
+                DeviceToolsApp::StartTalkChecked();
+                DeviceToolsApp::SendTalkFrameChecked("pcm", 3);
+                DeviceToolsApp::StopTalkChecked();
+                DeviceToolsApp::StartUpgradeChecked(QStringLiteral("fw.dev"));
                 ++walks;
             }
         });

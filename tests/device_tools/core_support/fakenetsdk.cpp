@@ -400,7 +400,23 @@ int NETSDK_SendTalkData(NSD_HANDLE handle, const void *data, int length)
     return 0;
 }
 
-int NETSDK_Upload(NSD_HANDLE handle, const char *, void *)
+int NETSDK_Upload(NSD_HANDLE handle, const char *, void *userValue)
+{
+    Handle *h = Live(handle);
+    if (!h)
+        return NETSDK_ERR_FAILED;
+    FakeCamera camera;
+    Camera(h->ip, &camera);
+    Delay(camera);
+    NSD_UPLOAD_EVENT event {};
+    event.userValue = userValue;
+    event.stage = 1;
+    event.value = 100;
+    NETSDK_DispatchEvent(NSD_EVENT_UPLOAD_PROGRESS, &event);
+    return 0;
+}
+
+int NETSDK_AbortUpload(NSD_HANDLE handle)
 {
     return Live(handle) ? 0 : NETSDK_ERR_FAILED;
 }

@@ -2,7 +2,7 @@
 
 WindowProbe::WindowProbe()
 {
-    qRegisterMetaType<QVector<DeviceObject *>>("QVector<DeviceObject*>");
+    qRegisterMetaType<QVector<DevicePtr>>("QVector<DevicePtr>");
     connect(this, &WindowProbe::NetResult, this, [this](QString mac, int type, int state) {
         Record(QStringLiteral("NetResult %1 %2 %3").arg(mac).arg(type).arg(state));
     });
@@ -18,17 +18,13 @@ WindowProbe::WindowProbe()
     connect(this, &WindowProbe::StopSearch, this, [this] { Record(QStringLiteral("StopSearch")); });
     connect(this, &WindowProbe::StartSearch, this, [this] { Record(QStringLiteral("StartSearch")); });
     connect(this, &WindowProbe::ReInitForm, this, [this] { Record(QStringLiteral("ReInitForm")); });
-    // The list holds plain device pointers, valid only while the fan-out emits: read them
-    // on the emitting thread.
-    connect(
-        this, &WindowProbe::ShowConfigureStatus, this,
-        [this](QVector<DeviceObject *> devices) {
-            QString line = QStringLiteral("ShowConfigureStatus %1").arg(devices.size());
-            for (const DeviceObject *device : devices)
-                line += ' ' + device->GetMac();
-            Record(line);
-        },
-        Qt::DirectConnection);
+    // Queued like the main window's own connection: the list keeps its devices alive.
+    connect(this, &WindowProbe::ShowConfigureStatus, this, [this](QVector<DevicePtr> devices) {
+        QString line = QStringLiteral("ShowConfigureStatus %1").arg(devices.size());
+        for (const DevicePtr &device : devices)
+            line += ' ' + device->GetMac();
+        Record(line);
+    });
 }
 
 void WindowProbe::Record(const QString &line)

@@ -32,7 +32,7 @@ signals:
     void StopSearch();
     void StartSearch();
     void ReInitForm();
-    void ShowConfigureStatus(QVector<DeviceObject *> devices);
+    void ShowConfigureStatus(QVector<DevicePtr> devices);
 
 private:
     void Record(const QString &line);

@@ -1,5 +1,7 @@
 #include "device_tools/uihelper.h"
 
+#include "device_tools/appsettings.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
@@ -15,7 +17,6 @@
 #include <QMessageBox>
 #include <QNetworkInterface>
 #include <QNetworkProxyFactory>
-#include <QProcessEnvironment>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QStyleFactory>
@@ -167,10 +168,7 @@ void UiHelper::installTranslator(const QString &qmFile)
 
 QString UiHelper::publicDocumentsPath()
 {
-    const QString value = QProcessEnvironment::systemEnvironment().value(QStringLiteral("PUBLIC"));
-    if (value.isEmpty())
-        return QString();
-    return QDir(value).filePath(QStringLiteral("Documents"));
+    return AppSettings::DocumentsPath();
 }
 
 QString UiHelper::appDirPath()

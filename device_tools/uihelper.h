@@ -32,7 +32,7 @@ public:
     static void setFont(int pixelSize);
     static void installTranslator(const QString &qmFile);
 
-    // Paths.
+    // Paths. publicDocumentsPath() is AppSettings::DocumentsPath().
     static QString publicDocumentsPath();
     static QString appDirPath();
     static QString appPath();

@@ -1,3 +1,4 @@
+#include "device_tools/appsettings.h"
 #include "device_tools/uihelper.h"
 
 #include <QDialog>
@@ -139,14 +140,17 @@ private slots:
         QDir(UiHelper::appPath() + QStringLiteral("/made_by_ui_helper_test")).removeRecursively();
     }
 
+    // The settings' documents folder, also without PUBLIC (then never empty).
     void publicDocumentsPath()
     {
+        const bool hadPublic = qEnvironmentVariableIsSet("PUBLIC");
         const QByteArray saved = qgetenv("PUBLIC");
         qputenv("PUBLIC", "/srv/public");
         QCOMPARE(UiHelper::publicDocumentsPath(), QStringLiteral("/srv/public/Documents"));
         qunsetenv("PUBLIC");
-        QCOMPARE(UiHelper::publicDocumentsPath(), QString());
-        if (!saved.isNull())
+        QVERIFY(!UiHelper::publicDocumentsPath().isEmpty());
+        QCOMPARE(UiHelper::publicDocumentsPath(), AppSettings::DocumentsPath());
+        if (hadPublic)
             qputenv("PUBLIC", saved);
     }
 

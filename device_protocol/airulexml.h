@@ -64,6 +64,35 @@ public:
     static void ReadSize(MERZAN::CHXml *doc, MERZAN::CHXmlElement *element, const char *name,
                          NSD_SIZE_S *size);
 
+    // The head that the line-crossing and perimeter-intrusion records share
+    // (laid out alike up to their rules): switches, score, the camera's target
+    // sizes, schedule and link.
+    template<typename Record>
+    static void ReadRuleHead(MERZAN::CHXml *doc, MERZAN::CHXmlElement *element, Record *rec)
+    {
+        CRecordFields::Read(element, rec, RuleHeadFields<Record>(), kRuleHeadFieldCount);
+        rec->score = ReadScore(element, rec->score);
+        ReadSizes(doc, element, rec);
+        CEventXml::ReadSchedule(doc, element, &rec->schedule);
+        CEventXml::ReadLink(doc, element, &rec->link);
+    }
+    // Such a record's element: "<name ch='channel'" with the head's switches and
+    // score, ">\n", the link, what writeRules writes, the schedule and
+    // "</name>\n". The camera's sizes are never sent.
+    template<typename Record, typename WriteRules>
+    static void WriteRuleRecord(CXmlWriter &w, const char *name, int channel, const Record *rec,
+                                WriteRules writeRules)
+    {
+        w.Open(name).AttrU("ch", static_cast<uint32_t>(channel));
+        CRecordFields::Write(w, rec, RuleHeadFields<Record>(), kRuleHeadFieldCount);
+        WriteScore(w, rec->score);
+        w.Raw(">\n");
+        CEventXml::WriteLink(w, rec->link);
+        writeRules();
+        CEventXml::WriteSchedule(w, rec->schedule);
+        w.Raw("</").Raw(name).Raw(">\n");
+    }
+
     // The first eight "polygon" children fill areas 0 to 7 in document order
     // ("id" places nothing): the attributes the table names, then up to eight
     // points. Area is any record area with a "point" array of eight.
@@ -90,6 +119,21 @@ public:
             CEventXml::WritePolygonPoints(w, areas[n].point, kPointCount);
             w.Raw(" </polygon>\n");
         }
+    }
+
+private:
+    static constexpr int kRuleHeadFieldCount = 5;
+    // The head's switches in attribute order.
+    template<typename Record> static const RecordField *RuleHeadFields()
+    {
+        static const RecordField fields[kRuleHeadFieldCount] = {
+            NSD_NUMBER_FIELD(Record, on),
+            NSD_NUMBER_FIELD(Record, drawline_flag),
+            NSD_NUMBER_FIELD(Record, draw_video_osd),
+            NSD_NUMBER_FIELD(Record, rect_osd_flicker_mode),
+            NSD_NUMBER_FIELD(Record, leave_interval),
+        };
+        return fields;
     }
 };
 

@@ -7,14 +7,6 @@ namespace NETSDK {
 
 namespace {
 
-const RecordField kHeadFields[] = {
-    NSD_NUMBER_FIELD(NSD_LINE_CROSSING_CFG_S, on),
-    NSD_NUMBER_FIELD(NSD_LINE_CROSSING_CFG_S, drawline_flag),
-    NSD_NUMBER_FIELD(NSD_LINE_CROSSING_CFG_S, draw_video_osd),
-    NSD_NUMBER_FIELD(NSD_LINE_CROSSING_CFG_S, rect_osd_flicker_mode),
-    NSD_NUMBER_FIELD(NSD_LINE_CROSSING_CFG_S, leave_interval),
-};
-
 const RecordField kLineFields[] = {
     NSD_NUMBER_FIELD(NSD_LINE_S, enable),           NSD_NUMBER_FIELD(NSD_LINE_S, percentage),
     NSD_NUMBER_FIELD(NSD_LINE_S, double_direct),    NSD_NUMBER_FIELD(NSD_LINE_S, sensitivity),
@@ -43,11 +35,7 @@ int CParamLineCrossing::Parse(MERZAN::CHXml *doc, void *record, int channel, int
         return result;
     auto *rec = static_cast<NSD_LINE_CROSSING_CFG_S *>(record);
     for (MERZAN::CHXmlElement *entry : CAiRuleXml::ChannelElements(doc, "root/linecrossing", channel)) {
-        CRecordFields::Read(entry, rec, kHeadFields);
-        rec->score = CAiRuleXml::ReadScore(entry, rec->score);
-        CAiRuleXml::ReadSizes(doc, entry, rec);
-        CEventXml::ReadSchedule(doc, entry, &rec->schedule);
-        CEventXml::ReadLink(doc, entry, &rec->link);
+        CAiRuleXml::ReadRuleHead(doc, entry, rec);
         NodeList lines(doc, "line", entry);
         for (int n = 0; n < lines.Count() && n < CAiRuleXml::kRuleCount; ++n) {
             NSD_LINE_S &line = rec->line[n];
@@ -65,21 +53,17 @@ int CParamLineCrossing::Build(const void *record, std::string *xml, int channel,
     const auto *rec = static_cast<const NSD_LINE_CROSSING_CFG_S *>(record);
     CXmlWriter w(xml);
     w.BeginRoot(XmlEncoding::Gbk);
-    w.Open("linecrossing").AttrU("ch", static_cast<uint32_t>(channel));
-    CRecordFields::Write(w, rec, kHeadFields);
-    CAiRuleXml::WriteScore(w, rec->score);
-    w.Raw(">\n");
-    CEventXml::WriteLink(w, rec->link);
-    for (int n = 0; n < CAiRuleXml::kSentRuleCount; ++n) {
-        const NSD_LINE_S &line = rec->line[n];
-        w.Open("line").AttrI("id", n);
-        WriteLineAttributes(w, line);
-        w.Raw(">");
-        CEventXml::WriteLinePoints(w, line.start_point, line.end_point);
-        w.Raw(" </line>\n");
-    }
-    CEventXml::WriteSchedule(w, rec->schedule);
-    w.Raw("</linecrossing>\n").EndRoot(true);
+    CAiRuleXml::WriteRuleRecord(w, "linecrossing", channel, rec, [&] {
+        for (int n = 0; n < CAiRuleXml::kSentRuleCount; ++n) {
+            const NSD_LINE_S &line = rec->line[n];
+            w.Open("line").AttrI("id", n);
+            WriteLineAttributes(w, line);
+            w.Raw(">");
+            CEventXml::WriteLinePoints(w, line.start_point, line.end_point);
+            w.Raw(" </line>\n");
+        }
+    });
+    w.EndRoot(true);
     return 0;
 }
 

@@ -7,14 +7,6 @@ namespace NETSDK {
 
 namespace {
 
-const RecordField kHeadFields[] = {
-    NSD_NUMBER_FIELD(NSD_PERIMETER_INTRUSION_CFG_S, on),
-    NSD_NUMBER_FIELD(NSD_PERIMETER_INTRUSION_CFG_S, drawline_flag),
-    NSD_NUMBER_FIELD(NSD_PERIMETER_INTRUSION_CFG_S, draw_video_osd),
-    NSD_NUMBER_FIELD(NSD_PERIMETER_INTRUSION_CFG_S, rect_osd_flicker_mode),
-    NSD_NUMBER_FIELD(NSD_PERIMETER_INTRUSION_CFG_S, leave_interval),
-};
-
 const RecordField kAreaFields[] = {
     NSD_NUMBER_FIELD(NSD_PID_POLYGON_S, enable),      NSD_NUMBER_FIELD(NSD_PID_POLYGON_S, percentage),
     NSD_NUMBER_FIELD(NSD_PID_POLYGON_S, direct),      NSD_NUMBER_FIELD(NSD_PID_POLYGON_S, sensitivity),
@@ -31,11 +23,7 @@ int CParamPerimeterIntrusion::Parse(MERZAN::CHXml *doc, void *record, int channe
         return result;
     auto *rec = static_cast<NSD_PERIMETER_INTRUSION_CFG_S *>(record);
     for (MERZAN::CHXmlElement *entry : CAiRuleXml::ChannelElements(doc, "root/perimeterintrusion", channel)) {
-        CRecordFields::Read(entry, rec, kHeadFields);
-        rec->score = CAiRuleXml::ReadScore(entry, rec->score);
-        CAiRuleXml::ReadSizes(doc, entry, rec);
-        CEventXml::ReadSchedule(doc, entry, &rec->schedule);
-        CEventXml::ReadLink(doc, entry, &rec->link);
+        CAiRuleXml::ReadRuleHead(doc, entry, rec);
         CAiRuleXml::ReadAreas(doc, entry, rec->polygon, kAreaFields, kAreaFieldCount);
     }
     return 0;
@@ -48,14 +36,10 @@ int CParamPerimeterIntrusion::Build(const void *record, std::string *xml, int ch
     const auto *rec = static_cast<const NSD_PERIMETER_INTRUSION_CFG_S *>(record);
     CXmlWriter w(xml);
     w.BeginRoot(XmlEncoding::Gbk);
-    w.Open("perimeterintrusion").AttrU("ch", static_cast<uint32_t>(channel));
-    CRecordFields::Write(w, rec, kHeadFields);
-    CAiRuleXml::WriteScore(w, rec->score);
-    w.Raw(">\n");
-    CEventXml::WriteLink(w, rec->link);
-    CAiRuleXml::WriteAreas(w, rec->polygon, CAiRuleXml::kSentRuleCount, kAreaFields, kAreaFieldCount);
-    CEventXml::WriteSchedule(w, rec->schedule);
-    w.Raw("</perimeterintrusion>\n").EndRoot(true);
+    CAiRuleXml::WriteRuleRecord(w, "perimeterintrusion", channel, rec, [&] {
+        CAiRuleXml::WriteAreas(w, rec->polygon, CAiRuleXml::kSentRuleCount, kAreaFields, kAreaFieldCount);
+    });
+    w.EndRoot(true);
     return 0;
 }
 

@@ -15,30 +15,34 @@ using NETSDK::CParamAE;
 using NETSDK::CParamAWB;
 using NETSDK::CParamImg;
 using NETSDK::CParamIsp;
+using paramtest::Built;
 using paramtest::kUtf8Head;
+using paramtest::ParseInto;
 using paramtest::Patterned;
 
 namespace {
 
-template<typename Converter> int ParseSet(const std::string &answer, void *record, int channel, int set)
-{
-    MERZAN::CHXml doc;
-    EXPECT_TRUE(doc.Parse(answer.c_str(), 1)) << answer;
-    Converter converter;
-    return converter.Parse(&doc, record, channel, set, 0);
-}
-
-template<typename Converter> std::string BuiltSet(const void *record, int channel, int set)
-{
-    Converter converter;
-    std::string xml = "stale";
-    EXPECT_EQ(converter.Build(record, &xml, channel, set), 0);
-    return xml;
-}
-
 bool SameBytes(const void *a, const void *b, size_t size)
 {
     return std::memcmp(a, b, size) == 0;
+}
+
+// True when parsing the answer leaves a patterned record byte for byte as it was.
+template<typename Converter, typename Record> bool LeftAsPassed(const std::string &answer)
+{
+    const Record before = Patterned<Record>();
+    Record rec = before;
+    EXPECT_EQ(ParseInto<Converter>(answer, &rec), 0);
+    return SameBytes(&rec, &before, sizeof(rec));
+}
+
+// The request built from a patterned record that one element filled.
+template<typename Converter, typename Record>
+std::string Rebuilt(const std::string &element, int channel, int set)
+{
+    Record rec = Patterned<Record>(); // reserved bytes must not show
+    EXPECT_EQ(ParseInto<Converter>("<root>" + element + "</root>", &rec, channel, set), 0);
+    return Built<Converter>(&rec, channel, set);
 }
 
 } // namespace
@@ -66,7 +70,7 @@ TEST(ImageRecords, ExposureElementIsChosenByChannelAndSet)
     };
     for (const auto &c : cases) {
         NSD_AE_CFG_S rec {};
-        ASSERT_EQ(ParseSet<CParamAE>(answer, &rec, c.channel, c.set), 0);
+        ASSERT_EQ(ParseInto<CParamAE>(answer, &rec, c.channel, c.set), 0);
         EXPECT_EQ(+rec.mode, c.mode) << "channel " << c.channel << " set " << c.set;
     }
 }
@@ -76,22 +80,22 @@ TEST(ImageRecords, WhiteBalanceAndTuningUseTheSameSelectionDayNightTheChannelOnl
     const std::string awb = "<root><awb ch='1' mode='7'/><awb ch='1' id='0' mode='8'/>"
                             "<awb ch='1' id='1' mode='9'/></root>";
     NSD_AWB_CFG_S white {};
-    ASSERT_EQ(ParseSet<CParamAWB>(awb, &white, 1, 0), 0);
+    ASSERT_EQ(ParseInto<CParamAWB>(awb, &white, 1, 0), 0);
     EXPECT_EQ(+white.mode, 8);
 
     const std::string isp = "<root><isp ch='1' id='1' noise='1'/><isp ch='1' noise='2'/>"
                             "<isp ch='0' id='1' noise='3'/></root>";
     NSD_ISP_CFG_S tuning {};
-    ASSERT_EQ(ParseSet<CParamIsp>(isp, &tuning, 1, 1), 0);
+    ASSERT_EQ(ParseInto<CParamIsp>(isp, &tuning, 1, 1), 0);
     EXPECT_EQ(+tuning.noise, 1);
 
     // The day/night element is chosen by ch alone, whatever its id and the set asked for.
     const std::string img = "<root><img ch='0' id='1' profile='1'/><img ch='1' id='5' profile='2'/>"
                             "<img profile='3'/></root>";
     NSD_IMG_CFG_S day {};
-    ASSERT_EQ(ParseSet<CParamImg>(img, &day, 1, 0), 0);
+    ASSERT_EQ(ParseInto<CParamImg>(img, &day, 1, 0), 0);
     EXPECT_EQ(+day.profile, 2);
-    ASSERT_EQ(ParseSet<CParamImg>(img, &day, 0, 7), 0);
+    ASSERT_EQ(ParseInto<CParamImg>(img, &day, 0, 7), 0);
     EXPECT_EQ(+day.profile, 1);
 }
 
@@ -102,7 +106,7 @@ TEST(ImageRecords, EveryMatchingElementIsAppliedTheLastWinsPerAttribute)
                                "<ae ch='0' id='1' blc='3'/>"
                                "</root>";
     NSD_AE_CFG_S rec {};
-    ASSERT_EQ(ParseSet<CParamAE>(answer, &rec, 0, 1), 0);
+    ASSERT_EQ(ParseInto<CParamAE>(answer, &rec, 0, 1), 0);
     EXPECT_EQ(+rec.mode, 2);
     EXPECT_EQ(+rec.meter, 1);
     EXPECT_EQ(+rec.max_gain, 80u);
@@ -113,25 +117,10 @@ TEST(ImageRecords, EveryMatchingElementIsAppliedTheLastWinsPerAttribute)
 TEST(ImageRecords, AnswerWithoutAMatchLeavesEachRecordAsPassed)
 {
     const std::string answer = "<root><code>532225</code><ae ch='1' id='0' mode='1'/></root>";
-    const NSD_AE_CFG_S ae = Patterned<NSD_AE_CFG_S>();
-    NSD_AE_CFG_S aeRec = ae;
-    ASSERT_EQ(ParseSet<CParamAE>(answer, &aeRec, 0, 0), 0);
-    EXPECT_TRUE(SameBytes(&aeRec, &ae, sizeof(ae)));
-
-    const NSD_AWB_CFG_S awb = Patterned<NSD_AWB_CFG_S>();
-    NSD_AWB_CFG_S awbRec = awb;
-    ASSERT_EQ(ParseSet<CParamAWB>(answer, &awbRec, 0, 0), 0);
-    EXPECT_TRUE(SameBytes(&awbRec, &awb, sizeof(awb)));
-
-    const NSD_IMG_CFG_S img = Patterned<NSD_IMG_CFG_S>();
-    NSD_IMG_CFG_S imgRec = img;
-    ASSERT_EQ(ParseSet<CParamImg>(answer, &imgRec, 0, 0), 0);
-    EXPECT_TRUE(SameBytes(&imgRec, &img, sizeof(img)));
-
-    const NSD_ISP_CFG_S isp = Patterned<NSD_ISP_CFG_S>();
-    NSD_ISP_CFG_S ispRec = isp;
-    ASSERT_EQ(ParseSet<CParamIsp>(answer, &ispRec, 0, 0), 0);
-    EXPECT_TRUE(SameBytes(&ispRec, &isp, sizeof(isp)));
+    EXPECT_TRUE((LeftAsPassed<CParamAE, NSD_AE_CFG_S>(answer)));
+    EXPECT_TRUE((LeftAsPassed<CParamAWB, NSD_AWB_CFG_S>(answer)));
+    EXPECT_TRUE((LeftAsPassed<CParamImg, NSD_IMG_CFG_S>(answer)));
+    EXPECT_TRUE((LeftAsPassed<CParamIsp, NSD_ISP_CFG_S>(answer)));
 }
 
 TEST(ImageRecords, SharedConverterRules)
@@ -168,9 +157,9 @@ TEST(ImageRecords, NumbersUseTheAutomaticBaseAndKeepTheLowBits)
         NSD_AE_CFG_S rec;
         std::memset(&rec, 0x77, sizeof(rec));
         const std::string t = c.text;
-        ASSERT_EQ(ParseSet<CParamAE>("<root><ae ch='0' id='0' blc='" + t + "' nuc_interval='" + t
-                                         + "' max_gain='" + t + "'/></root>",
-                                     &rec, 0, 0),
+        ASSERT_EQ(ParseInto<CParamAE>("<root><ae ch='0' id='0' blc='" + t + "' nuc_interval='" + t
+                                          + "' max_gain='" + t + "'/></root>",
+                                      &rec, 0, 0),
                   0);
         EXPECT_EQ(+rec.blc, +c.blc) << c.text;
         EXPECT_EQ(+rec.nuc_interval, +c.nuc_interval) << c.text;
@@ -193,8 +182,8 @@ TEST(ImageRecords, WdrLevelIsReadAsADecimalFraction)
         NSD_ISP_CFG_S rec {};
         rec.wdr_level = 9.0f;
         ASSERT_EQ(
-            ParseSet<CParamIsp>(std::string("<root><isp ch='0' id='0' wdr_level='") + c.text + "'/></root>",
-                                &rec, 0, 0),
+            ParseInto<CParamIsp>(std::string("<root><isp ch='0' id='0' wdr_level='") + c.text + "'/></root>",
+                                 &rec, 0, 0),
             0);
         EXPECT_FLOAT_EQ(+rec.wdr_level, c.level) << c.text;
     }
@@ -208,7 +197,7 @@ TEST(ImageRecords, EveryAttributeReachesItsField)
           "nuc_mode='10' blc='11' hl='12' nuc_interval='13' smooth_interval='14' fix_again='15' "
           "fix_dgain='16' fix_ispgain='17' slow_shutter='18'/></root>";
     NSD_AE_CFG_S a {};
-    ASSERT_EQ(ParseSet<CParamAE>(ae, &a, 0, 0), 0);
+    ASSERT_EQ(ParseInto<CParamAE>(ae, &a, 0, 0), 0);
     const unsigned aeValues[] = { a.mode,         a.meter,           a.antiflicker, a.fixgain_flag,
                                   a.max_shutter,  a.fix_shutter,     a.max_gain,    a.fix_gain,
                                   a.flicker_type, a.nuc_mode,        a.blc,         a.hl,
@@ -223,7 +212,7 @@ TEST(ImageRecords, EveryAttributeReachesItsField)
           "iris_speed='10' defog='11' gamma_mode='12' dis='13' ldc='14' ldc_strength='15' "
           "digital_zoom='16' wdr_type='17' wdr_level='18'/></root>";
     NSD_ISP_CFG_S s {};
-    ASSERT_EQ(ParseSet<CParamIsp>(isp, &s, 0, 0), 0);
+    ASSERT_EQ(ParseInto<CParamIsp>(isp, &s, 0, 0), 0);
     const unsigned ispValues[]
         = { s.color_mode, s.noise,     s.img_stabilize, s.wdr_mode,     s.brightness, s.saturation,
             s.contrast,   s.sharpness, s.auto_iris,     s.iris_speed,   s.defog,      s.gamma_mode,
@@ -236,7 +225,7 @@ TEST(ImageRecords, EveryAttributeReachesItsField)
                             "n2d_threshold='5' d2n_sec='64800' n2d_sec='21600' light_mode='8' ir_bright='9' "
                             "white_bright='10' bright_control_mode='11'/></root>";
     NSD_IMG_CFG_S d {};
-    ASSERT_EQ(ParseSet<CParamImg>(img, &d, 0, 0), 0);
+    ASSERT_EQ(ParseInto<CParamImg>(img, &d, 0, 0), 0);
     const unsigned imgValues[]
         = { d.profile, d.icr_mode,   d.sensitivity, d.d2n_threshold, d.n2d_threshold,      d.d2n_sec,
             d.n2d_sec, d.light_mode, d.ir_bright,   d.white_bright,  d.bright_control_mode };
@@ -245,9 +234,9 @@ TEST(ImageRecords, EveryAttributeReachesItsField)
         EXPECT_EQ(imgValues[i], imgExpected[i]) << "day/night attribute " << i;
 
     NSD_AWB_CFG_S w {};
-    ASSERT_EQ(ParseSet<CParamAWB>("<root><awb ch='0' id='0' mode='2' rgb='1' rgain='300' grgain='40' "
-                                  "gbgain='50' bgain='60'/></root>",
-                                  &w, 0, 0),
+    ASSERT_EQ(ParseInto<CParamAWB>("<root><awb ch='0' id='0' mode='2' rgb='1' rgain='300' grgain='40' "
+                                   "gbgain='50' bgain='60'/></root>",
+                                   &w, 0, 0),
               0);
     EXPECT_EQ(+w.mode, 2);
     EXPECT_EQ(+w.rgb, 1);
@@ -259,109 +248,63 @@ TEST(ImageRecords, EveryAttributeReachesItsField)
 
 // ---- Requests ----
 
-TEST(ImageRecords, ExposureRequestCarriesFlickerTypeNinthAndClosesOnItsOwnLine)
+// Each element read into a record and built back gives the same attributes in
+// the same order: the request's order and number forms.
+TEST(ImageRecords, RequestsCarryEveryFieldInTheCameraOrder)
 {
-    NSD_AE_CFG_S rec = Patterned<NSD_AE_CFG_S>(); // reserved bytes must not show
-    rec.mode = 2;
-    rec.meter = 1;
-    rec.antiflicker = 0;
-    rec.fixgain_flag = 1;
-    rec.max_shutter = 9;
-    rec.fix_shutter = 8;
-    rec.max_gain = 100;
-    rec.fix_gain = 50;
-    rec.flicker_type = 1;
-    rec.nuc_mode = 0;
-    rec.blc = 3;
-    rec.hl = 4;
-    rec.nuc_interval = 600;
-    rec.smooth_interval = 70;
-    rec.fix_again = 1024;
-    rec.fix_dgain = 2048;
-    rec.fix_ispgain = 4096;
-    rec.slow_shutter = 1;
-    EXPECT_EQ(
-        BuiltSet<CParamAE>(&rec, 1, 1),
-        std::string(kUtf8Head)
-            + "<ae ch='1' id='1' mode='2' meter='1' antiflicker='0' fixgain_flag='1' max_shutter='9' "
-              "fix_shutter='8' flicker_type='1' max_gain='100' fix_gain='50' nuc_mode='0' blc='3' hl='4' "
-              "nuc_interval='600' smooth_interval='70' fix_again='1024' fix_dgain='2048' "
-              "fix_ispgain='4096' slow_shutter='1'>\n</ae>\n</root>\n");
+    const struct
+    {
+        const char *name;
+        std::string (*rebuilt)(const std::string &element, int channel, int set);
+        int channel;
+        int set;
+        const char *element; // up to the end of the start tag's attributes
+        const char *end;
+    } cases[] = {
+        // flicker_type goes ninth; the element closes on its own line.
+        { "exposure", &Rebuilt<CParamAE, NSD_AE_CFG_S>, 1, 1,
+          "<ae ch='1' id='1' mode='2' meter='1' antiflicker='0' fixgain_flag='1' max_shutter='9' "
+          "fix_shutter='8' flicker_type='1' max_gain='100' fix_gain='50' nuc_mode='0' blc='3' hl='4' "
+          "nuc_interval='600' smooth_interval='70' fix_again='1024' fix_dgain='2048' "
+          "fix_ispgain='4096' slow_shutter='1'",
+          ">\n</ae>\n" },
+        { "white balance", &Rebuilt<CParamAWB, NSD_AWB_CFG_S>, 0, 1,
+          "<awb ch='0' id='1' mode='2' rgb='1' rgain='10' grgain='20' gbgain='30' bgain='65535'", "/>\n" },
+        // No id, whatever set the caller passes.
+        { "day/night", &Rebuilt<CParamImg, NSD_IMG_CFG_S>, 2, 1,
+          "<img ch='2' profile='1' icr_mode='3' sensitivity='2' d2n_threshold='20' n2d_threshold='60' "
+          "d2n_sec='64800' n2d_sec='21600' light_mode='2' ir_bright='80' white_bright='90' "
+          "bright_control_mode='1'",
+          ">\n</img>\n" },
+        // wdr_level and wdr_type follow wdr_mode.
+        { "image tuning", &Rebuilt<CParamIsp, NSD_ISP_CFG_S>, 0, 1,
+          "<isp ch='0' id='1' color_mode='1' noise='2' img_stabilize='3' wdr_mode='4' wdr_level='1.50' "
+          "wdr_type='17' brightness='5' saturation='6' contrast='7' sharpness='8' auto_iris='9' "
+          "iris_speed='10' defog='11' gamma_mode='12' dis='13' ldc='14' ldc_strength='15' "
+          "digital_zoom='16'",
+          "/>\n" },
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(c.rebuilt(std::string(c.element) + "/>", c.channel, c.set),
+                  std::string(kUtf8Head) + c.element + c.end + "</root>\n")
+            << c.name;
+    }
 }
 
-TEST(ImageRecords, WhiteBalanceAndDayNightRequests)
+TEST(ImageRecords, TuningWdrLevelIsSentWithTwoDecimals)
 {
-    NSD_AWB_CFG_S awb {};
-    awb.mode = 2;
-    awb.rgb = 1;
-    awb.rgain = 10;
-    awb.grgain = 20;
-    awb.gbgain = 30;
-    awb.bgain = 65535;
-    EXPECT_EQ(BuiltSet<CParamAWB>(&awb, 0, 1),
-              std::string(kUtf8Head)
-                  + "<awb ch='0' id='1' mode='2' rgb='1' rgain='10' grgain='20' gbgain='30' bgain='65535'/>\n"
-                    "</root>\n");
-
-    // No id, whatever set the caller passes.
-    NSD_IMG_CFG_S img {};
-    img.profile = 1;
-    img.icr_mode = 3;
-    img.sensitivity = 2;
-    img.d2n_threshold = 20;
-    img.n2d_threshold = 60;
-    img.d2n_sec = 64800;
-    img.n2d_sec = 21600;
-    img.light_mode = 2;
-    img.ir_bright = 80;
-    img.white_bright = 90;
-    img.bright_control_mode = 1;
-    EXPECT_EQ(
-        BuiltSet<CParamImg>(&img, 2, 1),
-        std::string(kUtf8Head)
-            + "<img ch='2' profile='1' icr_mode='3' sensitivity='2' d2n_threshold='20' n2d_threshold='60' "
-              "d2n_sec='64800' n2d_sec='21600' light_mode='2' ir_bright='80' white_bright='90' "
-              "bright_control_mode='1'>\n</img>\n</root>\n");
-}
-
-TEST(ImageRecords, TuningRequestOrderAndWdrLevelWithTwoDecimals)
-{
-    NSD_ISP_CFG_S rec {};
-    rec.color_mode = 1;
-    rec.noise = 2;
-    rec.img_stabilize = 3;
-    rec.wdr_mode = 4;
-    rec.brightness = 5;
-    rec.saturation = 6;
-    rec.contrast = 7;
-    rec.sharpness = 8;
-    rec.auto_iris = 9;
-    rec.iris_speed = 10;
-    rec.defog = 11;
-    rec.gamma_mode = 12;
-    rec.dis = 13;
-    rec.ldc = 14;
-    rec.ldc_strength = 15;
-    rec.digital_zoom = 16;
-    rec.wdr_type = 17;
-    rec.wdr_level = 1.5f;
-    EXPECT_EQ(
-        BuiltSet<CParamIsp>(&rec, 0, 1),
-        std::string(kUtf8Head)
-            + "<isp ch='0' id='1' color_mode='1' noise='2' img_stabilize='3' wdr_mode='4' wdr_level='1.50' "
-              "wdr_type='17' brightness='5' saturation='6' contrast='7' sharpness='8' auto_iris='9' "
-              "iris_speed='10' defog='11' gamma_mode='12' dis='13' ldc='14' ldc_strength='15' "
-              "digital_zoom='16'/>\n</root>\n");
-
     const struct
     {
         float level;
         const char *text;
-    } levels[]
-        = { { 7.0f, "wdr_level='7.00'" }, { 0.0f, "wdr_level='0.00'" }, { 2.345f, "wdr_level='2.35'" } };
+    } levels[] = { { 1.5f, "wdr_level='1.50'" },
+                   { 7.0f, "wdr_level='7.00'" },
+                   { 0.0f, "wdr_level='0.00'" },
+                   { 2.345f, "wdr_level='2.35'" } };
     for (const auto &l : levels) {
+        NSD_ISP_CFG_S rec {};
         rec.wdr_level = l.level;
-        EXPECT_NE(BuiltSet<CParamIsp>(&rec, 0, 0).find(l.text), std::string::npos) << l.text;
+        EXPECT_NE(Built<CParamIsp>(&rec, 0, 0).find(l.text), std::string::npos) << l.text;
     }
 }
 
@@ -390,7 +333,7 @@ TEST_F(ImageCamera, ExposureOfOneSetRoundTrips)
     set1.max_gain = 77;
     set1.flicker_type = 1;
     ASSERT_EQ(session->SetParam(NSD_PARAM_AE, &set1, 0, 1), 0);
-    EXPECT_EQ(LastWritten(), QByteArray::fromStdString(BuiltSet<CParamAE>(&set1, 0, 1)));
+    EXPECT_EQ(LastWritten(), QByteArray::fromStdString(Built<CParamAE>(&set1, 0, 1)));
 
     NSD_AE_CFG_S back {};
     ASSERT_EQ(session->GetParam(NSD_PARAM_AE, &back, 0, 1), 0);

@@ -1,3 +1,4 @@
+#include "device_protocol/netsdk_def.h"
 #include "device_protocol/paramkindtable.h"
 #include "tests/device_protocol/param_object/paramcamera.h"
 
@@ -117,12 +118,6 @@ QString SetPath(const KindRequests &k)
     return QString::fromLatin1(k.get).replace(QStringLiteral("?get="), QStringLiteral("?set="));
 }
 
-// Kinds whose converters write their records; the others refuse a write before sending.
-bool BuildsItsRecord(int kind)
-{
-    return kind == 1 || kind == 25 || kind == 76 || kind == 187;
-}
-
 class KindRequestsTest : public ParamCamera, public ::testing::WithParamInterface<int>
 {
 protected:
@@ -157,14 +152,13 @@ TEST_P(KindRequestsTest, ReadWriteAndExportGoWhereTheTableSays)
     camera->log().clear();
     const int written = session->SetParam(kind, record.data(), 0, 0);
     seen = Requests();
-    if (expected && expected->set && BuildsItsRecord(kind)) {
+    if (expected && expected->set) {
+        // Every writable kind's converter builds a zeroed record.
         ASSERT_EQ(seen.size(), 1) << "write of kind " << kind;
         EXPECT_TRUE(seen[0].target.startsWith(SetPath(*expected) + "&auth=" + authId + "&data="))
             << qPrintable(seen[0].target);
-        EXPECT_EQ(written, 0);
-    } else if (expected && expected->set) {
-        // A converter that cannot build its record yet refuses before anything is sent.
-        EXPECT_TRUE(seen.isEmpty() || seen[0].target.startsWith(SetPath(*expected) + "&auth="));
+        // The simulated camera has no face-extension fixture and answers that write with its code.
+        EXPECT_EQ(written, kind == NSD_PARAM_FACEEX ? NSD_CODE_URL_PATH_ERROR : 0);
     } else {
         EXPECT_EQ(written, NETSDK_ERR_FAILED);
         EXPECT_TRUE(seen.isEmpty()) << "kind " << kind << " cannot be written";

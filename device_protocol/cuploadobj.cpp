@@ -131,13 +131,8 @@ int CUploadObj::Prepare()
     int filled = 0;
     const Clock clock;
     for (;;) {
-        if (m_abort)
-            return NETSDK_ERR_UPLOAD;
-        const int r = ReceiveFramed(buffer.data() + filled, kReplyBuffer - filled, 1, kReceiveMs);
-        if (r < 1 && r != -2)
-            return NETSDK_ERR_FAILED;
-        if (r > 0)
-            filled += r;
+        if (const int r = ReceiveMore(buffer, filled))
+            return r;
         // The first header received decides.
         if (filled >= static_cast<int>(sizeof(NSD_FRAME_HEADER))
             && Le16(buffer.data() + 8) == NSD_FRAME_UPGRADE_PREPARE)
@@ -146,6 +141,18 @@ int CUploadObj::Prepare()
             return NETSDK_ERR_FAILED;
         QThread::msleep(10);
     }
+}
+
+int CUploadObj::ReceiveMore(std::vector<uint8_t> &buffer, int &filled)
+{
+    if (m_abort)
+        return NETSDK_ERR_UPLOAD;
+    const int r = ReceiveFramed(buffer.data() + filled, kReplyBuffer - filled, 1, kReceiveMs);
+    if (r < 1 && r != -2)
+        return NETSDK_ERR_FAILED;
+    if (r > 0)
+        filled += r;
+    return 0;
 }
 
 int CUploadObj::SendPackage(const char *path, void *userValue)
@@ -194,13 +201,8 @@ int CUploadObj::FollowUpgrade(void *userValue)
     int filled = 0;
     const Clock clock;
     while (!clock.Passed(g_doneWaitMs)) {
-        if (m_abort)
-            return NETSDK_ERR_UPLOAD;
-        const int r = ReceiveFramed(buffer.data() + filled, kReplyBuffer - filled, 1, kReceiveMs);
-        if (r < 1 && r != -2)
-            return NETSDK_ERR_FAILED;
-        if (r > 0)
-            filled += r;
+        if (const int r = ReceiveMore(buffer, filled))
+            return r;
         int at = 0;
         for (; filled - at >= kReplySize; at += kReplySize) {
             const uint8_t *record = buffer.data() + at;

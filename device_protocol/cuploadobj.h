@@ -3,6 +3,8 @@
 #include "device_protocol/netbase.h"
 
 #include <atomic>
+#include <cstdint>
+#include <vector>
 
 namespace NETSDK {
 
@@ -41,6 +43,9 @@ private:
     int Prepare();
     int SendPackage(const char *path, void *userValue);
     int FollowUpgrade(void *userValue);
+    // Adds the reply bytes that arrive after filled; 0 (also when none came yet),
+    // or the code that ends the wait: an abort or a broken connection.
+    int ReceiveMore(std::vector<uint8_t> &buffer, int &filled);
 
     std::atomic<bool> m_abort { false };
 };

@@ -33,7 +33,7 @@ template<typename Converter> std::string Built(const void *record, int channel =
     return xml;
 }
 
-std::string Repeat(const std::string &text, int times)
+inline std::string Repeat(const std::string &text, int times)
 {
     std::string out;
     for (int i = 0; i < times; ++i)

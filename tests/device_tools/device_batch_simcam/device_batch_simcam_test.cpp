@@ -10,6 +10,8 @@
 
 #include "device_protocol/cuploadobj.h"
 #include "device_protocol/netsdk.h"
+#include "device_protocol/paramkindtable.h"
+#include "device_protocol/paramtime.h"
 #include "device_protocol/sdkcontext.h"
 #include "tools/simcam/simcamera.h"
 
@@ -154,6 +156,26 @@ TEST_F(DeviceBatchSimcamTest, TalkReachesEveryTickedCameraOnce)
               0); // no session: nothing sent
     QThread::msleep(100);
     EXPECT_EQ(cameras[0]->log().select(audio).size(), 1);
+}
+
+TEST_F(DeviceBatchSimcamTest, SaveReachesEveryCameraAndOneRefusalFailsTheBatch)
+{
+    StartFleet(3);
+    cameras[1]->setFault(QStringLiteral("/cgi/network.cgi?set=time"), *SimFault::parse("code:532274"));
+    NSD_TIME_CFG_S time;
+    ASSERT_EQ(DeviceToolsApp::GetDeviceObject(macs[0])->GetParam(NSD_PARAM_TIME, &time, 0, 0), 0);
+    probe.Take();
+
+    EXPECT_EQ(DeviceToolsApp::SetParamToChecked(NSD_PARAM_TIME, &time, 0, 0), NETSDK_ERR_FAILED);
+    QCoreApplication::processEvents();
+    const int expected[] = { 0, 532274, 0 };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cameras[size_t(i)]->log().http("/cgi/network.cgi?set=time").size(), 1);
+        EXPECT_EQ(DeviceToolsApp::GetDeviceObject(macs[i])->GetLastResult(), expected[i]);
+        EXPECT_TRUE(probe.Lines().contains(QString("FactoryResult %1 5 %2").arg(macs[i]).arg(expected[i])));
+    }
+    EXPECT_EQ(probe.Matching("ShowConfigureStatus"), QStringList { "ShowConfigureStatus 1 " + macs[1] });
 }
 
 TEST_F(DeviceBatchSimcamTest, CapKeepsUploadsToTwoAndEveryDeviceFinishes)

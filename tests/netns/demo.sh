@@ -2,7 +2,12 @@
 # demo.sh APP [SIMCAM-OPTIONS...]: runs APP (the program) under the current display in a network
 # namespace of its own, with the simulated cameras of demo_fleet.conf in a second namespace beside
 # it; nothing either sends leaves the two. Needs root (asks through sudo); the program itself runs
-# as the user who called sudo. Extra options go to simcam, e.g. --set password=secret.
+# as the user who called sudo. Extra options go to simcam after the account, e.g.
+# --set password=other for cameras that refuse the program's login.
+# The program runs with settings of its own (a private folder, removed at the end) whose account
+# the cameras share: QVX_DEMO_USER (default admin) and QVX_DEMO_PASSWORD (default: made for this
+# run). It is kept away from the desktop's credential store, whose password it would otherwise
+# prefer and overwrite.
 # QVX_SIMCAM and QVX_NETNS_GUARD override where simcam and netns_guard are (default: the build
 # folder that holds APP).
 set -euo pipefail
@@ -16,23 +21,45 @@ export QVX_NETNS_GUARD=${QVX_NETNS_GUARD:-$build/tests/netns/netns_guard}
 
 if [ "$(id -u)" -ne 0 ]; then
     exec sudo QVX_SIMCAM="$simcam" QVX_NETNS_GUARD="$QVX_NETNS_GUARD" \
-        --preserve-env=DISPLAY,WAYLAND_DISPLAY,XAUTHORITY,XDG_RUNTIME_DIR,QT_QPA_PLATFORM "$0" "$app" "$@"
+        --preserve-env=DISPLAY,WAYLAND_DISPLAY,XAUTHORITY,XDG_RUNTIME_DIR,QT_QPA_PLATFORM,QVX_DEMO_USER,QVX_DEMO_PASSWORD \
+        "$0" "$app" "$@"
 fi
 for program in "$app" "$simcam" "$QVX_NETNS_GUARD"; do
     [ -x "$program" ] || { echo "demo: $program is missing; build first" >&2; exit 1; }
+done
+user=${QVX_DEMO_USER:-admin}
+password=${QVX_DEMO_PASSWORD:-$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')}
+for value in "$user" "$password"; do
+    # Both go unquoted into a simcam --set list and an INI line.
+    [[ "$value" =~ ^[A-Za-z0-9._@%+-]+$ ]] \
+        || { echo "demo: QVX_DEMO_USER and QVX_DEMO_PASSWORD take letters, digits and ._@%+-" >&2; exit 2; }
 done
 
 . "$here/lib.sh"
 netns_require
 netns_setup
 
-log=$(mktemp /tmp/quorvex-demo-cameras.XXXXXX)
-netns_start_cameras "$simcam" "$here/demo_fleet.conf" "$log" "$@"
-grep '^simcam: camera' "$log" || true
-echo "demo: camera log in $log; the program runs in namespace $QVX_NS_TOOL ($QVX_TOOL_IP)"
-
 run_as=()
 if [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
     run_as=(runuser -u "$SUDO_USER" --)
 fi
-netns_tool_exec "${run_as[@]}" "$app"
+settings=$(mktemp -d /tmp/quorvex-demo-settings.XXXXXX)
+demo_cleanup()
+{
+    local rc=$?
+    set +e
+    rm -rf "$settings"
+    (exit $rc)
+    netns_cleanup
+}
+trap demo_cleanup EXIT
+mkdir -p "$settings/Documents/Velmora"
+printf '[User]\nUser=%s\nDefaultPassword=%s\n' "$user" "$password" >"$settings/Documents/Velmora/config.ini"
+[ ${#run_as[@]} -eq 0 ] || chown -R "$SUDO_USER" "$settings"
+
+log=$(mktemp /tmp/quorvex-demo-cameras.XXXXXX)
+netns_start_cameras "$simcam" "$here/demo_fleet.conf" "$log" --set "user=$user,password=$password" "$@"
+grep '^simcam: camera' "$log" || true
+echo "demo: camera log in $log; the program runs in namespace $QVX_NS_TOOL ($QVX_TOOL_IP)"
+
+netns_tool_exec "${run_as[@]}" env PUBLIC="$settings" DBUS_SESSION_BUS_ADDRESS=disabled: "$app"

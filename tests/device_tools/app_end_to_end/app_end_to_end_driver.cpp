@@ -1,7 +1,9 @@
 // Runs the program's own start-up in the tool namespace with the cameras of FLEET-FILE, then checks:
-// the window shows and lists every camera's MAC in the three tabs; a language switch rebuilds the
-// tabs, whose lists the new timed search fills again; the title bar's close button ends the event
-// loop with status 0 and config.ini holds the twelve groups in order.
+// the window shows and lists every camera's MAC in the three tabs, each logged in with the account
+// the program reads from its settings (the fleet's password written there as the default);
+// a language switch rebuilds the tabs, whose lists the new timed search fills again and whose
+// cameras log in again; the title bar's close button ends the event loop with status 0 and
+// config.ini holds the twelve groups in order.
 // With QVX_SCREENSHOTS=<folder> it also saves the main window in the Default, Black and Gray skins.
 #include "device_tools/appsettings.h"
 #include "device_tools/appstartup.h"
@@ -10,6 +12,7 @@
 #include "device_tools/framelesswindow.h"
 #include "device_tools/mainwindow.h"
 #include "device_tools/skinloader.h"
+#include "tests/device_tools/support/memorycredentialstore.h"
 #include "tools/simcam/discovery/simnetworkguard.h"
 
 #include <QApplication>
@@ -18,14 +21,17 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -38,20 +44,21 @@ void check(bool ok, const QString &what)
         ++g_failures;
 }
 
-QStringList fleetMacs(const QString &path)
+// The value of KEY for every camera line of the fleet file, empty where the line has none.
+QStringList fleetValues(const QString &path, const QString &key)
 {
-    QStringList macs;
+    QStringList values;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return macs;
-    const QRegularExpression mac("\\bmac=([0-9A-Fa-f:]{17})");
+        return values;
+    const QRegularExpression setting(
+        QStringLiteral("(?:^|\\s)%1=(\\S*)").arg(QRegularExpression::escape(key)));
     for (const QString &line : QString::fromUtf8(file.readAll()).split('\n')) {
-        const QRegularExpressionMatch m = mac.match(line);
-        if (!line.startsWith('#') && m.hasMatch())
-            macs << m.captured(1).toUpper();
+        if (line.trimmed().isEmpty() || line.startsWith('#'))
+            continue;
+        values << setting.match(line).captured(1);
     }
-    macs.sort();
-    return macs;
+    return values;
 }
 
 // Runs the event loop until the condition holds or the time is up.
@@ -77,6 +84,20 @@ bool listsAll(MainWindow *window, const QStringList &macs)
         listed.sort();
         if (listed != macs)
             return false;
+    }
+    return true;
+}
+
+// Every row of the three tabs shows the logged-in status.
+bool allOnline(MainWindow *window, const QStringList &macs)
+{
+    if (!listsAll(window, macs))
+        return false;
+    for (DeviceListTab *tab : { window->searchTab(), window->paramTab(), window->exportTab() }) {
+        for (int i = 0; i < tab->list()->topLevelItemCount(); ++i) {
+            if (tab->list()->topLevelItem(i)->text(1) != DeviceListTab::tr("Online"))
+                return false;
+        }
     }
     return true;
 }
@@ -130,9 +151,15 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s FLEET-FILE\n", argv[0]);
         return 2;
     }
-    const QStringList macs = fleetMacs(QString::fromLocal8Bit(argv[1]));
-    if (macs.isEmpty()) {
-        std::fprintf(stderr, "no cameras with a mac= setting in %s\n", argv[1]);
+    const QString fleet = QString::fromLocal8Bit(argv[1]);
+    QStringList macs = fleetValues(fleet, QStringLiteral("mac"));
+    for (QString &mac : macs)
+        mac = mac.toUpper(); // as the program lists them
+    QStringList passwords = fleetValues(fleet, QStringLiteral("password"));
+    macs.sort();
+    passwords.removeDuplicates();
+    if (macs.isEmpty() || macs.contains(QString()) || passwords.size() != 1 || passwords[0].isEmpty()) {
+        std::fprintf(stderr, "every camera of %s needs a mac= and the same password= setting\n", argv[1]);
         return 2;
     }
     const QString screenshots = qEnvironmentVariable("QVX_SCREENSHOTS");
@@ -140,6 +167,15 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir publicFolder;
     qputenv("PUBLIC", publicFolder.path().toLocal8Bit());
+
+    // The program's account: the cameras' password as its default password setting.
+    MemoryCredentialStore store;
+    AppSettings::SetCredentialStore(&store);
+    AppSettings::MakePrivateFolder(AppSettings::UserFolder());
+    {
+        QSettings settings(AppSettings::UserFolder() + QStringLiteral("/config.ini"), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("User/DefaultPassword"), passwords[0]);
+    }
 
     AppStartup::beforeApplication();
     QApplication app(argc, argv);
@@ -149,8 +185,17 @@ int main(int argc, char **argv)
     check(frame->findChild<MainWindow *>() == window.data(), "the main window is the frame's content");
 
     check(waitFor([&] { return listsAll(window, macs); }, 12000), "the three tabs list " + macs.join(' '));
+    check(waitFor([&] { return allOnline(window, macs); }, 12000), "every camera logs in and shows Online");
     if (!screenshots.isEmpty())
         saveScreenshots(frame.get(), screenshots);
+
+    // The login reports (kind 7, result 1) of the cameras found after the switch.
+    std::set<QString> loggedIn;
+    QObject::connect(window, &MainWindow::FactoryResult, window,
+                     [&loggedIn](const QString &mac, int type, int result, const QString &) {
+                         if (type == 7 && result == 1)
+                             loggedIn.insert(mac);
+                     });
 
     // A language switch rebuilds the tabs; the timed search it starts fills them again.
     QPointer<DeviceListTab> oldSearch = window->searchTab();
@@ -159,6 +204,10 @@ int main(int argc, char **argv)
           "after the switch the tabs are new and empty");
     check(window->tabWidget()->tabText(0) == QString::fromUtf8("搜索"), "the rebuilt tabs speak Chinese");
     check(waitFor([&] { return listsAll(window, macs); }, 12000), "the new search lists the cameras again");
+    check(waitFor([&] { return allOnline(window, macs) && loggedIn.size() == size_t(macs.size()); }, 12000),
+          "the cameras log in again and each reports its login");
+    check(std::set<QString>(macs.cbegin(), macs.cend()) == loggedIn,
+          "the login reports name the fleet's cameras");
 
     // Close through the title bar; the close handling leaves the event loop with 0.
     auto *close = frame->findChild<QPushButton *>(QStringLiteral("closeButton"));
@@ -175,6 +224,7 @@ int main(int argc, char **argv)
     check(DeviceToolsApp::GetDeviceCount() == 0, "the registry is empty after the close");
 
     frame.reset();
+    AppSettings::SetCredentialStore(nullptr);
     std::fprintf(stderr, "%s\n", g_failures ? "FAILED" : "PASSED");
     return g_failures ? 1 : 0;
 }

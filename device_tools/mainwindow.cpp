@@ -3,6 +3,9 @@
 #include "device_tools/appsettings.h"
 #include "device_tools/devicelisttab.h"
 #include "device_tools/devicetoolsapp.h"
+#include "device_tools/formpopconfigure.h"
+#include "device_tools/framelesswindow.h"
+#include "device_tools/uihelper.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -31,6 +34,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     InitTabs();
 
+    qRegisterMetaType<QVector<DevicePtr>>("QVector<DevicePtr>");
     connect(this, &MainWindow::NetResult, this, &MainWindow::OnNetResult);
     connect(this, &MainWindow::SearchResult, this, &MainWindow::OnSearchResult);
     connect(this, &MainWindow::RemoveAllDevice, this, &MainWindow::OnRemoveAllDevice);
@@ -38,6 +42,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(this, &MainWindow::FactoryResult, this, &MainWindow::OnFactoryResult);
     connect(this, &MainWindow::StopSearch, this, &MainWindow::OnStopSearch);
     connect(this, &MainWindow::StartSearch, this, &MainWindow::OnStartSearch);
+    connect(this, &MainWindow::ShowConfigureStatus, this, &MainWindow::OnShowConfigureStatus);
     connect(this, &MainWindow::ReInitForm, this, &MainWindow::OnReInitForm);
 
     DeviceToolsApp::SetMainWindow(this);
@@ -53,6 +58,7 @@ MainWindow::~MainWindow()
     m_tabWidget->blockSignals(true);
     delete m_search;
     delete m_param;
+    CloseConfigureStatus();
     delete m_export;
 }
 
@@ -75,13 +81,27 @@ void MainWindow::ClearTabs()
     m_tabWidget->hide();
     m_tabWidget->clear();
     m_tabWidget->show();
-    for (DeviceListTab **tab : { &m_search, &m_param, &m_export }) {
-        if (*tab) {
-            (*tab)->close();
-            delete *tab;
-            *tab = nullptr;
+    auto drop = [](DeviceListTab *&tab) {
+        if (tab) {
+            tab->close();
+            delete tab;
+            tab = nullptr;
         }
-    }
+    };
+    drop(m_search);
+    drop(m_param);
+    CloseConfigureStatus();
+    drop(m_export);
+}
+
+void MainWindow::CloseConfigureStatus()
+{
+    if (!m_configureStatus)
+        return;
+    // The list goes with its hosting window; an empty frame must not stay behind.
+    QWidget *host = m_configureStatus->window();
+    host->close();
+    delete host;
 }
 
 void MainWindow::SetFullScreen(bool on)
@@ -140,6 +160,28 @@ void MainWindow::OnReInitForm()
     setWindowTitle(tr("Form"));
     ClearTabs();
     InitTabs();
+}
+
+void MainWindow::OnShowConfigureStatus(const QVector<DevicePtr> &devices)
+{
+    if (m_configureStatus)
+        return;
+    auto *list = new FormPopConfigure;
+    m_configureStatus = list;
+
+    auto *window = new FramelessWindow(this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->setWindowFlags(window->windowFlags() | Qt::Dialog);
+    window->setWindowTitle(tr("ERROR"));
+    window->setContentWidget(list);
+    list->setFixedSize(600, 400);
+    window->resize(list->size());
+    list->SetResults(devices);
+
+    UiHelper::centerWidget(window);
+    window->show();
+    window->setDialogMode();
 }
 
 void MainWindow::on_tabWidget_currentChanged(int index)

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "device_tools/deviceobject.h"
+#include "device_tools/formpopconfigure.h"
+
+#include <QPointer>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 class DeviceListTab;
@@ -26,6 +31,8 @@ public:
     DeviceListTab *searchTab() const { return m_search; }
     DeviceListTab *paramTab() const { return m_param; }
     DeviceListTab *exportTab() const { return m_export; }
+    // The open list of failed devices; null when none is open.
+    FormPopConfigure *configureStatus() const { return m_configureStatus; }
 
 signals:
     void NetResult(QString mac, int kind, int state);
@@ -36,6 +43,7 @@ signals:
     void StopSearch();
     void StartSearch();
     void ReInitForm();
+    void ShowConfigureStatus(QVector<DevicePtr> devices);
 
 public slots:
     void OnNetResult(const QString &mac, int kind, int state);
@@ -46,6 +54,8 @@ public slots:
     void OnStopSearch();
     void OnStartSearch();
     void OnReInitForm();
+    // Opens the list of failed devices unless one is open already.
+    void OnShowConfigureStatus(const QVector<DevicePtr> &devices);
     void on_tabWidget_currentChanged(int index);
 
 protected:
@@ -53,11 +63,15 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Closes and deletes the open list of failed devices with its window.
+    void CloseConfigureStatus();
+
     QVBoxLayout *m_layout;
     QTabWidget *m_tabWidget;
     DeviceListTab *m_search = nullptr;
     DeviceListTab *m_param = nullptr;
     DeviceListTab *m_export = nullptr;
+    QPointer<FormPopConfigure> m_configureStatus;
     Qt::WindowStates m_savedState = Qt::WindowNoState;
     bool m_closed = false;
 };

@@ -1,4 +1,5 @@
-// Saves message-box.png and frameless-window.png of the window shell into the given folder.
+// Saves message-box.png, frameless-window.png and batch-result.png of the window shell into the given folder.
+#include "device_tools/formpopconfigure.h"
 #include "device_tools/framelesswindow.h"
 #include "device_tools/quimessageboxdialog.h"
 #include "device_tools/showmessagebox.h"
@@ -14,6 +15,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
@@ -56,8 +59,34 @@ int main(int argc, char *argv[])
     window.setContentWidget(tabs);
     UiHelper::centerWidget(&window);
     window.show();
+
+    // The list of devices on which a save failed, as the main window shows it.
+    FramelessWindow results;
+    results.setWindowTitle(QStringLiteral("ERROR"));
+    auto *list = new FormPopConfigure;
+    results.setContentWidget(list);
+    list->setFixedSize(600, 400);
+    results.resize(list->size());
+    const struct
+    {
+        const char *ip;
+        int result;
+    } failures[] = { { "192.168.1.108", 532227 }, { "192.168.1.121", 532274 }, { "192.168.1.135", -1 } };
+    for (const auto &failure : failures) {
+        DevicePtr device(new DeviceObject());
+        DeviceSearchRecord record;
+        std::memset(&record, 0, sizeof record);
+        std::strncpy(record.ip, failure.ip, sizeof record.ip - 1);
+        device->UpdateSearchInfo(&record, 0);
+        device->SetLastResult(failure.result);
+        list->AddResult(device);
+    }
+    results.show();
+    results.setDialogMode();
+
     QTimer::singleShot(300, [&]() {
         window.grab().save(out.filePath(QStringLiteral("frameless-window.png")));
+        results.grab().save(out.filePath(QStringLiteral("batch-result.png")));
         app.quit();
     });
     return app.exec();

@@ -43,6 +43,24 @@ FramelessWindow::~FramelessWindow()
     delete ui;
 }
 
+FramelessWindow *FramelessWindow::showPopup(QWidget *content, const QString &title, const QSize &size,
+                                            QWidget *parent, bool modal)
+{
+    auto *window = new FramelessWindow(parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (modal)
+        window->setWindowModality(Qt::ApplicationModal);
+    window->setWindowFlags(window->windowFlags() | Qt::Dialog);
+    window->setWindowTitle(title);
+    window->setContentWidget(content);
+    content->setFixedSize(size);
+    window->resize(size);
+    UiHelper::centerWidget(window);
+    window->show();
+    window->setDialogMode();
+    return window;
+}
+
 void FramelessWindow::setContentWidget(QWidget *content)
 {
     ui->contentLayout->setContentsMargins(0, 0, 0, 0);

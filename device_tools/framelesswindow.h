@@ -18,6 +18,11 @@ public:
     explicit FramelessWindow(QWidget *parent = nullptr);
     ~FramelessWindow() override;
 
+    // A popup around content: deleted on close, a dialog, content fixed at size, centred,
+    // shown and put into dialog mode; application-modal when modal.
+    static FramelessWindow *showPopup(QWidget *content, const QString &title, const QSize &size,
+                                      QWidget *parent, bool modal = true);
+
     void setContentWidget(QWidget *content);
     void setDialogMode();
     void hideOptionButton();

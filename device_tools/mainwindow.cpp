@@ -5,7 +5,6 @@
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/formpopconfigure.h"
 #include "device_tools/framelesswindow.h"
-#include "device_tools/uihelper.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -169,19 +168,8 @@ void MainWindow::OnShowConfigureStatus(const QVector<DevicePtr> &devices)
     auto *list = new FormPopConfigure;
     m_configureStatus = list;
 
-    auto *window = new FramelessWindow(this);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowModality(Qt::ApplicationModal);
-    window->setWindowFlags(window->windowFlags() | Qt::Dialog);
-    window->setWindowTitle(tr("ERROR"));
-    window->setContentWidget(list);
-    list->setFixedSize(600, 400);
-    window->resize(list->size());
     list->SetResults(devices);
-
-    UiHelper::centerWidget(window);
-    window->show();
-    window->setDialogMode();
+    FramelessWindow::showPopup(list, tr("ERROR"), QSize(600, 400), this);
 }
 
 void MainWindow::on_tabWidget_currentChanged(int index)

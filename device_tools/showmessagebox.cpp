@@ -2,7 +2,6 @@
 
 #include "device_tools/framelesswindow.h"
 #include "device_tools/quimessageboxdialog.h"
-#include "device_tools/uihelper.h"
 
 #include <QEventLoop>
 #include <QPointer>
@@ -30,22 +29,10 @@ int ShowMessageBox(const QString &title, const QString &text, int type, QWidget 
     QEventLoop loop;
     int result = 1;
 
-    QPointer<FramelessWindow> window = new FramelessWindow(parent);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowModality(Qt::ApplicationModal);
-    window->setWindowFlags(window->windowFlags() | Qt::Dialog);
-    window->setWindowTitle(title);
-
-    auto *dialog = new QUIMessageBoxDialog(window);
+    auto *dialog = new QUIMessageBoxDialog;
     dialog->setMessage(text, type, 0);
     dialog->setQuestionButtons(type);
-    dialog->setFixedSize(300, 120);
-
-    window->setContentWidget(dialog);
-    window->resize(dialog->size());
-    UiHelper::centerWidget(window);
-    window->show();
-    window->setDialogMode();
+    QPointer<FramelessWindow> window = FramelessWindow::showPopup(dialog, title, QSize(300, 120), parent);
 
     auto finish = [&loop, &result, window](int answer) {
         result = answer;

@@ -2,7 +2,6 @@
 
 #include "device_tools/framelesswindow.h"
 #include "device_tools/showmessagebox.h"
-#include "device_tools/uihelper.h"
 #include "device_tools/widgets/iconhelper.h"
 
 #include <QAction>
@@ -267,14 +266,5 @@ void TitleBar::changeSkin()
             services().applyStoredSkin();
     });
 
-    auto *frame = new FramelessWindow(this);
-    frame->setAttribute(Qt::WA_DeleteOnClose);
-    frame->setWindowFlags(frame->windowFlags() | Qt::Dialog);
-    frame->setWindowTitle(tr("Skin"));
-    frame->setContentWidget(editor);
-    editor->setFixedSize(700, 500);
-    frame->resize(editor->size());
-    UiHelper::centerWidget(frame);
-    frame->show();
-    frame->setDialogMode();
+    FramelessWindow::showPopup(editor, tr("Skin"), QSize(700, 500), this, false);
 }

@@ -61,12 +61,7 @@ int main(int argc, char *argv[])
     window.show();
 
     // The list of devices on which a save failed, as the main window shows it.
-    FramelessWindow results;
-    results.setWindowTitle(QStringLiteral("ERROR"));
     auto *list = new FormPopConfigure;
-    results.setContentWidget(list);
-    list->setFixedSize(600, 400);
-    results.resize(list->size());
     const struct
     {
         const char *ip;
@@ -81,12 +76,12 @@ int main(int argc, char *argv[])
         device->SetLastResult(failure.result);
         list->AddResult(device);
     }
-    results.show();
-    results.setDialogMode();
+    FramelessWindow *results
+        = FramelessWindow::showPopup(list, QStringLiteral("ERROR"), QSize(600, 400), nullptr, false);
 
     QTimer::singleShot(300, [&]() {
         window.grab().save(out.filePath(QStringLiteral("frameless-window.png")));
-        results.grab().save(out.filePath(QStringLiteral("batch-result.png")));
+        results->grab().save(out.filePath(QStringLiteral("batch-result.png")));
         app.quit();
     });
     return app.exec();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "coresession.h"
 #include "devicefixtures.h"
 #include "fakenetsdk.h"
 #include "windowprobe.h"
@@ -27,16 +28,11 @@ protected:
             camera.ip = QString("127.0.0.%1").arg(2 + i);
             FakeNetSdk::Instance().SetCamera(camera);
         }
-        DeviceToolsApp::Init();
-        DeviceToolsApp::SetMainWindow(&probe);
-        DeviceToolsApp::SetAccount("admin", "secret");
+        StartCore(&probe);
     }
     void TearDown() override
     {
-        DeviceToolsApp::Shutdown();
-        DeviceToolsApp::SetMainWindow(nullptr);
-        DeviceToolsApp::SetSearchTimes(DeviceToolsApp::kTimedSearchMs, DeviceToolsApp::kSearchGuardMs);
-        EXPECT_EQ(DeviceObject::LiveCount(), 0);
+        EndCore();
         EXPECT_EQ(FakeNetSdk::Instance().LiveHandles(), 0);
         EXPECT_EQ(FakeNetSdk::Instance().StaleUses(), 0);
     }

@@ -1,5 +1,6 @@
 // Talk and firmware upgrade over the ticked devices, through the real protocol layer,
 // against simulated cameras on loopback.
+#include "../core_support/coresession.h"
 #include "../core_support/devicefixtures.h"
 #include "../core_support/windowprobe.h"
 
@@ -39,19 +40,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        DeviceToolsApp::Init();
-        DeviceToolsApp::SetMainWindow(&probe);
-        DeviceToolsApp::SetAccount("admin", "secret");
+        StartCore(&probe);
     }
     void TearDown() override
     {
-        DeviceToolsApp::Shutdown();
-        DeviceToolsApp::SetMainWindow(nullptr);
-        DeviceToolsApp::SetUpgradeShutdownWait(-1);
+        EndCore();
         NETSDK::CSdkContext::Instance().SetKeepAliveIntervalForTest(0);
         NETSDK::CUploadObj::SetWaitsForTest(0, 0);
         AppSettings::UpgradeThreadMax = 0;
-        EXPECT_EQ(DeviceObject::LiveCount(), 0);
         EXPECT_EQ(UpgradeCounter::Count(), 0);
     }
 

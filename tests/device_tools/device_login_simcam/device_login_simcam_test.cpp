@@ -1,5 +1,6 @@
 // The device worker against simulated cameras on loopback, through the real protocol layer.
 // No discovery runs: devices are handed to the registry as a manual add would.
+#include "../core_support/coresession.h"
 #include "../core_support/devicefixtures.h"
 #include "../core_support/windowprobe.h"
 
@@ -28,15 +29,12 @@ class DeviceLoginSimcamTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        DeviceToolsApp::Init();
-        DeviceToolsApp::SetMainWindow(&probe);
+        StartCore(&probe);
     }
     void TearDown() override
     {
-        DeviceToolsApp::Shutdown();
-        DeviceToolsApp::SetMainWindow(nullptr);
+        EndCore();
         NETSDK::CSdkContext::Instance().SetKeepAliveIntervalForTest(0);
-        EXPECT_EQ(DeviceObject::LiveCount(), 0);
     }
 
     std::unique_ptr<SimCamera> Start(int index, const std::function<void(SimCameraConfig &)> &change = {})

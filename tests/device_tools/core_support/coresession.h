@@ -1,0 +1,25 @@
+#pragma once
+
+#include "device_tools/devicetoolsapp.h"
+
+#include <gtest/gtest.h>
+
+#include <QObject>
+
+// The application core started for one test, reporting to window.
+inline void StartCore(QObject *window)
+{
+    DeviceToolsApp::Init();
+    DeviceToolsApp::SetMainWindow(window);
+    DeviceToolsApp::SetAccount("admin", "secret");
+}
+
+// Ends the core, puts its test-time settings back and checks that every device is gone.
+inline void EndCore()
+{
+    DeviceToolsApp::Shutdown();
+    DeviceToolsApp::SetMainWindow(nullptr);
+    DeviceToolsApp::SetSearchTimes(DeviceToolsApp::kTimedSearchMs, DeviceToolsApp::kSearchGuardMs);
+    DeviceToolsApp::SetUpgradeShutdownWait(-1);
+    EXPECT_EQ(DeviceObject::LiveCount(), 0);
+}

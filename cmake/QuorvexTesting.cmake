@@ -1,3 +1,18 @@
+# Environment of every test: the suppressions for Qt's own leaks and, in the ThreadSanitizer
+# build, for the reports that Qt's uninstrumented locks and joins cause.
+set(QUORVEX_TEST_ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan-qt.supp")
+if(QUORVEX_TSAN)
+    list(APPEND QUORVEX_TEST_ENVIRONMENT "TSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/tsan-qt.supp")
+endif()
+
+# quorvex_test_environment(<tests...>): adds that environment; the helpers below call it, a test
+# registered with a plain add_test calls it itself.
+function(quorvex_test_environment)
+    foreach(test ${ARGN})
+        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${QUORVEX_TEST_ENVIRONMENT})
+    endforeach()
+endfunction()
+
 # quorvex_gtest(NAME <ctest name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
 # One executable per unit, registered with CTest under the unit's name.
 function(quorvex_gtest)
@@ -6,6 +21,7 @@ function(quorvex_gtest)
     target_link_libraries(test_${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
     add_test(NAME ${T_NAME} COMMAND test_${T_NAME})
     set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
+    quorvex_test_environment(${T_NAME})
     if(T_LABELS)
         set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")
     endif()
@@ -19,8 +35,8 @@ function(quorvex_qtest)
     set_target_properties(test_${T_NAME} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
     target_link_libraries(test_${T_NAME} PRIVATE ${T_LIBS} Qt5::Test Threads::Threads)
     add_test(NAME ${T_NAME} COMMAND test_${T_NAME})
-    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 300 ENVIRONMENT
-        "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan-qt.supp")
+    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 300 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    quorvex_test_environment(${T_NAME})
     if(T_LABELS)
         set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")
     endif()
@@ -51,6 +67,6 @@ function(quorvex_netns_test)
     add_test(NAME ${T_NAME}
              COMMAND bash ${netns}/run_isolated.sh ${netns}/with_cameras.sh $<TARGET_FILE:netns_guard>
                      $<TARGET_FILE:simcam_exe> ${T_FLEET} ${T_COMMAND})
-    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS netns
-        ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan-qt.supp")
+    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS netns)
+    quorvex_test_environment(${T_NAME})
 endfunction()

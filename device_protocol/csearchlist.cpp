@@ -3,8 +3,6 @@
 #include "device_protocol/cmultisocket.h"
 #include "device_protocol/netsdk_def.h"
 
-#include <QMutexLocker>
-
 namespace NETSDK {
 
 CSearchList::CSearchList() = default;
@@ -52,7 +50,7 @@ int CSearchList::StartSearch(unsigned durationMs, int reserved, const char *loca
     for (const auto &usable : UsableAddresses(QString::fromLatin1(localIp))) {
         auto *runner = new CMultiSocket;
         runner->Start(usable.first, usable.second, durationMs);
-        QMutexLocker locker(&m_lock);
+        std::lock_guard<std::mutex> locker(m_lock);
         m_runners.append(runner);
     }
     return 0;
@@ -64,7 +62,7 @@ int CSearchList::StopSearch()
     // callback on a receive thread may call back into the list without a deadlock.
     QList<CMultiSocket *> runners;
     {
-        QMutexLocker locker(&m_lock);
+        std::lock_guard<std::mutex> locker(m_lock);
         runners.swap(m_runners);
     }
     for (CMultiSocket *runner : qAsConst(runners))
@@ -78,13 +76,13 @@ int CSearchList::StopSearch()
 
 int CSearchList::RunnerCount()
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     return m_runners.size();
 }
 
 int CSearchList::RunningCount()
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     int running = 0;
     for (CMultiSocket *runner : qAsConst(m_runners))
         running += runner->isRunning() ? 1 : 0;

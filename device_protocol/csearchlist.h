@@ -2,9 +2,10 @@
 #pragma once
 
 #include <QList>
-#include <QMutex>
 #include <QNetworkInterface>
 #include <QString>
+
+#include <mutex>
 
 namespace NETSDK {
 
@@ -34,7 +35,7 @@ public:
     static QList<QPair<QNetworkInterface, QString>> UsableAddresses(const QString &localIp);
 
 private:
-    QMutex m_lock;
+    std::mutex m_lock;
     QList<CMultiSocket *> m_runners;
 };
 

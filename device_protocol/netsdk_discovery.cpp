@@ -6,7 +6,7 @@
 #include "device_protocol/sdkcontext.h"
 #include "device_protocol/searchdef.h"
 
-#include <QMutexLocker>
+#include <mutex>
 
 #ifdef __linux__
 #include <sys/socket.h>
@@ -27,7 +27,7 @@ int NETSDK_StopSearch()
 int NETSDK_OpenBroadcast()
 {
     CSdkContext &context = CSdkContext::Instance();
-    QMutexLocker locker(&context.broadcastLock);
+    std::lock_guard<std::mutex> locker(context.broadcastLock);
     if (context.broadcastOpen)
         return 0;
     for (const auto &usable : NETSDK::CSearchList::UsableAddresses(QStringLiteral("0.0.0.0"))) {
@@ -53,7 +53,7 @@ int NETSDK_OpenBroadcast()
 int NETSDK_CloseBroadcast()
 {
     CSdkContext &context = CSdkContext::Instance();
-    QMutexLocker locker(&context.broadcastLock);
+    std::lock_guard<std::mutex> locker(context.broadcastLock);
     for (MERZAN::hSocket *socket : qAsConst(context.broadcastSockets)) {
         socket->close();
         delete socket;
@@ -73,7 +73,7 @@ int NETSDK_BroadcastSend(const void *data, int length, int reserved)
     target.setPort(NETSDK::NSD_SEARCH_DEVICE_PORT);
 
     CSdkContext &context = CSdkContext::Instance();
-    QMutexLocker locker(&context.broadcastLock);
+    std::lock_guard<std::mutex> locker(context.broadcastLock);
     int sent = 0;
     for (MERZAN::hSocket *socket : qAsConst(context.broadcastSockets)) {
         if (socket->sendTo(static_cast<const char *>(data), length, target) == length)

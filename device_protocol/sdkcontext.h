@@ -3,7 +3,6 @@
 #include "device_protocol/netsdk_def.h"
 
 #include <QMap>
-#include <QMutex>
 #include <QVector>
 
 #include <atomic>
@@ -53,7 +52,7 @@ public:
 
     // Broadcast sockets: one UDP socket per local IPv4 address while broadcast is open.
     // Both fields are guarded by broadcastLock.
-    QMutex broadcastLock;
+    std::mutex broadcastLock;
     QVector<MERZAN::hSocket *> broadcastSockets;
     bool broadcastOpen = false;
 

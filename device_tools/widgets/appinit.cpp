@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QMutex>
 #include <QWidget>
 
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -22,10 +22,10 @@ AppInit::AppInit(QObject *parent)
 
 AppInit *AppInit::instance()
 {
-    static QMutex lock;
+    static std::mutex lock;
     // Deleted at process exit.
     static std::unique_ptr<AppInit> self;
-    QMutexLocker locker(&lock);
+    std::lock_guard<std::mutex> locker(lock);
     if (!self)
         self.reset(new AppInit);
     return self.get();

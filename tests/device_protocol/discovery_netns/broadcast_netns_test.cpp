@@ -11,6 +11,8 @@
 
 #include <QThread>
 
+#include <mutex>
+
 using namespace NETSDK;
 using namespace netnstest;
 
@@ -23,7 +25,7 @@ const std::string kTargetMac = "00:1A:2B:88:00:02";
 int OpenSocketCount()
 {
     CSdkContext &context = CSdkContext::Instance();
-    QMutexLocker lock(&context.broadcastLock);
+    std::lock_guard<std::mutex> lock(context.broadcastLock);
     return context.broadcastSockets.size();
 }
 

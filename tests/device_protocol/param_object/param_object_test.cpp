@@ -12,10 +12,10 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QThread>
 
 #include <cstring>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -355,25 +355,23 @@ TEST_F(ParamObject, TwoThreadsGetTheirOwnAnswers)
     // Each thread reads its own kind twenty times; requests take turns on the session.
     int sysFailures = 0;
     int netFailures = 0;
-    std::unique_ptr<QThread> a(QThread::create([&] {
+    std::thread a([&] {
         for (int i = 0; i < 20; ++i) {
             NSD_SYS_INFO_S sys {};
             if (session->GetParam(NSD_PARAM_SYSINFO, &sys, 0, 0) != 0
                 || QString::fromLatin1(sys.machinetype) != camera->config().model)
                 ++sysFailures;
         }
-    }));
-    std::unique_ptr<QThread> b(QThread::create([&] {
+    });
+    std::thread b([&] {
         for (int i = 0; i < 20; ++i) {
             NSD_NET_CFG_S net {};
             if (session->GetParam(NSD_PARAM_NET, &net, 0, 0) != 0 || net.http != camera->httpPort())
                 ++netFailures;
         }
-    }));
-    a->start();
-    b->start();
-    a->wait();
-    b->wait();
+    });
+    a.join();
+    b.join();
     EXPECT_EQ(sysFailures, 0);
     EXPECT_EQ(netFailures, 0);
     EXPECT_EQ(Requests().size(), 40);

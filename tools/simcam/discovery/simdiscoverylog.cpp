@@ -1,6 +1,6 @@
 #include "tools/simcam/discovery/simdiscoverylog.h"
 
-#include <QDeadlineTimer>
+#include <chrono>
 
 SimDiscoveryLog::SimDiscoveryLog(int capacity)
     : m_capacity(qMax(1, capacity))
@@ -9,22 +9,22 @@ SimDiscoveryLog::SimDiscoveryLog(int capacity)
 
 void SimDiscoveryLog::append(const SimDiscoveryLogEntry &entry)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (m_entries.size() >= m_capacity)
         m_entries.removeFirst();
     m_entries.append(entry);
-    m_changed.wakeAll();
+    m_changed.notify_all();
 }
 
 QList<SimDiscoveryLogEntry> SimDiscoveryLog::entries() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_entries;
 }
 
 QList<SimDiscoveryLogEntry> SimDiscoveryLog::accepted(quint32 command) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     QList<SimDiscoveryLogEntry> result;
     for (const auto &entry : m_entries) {
         if (entry.accepted && entry.command == command)
@@ -43,17 +43,17 @@ int SimDiscoveryLog::countAccepted(quint32 command) const
 
 bool SimDiscoveryLog::waitForAccepted(quint32 command, int count, int timeoutMs) const
 {
-    QDeadlineTimer deadline(timeoutMs);
-    QMutexLocker lock(&m_mutex);
-    while (countAccepted(command) < count) {
-        if (!m_changed.wait(&m_mutex, deadline))
-            return countAccepted(command) >= count;
+    const auto reached = [&] { return countAccepted(command) >= count; };
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (timeoutMs < 0) { // no deadline
+        m_changed.wait(lock, reached);
+        return true;
     }
-    return true;
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), reached);
 }
 
 void SimDiscoveryLog::clear()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_entries.clear();
 }

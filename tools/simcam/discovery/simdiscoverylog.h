@@ -3,9 +3,10 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
-#include <QMutex>
 #include <QString>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 // One datagram that reached a camera's discovery port.
 struct SimDiscoveryLogEntry
@@ -40,7 +41,7 @@ private:
     int countAccepted(quint32 command) const;
 
     const int m_capacity;
-    mutable QMutex m_mutex;
-    mutable QWaitCondition m_changed;
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
     QList<SimDiscoveryLogEntry> m_entries;
 };

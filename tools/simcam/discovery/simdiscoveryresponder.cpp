@@ -73,49 +73,49 @@ SimDiscoveryResponder::~SimDiscoveryResponder()
 
 QString SimDiscoveryResponder::warning() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_warning;
 }
 
 SimDiscoveryIdentity SimDiscoveryResponder::identity() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_identity;
 }
 
 void SimDiscoveryResponder::setIdentity(const SimDiscoveryIdentity &identity)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_identity = identity;
 }
 
 SimDiscoveryOptions SimDiscoveryResponder::options() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_options;
 }
 
 void SimDiscoveryResponder::setOptions(const SimDiscoveryOptions &options)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_options = options;
 }
 
 void SimDiscoveryResponder::setAddressChangedHandler(AddressChanged handler)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_addressChanged = std::move(handler);
 }
 
 void SimDiscoveryResponder::setCommandHandler(CommandHandler handler)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_commandHandler = std::move(handler);
 }
 
 void SimDiscoveryResponder::setIdentityHook(IdentityHook hook)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_identityHook = std::move(hook);
 }
 
@@ -177,7 +177,7 @@ QList<SimOutgoingDatagram> SimDiscoveryResponder::handleDatagram(const QByteArra
         CommandHandler onCommand;
         AddressChanged onAddress;
         {
-            QMutexLocker lock(&m_mutex);
+            std::lock_guard<std::mutex> lock(m_mutex);
             onCommand = m_commandHandler;
             onAddress = m_addressChanged;
         }
@@ -191,7 +191,7 @@ QList<SimOutgoingDatagram> SimDiscoveryResponder::handleDatagram(const QByteArra
 
 QList<SimOutgoingDatagram> SimDiscoveryResponder::answerSearch(const QString &from, quint16 fromPort)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     SimDiscoveryIdentity id = m_identity;
     const SimDiscoveryOptions options = m_options;
     const IdentityHook hook = m_identityHook;
@@ -245,7 +245,7 @@ bool SimDiscoveryResponder::carryOut(quint32 command, const QByteArray &xml, QSt
         return false;
     }
     std::array<quint8, 6> target {}, own {};
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (!SimDiscoveryFrame::parseMac(attribute(element, "mac"), &target)
         || !SimDiscoveryFrame::parseMac(m_identity.mac, &own) || target != own) {
         *note = "mac attribute names another camera";
@@ -362,7 +362,7 @@ bool SimDiscoveryResponder::start(QString *error)
             warning = QString("cannot join %1: %2").arg(options.group, strerror(errno));
     }
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_warning = warning;
     }
     m_stop = false;

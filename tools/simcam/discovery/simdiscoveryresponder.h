@@ -6,11 +6,11 @@
 
 #include <QElapsedTimer>
 #include <QList>
-#include <QMutex>
 #include <QString>
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 // A datagram the camera sends in answer.
@@ -70,7 +70,7 @@ private:
     void run();
     void send(const SimOutgoingDatagram &datagram);
 
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     SimDiscoveryIdentity m_identity;
     SimDiscoveryOptions m_options;
     AddressChanged m_addressChanged;

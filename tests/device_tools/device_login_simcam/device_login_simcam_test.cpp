@@ -160,12 +160,13 @@ TEST_F(DeviceLoginSimcamTest, KeepAliveTakesTheDeviceOfflineAndBackOnline)
     const QString offline = "NetResult " + mac + " 1 0";
     ASSERT_TRUE(WaitFor([&] { return probe.Lines().contains(online); }));
     EXPECT_TRUE(device->IsLogin());
-    EXPECT_TRUE(probe.Lines().contains("FactoryResult " + mac + " 7 1"));
+    // the device's own report is posted just after the window's
+    EXPECT_TRUE(WaitFor([&] { return probe.Lines().contains("FactoryResult " + mac + " 7 1"); }));
 
     camera->setFault(QStringLiteral("/cgi/auth.cgi?set=keep_alive"), *SimFault::parse("close"));
     ASSERT_TRUE(WaitFor([&] { return probe.Lines().contains(offline); }));
     EXPECT_FALSE(device->IsLogin());
-    EXPECT_TRUE(probe.Lines().contains("FactoryResult " + mac + " 7 0"));
+    EXPECT_TRUE(WaitFor([&] { return probe.Lines().contains("FactoryResult " + mac + " 7 0"); }));
 
     camera->clearFaults();
     ASSERT_TRUE(WaitFor([&] { return probe.Lines().count(online) == 2; }));

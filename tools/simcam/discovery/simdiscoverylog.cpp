@@ -18,8 +18,14 @@ void SimDiscoveryLog::append(const SimDiscoveryLogEntry &entry)
 
 QList<SimDiscoveryLogEntry> SimDiscoveryLog::entries() const
 {
+    // A list of its own, never one shared with m_entries: QList checks its share count with a
+    // relaxed load, so a shared copy read by the caller and the next append would be unordered.
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_entries;
+    QList<SimDiscoveryLogEntry> copy;
+    copy.reserve(m_entries.size());
+    for (const auto &entry : m_entries)
+        copy.append(entry);
+    return copy;
 }
 
 QList<SimDiscoveryLogEntry> SimDiscoveryLog::accepted(quint32 command) const

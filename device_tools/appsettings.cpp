@@ -36,15 +36,18 @@ QString AppSettings::CustomerVoiceFilePath;
 QString AppSettings::CustomerDomeXmlFilePath;
 QString AppSettings::CustomerLanguageFilePath;
 int AppSettings::UpgradeThreadMax = 0;
-QString AppSettings::UploadUser = QStringLiteral("@k_vqr_t@");
-QString AppSettings::UploadPassword = QStringLiteral("#k_vqr_t#");
+namespace {
+// The cameras' fixed upload account, the settings' defaults.
+const QString kUploadUser = QStringLiteral("@k_vqr_t@");
+const QString kUploadPassword = QStringLiteral("#k_vqr_t#");
+} // namespace
+QString AppSettings::UploadUser = kUploadUser;
+QString AppSettings::UploadPassword = kUploadPassword;
 int AppSettings::SkinType = 0;
 
 namespace {
 
 const QString kPasswordKey = QStringLiteral("User/Password");
-const QString kUploadUser = AppSettings::UploadUser;
-const QString kUploadPassword = AppSettings::UploadPassword;
 
 // A value equal to its default stays out of the file (and is removed from it).
 void WriteIfChanged(QSettings &s, const char *key, const QString &value, const QString &fallback)

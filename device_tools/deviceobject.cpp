@@ -751,6 +751,13 @@ QString DeviceObject::GetMac() const
     return DeviceToolsApp::FormatMac(m_search.mac);
 }
 
+QString DeviceObject::GetIp() const
+{
+    std::lock_guard<std::mutex> lock(m_recordLock);
+    const std::string ip = FieldText(m_search.ip);
+    return QString::fromLatin1(ip.data(), int(ip.size()));
+}
+
 // ---- Abilities ----
 
 int DeviceObject::GetStreamInfo(int abilityId, bool zeroBased, int channel, int index, void *out,

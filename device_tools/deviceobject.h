@@ -122,6 +122,8 @@ public:
     QString GetMacText() const;
     // The device's key, formatted from its record's MAC.
     QString GetMac() const;
+    // The IP address text of the stored record.
+    QString GetIp() const;
 
     // ---- Abilities ----
     int GetStreamInfo(int abilityId, bool zeroBased, int channel, int index, void *out, int *outCount) const;

@@ -53,12 +53,9 @@ void FormPopConfigure::AddResult(const DevicePtr &device)
 {
     if (!device)
         return;
-    DeviceSearchRecord record;
-    device->GetSearchInfo(&record);
     const int result = device->GetLastResult();
-
     const int row = m_model->rowCount();
-    const QString ip = QString::fromLatin1(record.ip, int(qstrnlen(record.ip, sizeof record.ip)));
-    m_model->appendRow({ new QStandardItem(QStringLiteral("%1").arg(row + 1)), new QStandardItem(ip),
+    m_model->appendRow({ new QStandardItem(QStringLiteral("%1").arg(row + 1)),
+                         new QStandardItem(device->GetIp()),
                          new QStandardItem(tr("%1").arg(DeviceToolsApp::GetErrorText(result))) });
 }

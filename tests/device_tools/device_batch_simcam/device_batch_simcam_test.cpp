@@ -231,30 +231,38 @@ TEST_F(DeviceBatchSimcamTest, StopWhileWaitingForASlotNeverOpensASession)
     EXPECT_EQ(UpgradePosts(macs[0]).last(), "0");
 }
 
-TEST_F(DeviceBatchSimcamTest, ADeviceNoLongerRegisteredIsNotUpgraded)
+// Uploads that end before any package is sent: the session cannot be opened, or the
+// device is no longer the registered one when it is looked up.
+TEST_F(DeviceBatchSimcamTest, UpgradesThatEndBeforeTheUpload)
 {
     StartFleet(1);
     const DevicePtr device = DeviceToolsApp::GetDeviceObject(macs[0]);
+    const DeviceObject other; // never registered
     const QString file = Package();
     struct Case
     {
         const char *name;
         QString mac;
         const DeviceObject *owner;
+        int port;
+        QStringList posts;
     };
     const QString unknown = QStringLiteral("00:00:00:00:00:01");
+    const int upload = cameras[0]->uploadPort();
     const Case cases[] = {
-        { "key not registered", unknown, nullptr },
-        { "key registered to another object", macs[0], reinterpret_cast<const DeviceObject *>(&file) },
+        { "key not registered", unknown, nullptr, upload, { "4", "102" } },
+        { "key registered to another object", macs[0], &other, upload, { "4", "102" } },
+        { "no upload service", macs[0], device.data(), 1, { "4", QString::number(NETSDK_ERR_CONNECT) } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        probe.Take();
         DeviceUpgradeThread thread(c.owner);
-        thread.SetTarget(c.mac, qPrintable(cameras[0]->ip()), cameras[0]->uploadPort());
+        thread.SetTarget(c.mac, qPrintable(cameras[0]->ip()), c.port);
         thread.Start(file);
         ASSERT_TRUE(thread.wait(10000));
         QCoreApplication::processEvents();
-        EXPECT_EQ(UpgradePosts(c.mac).last(), "102");
+        EXPECT_EQ(UpgradePosts(c.mac), c.posts);
     }
     EXPECT_FALSE(device->IsUpgrading());
     EXPECT_TRUE(cameras[0]

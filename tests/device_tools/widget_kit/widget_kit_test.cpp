@@ -1,6 +1,7 @@
 #include "device_tools/widgets/appinit.h"
 #include "device_tools/widgets/appsizes.h"
 #include "device_tools/widgets/base64convert.h"
+#include "device_tools/widgets/deviceicons.h"
 
 #include <QtTest>
 
@@ -125,6 +126,17 @@ private slots:
         }
         QVERIFY(base64ToImage(QByteArray("bm90IGEgcGljdHVyZQ==")).isNull());
         QVERIFY(base64TextToImage(QString()).isNull());
+    }
+
+    void deviceIconsLoad()
+    {
+        // Online and offline must look different at list size.
+        const QImage online = DeviceIcons::netState(1).pixmap(16, 16).toImage();
+        const QImage offline = DeviceIcons::netState(0).pixmap(16, 16).toImage();
+        QVERIFY(!online.isNull() && !offline.isNull());
+        QVERIFY(online != offline);
+        QCOMPARE(DeviceIcons::netState(7).pixmap(16, 16).toImage(), online);
+        QVERIFY(!DeviceIcons::group().pixmap(16, 16).isNull());
     }
 };
 

@@ -10,6 +10,7 @@ PACKAGES=(
     libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev libavdevice-dev
     libssl-dev libqrencode-dev libhttp-parser-dev libtinyxml-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    libarchive-dev zlib1g-dev libarchive-tools python3
     fonts-font-awesome fonts-wqy-microhei
     xvfb xauth iproute2 locales
 )

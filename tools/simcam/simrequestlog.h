@@ -17,6 +17,7 @@ struct SimLogEntry
         Http, // one HTTP request and what the camera answered
         Frame, // one framed TCP message received
         Datagram, // one UDP datagram received (discovery and commands by MAC)
+        Install, // one entry of an installed customisation package (key: device path; command: kind)
     };
 
     Type type = Http;

@@ -3,8 +3,11 @@
 #include "tools/simcam/simcamera.h"
 #include "tools/simcam/simconnection.h"
 #include "tools/simcam/simframeheader.h"
+#include "tools/simcam/simpackageinstaller.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QTemporaryFile>
 
 namespace {
 const quint16 kLogin = 101;
@@ -45,9 +48,12 @@ void SimUploadService::serve(SimConnection &connection)
             return;
         SimLogEntry entry = header.logEntry(connection);
         if (header.command == kUpgrade) {
-            const bool complete = receivePackage(connection, header, &entry);
+            QTemporaryFile package(QDir::tempPath() + QStringLiteral("/simcam-package-XXXXXX"));
+            const bool complete = receivePackage(connection, header, &entry, &package);
+            const bool installed = complete && install(package, &entry);
             camera_.log().add(entry);
-            if (!complete || !reportUpgrade(connection, config))
+            if (!complete
+                || !reportUpgrade(connection, config, installed ? config.upgradeEnd : SimUpgradeEnd::Fail))
                 return;
             continue;
         }
@@ -125,8 +131,9 @@ bool SimUploadService::login(SimConnection &connection, const SimCameraConfig &c
 }
 
 bool SimUploadService::receivePackage(SimConnection &connection, const SimFrameHeader &header,
-                                      SimLogEntry *entry)
+                                      SimLogEntry *entry, QTemporaryFile *package)
 {
+    const bool keep = package->open();
     QCryptographicHash md5(QCryptographicHash::Md5);
     QByteArray head;
     qint64 received = 0;
@@ -137,6 +144,8 @@ bool SimUploadService::receivePackage(SimConnection &connection, const SimFrameH
         if (n <= 0)
             break;
         md5.addData(chunk, n);
+        if (keep && package->write(chunk, n) != n)
+            entry->fault = QStringLiteral("package not kept");
         if (head.size() < 48)
             head.append(chunk, qMin(n, 48 - head.size()));
         received += n;
@@ -148,15 +157,43 @@ bool SimUploadService::receivePackage(SimConnection &connection, const SimFrameH
         entry->fault = QStringLiteral("package incomplete");
         return false;
     }
+    package->flush();
     return true;
 }
 
-bool SimUploadService::reportUpgrade(SimConnection &connection, const SimCameraConfig &config)
+bool SimUploadService::install(const QTemporaryFile &package, SimLogEntry *entry)
+{
+    const SimPackageInstaller::Result result = SimPackageInstaller::read(package.fileName());
+    if (result.outcome == SimPackageInstaller::NotCustom)
+        return true;
+    if (result.outcome == SimPackageInstaller::Refused) {
+        entry->fault = QStringLiteral("package refused: ") + result.reason;
+        return false;
+    }
+    camera_.updateConfig([&](SimCameraConfig &c) {
+        for (auto it = result.files.cbegin(); it != result.files.cend(); ++it)
+            c.files.insert(it.key(), it.value());
+    });
+    // Entries are recorded, the pre-process script among them; nothing is run.
+    for (const SimPackageInstaller::Entry &installed : result.entries) {
+        SimLogEntry note;
+        note.type = SimLogEntry::Install;
+        note.connection = entry->connection;
+        note.service = entry->service;
+        note.key = QString::fromLatin1(installed.devicePath);
+        note.command = installed.kind;
+        camera_.log().add(note);
+    }
+    return true;
+}
+
+bool SimUploadService::reportUpgrade(SimConnection &connection, const SimCameraConfig &config,
+                                     SimUpgradeEnd end)
 {
     QList<QByteArray> records;
     for (const int value : config.upgradeProgress)
         records.append(SimFrameHeader::record(kProgress, 0, value));
-    if (config.upgradeEnd == SimUpgradeEnd::Fail)
+    if (end == SimUpgradeEnd::Fail)
         records.append(SimFrameHeader::record(kProgress, config.upgradeFailCode, 0));
 
     int i = 0;
@@ -177,7 +214,7 @@ bool SimUploadService::reportUpgrade(SimConnection &connection, const SimCameraC
             return false;
         }
     }
-    if (config.upgradeEnd != SimUpgradeEnd::Done)
+    if (end != SimUpgradeEnd::Done)
         return true;
     if (!connection.pause(config.progressPauseMs))
         return false;

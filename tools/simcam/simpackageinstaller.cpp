@@ -114,7 +114,8 @@ bool SimPackageInstaller::readPayload(const QByteArray &payload, Result *result)
         const int status = archive_read_next_header(tar.get(), &member);
         if (status == ARCHIVE_EOF)
             return true;
-        if (status != ARCHIVE_OK)
+        // A warning is about turning a name into this process's locale; the UTF-8 name stands.
+        if (status != ARCHIVE_OK && status != ARCHIVE_WARN)
             return refuse(result, QString::fromLocal8Bit(archive_error_string(tar.get())));
         const char *utf8 = archive_entry_pathname_utf8(member);
         const char *raw = archive_entry_pathname(member);

@@ -34,6 +34,23 @@ EntryPtr NewEntry(const QString &name, int type, int mode, qint64 size, qint64 m
 }
 } // namespace
 
+#ifndef Q_OS_WIN
+TarWriter::Utf8Names::Utf8Names()
+    : utf8_(newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(0)))
+{
+    if (utf8_)
+        previous_ = uselocale(utf8_);
+}
+
+TarWriter::Utf8Names::~Utf8Names()
+{
+    if (!utf8_)
+        return;
+    uselocale(previous_);
+    freelocale(utf8_);
+}
+#endif
+
 TarWriter::TarWriter(QIODevice &out)
     : out_(out)
 {

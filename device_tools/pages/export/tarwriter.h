@@ -7,6 +7,10 @@
 
 #include <optional>
 
+#ifndef Q_OS_WIN
+#include <clocale>
+#endif
+
 class QFileInfo;
 class QIODevice;
 
@@ -41,6 +45,23 @@ private:
     qint64 TimeOf(const QFileInfo &info) const;
     static la_ssize_t WriteChunk(archive *a, void *self, const void *data, size_t size);
 
+#ifndef Q_OS_WIN
+    // libarchive turns UTF-8 names into header bytes through the thread's locale; outside a
+    // UTF-8 locale it refuses them, so the writer's thread uses one while the writer lives.
+    class Utf8Names
+    {
+    public:
+        Utf8Names();
+        ~Utf8Names();
+        Utf8Names(const Utf8Names &) = delete;
+        Utf8Names &operator=(const Utf8Names &) = delete;
+
+    private:
+        locale_t utf8_ = locale_t(0);
+        locale_t previous_ = locale_t(0);
+    };
+    Utf8Names utf8Names_;
+#endif
     QIODevice &out_;
     archive *archive_ = nullptr;
     bool closed_ = false;

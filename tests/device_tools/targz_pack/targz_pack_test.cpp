@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <clocale>
+
 namespace {
 
 QStringList &Logged()
@@ -91,6 +93,22 @@ TEST_F(TarGzPack, FolderJobHoldsRelativeNamesAndReplacesOldFiles)
     EXPECT_EQ(Lines(Shell(QStringLiteral("tar -tzf %1").arg(Quoted(target))).out), expected);
     EXPECT_EQ(Shell(QStringLiteral("tar -xzOf %1 sub/c.bin").arg(Quoted(target))).out, QByteArray("c"));
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("2a/2A.tar"))));
+}
+
+TEST_F(TarGzPack, NamesAreUtf8WhateverTheLocale)
+{
+    const QString voice = QStringLiteral("提示音.pcm");
+    ASSERT_TRUE(WriteBytes(Path(QStringLiteral("cn/子目录/") + voice), "pcm"));
+    for (const char *locale : { "C", "C.UTF-8" }) {
+        SCOPED_TRACE(locale);
+        setlocale(LC_ALL, locale);
+        const QString target = Path(QStringLiteral("cn.tar.gz"));
+        ASSERT_TRUE(PackFolderTarGz(archiver, Path(QStringLiteral("cn")), target))
+            << qPrintable(archiver.ErrorText());
+        const ShellResult listed = Shell(QStringLiteral("LC_ALL=C.UTF-8 tar -tzf %1").arg(Quoted(target)));
+        EXPECT_EQ(listed.out, (QStringLiteral("子目录/\n子目录/") + voice + QLatin1Char('\n')).toUtf8());
+    }
+    setlocale(LC_ALL, "C");
 }
 
 TEST_F(TarGzPack, FailedGzipLeavesTheTarBesideTheTarget)

@@ -60,9 +60,8 @@ TarWriter::~TarWriter()
 {
     if (!archive_)
         return;
-    // An unfinished stream is dropped without writing its end onto the device.
-    if (!closed_)
-        archive_write_fail(archive_);
+    // An unfinished stream is dropped: its end goes nowhere, the device may be gone already.
+    discard_ = !closed_;
     archive_write_free(archive_);
 }
 
@@ -183,6 +182,8 @@ qint64 TarWriter::TimeOf(const QFileInfo &info) const
 la_ssize_t TarWriter::WriteChunk(archive *, void *self, const void *data, size_t size)
 {
     auto *writer = static_cast<TarWriter *>(self);
+    if (writer->discard_)
+        return la_ssize_t(size);
     if (writer->out_.write(static_cast<const char *>(data), qint64(size)) != qint64(size)) {
         writer->Fail(QStringLiteral("cannot write: %1").arg(writer->out_.errorString()));
         return -1;

@@ -65,6 +65,7 @@ private:
     QIODevice &out_;
     archive *archive_ = nullptr;
     bool closed_ = false;
+    bool discard_ = false;
     std::optional<qint64> memberTime_;
     QSet<QString> openFolders_; // canonical paths being walked, against link loops
     QString error_;

@@ -135,6 +135,32 @@ void SimParamStore::setElementText(const QString &getKey, const QString &element
     entry.document = print(doc);
 }
 
+void SimParamStore::setAbilityList(const QString &name, const QStringList &values)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const QString key = QString::fromLatin1(abilityKey());
+    if (!gets_.contains(key))
+        return;
+    Entry &entry = entries_[gets_.value(key)];
+    TiXmlDocument doc;
+    if (!parse(entry.document, &doc))
+        return;
+    TiXmlElement *root = doc.RootElement();
+    const QByteArray item = name.toUtf8();
+    const QByteArray listName = item + "list";
+    TiXmlElement list(listName.constData());
+    for (const QString &value : values) {
+        TiXmlElement child(item.constData());
+        child.InsertEndChild(TiXmlText(value.toUtf8().constData()));
+        list.InsertEndChild(child);
+    }
+    if (TiXmlElement *old = root->FirstChildElement(listName.constData()))
+        root->ReplaceChild(old, list);
+    else
+        root->InsertEndChild(list);
+    entry.document = print(doc);
+}
+
 bool SimParamStore::hasGet(const QString &key) const
 {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -22,6 +22,9 @@ public:
     // Sets the text of one child element of the document's root, adding the element if needed.
     void setElementText(const QString &getKey, const QString &element, const QString &text);
 
+    // Replaces the list of one ability in the generic ability document by these values.
+    void setAbilityList(const QString &name, const QStringList &values);
+
     bool hasGet(const QString &key) const;
     bool hasSet(const QString &key) const;
     // The document of a get key; false when no fixture serves it.

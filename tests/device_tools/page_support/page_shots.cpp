@@ -1,0 +1,98 @@
+// Pictures of the pages for the docs: quorvex_page_shots <folder> (run under xvfb-run).
+// Each page is shown in a frameless window, given a simulated camera on loopback as the
+// Configurations tab gives it the current camera, loaded and grabbed.
+#include "tests/device_tools/core_support/coresession.h"
+#include "tests/device_tools/core_support/devicefixtures.h"
+
+#include "device_tools/devicetoolsapp.h"
+#include "device_tools/framelesswindow.h"
+#include "device_tools/pages/media/formparamaudio.h"
+#include "device_tools/pages/parampage.h"
+#include "device_tools/uihelper.h"
+#include "tools/simcam/simcamera.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+
+struct Shot
+{
+    const char *file;
+    const char *title;
+    std::function<ParamPage *()> make;
+    std::function<void(SimCameraConfig &)> camera;
+};
+
+// The page filled from a camera of its own at loopback index; false when it did not load.
+bool Take(const Shot &shot, int index, const QDir &out)
+{
+    SimCameraConfig config = SimCameraConfig::loopback(index);
+    config.password = QStringLiteral("secret");
+    if (shot.camera)
+        shot.camera(config);
+    SimCamera camera(config);
+    QString error;
+    if (!camera.start(&error)) {
+        qWarning("%s", qPrintable(error));
+        return false;
+    }
+    const QByteArray firmware = config.firmware.toLatin1();
+    const DeviceSearchRecord record
+        = MakeRecord(uint8_t(2 + index), qPrintable(camera.ip()), camera.httpPort(), firmware.constData());
+    DeviceToolsApp::OnSearchReply(&record, 0);
+    const QString mac = DeviceToolsApp::FormatMac(record.mac);
+    if (!WaitFor([&] { return DeviceToolsApp::GetDeviceObject(mac)->IsLogin(); }))
+        return false;
+
+    FramelessWindow window;
+    ParamPage *page = shot.make();
+    window.setContentWidget(page);
+    window.setWindowTitle(QString::fromUtf8(shot.title));
+    window.resize(860, 560);
+    UiHelper::centerWidget(&window);
+    window.show();
+    page->SetMac(mac);
+    emit page->RequestParam();
+    const bool loaded = WaitFor([&] { return page->IsLoaded(); });
+    WaitFor([] { return false; }, 300); // let the window settle
+    if (loaded)
+        window.grab().save(out.filePath(QString::fromUtf8(shot.file)));
+    DeviceToolsApp::RemoveAllDevice();
+    return loaded;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    UiHelper::initAttributes(true);
+    QApplication app(argc, argv);
+    UiHelper::initApplication(false, true, 13);
+    QTemporaryDir publicFolder;
+    qputenv("PUBLIC", publicFolder.path().toLocal8Bit());
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+
+    const Shot shots[] = {
+        { "audio-page.png", "Audio Setup", [] { return new FormParamAudio(nullptr); },
+          [](SimCameraConfig &config) {
+              config.capabilities[QStringLiteral("sys_cap_audioaec")] = QStringLiteral("1");
+              config.capabilities[QStringLiteral("sys_cap_denoise_level_num")] = QStringLiteral("3");
+          } },
+    };
+    QObject window;
+    StartCore(&window);
+    int failed = 0;
+    int index = 60;
+    for (const Shot &shot : shots) {
+        if (!Take(shot, index++, out)) {
+            qWarning("%s: the page did not load", shot.file);
+            ++failed;
+        }
+    }
+    StopCore();
+    return failed == 0 ? 0 : 1;
+}

@@ -8,7 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <mutex>
+
+class TiXmlElement;
 
 // The parameters of one camera: one XML document per fixture, answered to reads of its get keys
 // and changed by writes to its set keys.
@@ -40,6 +43,9 @@ public:
     static const char *abilityKey() { return "/cgi/ability.cgi"; }
 
 private:
+    // Changes the document of a get key in place, if there is one.
+    void edit(const QString &getKey, const std::function<void(TiXmlElement *root)> &change);
+
     struct Entry
     {
         SimFixture::Store store = SimFixture::Merge;

@@ -1,15 +1,13 @@
 // Pictures of the pages for the docs: quorvex_page_shots <folder> (run under xvfb-run).
 // Each page is shown in a frameless window, given a simulated camera on loopback as the
 // Configurations tab gives it the current camera, loaded and grabbed.
-#include "tests/device_tools/core_support/coresession.h"
 #include "tests/device_tools/core_support/devicefixtures.h"
+#include "tests/device_tools/page_support/pagefleet.h"
 
-#include "device_tools/devicetoolsapp.h"
 #include "device_tools/framelesswindow.h"
 #include "device_tools/pages/media/formparamaudio.h"
 #include "device_tools/pages/parampage.h"
 #include "device_tools/uihelper.h"
-#include "tools/simcam/simcamera.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,22 +28,11 @@ struct Shot
 // The page filled from a camera of its own at loopback index; false when it did not load.
 bool Take(const Shot &shot, int index, const QDir &out)
 {
-    SimCameraConfig config = SimCameraConfig::loopback(index);
-    config.password = QStringLiteral("secret");
-    if (shot.camera)
-        shot.camera(config);
-    SimCamera camera(config);
-    QString error;
-    if (!camera.start(&error)) {
-        qWarning("%s", qPrintable(error));
-        return false;
-    }
-    const QByteArray firmware = config.firmware.toLatin1();
-    const DeviceSearchRecord record
-        = MakeRecord(uint8_t(2 + index), qPrintable(camera.ip()), camera.httpPort(), firmware.constData());
-    DeviceToolsApp::OnSearchReply(&record, 0);
-    const QString mac = DeviceToolsApp::FormatMac(record.mac);
-    if (!WaitFor([&] { return DeviceToolsApp::GetDeviceObject(mac)->IsLogin(); }))
+    PageFleet fleet;
+    if (!fleet.Start({ index }, [&](int, SimCameraConfig &config) {
+            if (shot.camera)
+                shot.camera(config);
+        }))
         return false;
 
     FramelessWindow window;
@@ -55,13 +42,12 @@ bool Take(const Shot &shot, int index, const QDir &out)
     window.resize(860, 560);
     UiHelper::centerWidget(&window);
     window.show();
-    page->SetMac(mac);
+    page->SetMac(fleet.Mac(0));
     emit page->RequestParam();
     const bool loaded = WaitFor([&] { return page->IsLoaded(); });
     WaitFor([] { return false; }, 300); // let the window settle
     if (loaded)
         window.grab().save(out.filePath(QString::fromUtf8(shot.file)));
-    DeviceToolsApp::RemoveAllDevice();
     return loaded;
 }
 
@@ -83,8 +69,6 @@ int main(int argc, char *argv[])
               config.capabilities[QStringLiteral("sys_cap_denoise_level_num")] = QStringLiteral("3");
           } },
     };
-    QObject window;
-    StartCore(&window);
     int failed = 0;
     int index = 60;
     for (const Shot &shot : shots) {
@@ -93,6 +77,5 @@ int main(int argc, char *argv[])
             ++failed;
         }
     }
-    StopCore();
     return failed == 0 ? 0 : 1;
 }

@@ -148,41 +148,40 @@ private slots:
 
     void capabilities_data()
     {
-        QTest::addColumn<QString>("aec");
-        QTest::addColumn<QString>("levels");
+        QTest::addColumn<bool>("record"); // the camera answers the capability read
+        QTest::addColumn<int>("aec");
+        QTest::addColumn<int>("levels");
         QTest::addColumn<bool>("aecShown");
         QTest::addColumn<bool>("denoiseShown");
         QTest::addColumn<int>("items");
         QTest::addColumn<QString>("current");
-        QTest::addColumn<QString>("savedAec");
-        QTest::addColumn<QString>("savedLevel");
+        QTest::addColumn<int>("savedAec");
+        QTest::addColumn<int>("savedLevel");
         // Record: enable_aec 1, denoise_level 2; the test clicks the echo box before saving.
-        QTest::newRow("no echo cancellation, no levels") << "0"
-                                                         << "0" << false << false << 0 << ""
-                                                         << "1"
-                                                         << "2";
-        QTest::newRow("echo cancellation, one level") << "1"
-                                                      << "1" << true << false << 1 << "1"
-                                                      << "0"
-                                                      << "0";
-        QTest::newRow("three levels") << "1"
-                                      << "3" << true << true << 3 << "3"
-                                      << "0"
-                                      << "2";
-        QTest::newRow("100000 levels") << "1"
-                                       << "100000" << true << true << 255 << "3"
-                                       << "0"
-                                       << "2";
+        QTest::newRow("no echo cancellation, no levels")
+            << true << 0 << 0 << false << false << 0 << "" << 1 << 2;
+        QTest::newRow("echo cancellation, one level")
+            << true << 1 << 1 << true << false << 1 << "1" << 0 << 0;
+        QTest::newRow("three levels") << true << 1 << 3 << true << true << 3 << "3" << 0 << 2;
+        QTest::newRow("100000 levels") << true << 1 << 100000 << true << true << 255 << "3" << 0 << 2;
+        // Without the record echo cancellation counts as offered (the core reads it so) and no level is.
+        QTest::newRow("without a capability record") << false << 1 << 3 << true << false << 0 << "" << 0 << 2;
     }
     void capabilities()
     {
-        QFETCH(QString, aec);
-        QFETCH(QString, levels);
+        QFETCH(bool, record);
+        QFETCH(int, aec);
+        QFETCH(int, levels);
         PageFleet fleet;
         QVERIFY(StartOne(fleet, [&](SimCameraConfig &config) {
-            config.capabilities["sys_cap_audioaec"] = aec;
-            config.capabilities["sys_cap_denoise_level_num"] = levels;
+            config.capabilities["sys_cap_audioaec"] = QString::number(aec);
+            config.capabilities["sys_cap_denoise_level_num"] = QString::number(levels);
             config.fixtureBodies[kGet] = AudioBody({ { "enable_aec", "1" }, { "denoise_level", "2" } });
+            if (!record) {
+                // Firmware this old logs in without the record.
+                config.firmware = "V1.0.3.3-build:20240607154401";
+                config.missingKinds << "/cgi/ability.cgi?ability=sys_cap_all";
+            }
         }));
         Page p(fleet.Mac(0));
         p.page.show();
@@ -191,14 +190,14 @@ private slots:
         QTEST(p.Row("widget_denoiseLevel")->isVisible(), "denoiseShown");
         QTEST(p.Combo("comboBox_denoiseLevel")->count(), "items");
         QTEST(p.Combo("comboBox_denoiseLevel")->currentText(), "current");
-        if (aec == "1")
+        if (p.Row("widget_aec")->isVisible())
             QVERIFY(p.Check("checkBox_aec")->isChecked());
         p.Check("checkBox_aec")->click();
         p.Save();
         const QList<SimLogEntry> writes = fleet.Camera(0).log().http(kSet);
         QCOMPARE(writes.size(), 1);
-        QTEST(WrittenValue(writes.first(), "enable_aec"), "savedAec");
-        QTEST(WrittenValue(writes.first(), "denoise_level"), "savedLevel");
+        QTEST(WrittenValue(writes.first(), "enable_aec").toInt(), "savedAec");
+        QTEST(WrittenValue(writes.first(), "denoise_level").toInt(), "savedLevel");
     }
 
     // An answer longer than the page's area fails the load; Save stays refused.

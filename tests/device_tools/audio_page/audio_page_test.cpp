@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(p.Combo("comboBox_encodeType")->itemData(1).toUInt(), 4u);
         QCOMPARE(p.Combo("comboBox_encodeType")->currentText(), QString("G711U"));
         QCOMPARE(Items(p.Combo("comboBox_inputType")), QStringList({ "MIC", "LINE" }));
-        QVERIFY(!p.Row("widget_inputType")->isVisible());
+        QVERIFY(p.Row("widget_inputType")->isHidden());
         QCOMPARE(p.Edit("lineEdit_captureVolume")->text(), QString("200"));
         QCOMPARE(p.Edit("lineEdit_playbackVolume")->text(), QString("180"));
         QVERIFY(p.Check("checkBox_enable")->isChecked());

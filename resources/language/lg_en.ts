@@ -103,6 +103,81 @@
     </message>
 </context>
 <context>
+    <name>FormParamAudio</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation>Sampling Rate:</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Input Volume:</source>
+        <translation>Input Volume:</translation>
+    </message>
+    <message>
+        <source>(0-255)</source>
+        <translation>(0-255)</translation>
+    </message>
+    <message>
+        <source>Input Type:</source>
+        <translation>Input Type:</translation>
+    </message>
+    <message>
+        <source>Encode Type:</source>
+        <translation>Encode Type:</translation>
+    </message>
+    <message>
+        <source>Enable Automatic Echo Cancellation</source>
+        <translation>Enable Automatic Echo Cancellation</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Output Volume:</source>
+        <translation>Output Volume:</translation>
+    </message>
+    <message>
+        <source>Denoise Level:</source>
+        <translation>Denoise Level:</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+</context>
+<context>
     <name>FormPopConfigure</name>
     <message>
         <source>Index</source>
@@ -115,6 +190,10 @@
     <message>
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 <context>

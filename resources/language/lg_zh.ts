@@ -103,6 +103,81 @@
     </message>
 </context>
 <context>
+    <name>FormParamAudio</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation>采样率:</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Input Volume:</source>
+        <translation>输入音量:</translation>
+    </message>
+    <message>
+        <source>(0-255)</source>
+        <translation>(0-255)</translation>
+    </message>
+    <message>
+        <source>Input Type:</source>
+        <translation>输入类型:</translation>
+    </message>
+    <message>
+        <source>Encode Type:</source>
+        <translation>编码类型:</translation>
+    </message>
+    <message>
+        <source>Enable Automatic Echo Cancellation</source>
+        <translation>启用回声消除</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Output Volume:</source>
+        <translation>输出音量:</translation>
+    </message>
+    <message>
+        <source>Denoise Level:</source>
+        <translation>降噪等级:</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+</context>
+<context>
     <name>FormPopConfigure</name>
     <message>
         <source>Index</source>
@@ -115,6 +190,10 @@
     <message>
         <source>Status</source>
         <translation>状态</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 <context>

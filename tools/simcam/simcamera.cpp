@@ -51,6 +51,8 @@ bool SimCamera::start(QString *error)
     params_.reset(fixtures, fixtureValues(), config.fixtureBodies);
     for (auto it = config.capabilities.begin(); it != config.capabilities.end(); ++it)
         params_.setElementText(QString::fromLatin1(kCapabilityGet), it.key(), it.value());
+    for (auto it = config.abilityLists.begin(); it != config.abilityLists.end(); ++it)
+        params_.setAbilityList(it.key(), it.value());
     sessions_.clear();
 
     for (auto *listener : { &httpListener_, &altHttpListener_, &talkListener_, &uploadListener_ }) {

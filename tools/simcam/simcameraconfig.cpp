@@ -203,6 +203,8 @@ bool SimCameraConfig::set(const QString &key, const QString &value, QString *err
         missingKinds.insert(value);
     } else if (key.startsWith(QLatin1String("cap."))) {
         capabilities.insert(key.mid(4), value);
+    } else if (key.startsWith(QLatin1String("ability."))) {
+        abilityLists.insert(key.mid(8), value.split(QLatin1Char(':'), Qt::SkipEmptyParts));
     } else if (key == QLatin1String("fault")) {
         // KEY=FAULT, several separated by blanks; a fault has no '=' but a key may.
         for (const QString &item : value.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -270,6 +272,7 @@ QString SimCameraConfig::keyHelp()
         "  reboot-downtime: MS a reboot command keeps the camera away (0: no effect)\n"
         "  fixtures=DIR: more fixture files; missing=KEY: answer 532229 for that get key\n"
         "  cap.ELEMENT=VALUE: a value of the capability answer, e.g. cap.sys_cap_wifi=1\n"
+        "  ability.NAME=V1:V2:...: the list of an ability, e.g. ability.aenc=3:4 (empty: none)\n"
         "  file=PATH=LOCALFILE: a file the download serves, e.g. file=/customer/fixed/a.ini=a.ini\n"
         "  fault=KEY=FAULT[ KEY=FAULT...]: KEY is a request path with its first query item\n"
         "      (e.g. /cgi/network.cgi?get=net) or '*' for every path;\n"

@@ -93,6 +93,10 @@ struct SimCameraConfig
     QMap<QString, QByteArray> fixtureBodies; // get key -> whole answer replacing that fixture
     QSet<QString> missingKinds; // get keys answered with 532229
     QMap<QString, QString> capabilities; // element of the capability answer -> text
+    // Ability name -> the values of its list in the ability document, replacing the fixture's
+    // list (e.g. "aenc" -> "3", "6", "4" answers <aenclist><aenc>3</aenc>...); an empty list
+    // answers an empty element.
+    QMap<QString, QStringList> abilityLists;
     QMap<QString, QByteArray> files; // camera file path -> content for the download
 
     // Faults. Key "*" applies to every HTTP path without a fault of its own.

@@ -119,6 +119,35 @@ void SimParamStore::reset(const QList<SimFixture> &fixtures, const QMap<QString,
 
 void SimParamStore::setElementText(const QString &getKey, const QString &element, const QString &text)
 {
+    edit(getKey, [&](TiXmlElement *root) {
+        const QByteArray name = element.toUtf8();
+        TiXmlElement *child = root->FirstChildElement(name.constData());
+        if (!child)
+            child = root->InsertEndChild(TiXmlElement(name.constData()))->ToElement();
+        setText(child, text.toUtf8().constData());
+    });
+}
+
+void SimParamStore::setAbilityList(const QString &name, const QStringList &values)
+{
+    edit(QString::fromLatin1(abilityKey()), [&](TiXmlElement *root) {
+        const QByteArray item = name.toUtf8();
+        const QByteArray listName = item + "list";
+        TiXmlElement list(listName.constData());
+        for (const QString &value : values) {
+            TiXmlElement child(item.constData());
+            child.InsertEndChild(TiXmlText(value.toUtf8().constData()));
+            list.InsertEndChild(child);
+        }
+        if (TiXmlElement *old = root->FirstChildElement(listName.constData()))
+            root->ReplaceChild(old, list);
+        else
+            root->InsertEndChild(list);
+    });
+}
+
+void SimParamStore::edit(const QString &getKey, const std::function<void(TiXmlElement *root)> &change)
+{
     std::lock_guard<std::mutex> lock(mutex_);
     if (!gets_.contains(getKey))
         return;
@@ -126,12 +155,7 @@ void SimParamStore::setElementText(const QString &getKey, const QString &element
     TiXmlDocument doc;
     if (!parse(entry.document, &doc))
         return;
-    TiXmlElement *root = doc.RootElement();
-    const QByteArray name = element.toUtf8();
-    TiXmlElement *child = root->FirstChildElement(name.constData());
-    if (!child)
-        child = root->InsertEndChild(TiXmlElement(name.constData()))->ToElement();
-    setText(child, text.toUtf8().constData());
+    change(doc.RootElement());
     entry.document = print(doc);
 }
 

@@ -8,7 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <mutex>
+
+class TiXmlElement;
 
 // The parameters of one camera: one XML document per fixture, answered to reads of its get keys
 // and changed by writes to its set keys.
@@ -21,6 +24,9 @@ public:
                const QMap<QString, QByteArray> &bodies = {});
     // Sets the text of one child element of the document's root, adding the element if needed.
     void setElementText(const QString &getKey, const QString &element, const QString &text);
+
+    // Replaces the list of one ability in the generic ability document by these values.
+    void setAbilityList(const QString &name, const QStringList &values);
 
     bool hasGet(const QString &key) const;
     bool hasSet(const QString &key) const;
@@ -37,6 +43,9 @@ public:
     static const char *abilityKey() { return "/cgi/ability.cgi"; }
 
 private:
+    // Changes the document of a get key in place, if there is one.
+    void edit(const QString &getKey, const std::function<void(TiXmlElement *root)> &change);
+
     struct Entry
     {
         SimFixture::Store store = SimFixture::Merge;

@@ -14,12 +14,18 @@ inline void StartCore(QObject *window)
     DeviceToolsApp::SetAccount("admin", "secret");
 }
 
-// Ends the core, puts its test-time settings back and checks that every device is gone.
-inline void EndCore()
+// Ends the core and puts its test-time settings back.
+inline void StopCore()
 {
     DeviceToolsApp::Shutdown();
     DeviceToolsApp::SetMainWindow(nullptr);
     DeviceToolsApp::SetSearchTimes(DeviceToolsApp::kTimedSearchMs, DeviceToolsApp::kSearchGuardMs);
     DeviceToolsApp::SetUpgradeShutdownWait(-1);
+}
+
+// Ends the core, puts its test-time settings back and checks that every device is gone.
+inline void EndCore()
+{
+    StopCore();
     EXPECT_EQ(DeviceObject::LiveCount(), 0);
 }

@@ -31,7 +31,7 @@ TEST(SimCamOptions, CamerasFromTheCommandLine)
           [](const QList<SimCameraConfig> &c) { EXPECT_EQ(c[1].mac, QStringLiteral("00:1a:2b:4d:00:03")); } },
         { { "--camera",
             "ip=10.77.0.5,weak-password=1,talk-reply=refuse:7,fault=/cgi/network.cgi?get=net=silence",
-            "--camera", "nics=2,cap.sys_cap_wifi=1" },
+            "--camera", "nics=2,cap.sys_cap_wifi=1,ability.aenc=3:6:4,ability.ain=" },
           { "10.77.0.5", "127.0.0.3" },
           [](const QList<SimCameraConfig> &c) {
               EXPECT_TRUE(c[0].weakPassword);
@@ -40,6 +40,9 @@ TEST(SimCamOptions, CamerasFromTheCommandLine)
               EXPECT_TRUE(c[0].faults.value(QStringLiteral("/cgi/network.cgi?get=net")).silence);
               EXPECT_EQ(c[1].nicCount, 2);
               EXPECT_EQ(c[1].capabilities.value(QStringLiteral("sys_cap_wifi")), QStringLiteral("1"));
+              EXPECT_EQ(c[1].abilityLists.value(QStringLiteral("aenc")), QStringList({ "3", "6", "4" }));
+              EXPECT_TRUE(c[1].abilityLists.contains(QStringLiteral("ain")));
+              EXPECT_TRUE(c[1].abilityLists.value(QStringLiteral("ain")).isEmpty());
           } },
     };
     for (const Row &row : rows) {

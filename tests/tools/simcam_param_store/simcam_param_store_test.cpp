@@ -87,6 +87,26 @@ TEST(SimParamStore, ValuesAreFilledInEscaped)
     EXPECT_EQ(body, "<root><b/></root>");
 }
 
+// A camera's own ability list replaces the generic one, or adds it; others stay as they were.
+TEST(SimParamStore, AbilityListsPerCamera)
+{
+    SimParamStore store;
+    store.reset({ fixture("<!-- get: /cgi/ability.cgi store: none -->",
+                          "<root><samplelist><sample>8000</sample></samplelist><aenclist><aenc>3</aenc></"
+                          "aenclist></root>") },
+                {});
+    store.setAbilityList(QStringLiteral("aenc"),
+                         { QStringLiteral("3"), QStringLiteral("6"), QStringLiteral("4") });
+    store.setAbilityList(QStringLiteral("ain"), {});
+    QByteArray body;
+    ASSERT_TRUE(store.readAbilities(
+        { QStringLiteral("sample"), QStringLiteral("aenc"), QStringLiteral("ain") }, &body));
+    EXPECT_EQ(normalized(body),
+              normalized("<root><samplelist><sample>8000</sample></samplelist>"
+                         "<aenclist><aenc>3</aenc><aenc>6</aenc><aenc>4</aenc></aenclist>"
+                         "<ainlist/></root>"));
+}
+
 TEST(SimFixture, HeaderNamesTheKeys)
 {
     struct Row

@@ -1,0 +1,138 @@
+#include "device_tools/pages/parampage.h"
+
+#include "device_tools/devicetoolsapp.h"
+#include "device_tools/showmessagebox.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+ParamPage::ParamPage(QWidget *parent)
+    : QWidget(parent)
+{
+    m_loadTimer.setSingleShot(true);
+    m_loadTimer.setInterval(kLoadDelayMs);
+    connect(&m_loadTimer, &QTimer::timeout, this, &ParamPage::Load);
+    connect(this, &ParamPage::RequestParam, this, &ParamPage::OnRequestParam);
+}
+
+ParamPage::~ParamPage() = default;
+
+void ParamPage::SetMac(const QString &mac)
+{
+    m_mac = mac;
+    m_loaded = false;
+}
+
+DevicePtr ParamPage::FindDevice(const QString &mac, DeviceState *state)
+{
+    DevicePtr device = DeviceToolsApp::GetDeviceObject(mac);
+    if (state)
+        *state = !device        ? DeviceState::Absent
+            : device->IsLogin() ? DeviceState::Ready
+                                : DeviceState::NotLoggedIn;
+    return device;
+}
+
+void ParamPage::OnRequestParam()
+{
+    m_loadTimer.start();
+}
+
+void ParamPage::Load()
+{
+    m_loaded = false;
+    const QString mac = m_mac;
+    bool read = false;
+    {
+        DeviceState state = DeviceState::Absent;
+        const DevicePtr device = FindDevice(mac, &state);
+        if (state != DeviceState::Ready)
+            return;
+        read = ReadParams(*device);
+    } // the device is let go before any box runs its own event loop
+    if (!read) {
+        ShowGetFailed();
+        return;
+    }
+    {
+        ShowingGuard::Scope scope(m_showing);
+        ShowParams();
+    }
+    m_loaded = mac == m_mac;
+}
+
+void ParamPage::slot_defaultTip()
+{
+    for (QLabel *line : qAsConst(m_tipLines))
+        line->setText(QString());
+}
+
+bool ParamPage::CheckLoaded(QLabel *tip)
+{
+    if (m_loaded)
+        return true;
+    ShowTip(tip, false, PageText("Failed to get parameters!"));
+    return false;
+}
+
+bool ParamPage::CheckTicked()
+{
+    if (DeviceToolsApp::GetCheckedCount() >= 1)
+        return true;
+    ShowMessageBox(PageText("Setup Parameters"), PageText("Please check the device!"), 0, this);
+    return false;
+}
+
+int ParamPage::SaveToChecked(int kind, const void *record, int ch, int sub, QLabel *tip)
+{
+    const int result = DeviceToolsApp::SetParamToChecked(kind, record, ch, sub);
+    if (result == 0)
+        ShowSuccessTip(tip);
+    else
+        ShowFailureTip(tip);
+    OnRequestParam();
+    return result;
+}
+
+void ParamPage::ShowTip(QLabel *tip, bool success, const QString &text)
+{
+    const char *colour = success ? "rgb(0,170,255)" : "rgb(255,0,0)";
+    tip->setStyleSheet(QStringLiteral("#%1{color:%2;}").arg(tip->objectName(), QLatin1String(colour)));
+    tip->setText(text);
+    if (!m_tipLines.contains(tip))
+        m_tipLines << tip;
+    QTimer::singleShot(m_tipDelayMs, this, &ParamPage::slot_defaultTip);
+}
+
+void ParamPage::ShowSuccessTip(QLabel *tip)
+{
+    ShowTip(tip, true, PageText("Configuration success!"));
+}
+
+void ParamPage::ShowFailureTip(QLabel *tip)
+{
+    ShowTip(tip, false, PageText("Configuration failure!"));
+}
+
+QString ParamPage::PageText(const char *source) const
+{
+    return QCoreApplication::translate(metaObject()->className(), source);
+}
+
+void ParamPage::ShowGetFailed()
+{
+    ShowMessageBox(PageText("Get Parameters"), PageText("Failed to get parameters!"), 0, this);
+}
+
+void ParamPage::ShowFields()
+{
+    ShowingGuard::Scope scope(m_showing);
+    for (const auto &binder : m_binders)
+        binder->Show();
+}
+
+void ParamPage::StoreFields()
+{
+    for (const auto &binder : m_binders)
+        binder->Store();
+}

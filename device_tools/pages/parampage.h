@@ -1,0 +1,122 @@
+#pragma once
+
+#include "device_tools/deviceobject.h"
+#include "device_tools/pages/fieldbinder.h"
+#include "device_tools/pages/showingguard.h"
+
+#include <QList>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QLabel;
+
+// The life every configuration page shares: SetMac, RequestParam() -> OnRequestParam() -> Load()
+// 10 ms later, the standard message boxes, the tip lines and the rule that a page saves only what
+// it loaded for the current camera.
+//
+// A page reads into its own copy of its record (ReadParams, with the device held for that call
+// only), shows it (ShowParams, inside the showing scope) and builds its save from that copy. Its
+// fields are bound to widgets by binders (Bind<...>), which ShowFields() and StoreFields() run.
+//
+// The standard texts are translated in the page's own context: each page lists them for lupdate
+// with QT_TRANSLATE_NOOP under its class name.
+class ParamPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kLoadDelayMs = 10;
+    static constexpr int kTipResetMs = 2000;
+
+    enum class DeviceState {
+        Absent, // nothing registered under the key
+        NotLoggedIn,
+        Ready,
+    };
+
+    explicit ParamPage(QWidget *parent);
+    ~ParamPage() override;
+
+    // Stores the device key; nothing is loaded, and an earlier load no longer counts.
+    void SetMac(const QString &mac);
+    Q_INVOKABLE QString GetMac() const { return m_mac; }
+    // A load for the current key ran to its end and nothing since has made it void.
+    bool IsLoaded() const { return m_loaded; }
+    // The page is filling its widgets; change handlers leave such changes alone.
+    bool IsShowing() const { return m_showing.active(); }
+
+    // The registered device under mac, held by the caller for one load or save, and its state.
+    static DevicePtr FindDevice(const QString &mac, DeviceState *state);
+
+signals:
+    void RequestParam();
+
+public slots:
+    // Schedules Load() once, 10 ms later; requests in between share that load.
+    void OnRequestParam();
+    // Reads from the current device and shows what was read. A device that is absent or not
+    // logged in is skipped without a message; a failed read shows "Failed to get parameters!".
+    void Load();
+    // Clears the text of every tip line; the style sheet stays.
+    virtual void slot_defaultTip();
+
+protected:
+    // Reads what the page shows into the page's own state; false when a request failed. The
+    // device is valid for this call only: keep no reference to it.
+    virtual bool ReadParams(DeviceObject &device) = 0;
+    // Fills the widgets from the page's state after a successful read; runs inside the showing
+    // scope.
+    virtual void ShowParams() = 0;
+
+    // ---- Save steps, in the order a save runs them ----
+    // False, with "Failed to get parameters!" as a failure tip on tip, until the current device
+    // was loaded.
+    bool CheckLoaded(QLabel *tip);
+    // False, with the box "Setup Parameters" / "Please check the device!", when nothing is ticked.
+    bool CheckTicked();
+    // Writes the record to every ticked, logged-in device, shows "Configuration success!" or
+    // "Configuration failure!" on tip and reloads the current device 10 ms later; the result.
+    int SaveToChecked(int kind, const void *record, int ch, int sub, QLabel *tip);
+
+    // ---- Tips ----
+    // A tip colours its line, shows the text and arms a single-shot slot_defaultTip() after the
+    // page's delay; the line is cleared from then on by every slot_defaultTip().
+    void SetTipDelay(int ms) { m_tipDelayMs = ms; }
+    void ShowTip(QLabel *tip, bool success, const QString &text);
+    void ShowSuccessTip(QLabel *tip);
+    void ShowFailureTip(QLabel *tip);
+
+    // ---- Standard texts in the page's own context ----
+    QString PageText(const char *source) const;
+    void ShowGetFailed();
+
+    // Makes the loaded mark void (a page that zeroes its record or changes its channel).
+    void ClearLoaded() { m_loaded = false; }
+    ShowingGuard &Showing() { return m_showing; }
+
+    // ---- Field binders, owned by the page ----
+    template<class Binder, class... Args> Binder *Bind(Args &&...args)
+    {
+        auto binder = std::make_unique<Binder>(m_showing, std::forward<Args>(args)...);
+        Binder *raw = binder.get();
+        m_binders.push_back(std::move(binder));
+        return raw;
+    }
+    // Every active binder: fill its widget (inside the showing scope), or write its field.
+    void ShowFields();
+    void StoreFields();
+
+private:
+    QString m_mac;
+    bool m_loaded = false;
+    QTimer m_loadTimer;
+    QList<QLabel *> m_tipLines;
+    int m_tipDelayMs = kTipResetMs;
+    ShowingGuard m_showing;
+    std::vector<std::unique_ptr<FieldBinder>> m_binders;
+};

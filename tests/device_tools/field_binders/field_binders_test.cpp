@@ -1,0 +1,262 @@
+// The field binders: each moves one field of a packed record to its widget and back, and a field
+// the user did not change goes back exactly as it was loaded.
+#include "device_tools/pages/checkbinder.h"
+#include "device_tools/pages/choicebinder.h"
+#include "device_tools/pages/numberbinder.h"
+#include "device_tools/pages/sliderbinder.h"
+#include "device_tools/pages/uintvalidator.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QtTest>
+
+#include <functional>
+
+#pragma pack(push, 1)
+struct PackedRecord
+{
+    uint8_t flag;
+    uint32_t choice; // misaligned on purpose
+    uint8_t small;
+    uint16_t wide;
+    uint32_t level;
+};
+#pragma pack(pop)
+
+class FieldBindersTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    PackedRecord rec {};
+    ShowingGuard showing;
+
+    template<class Binder> void Show(Binder &binder)
+    {
+        ShowingGuard::Scope scope(showing);
+        binder.Show();
+    }
+
+private slots:
+    void init() { rec = PackedRecord {}; }
+
+    void checkBox_data()
+    {
+        QTest::addColumn<uint>("loaded");
+        QTest::addColumn<bool>("toggle");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<uint>("stored");
+        QTest::newRow("0 untouched") << 0u << false << false << 0u;
+        QTest::newRow("0 toggled") << 0u << true << false << 1u;
+        QTest::newRow("1 untouched") << 1u << false << true << 1u;
+        QTest::newRow("1 toggled") << 1u << true << true << 0u;
+        QTest::newRow("2 untouched") << 2u << false << false << 2u;
+        QTest::newRow("2 toggled") << 2u << true << false << 1u;
+    }
+    void checkBox()
+    {
+        QFETCH(uint, loaded);
+        QFETCH(bool, toggle);
+        QCheckBox box;
+        CheckBinder binder(showing, &box, PAGE_FIELD(rec.flag));
+        rec.flag = uint8_t(loaded);
+        Show(binder);
+        QTEST(box.isChecked(), "shown");
+        if (toggle)
+            box.click();
+        rec.flag = 77; // the store decides alone
+        binder.Store();
+        QTEST(uint(rec.flag), "stored");
+    }
+
+    void comboBox_data()
+    {
+        QTest::addColumn<QVector<quint32>>("list");
+        QTest::addColumn<uint>("loaded");
+        QTest::addColumn<bool>("extra");
+        QTest::addColumn<int>("pick"); // item the user picks, -1 none
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<uint>("stored");
+        const QVector<quint32> g711 { 3, 6, 4 }; // 6 has no name and is left out
+        QTest::newRow("listed") << g711 << 4u << true << -1 << QStringList { "G711A", "G711U" } << "G711U"
+                                << 4u;
+        QTest::newRow("listed, other picked")
+            << g711 << 4u << true << 0 << QStringList { "G711A", "G711U" } << "G711A" << 3u;
+        QTest::newRow("missing") << g711 << 5u << true << -1 << QStringList { "G711A", "G711U", "PCM" }
+                                 << "PCM" << 5u;
+        QTest::newRow("missing, other picked")
+            << g711 << 5u << true << 0 << QStringList { "G711A", "G711U", "PCM" } << "G711A" << 3u;
+        QTest::newRow("missing, no name")
+            << g711 << 9u << true << -1 << QStringList { "G711A", "G711U", "9" } << "9" << 9u;
+        QTest::newRow("empty list") << QVector<quint32>() << 4u << true << -1 << QStringList { "G711U" }
+                                    << "G711U" << 4u;
+        QTest::newRow("extra off") << g711 << 5u << false << -1 << QStringList { "G711A", "G711U" } << "G711A"
+                                   << 5u;
+        QTest::newRow("extra off, other picked")
+            << g711 << 5u << false << 1 << QStringList { "G711A", "G711U" } << "G711U" << 4u;
+        QTest::newRow("extra off, empty list")
+            << QVector<quint32>() << 5u << false << -1 << QStringList() << "" << 5u;
+    }
+    void comboBox()
+    {
+        QFETCH(QVector<quint32>, list);
+        QFETCH(uint, loaded);
+        QFETCH(int, pick);
+        QComboBox box;
+        int userChanges = 0;
+        connect(&box, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [&] {
+            if (!showing.active())
+                ++userChanges;
+        });
+        ChoiceBinder binder(showing, &box, PAGE_FIELD(rec.choice),
+                            ChoiceBinder::FromNames({ { "G711A", 3 }, { "G711U", 4 }, { "PCM", 5 } }));
+        QFETCH(bool, extra);
+        binder.SetExtraItem(extra);
+        rec.choice = loaded;
+        {
+            ShowingGuard::Scope scope(showing);
+            binder.SetList(list);
+            binder.Show();
+        }
+        QCOMPARE(userChanges, 0); // filling is never the user's change
+        QStringList items;
+        for (int i = 0; i < box.count(); ++i)
+            items << box.itemText(i);
+        QTEST(items, "items");
+        if (pick >= 0) {
+            box.setCurrentIndex(pick);
+            QCOMPARE(userChanges, 1);
+        }
+        QTEST(box.currentText(), "current");
+        rec.choice = 0;
+        binder.Store();
+        QTEST(uint(rec.choice), "stored");
+    }
+
+    // Levels counted from 0 read from "1"; an extra level k reads k + 1.
+    void comboBoxDecimalTexts()
+    {
+        QComboBox box;
+        ChoiceBinder binder(showing, &box, PAGE_FIELD(rec.level), ChoiceBinder::Decimal(1));
+        rec.level = 4;
+        {
+            ShowingGuard::Scope scope(showing);
+            binder.SetList({ 0, 1, 2 });
+            binder.Show();
+        }
+        QCOMPARE(box.count(), 4);
+        QCOMPARE(box.itemText(0), QString("1"));
+        QCOMPARE(box.currentText(), QString("5"));
+        QCOMPARE(box.currentData().toUInt(), 4u);
+    }
+
+    void unsignedTextValidator_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("state");
+        QTest::newRow("256") << "256" << int(QValidator::Invalid);
+        QTest::newRow("-1") << "-1" << int(QValidator::Invalid);
+        QTest::newRow("007") << "007" << int(QValidator::Invalid);
+        QTest::newRow("1000") << "1000" << int(QValidator::Invalid);
+        QTest::newRow("7a") << "7a" << int(QValidator::Invalid);
+        QTest::newRow("empty") << "" << int(QValidator::Intermediate);
+        QTest::newRow("0") << "0" << int(QValidator::Acceptable);
+        QTest::newRow("7") << "7" << int(QValidator::Acceptable);
+        QTest::newRow("255") << "255" << int(QValidator::Acceptable);
+    }
+    void unsignedTextValidator()
+    {
+        QFETCH(QString, text);
+        UIntValidator validator(0, 255);
+        int pos = 0;
+        QTEST(int(validator.validate(text, pos)), "state");
+        UIntValidator from10(10, 255);
+        QString nine("9");
+        QCOMPARE(from10.validate(nine, pos), QValidator::Intermediate); // below the range, may grow
+    }
+
+    // Width from the range and the field; typing stops at what the range allows; untouched text
+    // keeps the loaded value, even one outside the range.
+    void unsignedText()
+    {
+        QLineEdit edit;
+        NumberBinder binder(showing, &edit, PAGE_FIELD(rec.small), 0, 255);
+        QCOMPARE(edit.maxLength(), 3);
+        QLineEdit wideEdit;
+        NumberBinder wide(showing, &wideEdit, PAGE_FIELD(rec.wide), 0, 100000); // the field holds 65535
+        QCOMPARE(wideEdit.maxLength(), 5);
+
+        rec.wide = 300;
+        NumberBinder narrow(showing, &wideEdit, PAGE_FIELD(rec.wide), 0, 255);
+        Show(narrow);
+        QCOMPARE(wideEdit.text(), QString("300"));
+        QVERIFY(!narrow.HasValue());
+        rec.wide = 0;
+        narrow.Store();
+        QCOMPARE(int(rec.wide), 300);
+
+        rec.small = 200;
+        Show(binder);
+        edit.clear();
+        QTest::keyClicks(&edit, "256");
+        QCOMPARE(edit.text(), QString("25"));
+        QTest::keyClicks(&edit, "x");
+        QCOMPARE(edit.text(), QString("25"));
+        binder.Store();
+        QCOMPARE(int(rec.small), 25);
+        edit.clear();
+        QVERIFY(!binder.HasValue());
+        {
+            ShowingGuard::Scope scope(showing);
+            binder.Restore();
+        }
+        QCOMPARE(edit.text(), QString("200"));
+    }
+
+    void slider()
+    {
+        QSlider slider;
+        slider.setRange(0, 100);
+        QLabel label;
+        SliderBinder binder(showing, &slider, &label, PAGE_FIELD(rec.level));
+        rec.level = 150; // clamped by the slider
+        Show(binder);
+        QCOMPARE(slider.value(), 100);
+        QCOMPARE(label.text(), QString("150"));
+        binder.Store();
+        QCOMPARE(rec.level, 150u);
+
+        slider.setValue(40);
+        QCOMPARE(label.text(), QString("40"));
+        binder.Store();
+        QCOMPARE(rec.level, 40u);
+
+        // A fresh show forgets the move.
+        rec.level = 150;
+        Show(binder);
+        binder.Store();
+        QCOMPARE(rec.level, 150u);
+    }
+
+    // An inactive binder neither fills its widget nor writes its field.
+    void inactive()
+    {
+        QCheckBox box;
+        CheckBinder binder(showing, &box, PAGE_FIELD(rec.flag));
+        binder.SetActive(false);
+        rec.flag = 1;
+        Show(binder);
+        QVERIFY(!box.isChecked());
+        box.click();
+        rec.flag = 2;
+        binder.Store();
+        QCOMPARE(int(rec.flag), 2);
+    }
+};
+
+QTEST_MAIN(FieldBindersTest)
+#include "field_binders_test.moc"

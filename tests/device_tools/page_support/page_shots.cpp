@@ -1,0 +1,81 @@
+// Pictures of the pages for the docs: quorvex_page_shots <folder> (run under xvfb-run).
+// Each page is shown in a frameless window, given a simulated camera on loopback as the
+// Configurations tab gives it the current camera, loaded and grabbed.
+#include "tests/device_tools/core_support/devicefixtures.h"
+#include "tests/device_tools/page_support/pagefleet.h"
+
+#include "device_tools/framelesswindow.h"
+#include "device_tools/pages/media/formparamaudio.h"
+#include "device_tools/pages/parampage.h"
+#include "device_tools/uihelper.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+
+struct Shot
+{
+    const char *file;
+    const char *title;
+    std::function<ParamPage *()> make;
+    std::function<void(SimCameraConfig &)> camera;
+};
+
+// The page filled from a camera of its own at loopback index; false when it did not load.
+bool Take(const Shot &shot, int index, const QDir &out)
+{
+    PageFleet fleet;
+    if (!fleet.Start({ index }, [&](int, SimCameraConfig &config) {
+            if (shot.camera)
+                shot.camera(config);
+        }))
+        return false;
+
+    FramelessWindow window;
+    ParamPage *page = shot.make();
+    window.setContentWidget(page);
+    window.setWindowTitle(QString::fromUtf8(shot.title));
+    window.resize(860, 560);
+    UiHelper::centerWidget(&window);
+    window.show();
+    page->SetMac(fleet.Mac(0));
+    emit page->RequestParam();
+    const bool loaded = WaitFor([&] { return page->IsLoaded(); });
+    WaitFor([] { return false; }, 300); // let the window settle
+    if (loaded)
+        window.grab().save(out.filePath(QString::fromUtf8(shot.file)));
+    return loaded;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    UiHelper::initAttributes(true);
+    QApplication app(argc, argv);
+    UiHelper::initApplication(false, true, 13);
+    QTemporaryDir publicFolder;
+    qputenv("PUBLIC", publicFolder.path().toLocal8Bit());
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+
+    const Shot shots[] = {
+        { "audio-page.png", "Audio Setup", [] { return new FormParamAudio(nullptr); },
+          [](SimCameraConfig &config) {
+              config.capabilities[QStringLiteral("sys_cap_audioaec")] = QStringLiteral("1");
+              config.capabilities[QStringLiteral("sys_cap_denoise_level_num")] = QStringLiteral("3");
+          } },
+    };
+    int failed = 0;
+    int index = 60;
+    for (const Shot &shot : shots) {
+        if (!Take(shot, index++, out)) {
+            qWarning("%s: the page did not load", shot.file);
+            ++failed;
+        }
+    }
+    return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,83 @@
+#include "tests/device_tools/page_support/pagefleet.h"
+
+#include "tests/device_tools/core_support/coresession.h"
+#include "tests/device_tools/core_support/devicefixtures.h"
+
+#include "device_tools/devicetoolsapp.h"
+
+PageFleet::PageFleet()
+{
+    StartCore(&probe);
+}
+
+PageFleet::~PageFleet()
+{
+    // The devices log out while their cameras still answer; the cameras stop after.
+    StopCore();
+}
+
+bool PageFleet::Start(const QList<int> &indexes, const Change &change)
+{
+    const int first = int(m_cameras.size());
+    for (int i = 0; i < indexes.size(); ++i) {
+        const int position = first + i;
+        if (Add(indexes[i],
+                [&](SimCameraConfig &config) {
+                    if (change)
+                        change(position, config);
+                })
+            < 0)
+            return false;
+    }
+    for (int position = first; position < int(m_cameras.size()); ++position) {
+        if (!WaitForLogin(position))
+            return false;
+    }
+    DeviceToolsApp::SetAllChecked(true);
+    return true;
+}
+
+int PageFleet::Add(int index, const std::function<void(SimCameraConfig &)> &change)
+{
+    SimCameraConfig config = SimCameraConfig::loopback(index);
+    config.password = QStringLiteral("secret");
+    if (change)
+        change(config);
+    auto camera = std::make_unique<SimCamera>(config);
+    QString error;
+    if (!camera->start(&error)) {
+        qWarning("camera %d: %s", index, qPrintable(error));
+        return -1;
+    }
+    const QByteArray firmware = config.firmware.toLatin1();
+    const DeviceSearchRecord record
+        = MakeRecord(uint8_t(2 + index), qPrintable(camera->ip()), camera->httpPort(), firmware.constData());
+    DeviceToolsApp::OnSearchReply(&record, 0);
+    m_macs << DeviceToolsApp::FormatMac(record.mac);
+    m_cameras.push_back(std::move(camera));
+    return int(m_cameras.size()) - 1;
+}
+
+bool PageFleet::WaitForLogin(int position, int timeoutMs)
+{
+    const DevicePtr device = Device(position);
+    return device && WaitFor([&] { return device->IsLogin(); }, timeoutMs);
+}
+
+void PageFleet::MakeCurrent(int position)
+{
+    DeviceToolsApp::SetCurrentMac(Mac(position));
+    DeviceToolsApp::SetAllChecked(false);
+    if (const DevicePtr device = Device(position))
+        device->SetChecked(true);
+}
+
+DevicePtr PageFleet::Device(int position) const
+{
+    return DeviceToolsApp::GetDeviceObject(Mac(position));
+}
+
+int PageFleet::Writes(int position, const QString &key)
+{
+    return Camera(position).log().http(key).size();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "tests/device_tools/core_support/windowprobe.h"
+
+#include "device_tools/deviceobject.h"
+#include "tools/simcam/simcamera.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Simulated cameras on loopback for page tests. The core runs while the fleet lives (account
+// "admin"/"secret", reports to probe); each camera is registered as a discovery answer would
+// register it, without any discovery.
+//
+//     PageFleet fleet;
+//     QVERIFY(fleet.Start({0, 1}));            // 127.0.0.2 and .3, logged in, both ticked
+//     fleet.MakeCurrent(0);                    // current, and the only one ticked
+//     page.SetMac(fleet.Mac(0));
+class PageFleet
+{
+public:
+    using Change = std::function<void(int position, SimCameraConfig &config)>;
+
+    PageFleet();
+    ~PageFleet();
+    PageFleet(const PageFleet &) = delete;
+    PageFleet &operator=(const PageFleet &) = delete;
+
+    // Starts one camera per loopback index (127.0.0.(2 + index)), change adjusting each first,
+    // registers them, waits until every one is logged in and ticks them all.
+    bool Start(const QList<int> &indexes, const Change &change = {});
+    // Starts and registers one camera without waiting for its login; its position.
+    int Add(int index, const std::function<void(SimCameraConfig &)> &change = {});
+    bool WaitForLogin(int position, int timeoutMs = 10000);
+
+    // The current device of the Configurations tab: the only one ticked.
+    void MakeCurrent(int position);
+
+    SimCamera &Camera(int position) { return *m_cameras.at(size_t(position)); }
+    QString Mac(int position) const { return m_macs.at(position); }
+    DevicePtr Device(int position) const;
+    // Writes of one key that camera position saw.
+    int Writes(int position, const QString &key);
+
+    WindowProbe probe;
+
+private:
+    std::vector<std::unique_ptr<SimCamera>> m_cameras;
+    QStringList m_macs;
+};
+
+// The widget of a page by object name; the test stops when it is missing.
+template<class W> W *PageWidget(QWidget *page, const char *name)
+{
+    W *widget = page->findChild<W *>(QString::fromLatin1(name));
+    if (!widget)
+        qFatal("no widget %s", name);
+    return widget;
+}

@@ -1,0 +1,258 @@
+// The life every page shares, on a small page that loads and saves the audio record.
+#include "tests/device_tools/page_support/pagefleet.h"
+#include "tests/device_tools/support/messageboxrecorder.h"
+
+#include "device_tools/devicetoolsapp.h"
+#include "device_tools/pages/checkbinder.h"
+#include "device_tools/pages/parampage.h"
+
+#include "device_protocol/paramaudio.h"
+#include "device_protocol/paramkindtable.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+#include <functional>
+#include <thread>
+
+namespace {
+
+const char kGet[] = "/cgi/media.cgi?get=audio";
+const char kSet[] = "/cgi/media.cgi?set=audio";
+
+class ProbePage : public ParamPage
+{
+    Q_OBJECT
+
+public:
+    explicit ProbePage(QWidget *parent = nullptr)
+        : ParamPage(parent)
+        , enable(new QCheckBox(this))
+        , tip(new QLabel(this))
+    {
+        tip->setObjectName("label_tipMessage");
+        Bind<CheckBinder>(enable, PAGE_FIELD(record.on));
+    }
+
+    void Save()
+    {
+        if (!CheckLoaded(tip) || !CheckTicked())
+            return;
+        StoreFields();
+        SaveToChecked(NSD_PARAM_AUDIO, &record, 0, 0, tip);
+    }
+    using ParamPage::ShowFailureTip;
+    using ParamPage::ShowSuccessTip;
+
+    QCheckBox *enable;
+    QLabel *tip;
+    NSD_AUDIO_CFG_S record {};
+    int reads = 0;
+    std::function<void()> afterRead;
+
+protected:
+    bool ReadParams(DeviceObject &device) override
+    {
+        ++reads;
+        std::memset(&record, 0, sizeof record);
+        const int result = device.GetParam(NSD_PARAM_AUDIO, &record, 0, 0);
+        if (afterRead)
+            afterRead();
+        return result == 0;
+    }
+    void ShowParams() override
+    {
+        QVERIFY(IsShowing());
+        ShowFields();
+    }
+};
+
+} // namespace
+
+class ParamPageTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_public;
+
+    // Requests a load as the Configurations tab does and waits until it read.
+    static void LoadNow(ProbePage &page)
+    {
+        const int reads = page.reads;
+        emit page.RequestParam();
+        QVERIFY(QTest::qWaitFor([&] { return page.reads > reads; }, 10000));
+    }
+
+private slots:
+    void initTestCase() { qputenv("PUBLIC", m_public.path().toUtf8()); }
+
+    // Requests before the load share it; the load runs from the event loop, not at once.
+    void requestGivesOneLoadLater()
+    {
+        PageFleet fleet;
+        QVERIFY(fleet.Start({ 0 }));
+        ProbePage page;
+        page.SetMac(fleet.Mac(0));
+        QCOMPARE(page.GetMac(), fleet.Mac(0));
+        QString invoked;
+        QVERIFY(QMetaObject::invokeMethod(&page, "GetMac", Q_RETURN_ARG(QString, invoked)));
+        QCOMPARE(invoked, fleet.Mac(0));
+        fleet.Camera(0).log().clear();
+        emit page.RequestParam();
+        emit page.RequestParam();
+        page.OnRequestParam();
+        QCOMPARE(page.reads, 0);
+        QTRY_COMPARE(page.reads, 1);
+        QTest::qWait(100);
+        QCOMPARE(page.reads, 1);
+        QCOMPARE(fleet.Camera(0).log().http(kGet).size(), 1);
+        QVERIFY(page.IsLoaded());
+        QVERIFY(page.enable->isChecked()); // the fixture's audio is on
+    }
+
+    // Whether Save sends, after each step; a refusal sends nothing and says why on the tip line.
+    void saveOnlyWhatWasLoaded()
+    {
+        PageFleet fleet;
+        QVERIFY(fleet.Start({ 0, 1 }));
+        const int offline = fleet.Add(2, [](SimCameraConfig &config) { config.password = "other"; });
+        ProbePage page;
+        MessageBoxRecorder boxes;
+
+        auto writes = [&] { return fleet.Writes(0, kSet) + fleet.Writes(1, kSet); };
+        struct Step
+        {
+            const char *name;
+            std::function<void()> act;
+            bool loaded;
+            int boxes; // boxes the step showed
+        };
+        const Step steps[] = {
+            { "no load yet", [&] { page.SetMac(fleet.Mac(0)); }, false, 0 },
+            { "a load that completed", [&] { LoadNow(page); }, true, 0 },
+            { "SetMac to another camera", [&] { page.SetMac(fleet.Mac(1)); }, false, 0 },
+            { "a record read that failed",
+              [&] {
+                  // The audio converter takes any answer's code as success; a cut connection fails.
+                  fleet.Camera(1).queueFaults(kGet, { *SimFault::parse("close") });
+                  LoadNow(page);
+              },
+              false, 1 },
+            { "skipped loads: a camera dropped, a camera not logged in",
+              [&] {
+                  LoadNow(page);
+                  QVERIFY(page.IsLoaded());
+                  DeviceToolsApp::RemoveDevice(fleet.Mac(1));
+                  const int reads = page.reads;
+                  page.Load();
+                  QVERIFY(!page.IsLoaded());
+                  page.SetMac(fleet.Mac(offline));
+                  page.Load();
+                  QCOMPARE(page.reads, reads);
+              },
+              false, 0 },
+            { "a completed load again",
+              [&] {
+                  page.SetMac(fleet.Mac(0));
+                  LoadNow(page);
+              },
+              true, 0 },
+        };
+        for (const Step &step : steps) {
+            boxes.clear();
+            step.act();
+            QVERIFY2(page.IsLoaded() == step.loaded, step.name);
+            QVERIFY2(boxes.count() == step.boxes, step.name);
+            if (step.boxes) {
+                QCOMPARE(boxes.last().title, QString("Get Parameters"));
+                QCOMPARE(boxes.last().text, QString("Failed to get parameters!"));
+                QCOMPARE(boxes.last().type, 0);
+            }
+            const int before = writes();
+            page.tip->clear();
+            page.Save();
+            if (step.loaded) {
+                QVERIFY2(writes() > before, step.name);
+                QCOMPARE(page.tip->text(), QString("Configuration success!"));
+            } else {
+                QVERIFY2(writes() == before, step.name);
+                QCOMPARE(page.tip->text(), QString("Failed to get parameters!"));
+                QCOMPARE(page.tip->styleSheet(), QString("#label_tipMessage{color:rgb(255,0,0);}"));
+            }
+        }
+    }
+
+    // Nothing ticked: the box, nothing sent, no reload.
+    void saveWithNothingTicked()
+    {
+        PageFleet fleet;
+        QVERIFY(fleet.Start({ 0 }));
+        ProbePage page;
+        MessageBoxRecorder boxes;
+        page.SetMac(fleet.Mac(0));
+        LoadNow(page);
+        QVERIFY(page.IsLoaded());
+        DeviceToolsApp::SetAllChecked(false);
+        const int reads = page.reads;
+        page.Save();
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().title, QString("Setup Parameters"));
+        QCOMPARE(boxes.last().text, QString("Please check the device!"));
+        QCOMPARE(boxes.last().type, 0);
+        QTest::qWait(50);
+        QCOMPARE(page.reads, reads);
+        QCOMPARE(fleet.Writes(0, kSet), 0);
+        QCOMPARE(page.tip->text(), QString());
+    }
+
+    // Each tip colours its own line and is cleared after the page's delay.
+    void tips()
+    {
+        ProbePage page;
+        page.ShowSuccessTip(page.tip);
+        QCOMPARE(page.tip->styleSheet(), QString("#label_tipMessage{color:rgb(0,170,255);}"));
+        QCOMPARE(page.tip->text(), QString("Configuration success!"));
+        QLabel other(&page);
+        other.setObjectName("label_tipMessage2");
+        page.ShowFailureTip(&other);
+        QCOMPARE(other.styleSheet(), QString("#label_tipMessage2{color:rgb(255,0,0);}"));
+        QCOMPARE(other.text(), QString("Configuration failure!"));
+        QTest::qWait(ParamPage::kTipResetMs / 2);
+        QCOMPARE(page.tip->text(), QString("Configuration success!"));
+        QTRY_COMPARE_WITH_TIMEOUT(page.tip->text(), QString(), 2 * ParamPage::kTipResetMs);
+        QTRY_COMPARE_WITH_TIMEOUT(other.text(), QString(), 2 * ParamPage::kTipResetMs);
+        QCOMPARE(page.tip->styleSheet(), QString("#label_tipMessage{color:rgb(0,170,255);}"));
+    }
+
+    // A device dropped by another thread while the page waits for its answer stays alive until
+    // the page lets go, and goes then.
+    void deviceDroppedDuringLoad()
+    {
+        PageFleet fleet;
+        QVERIFY(fleet.Start({ 0 }));
+        ProbePage page;
+        const QString mac = fleet.Mac(0);
+        page.SetMac(mac);
+        fleet.Camera(0).queueFaults(kGet, { *SimFault::parse("delay:600") });
+        int aliveAfterRead = 0;
+        page.afterRead = [&] {
+            aliveAfterRead = DeviceObject::LiveCount();
+            QVERIFY(!DeviceToolsApp::GetDeviceObject(mac)); // dropped meanwhile
+        };
+        std::thread dropper([&] {
+            fleet.Camera(0).log().waitForCount([](const SimLogEntry &e) { return e.key == kGet; }, 1, 5000);
+            DeviceToolsApp::RemoveDevice(mac);
+        });
+        page.Load();
+        dropper.join();
+        QCOMPARE(aliveAfterRead, 1);
+        QTRY_COMPARE(DeviceObject::LiveCount(), 0);
+    }
+};
+
+QTEST_MAIN(ParamPageTest)
+#include "param_page_test.moc"

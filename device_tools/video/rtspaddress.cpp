@@ -1,5 +1,6 @@
 #include "device_tools/video/rtspaddress.h"
 
+#include "core_base/strutil.h"
 #include "device_tools/appsettings.h"
 
 #include <QByteArray>
@@ -8,17 +9,6 @@
 
 namespace {
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // Decodes only well-formed "%XX" triplets, so a raw "%" in an address read back stays as it is.
 QString percentDecoded(const QString &text)
 {
@@ -26,10 +16,10 @@ QString percentDecoded(const QString &text)
     QByteArray out;
     out.reserve(in.size());
     for (int i = 0; i < in.size(); ++i) {
-        const int high = in[i] == '%' && i + 2 < in.size() ? hexDigit(in[i + 1]) : -1;
-        const int low = high >= 0 ? hexDigit(in[i + 2]) : -1;
-        if (low >= 0) {
-            out.append(char(high * 16 + low));
+        char byte = 0;
+        if (in[i] == '%' && i + 2 < in.size()
+            && MERZAN::HexToBytes(in.constData() + i + 1, &byte, 2, 1) == 1) {
+            out.append(byte);
             i += 2;
         } else {
             out.append(in[i]);

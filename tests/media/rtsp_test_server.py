@@ -72,6 +72,17 @@ def die_with_parent():
         pass
 
 
+def key_unit_on_play(client, context):
+    """A new viewer of a shared stream starts at a key picture with its parameter sets, as a camera
+    starts a new session, instead of joining mid-way and waiting up to a second for the next one."""
+    media = context.sessmedia.get_media() if context.sessmedia else None
+    pipeline = media.get_element() if media else None
+    payloader = pipeline.get_by_name("pay0") if pipeline else None
+    if payloader:
+        request = Gst.Structure.new_from_string("GstForceKeyUnit, all-headers=(boolean)true")
+        payloader.send_event(Gst.Event.new_custom(Gst.EventType.CUSTOM_UPSTREAM, request))
+
+
 def main():
     parser = argparse.ArgumentParser(description="RTSP test peer")
     parser.add_argument("address")
@@ -108,6 +119,7 @@ def main():
         factory.add_role_from_structure(role)
         mounts.add_factory(path, factory)
 
+    server.connect("client-connected", lambda _server, client: client.connect("play-request", key_unit_on_play))
     if server.attach(None) == 0:
         print(f"rtsp_test_server: cannot listen on {args.address}:{args.port}", file=sys.stderr)
         return 1

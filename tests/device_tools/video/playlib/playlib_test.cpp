@@ -428,26 +428,26 @@ private slots:
     void hardwareEngine()
     {
         const auto stream = demux(MediaFixture("clip.mp4"));
-        {
-            PlayLib_SetDeviceFactory(&noDevice);
+        // Plays the whole stream on the hardware engine; returns how many pictures came from hardware.
+        auto play = [&stream]() -> qint64 {
             TestTarget screen;
             Recorder recorder;
             Port port(&screen, &recorder, stream->parameters, 0, true);
             port.feed(stream->packets);
-            QTRY_COMPARE_WITH_TIMEOUT(recorder.calls.load(), stream->pictures, kBound_ms);
-            QCOMPARE(port.counters().hardwarePictures, 0);
-            PlayLib_SetDeviceFactory(nullptr);
-        }
+            if (!QTest::qWaitFor([&] { return recorder.calls == stream->pictures; }, kBound_ms))
+                return -1;
+            return port.counters().hardwarePictures;
+        };
+        PlayLib_SetDeviceFactory(&noDevice);
+        const qint64 withoutDevice = play();
+        PlayLib_SetDeviceFactory(nullptr);
+        QCOMPARE(withoutDevice, 0); // software pictures, all of them
+
         AVBufferRef *device = PlayLibDecoder::createDevice(AV_HWDEVICE_TYPE_VAAPI);
         if (!device)
             QSKIP("no VAAPI device on this machine: the hardware path is not exercised");
         av_buffer_unref(&device);
-        TestTarget screen;
-        Recorder recorder;
-        Port port(&screen, &recorder, stream->parameters, 0, true);
-        port.feed(stream->packets);
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.calls.load(), stream->pictures, kBound_ms);
-        QCOMPARE(port.counters().hardwarePictures, qint64(stream->pictures));
+        QCOMPARE(play(), qint64(stream->pictures));
     }
 
     void manyPortsAtOnce()

@@ -3,8 +3,11 @@ find_package(Threads REQUIRED)
 find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Network Multimedia Test LinguistTools)
 find_package(OpenSSL 3 REQUIRED)
 find_package(PkgConfig REQUIRED)
+# FFmpeg 5.1 at least (libavformat 59.27): the stream engine relies on its API and its decoding of
+# percent-encoded credentials in RTSP addresses.
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET
-    libavformat libavcodec libavutil libswscale libswresample libavdevice)
+    libavformat>=59.27 libavcodec libavutil libswscale libswresample libavdevice)
+find_package(OpenGL REQUIRED)
 pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
 # Tar and gzip archives of the export, read back by the simulated camera.
 pkg_check_modules(LIBARCHIVE REQUIRED IMPORTED_TARGET libarchive)

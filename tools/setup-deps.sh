@@ -13,7 +13,13 @@ PACKAGES=(
     libarchive-dev zlib1g-dev libarchive-tools python3
     fonts-font-awesome fonts-wqy-microhei
     xvfb xauth iproute2 locales
+    # media tests: fixtures, the RTSP test peer (GStreamer's RTSP server), audio devices, GL widgets
+    ffmpeg gstreamer1.0-rtsp gir1.2-gst-rtsp-server-1.0 python3-gi gstreamer1.0-tools
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-plugins-bad
+    pulseaudio libqt5multimedia5-plugins fonts-liberation libgl1-mesa-dri libgl-dev
 )
+# FFmpeg's QSV header includes these; they exist for amd64 only.
+if [ "$(dpkg --print-architecture)" = amd64 ]; then PACKAGES+=(libmfx-dev); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

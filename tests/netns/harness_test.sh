@@ -7,16 +7,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
 netns_require
 
-failures=0
-check()
-{
-    if [ "$2" = "$3" ]; then
-        echo "ok   $1"
-    else
-        echo "FAIL $1: expected $2, got $3"
-        failures=$((failures + 1))
-    fi
-}
 
 # Guard verdicts. Here (the namespace the test was started in) it refuses when an interface other
 # than loopback is present, and always in the machine's own namespace.
@@ -24,7 +14,7 @@ foreign=$(ip -o link show 2>/dev/null | awk -F': ' '{print $2}' | grep -v '^lo$'
 own=$(stat -Lc %i /proc/self/ns/net 2>/dev/null)
 if [ -n "$foreign" ] || { [ -n "$own" ] && [ "$own" = "$(stat -Lc %i /proc/1/ns/net 2>/dev/null)" ]; }; then
     "$QVX_NETNS_GUARD" -- true 2>/dev/null
-    check "guard refuses the namespace the test started in" 3 $?
+    netns_check "guard refuses the namespace the test started in" 3 $?
 fi
 netns_setup
 guard_in()
@@ -32,11 +22,11 @@ guard_in()
     ip netns exec "$1" "$QVX_NETNS_GUARD" -- sh -c 'exit 5' 2>/dev/null
     echo $?
 }
-check "guard runs the command in the tool namespace" 5 "$(guard_in "$QVX_NS_TOOL")"
-check "guard runs the command in the camera namespace" 5 "$(guard_in "$QVX_NS_CAM")"
+netns_check "guard runs the command in the tool namespace" 5 "$(guard_in "$QVX_NS_TOOL")"
+netns_check "guard runs the command in the camera namespace" 5 "$(guard_in "$QVX_NS_CAM")"
 while read -r name kind; do
     ip -n "$QVX_NS_CAM" link add "$name" type $kind
-    check "guard refuses beside $name ($kind)" 3 "$(guard_in "$QVX_NS_CAM")"
+    netns_check "guard refuses beside $name ($kind)" 3 "$(guard_in "$QVX_NS_CAM")"
     ip -n "$QVX_NS_CAM" link del "$name"
 done <<'ROWS'
 eth5 bridge
@@ -86,8 +76,8 @@ sleeper='ip netns exec $QVX_NS_CAM sleep 300 & wait'
 while read -r name expected body; do
     tag="${QVX_NETNS_TAG}_$name"
     (inner "$tag" "$body")
-    check "$name: exit status kept" "$expected" $?
-    check "$name: namespaces removed" 0 "$(names_of "$tag")"
+    netns_check "$name: exit status kept" "$expected" $?
+    netns_check "$name: namespaces removed" 0 "$(names_of "$tag")"
 done <<'ROWS'
 success 0 true
 failure 3 exit 3
@@ -101,10 +91,10 @@ if wait_for_camera_process "$tag"; then
     camera=$(ip netns pids "qvx_cam_$tag")
     kill -TERM $runner
     wait $runner
-    check "TERM: namespaces removed" 0 "$(names_of "$tag")"
-    check "TERM: camera process ended" no "$(ended_within_5s "$camera")"
+    netns_check "TERM: namespaces removed" 0 "$(names_of "$tag")"
+    netns_check "TERM: camera process ended" no "$(ended_within_5s "$camera")"
 else
-    check "TERM: namespaces made" yes no
+    netns_check "TERM: namespaces made" yes no
     kill $runner
 fi
 
@@ -115,13 +105,13 @@ if wait_for_camera_process "$runner"; then
     camera=$(ip netns pids "qvx_cam_$runner")
     kill -KILL $runner
     wait $runner 2>/dev/null
-    check "KILL: namespaces left" 2 "$(names_of "$runner")"
+    netns_check "KILL: namespaces left" 2 "$(names_of "$runner")"
     (inner "${QVX_NETNS_TAG}_next" true)
-    check "KILL: next setup removed them" 0 "$(names_of "$runner")"
-    check "KILL: camera process ended" no "$(ended_within_5s "$camera")"
+    netns_check "KILL: next setup removed them" 0 "$(names_of "$runner")"
+    netns_check "KILL: camera process ended" no "$(ended_within_5s "$camera")"
 else
-    check "KILL: namespaces made" yes no
+    netns_check "KILL: namespaces made" yes no
     kill $runner
 fi
 
-[ $failures -eq 0 ]
+[ $QVX_CHECK_FAILURES -eq 0 ]

@@ -18,6 +18,19 @@ QVX_CAM_IF=qvxc0
 QVX_TOOL_IP=10.77.0.1
 QVX_CAM_IPS=(10.77.0.2 10.77.0.3 10.77.0.4 10.77.0.5 10.77.0.6 10.77.0.7 10.77.0.8 10.77.0.9)
 
+# netns_check NAME EXPECTED ACTUAL: prints the verdict of one check of a test script; failures
+# are counted in QVX_CHECK_FAILURES.
+QVX_CHECK_FAILURES=0
+netns_check()
+{
+    if [ "$2" = "$3" ]; then
+        echo "ok   $1"
+    else
+        echo "FAIL $1: expected $2, got $3"
+        QVX_CHECK_FAILURES=$((QVX_CHECK_FAILURES + 1))
+    fi
+}
+
 netns_skip()
 {
     echo "skipped: $*" >&2

@@ -1,0 +1,136 @@
+#!/usr/bin/python3
+"""RTSP test peer: GStreamer's RTSP server with the cameras' mounts and basic authentication.
+
+    /usr/bin/python3 rtsp_test_server.py ADDRESS PORT USER PASSWORD [--netns]
+
+PORT 0 takes a free port. Prints "ready ADDRESS PORT" once bound and quits on SIGTERM or SIGINT.
+ADDRESS must be a loopback address (127.0.0.0/8) unless --netns is given, which is accepted only
+in a namespace whose interfaces are loopback and the test harness's own veths (tests/netns).
+"""
+
+import argparse
+import ctypes
+import ipaddress
+import signal
+import socket
+import sys
+
+import gi
+
+gi.require_version("Gst", "1.0")
+gi.require_version("GstRtspServer", "1.0")
+from gi.repository import GLib, Gst, GstRtspServer  # noqa: E402
+
+# Raw pictures in 4:2:0: rtpjpegpay takes no other layout and x265enc would otherwise pick 4:4:4.
+VIDEO = ("videotestsrc is-live=true {pattern} ! "
+         "video/x-raw,format=I420,width=640,height=360,framerate=25/1")
+H264 = "x264enc tune=zerolatency speed-preset=ultrafast key-int-max=25 ! rtph264pay name=pay0 pt=96 config-interval=-1"
+H265 = "x265enc tune=zerolatency speed-preset=ultrafast key-int-max=25 ! rtph265pay name=pay0 pt=96 config-interval=-1"
+MJPEG = "jpegenc ! rtpjpegpay name=pay0 pt=26"
+AUDIO = "audiotestsrc is-live=true wave=sine ! audioconvert ! audioresample ! audio/x-raw,format=S16LE,rate={rate},channels=1"
+ALAW = "alawenc ! rtppcmapay name=pay1 pt=8"
+AAC = "voaacenc ! rtpmp4gpay name=pay1 pt=97"
+
+BALL = "pattern=ball"
+MOVING_BARS = "pattern=smpte horizontal-speed=4"
+
+MOUNTS = {
+    "/media/live/1/1": f"{VIDEO.format(pattern=BALL)} ! {H264} {AUDIO.format(rate=8000)} ! {ALAW}",
+    "/media/live/1/2": f"{VIDEO.format(pattern=BALL)} ! {MJPEG}",
+    "/media/live/1/3": f"{VIDEO.format(pattern=BALL)} ! {H265} {AUDIO.format(rate=16000)} ! {AAC}",
+    "/media/live/2/1": f"{VIDEO.format(pattern=MOVING_BARS)} ! {H264}",
+}
+
+
+def harness_interfaces_only():
+    """True when this namespace holds only loopback and the harness's veths (named qvx...)."""
+    names = [name for _, name in socket.if_nameindex()]
+    return all(name == "lo" or name.startswith("qvx") for name in names)
+
+
+def refusal(address, netns):
+    try:
+        ip = ipaddress.ip_address(address)
+    except ValueError:
+        return f"{address} is not an IP address"
+    if netns:
+        if not harness_interfaces_only():
+            return "--netns outside a namespace of the test harness"
+        return None
+    if ip.version != 4 or not ip.is_loopback:
+        return f"{address} is outside 127.0.0.0/8 (namespace runs take --netns)"
+    return None
+
+
+def die_with_parent():
+    """The server must not outlive the test that started it, even when that test crashes."""
+    try:
+        libc = ctypes.CDLL(None, use_errno=True)
+        PR_SET_PDEATHSIG = 1
+        libc.prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+    except OSError:
+        pass
+
+
+def key_unit_on_play(client, context):
+    """A new viewer of a shared stream starts at a key picture with its parameter sets, as a camera
+    starts a new session, instead of joining mid-way and waiting up to a second for the next one."""
+    media = context.sessmedia.get_media() if context.sessmedia else None
+    pipeline = media.get_element() if media else None
+    payloader = pipeline.get_by_name("pay0") if pipeline else None
+    if payloader:
+        request = Gst.Structure.new_from_string("GstForceKeyUnit, all-headers=(boolean)true")
+        payloader.send_event(Gst.Event.new_custom(Gst.EventType.CUSTOM_UPSTREAM, request))
+
+
+def main():
+    parser = argparse.ArgumentParser(description="RTSP test peer")
+    parser.add_argument("address")
+    parser.add_argument("port", type=int)
+    parser.add_argument("user")
+    parser.add_argument("password")
+    parser.add_argument("--netns", action="store_true")
+    args = parser.parse_args()
+
+    reason = refusal(args.address, args.netns)
+    if reason:
+        print(f"rtsp_test_server: refusing: {reason}", file=sys.stderr)
+        return 3
+    die_with_parent()
+
+    Gst.init(None)
+    server = GstRtspServer.RTSPServer()
+    server.set_address(args.address)
+    server.set_service(str(args.port))
+
+    auth = GstRtspServer.RTSPAuth()
+    token = GstRtspServer.RTSPToken()
+    token.set_string("media.factory.role", "viewer")
+    auth.add_basic(GstRtspServer.RTSPAuth.make_basic(args.user, args.password), token)
+    server.set_auth(auth)
+    role = Gst.Structure.from_string(
+        "viewer, media.factory.access=(boolean)true, media.factory.construct=(boolean)true")[0]
+
+    mounts = server.get_mount_points()
+    for path, launch in MOUNTS.items():
+        factory = GstRtspServer.RTSPMediaFactory()
+        factory.set_launch(f"( {launch} )")
+        factory.set_shared(True)
+        factory.add_role_from_structure(role)
+        mounts.add_factory(path, factory)
+
+    server.connect("client-connected", lambda _server, client: client.connect("play-request", key_unit_on_play))
+    if server.attach(None) == 0:
+        print(f"rtsp_test_server: cannot listen on {args.address}:{args.port}", file=sys.stderr)
+        return 1
+
+    loop = GLib.MainLoop()
+    for signum in (signal.SIGTERM, signal.SIGINT):
+        GLib.unix_signal_add(GLib.PRIORITY_HIGH, signum, loop.quit)
+    print(f"ready {args.address} {server.get_bound_port()}", flush=True)
+    loop.run()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

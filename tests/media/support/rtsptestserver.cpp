@@ -1,0 +1,107 @@
+#include "rtsptestserver.h"
+
+#include "device_tools/video/rtspaddress.h"
+
+#include <QDeadlineTimer>
+#include <QStringList>
+
+#include <csignal>
+
+RtspTestServer::RtspTestServer(const QString &ip, const QString &user, const QString &password)
+    : m_ip(ip)
+    , m_user(user)
+    , m_password(password)
+{
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+}
+
+RtspTestServer::~RtspTestServer()
+{
+    stop();
+}
+
+QString RtspTestServer::script()
+{
+    return QStringLiteral(QVX_MEDIA_SOURCE_DIR "/rtsp_test_server.py");
+}
+
+QString RtspTestServer::interpreter()
+{
+    return QStringLiteral("/usr/bin/python3");
+}
+
+bool RtspTestServer::start(int timeout_ms)
+{
+    stop();
+    m_error.clear();
+    m_process.start(interpreter(), { script(), m_ip, QStringLiteral("0"), m_user, m_password });
+    if (!m_process.waitForStarted(timeout_ms)) {
+        m_error = QStringLiteral("cannot start %1: %2").arg(interpreter(), m_process.errorString());
+        return false;
+    }
+    m_pid = m_process.processId();
+    QDeadlineTimer deadline(timeout_ms);
+    while (!deadline.hasExpired()) {
+        if (!m_process.canReadLine() && !m_process.waitForReadyRead(int(deadline.remainingTime())))
+            break;
+        while (m_process.canReadLine()) {
+            const QStringList words
+                = QString::fromUtf8(m_process.readLine()).trimmed().split(QLatin1Char(' '));
+            if (words.size() == 3 && words.at(0) == QLatin1String("ready")) {
+                m_port = quint16(words.at(2).toUInt());
+                return true;
+            }
+        }
+    }
+    m_error = QStringLiteral("no ready line from the RTSP test server: %1")
+                  .arg(QString::fromUtf8(m_process.readAllStandardError()).trimmed());
+    stop();
+    return false;
+}
+
+void RtspTestServer::stop()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    resume(); // a stopped process would not act on SIGTERM before the bound
+    ::kill(pid_t(m_pid), SIGTERM);
+    if (!m_process.waitForFinished(5000)) {
+        ::kill(pid_t(m_pid), SIGKILL);
+        m_process.waitForFinished(5000);
+    }
+}
+
+void RtspTestServer::kill()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    ::kill(pid_t(m_pid), SIGKILL);
+    m_process.waitForFinished(5000);
+}
+
+void RtspTestServer::pause()
+{
+    if (running())
+        ::kill(pid_t(m_pid), SIGSTOP);
+}
+
+void RtspTestServer::resume()
+{
+    if (running())
+        ::kill(pid_t(m_pid), SIGCONT);
+}
+
+bool RtspTestServer::running() const
+{
+    return m_process.state() != QProcess::NotRunning;
+}
+
+QString RtspTestServer::url(int channel, int stream) const
+{
+    return url(channel, stream, m_password);
+}
+
+QString RtspTestServer::url(int channel, int stream, const QString &password) const
+{
+    return RtspAddress(m_user, password, m_ip, m_port, channel, stream).url();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+// The RTSP test peer (tests/media/rtsp_test_server.py) as a test object: started on a loopback
+// address with a free port, stopped by its own process id when the object goes, however the test
+// ends. pause()/resume() stall it, kill() makes the camera vanish.
+//
+//     RtspTestServer server(QStringLiteral("127.0.0.2"), "admin", "secret");
+//     ASSERT_TRUE(server.start()) << qPrintable(server.error());
+//     open(server.url(1, 1));
+
+#include <QProcess>
+#include <QString>
+
+class RtspTestServer
+{
+public:
+    RtspTestServer(const QString &ip, const QString &user, const QString &password);
+    ~RtspTestServer();
+    RtspTestServer(const RtspTestServer &) = delete;
+    RtspTestServer &operator=(const RtspTestServer &) = delete;
+
+    // Starts the server and waits (bounded) for its "ready" line; false with error() otherwise.
+    bool start(int timeout_ms = 30000);
+    // SIGTERM, then SIGKILL when it has not ended within the bound.
+    void stop();
+    void kill();
+    void pause();
+    void resume();
+
+    bool running() const;
+    qint64 pid() const { return m_pid; }
+    QString ip() const { return m_ip; }
+    quint16 port() const { return m_port; }
+    QString error() const { return m_error; }
+    // The address of a mount, "/media/live/CHANNEL/STREAM", with this server's account.
+    QString url(int channel, int stream) const;
+    // The same with another password.
+    QString url(int channel, int stream, const QString &password) const;
+
+    // Where the script is and which interpreter runs it (Debian's, which carries python3-gi).
+    static QString script();
+    static QString interpreter();
+
+private:
+    QString m_ip;
+    QString m_user;
+    QString m_password;
+    quint16 m_port = 0;
+    qint64 m_pid = 0;
+    QString m_error;
+    QProcess m_process;
+};

@@ -9,9 +9,11 @@
 #include "device_tools/appstartup.h"
 #include "device_tools/devicelisttab.h"
 #include "device_tools/devicetoolsapp.h"
+#include "device_tools/formtabparam.h"
 #include "device_tools/framelesswindow.h"
 #include "device_tools/mainwindow.h"
 #include "device_tools/skinloader.h"
+#include "device_tools/widgets/deviceicons.h"
 #include "tests/device_tools/support/memorycredentialstore.h"
 #include "tools/simcam/discovery/simnetworkguard.h"
 
@@ -77,10 +79,15 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs)
 
 bool listsAll(MainWindow *window, const QStringList &macs)
 {
-    for (DeviceListTab *tab : { window->searchTab(), window->paramTab(), window->exportTab() }) {
+    if (!window->paramTab())
+        return false;
+    QList<QStringList> lists { window->paramTab()->macs() };
+    for (DeviceListTab *tab : { window->searchTab(), window->exportTab() }) {
         if (!tab)
             return false;
-        QStringList listed = tab->macs();
+        lists << tab->macs();
+    }
+    for (QStringList &listed : lists) {
         listed.sort();
         if (listed != macs)
             return false;
@@ -93,11 +100,18 @@ bool allOnline(MainWindow *window, const QStringList &macs)
 {
     if (!listsAll(window, macs))
         return false;
-    for (DeviceListTab *tab : { window->searchTab(), window->paramTab(), window->exportTab() }) {
+    for (DeviceListTab *tab : { window->searchTab(), window->exportTab() }) {
         for (int i = 0; i < tab->list()->topLevelItemCount(); ++i) {
             if (tab->list()->topLevelItem(i)->text(1) != DeviceListTab::tr("Online"))
                 return false;
         }
+    }
+    const QImage online = DeviceIcons::netState(1).pixmap(16).toImage();
+    const QTreeWidgetItem *root
+        = window->paramTab()->findChild<QTreeWidget *>(QStringLiteral("treeWidget_device"))->topLevelItem(0);
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (root->child(i)->icon(0).pixmap(16).toImage() != online)
+            return false;
     }
     return true;
 }

@@ -3,6 +3,8 @@
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/widgets/deviceicons.h"
 
+#include "core_base/fwversion.h"
+
 #include "device_tools/pages/event/formparamface.h"
 #include "device_tools/pages/event/formparamio.h"
 #include "device_tools/pages/event/formparamlcd.h"
@@ -289,9 +291,97 @@ void FormTabParam::InitPages()
     m_autoMaintain = AddPage<FormParamAutoMaintain>(Maintenance, QT_TR_NOOP("Scheduled Restart"));
 }
 
+// What the rules read of a device: the records its login kept and its firmware version.
+struct FormTabParam::TabInputs
+{
+    SysCapability cap;
+    NSD_SYS_INFO_S sys;
+    QString model;
+    int32_t ai[4]; // ai_vg, ai_region, ai_face, ai_pv
+    QString firmware;
+
+    explicit TabInputs(const DeviceObject &device)
+        : cap(device.GetCapability())
+        , sys(device.GetSysInfo())
+        , firmware(device.GetVersion())
+    {
+        const NSD_SYS_MODULE_S module = device.GetSysModule();
+        model = QString::fromUtf8(module.machine_type,
+                                  int(qstrnlen(module.machine_type, sizeof module.machine_type)));
+        for (int i = 0; i < 4; ++i) {
+            ai[i] = 0;
+            device.GetStreamInfo(300 + i, false, 0, 0, &ai[i], nullptr);
+        }
+    }
+    static Visibility ShownIf(bool show) { return show ? Visibility::Show : Visibility::Hide; }
+    // Without a capability record the page stays as the previous device left it.
+    Visibility ByCapability(int32_t flag) const
+    {
+        return cap.present ? ShownIf(flag != 0) : Visibility::Keep;
+    }
+    bool HasModel(const char *text) const { return model.contains(QLatin1String(text)); }
+    bool Wifi() const { return cap.present && cap.wifi && MERZAN::FwVersion::isNewerThan_1_0_4_3(firmware); }
+};
+
 void FormTabParam::InitTabRules()
 {
-    m_rules.clear();
+    using In = TabInputs;
+    // In calling order; the later of two rows for one page has the last word.
+    m_rules = {
+        { TimeNetwork, m_uart, 6, QT_TR_NOOP("RS485"),
+          [](const In &in) { return In::ShownIf(in.sys.rs485 != 0); } },
+        { TimeNetwork, m_https, 7, QT_TR_NOOP("HTTPS"),
+          [](const In &in) { return in.ByCapability(in.cap.https); } },
+        { Alarm, m_smart, 2, QT_TR_NOOP("Human Vehicle Detection"),
+          [](const In &in) { return In::ShownIf(in.ai[3] != 0); } },
+        { Alarm, m_lcd, 3, QT_TR_NOOP("Cross Line Detection"),
+          [](const In &in) { return In::ShownIf(in.ai[0] != 0); } },
+        { Alarm, m_pid, 4, QT_TR_NOOP("Perimeter Protection"),
+          [](const In &in) { return In::ShownIf(in.ai[1] != 0); } },
+        { Alarm, m_face, 5, QT_TR_NOOP("Face Detection"),
+          [](const In &in) { return In::ShownIf(in.ai[2] != 0); } },
+        { Platform, m_mobileView, 4, QT_TR_NOOP("Mobile View"),
+          [](const In &in) { return In::ShownIf(!in.HasModel("RZN-71")); } },
+        { Storage, m_nas, 2, QT_TR_NOOP("NAS"),
+          [](const In &in) {
+              return In::ShownIf(!(in.HasModel("RZT") || in.HasModel("RZN") || in.sys.hwplatform == 29
+                                   || (in.cap.present && !in.cap.nas)));
+          } },
+        { Platform, m_meari, 6, QT_TR_NOOP("MEARI"),
+          [](const In &in) {
+              return In::ShownIf(!((in.cap.present && !in.cap.meari) || in.sys.hwplatform == 29));
+          } },
+        { Alarm, m_motion, 0, QT_TR_NOOP("Motion Detection"),
+          [](const In &in) { return in.ByCapability(in.cap.vmotion); } },
+        { TimeNetwork, m_ddns, 3, QT_TR_NOOP("DDNS"),
+          [](const In &in) { return in.ByCapability(in.cap.ddns); } },
+        { Platform, m_rtp, 2, QT_TR_NOOP("RTP"), [](const In &in) { return in.ByCapability(in.cap.rtp); } },
+        { Storage, m_ftp, 1, QT_TR_NOOP("FTP"), [](const In &in) { return in.ByCapability(in.cap.ftp); } },
+        { TimeNetwork, m_smtp, 4, QT_TR_NOOP("SMTP"),
+          [](const In &in) { return in.ByCapability(in.cap.smtp); } },
+        { Platform, m_rtsp, 1, QT_TR_NOOP("RTSP"),
+          [](const In &in) { return in.ByCapability(in.cap.rtsp); } },
+        { Platform, m_rtmp, 3, QT_TR_NOOP("RTMP"),
+          [](const In &in) { return in.ByCapability(in.cap.rtmp); } },
+        { Platform, m_hik, 5, QT_TR_NOOP("HIK"), [](const In &in) { return in.ByCapability(in.cap.hik); } },
+        { Platform, m_onvif, 0, QT_TR_NOOP("ONVIF"),
+          [](const In &in) { return in.ByCapability(in.cap.onvif); } },
+        { Platform, m_mobileView, 4, QT_TR_NOOP("Mobile View"),
+          [](const In &in) { return in.ByCapability(in.cap.mobile); } },
+        { Media, m_stitch, 6, QT_TR_NOOP("Stitch"),
+          [](const In &in) { return in.ByCapability(in.cap.stitchcfg); } },
+        { Ptz, m_digitalZoom, 6, QT_TR_NOOP("Digital Zoom"),
+          [](const In &in) { return In::ShownIf(in.cap.digitptz != 0); } },
+        { Ptz, m_specialPreset, 3, QT_TR_NOOP("Special Preset"),
+          [](const In &in) { return In::ShownIf(in.sys.externaltype != 0); } },
+        { TimeNetwork, m_ipFiltering, 8, QT_TR_NOOP("IP Address Filtering"),
+          [](const In &in) { return in.ByCapability(in.cap.ip_filter); } },
+        // Access point first, then station, when shown and when hidden.
+        { TimeNetwork, m_wifiAp, 9, QT_TR_NOOP("WIFIAP"),
+          [](const In &in) { return In::ShownIf(in.Wifi()); } },
+        { TimeNetwork, m_wifi, 10, QT_TR_NOOP("WIFI"), [](const In &in) { return In::ShownIf(in.Wifi()); } },
+        { Storage, m_sd, 0, QT_TR_NOOP("SD"), [](const In &in) { return in.ByCapability(in.cap.sdcard); } },
+    };
 }
 
 // ---- Device tree ----
@@ -435,7 +525,12 @@ void FormTabParam::RestoreGroup(const DevicePtr &device)
 
 void FormTabParam::UpdateTabs(const QString &mac)
 {
-    Q_UNUSED(mac);
+    const DevicePtr device = DeviceToolsApp::GetDeviceObject(mac);
+    if (!device)
+        return;
+    const TabInputs inputs(*device);
+    for (const TabRule &rule : qAsConst(m_rules))
+        ApplyRule(rule, rule.decide(inputs));
 }
 
 void FormTabParam::ApplyRule(const TabRule &rule, Visibility visibility)

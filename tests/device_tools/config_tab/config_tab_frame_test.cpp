@@ -38,25 +38,6 @@ QStringList stops()
     return all;
 }
 
-// The records under which every optional page is shown.
-DeviceRecords everything()
-{
-    DeviceRecords r;
-    SysCapability &c = r.capability;
-    c.present = 1;
-    for (uint8_t *flag : { &c.vmotion, &c.ddns, &c.rtp, &c.ip_filter, &c.wifi, &c.ftp, &c.nas, &c.smtp,
-                           &c.rtsp, &c.rtmp, &c.https, &c.meari, &c.hik, &c.onvif, &c.mobile, &c.stitchcfg })
-        *flag = 1;
-    c.sdcard = 1;
-    c.digitptz = 1;
-    r.sysInfo.rs485 = 1;
-    r.sysInfo.externaltype = 1;
-    r.sysInfo.hwplatform = 1;
-    for (int32_t &ai : r.ai)
-        ai = 1;
-    return r;
-}
-
 const char *const kNewFirmware = "V1.0.4.4-build:20250801000000";
 
 } // namespace
@@ -66,7 +47,6 @@ class ConfigTabFrameTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_public;
     ConfigTabFixture m_core;
 
     static QTabWidget *groups(FormTabParam &frame) { return ConfigTabFixture::Groups(frame); }
@@ -77,11 +57,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("PUBLIC", m_public.path().toUtf8());
-        m_core.Start();
-    }
+    void initTestCase() { m_core.Start(); }
     void cleanup() { QVERIFY(ConfigTabFixture::Clear()); }
     void cleanupTestCase() { m_core.Stop(); }
 
@@ -229,8 +205,8 @@ private slots:
     {
         FormTabParam frame;
         frame.show();
-        const DevicePtr a = ConfigTabFixture::Add(frame, 2, everything(), kNewFirmware);
-        const DevicePtr b = ConfigTabFixture::Add(frame, 3, everything(), kNewFirmware);
+        const DevicePtr a = ConfigTabFixture::Add(frame, 2, AllInputsSet(), kNewFirmware);
+        const DevicePtr b = ConfigTabFixture::Add(frame, 3, AllInputsSet(), kNewFirmware);
         DeviceTabState preset {};
         preset.bytes[9] = 7;
         a->SetTabState(&preset);
@@ -281,7 +257,7 @@ private slots:
     {
         FormTabParam frame;
         frame.show();
-        const DevicePtr a = ConfigTabFixture::Add(frame, 2, everything(), kNewFirmware);
+        const DevicePtr a = ConfigTabFixture::Add(frame, 2, AllInputsSet(), kNewFirmware);
         SignalOrder order;
         for (const char *name : kPreviewPages)
             order.Watch(page(frame, name), SIGNAL(CloseVideo()));

@@ -23,23 +23,12 @@ struct Device
     const char *firmware = kOld;
 };
 
-// The capability record present with every flag set, and every other input non-zero.
+// Every optional page shown.
 Device everything(const char *firmware = kAfterGate)
 {
     Device d;
+    d.records = AllInputsSet();
     d.firmware = firmware;
-    SysCapability &c = d.records.capability;
-    c.present = 1;
-    for (uint8_t *flag : { &c.vmotion, &c.ddns, &c.rtp, &c.ip_filter, &c.wifi, &c.ftp, &c.nas, &c.smtp,
-                           &c.rtsp, &c.rtmp, &c.https, &c.meari, &c.hik, &c.onvif, &c.mobile, &c.stitchcfg })
-        *flag = 1;
-    c.sdcard = 1;
-    c.digitptz = 1;
-    d.records.sysInfo.rs485 = 1;
-    d.records.sysInfo.externaltype = 1;
-    d.records.sysInfo.hwplatform = 1;
-    for (int32_t &ai : d.records.ai)
-        ai = 1;
     return d;
 }
 
@@ -92,7 +81,6 @@ class ConfigTabRulesTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_public;
     ConfigTabFixture m_core;
     uint8_t m_next = 10;
 
@@ -102,11 +90,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("PUBLIC", m_public.path().toUtf8());
-        m_core.Start();
-    }
+    void initTestCase() { m_core.Start(); }
     void cleanup() { QVERIFY(ConfigTabFixture::Clear()); }
     void cleanupTestCase() { m_core.Stop(); }
 

@@ -13,6 +13,7 @@
 
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -28,6 +29,26 @@ struct DeviceRecords
     NSD_SYS_MODULE_S module {};
     int32_t ai[4] = {}; // ai_vg, ai_region, ai_face, ai_pv
 };
+
+// The capability record present with every flag set, and every other input non-zero: every
+// optional page shown (with a firmware that passes the Wi-Fi gate).
+inline DeviceRecords AllInputsSet()
+{
+    DeviceRecords r;
+    SysCapability &c = r.capability;
+    c.present = 1;
+    for (uint8_t *flag : { &c.vmotion, &c.ddns, &c.rtp, &c.ip_filter, &c.wifi, &c.ftp, &c.nas, &c.smtp,
+                           &c.rtsp, &c.rtmp, &c.https, &c.meari, &c.hik, &c.onvif, &c.mobile, &c.stitchcfg })
+        *flag = 1;
+    c.sdcard = 1;
+    c.digitptz = 1;
+    r.sysInfo.rs485 = 1;
+    r.sysInfo.externaltype = 1;
+    r.sysInfo.hwplatform = 1;
+    for (int32_t &ai : r.ai)
+        ai = 1;
+    return r;
+}
 
 inline void SetModel(DeviceRecords *records, const char *model)
 {
@@ -103,8 +124,10 @@ private:
 class ConfigTabFixture
 {
 public:
+    // The core with its per-user folder in a temporary folder.
     void Start()
     {
+        qputenv("PUBLIC", m_public.path().toUtf8());
         FakeNetSdk::Instance().Reset();
         DeviceToolsApp::Init();
         DeviceToolsApp::SetMainWindow(&m_probe);
@@ -197,5 +220,6 @@ public:
     }
 
 private:
+    QTemporaryDir m_public;
     WindowProbe m_probe;
 };

@@ -154,6 +154,15 @@ int DeviceAbilityTable::ReadAi(const Fetch &fetch)
     return result;
 }
 
+void DeviceAbilityTable::PresetAiForTest(const int32_t (&values)[4])
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    for (int i = 0; i < 4; ++i) {
+        m_ai.present[i] = true;
+        m_ai.value[i] = values[i];
+    }
+}
+
 int DeviceAbilityTable::ReadVideo(int streamNum, const Fetch &fetch)
 {
     Video video;

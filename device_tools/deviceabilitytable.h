@@ -44,6 +44,8 @@ public:
     int GetStreamInfo(int abilityId, bool zeroBased, int channel, int index, void *out, int *outCount) const;
 
     void Clear();
+    // Test only: the AI flags 300..303 as a login would have read them.
+    void PresetAiForTest(const int32_t (&values)[4]);
 
 private:
     template<int N> struct List

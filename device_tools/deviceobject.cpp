@@ -758,6 +758,24 @@ QString DeviceObject::GetIp() const
     return QString::fromLatin1(ip.data(), int(ip.size()));
 }
 
+QString DeviceObject::GetVersion() const
+{
+    std::lock_guard<std::mutex> lock(m_recordLock);
+    return VersionOf(m_search);
+}
+
+void DeviceObject::PresetLoginRecordsForTest(const SysCapability &capability, const NSD_SYS_INFO_S &sysInfo,
+                                             const NSD_SYS_MODULE_S &module, const int32_t (&aiFlags)[4])
+{
+    {
+        std::lock_guard<std::mutex> lock(m_recordLock);
+        m_capability = capability;
+        m_sysInfo = sysInfo;
+        m_sysModule = module;
+    }
+    m_ability.PresetAiForTest(aiFlags);
+}
+
 // ---- Abilities ----
 
 int DeviceObject::GetStreamInfo(int abilityId, bool zeroBased, int channel, int index, void *out,

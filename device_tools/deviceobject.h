@@ -124,6 +124,12 @@ public:
     QString GetMac() const;
     // The IP address text of the stored record.
     QString GetIp() const;
+    // The firmware version text of the stored record.
+    QString GetVersion() const;
+    // Test only: the records a login keeps (capability, system information, module, AI flags 300..303), set
+    // without one.
+    void PresetLoginRecordsForTest(const SysCapability &capability, const NSD_SYS_INFO_S &sysInfo,
+                                   const NSD_SYS_MODULE_S &module, const int32_t (&aiFlags)[4]);
 
     // ---- Abilities ----
     int GetStreamInfo(int abilityId, bool zeroBased, int channel, int index, void *out, int *outCount) const;

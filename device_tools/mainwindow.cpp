@@ -4,6 +4,7 @@
 #include "device_tools/devicelisttab.h"
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/formpopconfigure.h"
+#include "device_tools/formtabparam.h"
 #include "device_tools/framelesswindow.h"
 
 #include <QCloseEvent>
@@ -68,7 +69,7 @@ void MainWindow::InitTabs()
     m_export = nullptr;
     m_search = new DeviceListTab(m_tabWidget);
     m_tabWidget->addTab(m_search, tr("Search"));
-    m_param = new DeviceListTab(m_tabWidget);
+    m_param = new FormTabParam(m_tabWidget);
     m_tabWidget->addTab(m_param, tr("Configurations"));
     m_export = new DeviceListTab(m_tabWidget);
     m_tabWidget->addTab(m_export, tr("Export"));
@@ -80,7 +81,7 @@ void MainWindow::ClearTabs()
     m_tabWidget->hide();
     m_tabWidget->clear();
     m_tabWidget->show();
-    auto drop = [](DeviceListTab *&tab) {
+    auto drop = [](auto *&tab) {
         if (tab) {
             tab->close();
             delete tab;
@@ -118,36 +119,42 @@ void MainWindow::OnNetResult(const QString &mac, int kind, int state)
 {
     if (kind != 1)
         return;
-    for (DeviceListTab *tab : { m_search, m_param, m_export }) {
+    for (DeviceListTab *tab : { m_search, m_export }) {
         if (tab)
             tab->UpdateNetState(mac, state);
     }
+    if (m_param)
+        m_param->UpdateNetState(mac, state);
 }
 
 void MainWindow::OnSearchResult(const QString &mac)
 {
-    for (DeviceListTab *tab : { m_search, m_param, m_export }) {
+    for (DeviceListTab *tab : { m_search, m_export }) {
         if (tab)
             tab->AddOrUpdateDevice(mac);
     }
+    if (m_param)
+        m_param->AddOrUpdateDevice(mac);
 }
 
 void MainWindow::OnFactoryResult(const QString &, int, int, const QString &) { }
 
 void MainWindow::OnRemoveAllDevice()
 {
-    for (DeviceListTab *tab : { m_search, m_param, m_export }) {
+    for (DeviceListTab *tab : { m_search, m_export }) {
         if (tab)
             tab->RemoveAllRows();
     }
+    if (m_param)
+        m_param->RemoveAllRows();
 }
 
 void MainWindow::OnRemoveDevice(const QString &mac)
 {
-    for (DeviceListTab *tab : { m_param, m_export }) {
-        if (tab)
-            tab->RemoveDevice(mac);
-    }
+    if (m_param)
+        m_param->RemoveDevice(mac);
+    if (m_export)
+        m_export->RemoveDevice(mac);
 }
 
 void MainWindow::OnStopSearch() { }
@@ -175,9 +182,14 @@ void MainWindow::OnShowConfigureStatus(const QVector<DevicePtr> &devices)
 void MainWindow::on_tabWidget_currentChanged(int index)
 {
     DeviceToolsApp::SetAllChecked(false);
-    DeviceListTab *tabs[] = { m_search, m_param, m_export };
-    if (index >= 0 && index < 3 && tabs[index])
-        tabs[index]->SyncCurrentDevice();
+    if (m_param)
+        m_param->CloseVideos();
+    if (index == 0 && m_search)
+        m_search->SyncCurrentDevice();
+    else if (index == 1 && m_param)
+        m_param->SyncCurrentDevice();
+    else if (index == 2 && m_export)
+        m_export->SyncCurrentDevice();
 }
 
 void MainWindow::resizeEvent(QResizeEvent *) { }
@@ -188,6 +200,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (m_closed)
         return;
     m_closed = true;
+    if (m_param)
+        m_param->CloseVideos();
     hide();
     AppSettings::IsMax = isMaximized();
     AppSettings::Save();

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class DeviceListTab;
+class FormTabParam;
 class QCloseEvent;
 class QTabWidget;
 class QVBoxLayout;
@@ -29,7 +30,7 @@ public:
 
     QTabWidget *tabWidget() const { return m_tabWidget; }
     DeviceListTab *searchTab() const { return m_search; }
-    DeviceListTab *paramTab() const { return m_param; }
+    FormTabParam *paramTab() const { return m_param; }
     DeviceListTab *exportTab() const { return m_export; }
     // The open list of failed devices; null when none is open.
     FormPopConfigure *configureStatus() const { return m_configureStatus; }
@@ -69,7 +70,7 @@ private:
     QVBoxLayout *m_layout;
     QTabWidget *m_tabWidget;
     DeviceListTab *m_search = nullptr;
-    DeviceListTab *m_param = nullptr;
+    FormTabParam *m_param = nullptr;
     DeviceListTab *m_export = nullptr;
     QPointer<FormPopConfigure> m_configureStatus;
     Qt::WindowStates m_savedState = Qt::WindowNoState;

@@ -178,6 +178,61 @@
     </message>
 </context>
 <context>
+    <name>FormParamDeviceInfo</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>SN:</source>
+        <translation>SN:</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Device name is too long!</source>
+        <translation>Device name is too long!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+</context>
+<context>
     <name>FormPopConfigure</name>
     <message>
         <source>Index</source>
@@ -194,6 +249,237 @@
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>FormTabParam</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Time and Network</source>
+        <translation>Time and Network</translation>
+    </message>
+    <message>
+        <source>Media Setup</source>
+        <translation>Media Setup</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>Schedule Setup</source>
+        <translation>Schedule Setup</translation>
+    </message>
+    <message>
+        <source>Alarm Setup</source>
+        <translation>Alarm Setup</translation>
+    </message>
+    <message>
+        <source>Services Security</source>
+        <translation>Services Security</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Storage</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Device List</source>
+        <translation>Device List</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP Address</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Ports</translation>
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation>Date and Time</translation>
+    </message>
+    <message>
+        <source>DDNS</source>
+        <translation>DDNS</translation>
+    </message>
+    <message>
+        <source>SMTP</source>
+        <translation>SMTP</translation>
+    </message>
+    <message>
+        <source>AlarmCenter</source>
+        <translation>AlarmCenter</translation>
+    </message>
+    <message>
+        <source>RS485</source>
+        <translation>RS485</translation>
+    </message>
+    <message>
+        <source>HTTPS</source>
+        <translation>HTTPS</translation>
+    </message>
+    <message>
+        <source>IP Address Filtering</source>
+        <translation>IP Address Filtering</translation>
+    </message>
+    <message>
+        <source>WIFIAP</source>
+        <translation>WIFIAP</translation>
+    </message>
+    <message>
+        <source>WIFI</source>
+        <translation>WIFI</translation>
+    </message>
+    <message>
+        <source>Video Setup</source>
+        <translation>Video Setup</translation>
+    </message>
+    <message>
+        <source>Image Setup</source>
+        <translation>Image Setup</translation>
+    </message>
+    <message>
+        <source>Audio Setup</source>
+        <translation>Audio Setup</translation>
+    </message>
+    <message>
+        <source>OSD</source>
+        <translation>OSD</translation>
+    </message>
+    <message>
+        <source>Privacy Mask</source>
+        <translation>Privacy Mask</translation>
+    </message>
+    <message>
+        <source>ROI</source>
+        <translation>ROI</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>Stitch</translation>
+    </message>
+    <message>
+        <source>Motion Detection</source>
+        <translation>Motion Detection</translation>
+    </message>
+    <message>
+        <source>Digital I/O Alarm</source>
+        <translation>Digital I/O Alarm</translation>
+    </message>
+    <message>
+        <source>Human Vehicle</source>
+        <translation>Human Vehicle</translation>
+    </message>
+    <message>
+        <source>Cross Line Detection</source>
+        <translation>Cross Line Detection</translation>
+    </message>
+    <message>
+        <source>Perimeter Protection</source>
+        <translation>Perimeter Protection</translation>
+    </message>
+    <message>
+        <source>Face Detection</source>
+        <translation>Face Detection</translation>
+    </message>
+    <message>
+        <source>ONVIF</source>
+        <translation>ONVIF</translation>
+    </message>
+    <message>
+        <source>RTSP</source>
+        <translation>RTSP</translation>
+    </message>
+    <message>
+        <source>RTP</source>
+        <translation>RTP</translation>
+    </message>
+    <message>
+        <source>RTMP</source>
+        <translation>RTMP</translation>
+    </message>
+    <message>
+        <source>P2P Mobile View</source>
+        <translation>P2P Mobile View</translation>
+    </message>
+    <message>
+        <source>HIK</source>
+        <translation>HIK</translation>
+    </message>
+    <message>
+        <source>MEARI</source>
+        <translation>MEARI</translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation>PTZ Control</translation>
+    </message>
+    <message>
+        <source>PTZ Setup</source>
+        <translation>PTZ Setup</translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation>Digital Zoom</translation>
+    </message>
+    <message>
+        <source>Special Preset</source>
+        <translation>Special Preset</translation>
+    </message>
+    <message>
+        <source>TF Card</source>
+        <translation>TF Card</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>NAS</source>
+        <translation>NAS</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>Reboot</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Scheduled Restart</source>
+        <translation>Scheduled Restart</translation>
+    </message>
+    <message>
+        <source>Human Vehicle Detection</source>
+        <translation>Human Vehicle Detection</translation>
+    </message>
+    <message>
+        <source>Mobile View</source>
+        <translation>Mobile View</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>SD</translation>
     </message>
 </context>
 <context>

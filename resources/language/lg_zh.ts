@@ -178,6 +178,61 @@
     </message>
 </context>
 <context>
+    <name>FormParamDeviceInfo</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID：</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>SN:</source>
+        <translation>序列号：</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Device name is too long!</source>
+        <translation>设备名称过长！</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+</context>
+<context>
     <name>FormPopConfigure</name>
     <message>
         <source>Index</source>
@@ -194,6 +249,237 @@
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>FormTabParam</name>
+    <message>
+        <source>Information</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Time and Network</source>
+        <translation>时间与网络</translation>
+    </message>
+    <message>
+        <source>Media Setup</source>
+        <translation>媒体设置</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>联动</translation>
+    </message>
+    <message>
+        <source>Schedule Setup</source>
+        <translation>布防计划</translation>
+    </message>
+    <message>
+        <source>Alarm Setup</source>
+        <translation>报警设置</translation>
+    </message>
+    <message>
+        <source>Services Security</source>
+        <translation>服务与安全</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>云台</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>账户</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>存储</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>维护</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Device List</source>
+        <translation>设备列表</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation>日期和时间</translation>
+    </message>
+    <message>
+        <source>DDNS</source>
+        <translation>DDNS</translation>
+    </message>
+    <message>
+        <source>SMTP</source>
+        <translation>SMTP</translation>
+    </message>
+    <message>
+        <source>AlarmCenter</source>
+        <translation>报警中心</translation>
+    </message>
+    <message>
+        <source>RS485</source>
+        <translation>RS485</translation>
+    </message>
+    <message>
+        <source>HTTPS</source>
+        <translation>HTTPS</translation>
+    </message>
+    <message>
+        <source>IP Address Filtering</source>
+        <translation>IP地址过滤</translation>
+    </message>
+    <message>
+        <source>WIFIAP</source>
+        <translation>WIFI热点</translation>
+    </message>
+    <message>
+        <source>WIFI</source>
+        <translation>WIFI</translation>
+    </message>
+    <message>
+        <source>Video Setup</source>
+        <translation>视频设置</translation>
+    </message>
+    <message>
+        <source>Image Setup</source>
+        <translation>图像设置</translation>
+    </message>
+    <message>
+        <source>Audio Setup</source>
+        <translation>音频设置</translation>
+    </message>
+    <message>
+        <source>OSD</source>
+        <translation>OSD</translation>
+    </message>
+    <message>
+        <source>Privacy Mask</source>
+        <translation>隐私遮挡</translation>
+    </message>
+    <message>
+        <source>ROI</source>
+        <translation>ROI</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>拼接</translation>
+    </message>
+    <message>
+        <source>Motion Detection</source>
+        <translation>移动侦测</translation>
+    </message>
+    <message>
+        <source>Digital I/O Alarm</source>
+        <translation>开关量报警</translation>
+    </message>
+    <message>
+        <source>Human Vehicle</source>
+        <translation>人车检测</translation>
+    </message>
+    <message>
+        <source>Cross Line Detection</source>
+        <translation>越线检测</translation>
+    </message>
+    <message>
+        <source>Perimeter Protection</source>
+        <translation>周界防范</translation>
+    </message>
+    <message>
+        <source>Face Detection</source>
+        <translation>人脸检测</translation>
+    </message>
+    <message>
+        <source>ONVIF</source>
+        <translation>ONVIF</translation>
+    </message>
+    <message>
+        <source>RTSP</source>
+        <translation>RTSP</translation>
+    </message>
+    <message>
+        <source>RTP</source>
+        <translation>RTP</translation>
+    </message>
+    <message>
+        <source>RTMP</source>
+        <translation>RTMP</translation>
+    </message>
+    <message>
+        <source>P2P Mobile View</source>
+        <translation>P2P手机查看</translation>
+    </message>
+    <message>
+        <source>HIK</source>
+        <translation>HIK</translation>
+    </message>
+    <message>
+        <source>MEARI</source>
+        <translation>MEARI</translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation>云台控制</translation>
+    </message>
+    <message>
+        <source>PTZ Setup</source>
+        <translation>云台设置</translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation>数字变倍</translation>
+    </message>
+    <message>
+        <source>Special Preset</source>
+        <translation>特殊预置位</translation>
+    </message>
+    <message>
+        <source>TF Card</source>
+        <translation>TF卡</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>NAS</source>
+        <translation>NAS</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>恢复出厂</translation>
+    </message>
+    <message>
+        <source>Scheduled Restart</source>
+        <translation>定时重启</translation>
+    </message>
+    <message>
+        <source>Human Vehicle Detection</source>
+        <translation>人车检测</translation>
+    </message>
+    <message>
+        <source>Mobile View</source>
+        <translation>手机查看</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>SD卡</translation>
     </message>
 </context>
 <context>

@@ -9,9 +9,12 @@
 #include "device_tools/appstartup.h"
 #include "device_tools/devicelisttab.h"
 #include "device_tools/devicetoolsapp.h"
+#include "device_tools/formtabparam.h"
 #include "device_tools/framelesswindow.h"
 #include "device_tools/mainwindow.h"
 #include "device_tools/skinloader.h"
+#include "device_tools/widgets/deviceicons.h"
+#include "tests/device_tools/support/e2edriver.h"
 #include "tests/device_tools/support/memorycredentialstore.h"
 #include "tools/simcam/discovery/simnetworkguard.h"
 
@@ -35,52 +38,17 @@
 
 namespace {
 
-int g_failures = 0;
-
-void check(bool ok, const QString &what)
-{
-    std::fprintf(stderr, "%s: %s\n", ok ? "ok" : "FAILED", qPrintable(what));
-    if (!ok)
-        ++g_failures;
-}
-
-// The value of KEY for every camera line of the fleet file, empty where the line has none.
-QStringList fleetValues(const QString &path, const QString &key)
-{
-    QStringList values;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return values;
-    const QRegularExpression setting(
-        QStringLiteral("(?:^|\\s)%1=(\\S*)").arg(QRegularExpression::escape(key)));
-    for (const QString &line : QString::fromUtf8(file.readAll()).split('\n')) {
-        if (line.trimmed().isEmpty() || line.startsWith('#'))
-            continue;
-        values << setting.match(line).captured(1);
-    }
-    return values;
-}
-
-// Runs the event loop until the condition holds or the time is up.
-bool waitFor(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(20);
-    }
-    return true;
-}
-
 bool listsAll(MainWindow *window, const QStringList &macs)
 {
-    for (DeviceListTab *tab : { window->searchTab(), window->paramTab(), window->exportTab() }) {
+    if (!window->paramTab())
+        return false;
+    QList<QStringList> lists { window->paramTab()->macs() };
+    for (DeviceListTab *tab : { window->searchTab(), window->exportTab() }) {
         if (!tab)
             return false;
-        QStringList listed = tab->macs();
+        lists << tab->macs();
+    }
+    for (QStringList &listed : lists) {
         listed.sort();
         if (listed != macs)
             return false;
@@ -93,11 +61,18 @@ bool allOnline(MainWindow *window, const QStringList &macs)
 {
     if (!listsAll(window, macs))
         return false;
-    for (DeviceListTab *tab : { window->searchTab(), window->paramTab(), window->exportTab() }) {
+    for (DeviceListTab *tab : { window->searchTab(), window->exportTab() }) {
         for (int i = 0; i < tab->list()->topLevelItemCount(); ++i) {
             if (tab->list()->topLevelItem(i)->text(1) != DeviceListTab::tr("Online"))
                 return false;
         }
+    }
+    const QImage online = DeviceIcons::netState(1).pixmap(16).toImage();
+    const QTreeWidgetItem *root
+        = window->paramTab()->findChild<QTreeWidget *>(QStringLiteral("treeWidget_device"))->topLevelItem(0);
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (root->child(i)->icon(0).pixmap(16).toImage() != online)
+            return false;
     }
     return true;
 }
@@ -142,15 +117,8 @@ void saveScreenshots(FramelessWindow *frame, const QString &folder)
 
 int main(int argc, char **argv)
 {
-    const QString refusal = SimNetworkGuard::refusal();
-    if (!refusal.isEmpty()) {
-        std::fprintf(stderr, "refusing to run: %s\n", qPrintable(refusal));
-        return 3;
-    }
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s FLEET-FILE\n", argv[0]);
-        return 2;
-    }
+    if (const int refused = refusalToRun(argc, argv))
+        return refused;
     const QString fleet = QString::fromLocal8Bit(argv[1]);
     QStringList macs = fleetValues(fleet, QStringLiteral("mac"));
     for (QString &mac : macs)
@@ -163,19 +131,8 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString screenshots = qEnvironmentVariable("QVX_SCREENSHOTS");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir publicFolder;
-    qputenv("PUBLIC", publicFolder.path().toLocal8Bit());
-
     // The program's account: the cameras' password as its default password setting.
-    MemoryCredentialStore store;
-    AppSettings::SetCredentialStore(&store);
-    AppSettings::MakePrivateFolder(AppSettings::UserFolder());
-    {
-        QSettings settings(AppSettings::UserFolder() + QStringLiteral("/config.ini"), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("User/DefaultPassword"), passwords[0]);
-    }
+    const DriverSettings settings(passwords[0]);
 
     AppStartup::beforeApplication();
     QApplication app(argc, argv);
@@ -209,22 +166,11 @@ int main(int argc, char **argv)
     check(std::set<QString>(macs.cbegin(), macs.cend()) == loggedIn,
           "the login reports name the fleet's cameras");
 
-    // Close through the title bar; the close handling leaves the event loop with 0.
-    auto *close = frame->findChild<QPushButton *>(QStringLiteral("closeButton"));
-    check(close != nullptr, "the title bar has its close button");
-    int status = -1;
-    if (close) {
-        QTimer::singleShot(0, close, &QPushButton::click);
-        QTimer::singleShot(15000, &app, [] { QCoreApplication::exit(99); });
-        status = app.exec();
-    }
-    check(status == 0, QStringLiteral("the event loop ends with status %1").arg(status));
+    closeThroughTitleBar(frame.get());
     check(iniGroups(AppSettings::ConfigFile) == AppSettings::GroupOrder(),
           "config.ini holds the twelve groups in order: " + iniGroups(AppSettings::ConfigFile).join(','));
     check(DeviceToolsApp::GetDeviceCount() == 0, "the registry is empty after the close");
 
     frame.reset();
-    AppSettings::SetCredentialStore(nullptr);
-    std::fprintf(stderr, "%s\n", g_failures ? "FAILED" : "PASSED");
-    return g_failures ? 1 : 0;
+    return driverResult();
 }

@@ -1,7 +1,10 @@
 #include "device_tools/devicelisttab.h"
+#include "device_tools/devicetoolsapp.h"
 #include "device_tools/formpopconfigure.h"
+#include "device_tools/formtabparam.h"
 #include "device_tools/framelesswindow.h"
 #include "device_tools/mainwindow.h"
+#include "device_tools/widgets/deviceicons.h"
 #include "tests/device_tools/core_support/devicefixtures.h"
 #include "tests/device_tools/core_support/fakenetsdk.h"
 
@@ -22,9 +25,16 @@ private:
 
     static QList<DeviceListTab *> tabs(MainWindow &window)
     {
-        return { window.searchTab(), window.paramTab(), window.exportTab() };
+        return { window.searchTab(), window.exportTab() };
     }
     static QString status(DeviceListTab *tab, int row) { return tab->list()->topLevelItem(row)->text(1); }
+    // Whether the Configurations tab shows the device of row as online.
+    static bool online(MainWindow &window, int row)
+    {
+        const QTreeWidgetItem *item
+            = window.paramTab()->findChild<QTreeWidget *>("treeWidget_device")->topLevelItem(0)->child(row);
+        return item->icon(0).pixmap(16).toImage() == DeviceIcons::netState(1).pixmap(16).toImage();
+    }
 
     static DevicePtr failedDevice(uint8_t lastMacByte, const char *ip, int result)
     {
@@ -49,7 +59,9 @@ private slots:
     {
         qputenv("PUBLIC", m_public.path().toUtf8());
         FakeNetSdk::Instance().Reset();
+        DeviceToolsApp::Init();
     }
+    void cleanupTestCase() { DeviceToolsApp::Shutdown(); }
 
     // Signals emitted on another thread reach the tabs on the GUI thread, each to its tabs.
     void signalsReachTheirTabs()
@@ -57,40 +69,55 @@ private slots:
         MainWindow window;
         QVERIFY(FakeNetSdk::Instance().Searching());
         QCOMPARE(window.tabWidget()->count(), 3);
-        std::thread emitter([&window] {
-            emit window.SearchResult("00:1A:2B:00:00:01");
-            emit window.SearchResult("00:1A:2B:00:00:02");
-            emit window.SearchResult("00:1A:2B:00:00:01");
-            emit window.NetResult("00:1A:2B:00:00:01", 2, 1); // not a network state
+        // Registered as discovery registers them (nothing answers their logins here).
+        const DeviceSearchRecord first = MakeRecord(1, "127.0.1.1", 9);
+        const DeviceSearchRecord second = MakeRecord(2, "127.0.1.2", 9);
+        const QString mac1 = DeviceToolsApp::FormatMac(first.mac);
+        const QString mac2 = DeviceToolsApp::FormatMac(second.mac);
+        std::thread emitter([&] {
+            DeviceToolsApp::OnSearchReply(&first, 0);
+            DeviceToolsApp::OnSearchReply(&second, 0);
+            emit window.SearchResult(mac1);
+            emit window.NetResult(mac1, 2, 1); // not a network state
         });
         emitter.join();
         for (DeviceListTab *tab : tabs(window))
-            QTRY_COMPARE(tab->macs(), QStringList({ "00:1A:2B:00:00:01", "00:1A:2B:00:00:02" }));
+            QTRY_COMPARE(tab->macs(), QStringList({ mac1, mac2 }));
+        QCOMPARE(window.paramTab()->macs(), QStringList({ mac1, mac2 }));
         for (DeviceListTab *tab : tabs(window))
             QCOMPARE(status(tab, 0), QString("Offline"));
+        QVERIFY(!online(window, 0));
 
-        emit window.NetResult("00:1A:2B:00:00:01", 1, 1);
+        emit window.NetResult(mac1, 1, 1);
         for (DeviceListTab *tab : tabs(window))
             QCOMPARE(status(tab, 0), QString("Online"));
+        QVERIFY(online(window, 0));
 
-        emit window.RemoveDevice("00:1A:2B:00:00:02");
+        emit window.RemoveDevice(mac2);
         QCOMPARE(window.searchTab()->macs().size(), 2);
+        QCOMPARE(window.paramTab()->macs().size(), 2);
 
-        emit window.RemoveAllDevice();
+        DeviceToolsApp::RemoveAllDevice();
         for (DeviceListTab *tab : tabs(window))
             QVERIFY(tab->macs().isEmpty());
+        QVERIFY(window.paramTab()->macs().isEmpty());
     }
 
     void reInitFormBuildsNewTabs()
     {
         MainWindow window;
-        emit window.SearchResult("00:1A:2B:00:00:03");
+        const DeviceSearchRecord record = MakeRecord(3, "127.0.1.3", 9);
+        DeviceToolsApp::OnSearchReply(&record, 0);
         QPointer<DeviceListTab> old = window.searchTab();
+        QPointer<FormTabParam> oldParam = window.paramTab();
+        QCOMPARE(oldParam->macs().size(), 1);
         emit window.ReInitForm();
-        QVERIFY(old.isNull());
+        QVERIFY(old.isNull() && oldParam.isNull());
         QCOMPARE(window.tabWidget()->count(), 3);
         for (DeviceListTab *tab : tabs(window))
             QVERIFY(tab && tab->macs().isEmpty());
+        QVERIFY(window.paramTab()->macs().isEmpty());
+        DeviceToolsApp::RemoveAllDevice();
     }
 
     // One result window at a time: a report while it is open is dropped, after closing a new one opens.

@@ -1,0 +1,6 @@
+#include "device_tools/pages/network/formparamsmtp.h"
+
+FormParamSmtp::FormParamSmtp(QWidget *parent)
+    : StandInPage(QT_TRANSLATE_NOOP("FormTabParam", "SMTP"), parent)
+{
+}

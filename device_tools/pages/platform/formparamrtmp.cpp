@@ -1,0 +1,6 @@
+#include "device_tools/pages/platform/formparamrtmp.h"
+
+FormParamRtmp::FormParamRtmp(QWidget *parent)
+    : StandInPage(QT_TRANSLATE_NOOP("FormTabParam", "RTMP"), parent)
+{
+}

@@ -4,6 +4,7 @@
 #include "device_tools/devicelisttab.h"
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/formpopconfigure.h"
+#include "device_tools/formtabsearch.h"
 #include "device_tools/framelesswindow.h"
 
 #include <QCloseEvent>
@@ -45,7 +46,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(this, &MainWindow::ReInitForm, this, &MainWindow::OnReInitForm);
 
     DeviceToolsApp::SetMainWindow(this);
-    DeviceToolsApp::SetAccount(AppSettings::User, AppSettings::Password);
+    DeviceToolsApp::SetAccount(m_search->GetUser(), m_search->GetPassword());
     DeviceToolsApp::StartSearch(false);
 }
 
@@ -66,7 +67,7 @@ void MainWindow::InitTabs()
     m_search = nullptr;
     m_param = nullptr;
     m_export = nullptr;
-    m_search = new DeviceListTab(m_tabWidget);
+    m_search = new FormTabSearch(m_tabWidget);
     m_tabWidget->addTab(m_search, tr("Search"));
     m_param = new DeviceListTab(m_tabWidget);
     m_tabWidget->addTab(m_param, tr("Configurations"));
@@ -80,7 +81,7 @@ void MainWindow::ClearTabs()
     m_tabWidget->hide();
     m_tabWidget->clear();
     m_tabWidget->show();
-    auto drop = [](DeviceListTab *&tab) {
+    auto drop = [](auto *&tab) {
         if (tab) {
             tab->close();
             delete tab;
@@ -118,7 +119,9 @@ void MainWindow::OnNetResult(const QString &mac, int kind, int state)
 {
     if (kind != 1)
         return;
-    for (DeviceListTab *tab : { m_search, m_param, m_export }) {
+    if (m_search)
+        m_search->UpdateNetState(mac, state);
+    for (DeviceListTab *tab : { m_param, m_export }) {
         if (tab)
             tab->UpdateNetState(mac, state);
     }
@@ -126,17 +129,25 @@ void MainWindow::OnNetResult(const QString &mac, int kind, int state)
 
 void MainWindow::OnSearchResult(const QString &mac)
 {
-    for (DeviceListTab *tab : { m_search, m_param, m_export }) {
+    if (m_search)
+        m_search->AddOrUpdateDevice(mac);
+    for (DeviceListTab *tab : { m_param, m_export }) {
         if (tab)
             tab->AddOrUpdateDevice(mac);
     }
 }
 
-void MainWindow::OnFactoryResult(const QString &, int, int, const QString &) { }
+void MainWindow::OnFactoryResult(const QString &mac, int type, int result, const QString &data)
+{
+    if (m_search)
+        m_search->ShowFactoryResult(mac, type, result, data);
+}
 
 void MainWindow::OnRemoveAllDevice()
 {
-    for (DeviceListTab *tab : { m_search, m_param, m_export }) {
+    if (m_search)
+        m_search->RemoveAllRows();
+    for (DeviceListTab *tab : { m_param, m_export }) {
         if (tab)
             tab->RemoveAllRows();
     }
@@ -150,9 +161,17 @@ void MainWindow::OnRemoveDevice(const QString &mac)
     }
 }
 
-void MainWindow::OnStopSearch() { }
+void MainWindow::OnStopSearch()
+{
+    if (m_search)
+        m_search->slot_showStartSearchButton();
+}
 
-void MainWindow::OnStartSearch() { }
+void MainWindow::OnStartSearch()
+{
+    if (m_search)
+        m_search->slot_showStopSearchButton();
+}
 
 void MainWindow::OnReInitForm()
 {
@@ -175,8 +194,12 @@ void MainWindow::OnShowConfigureStatus(const QVector<DevicePtr> &devices)
 void MainWindow::on_tabWidget_currentChanged(int index)
 {
     DeviceToolsApp::SetAllChecked(false);
-    DeviceListTab *tabs[] = { m_search, m_param, m_export };
-    if (index >= 0 && index < 3 && tabs[index])
+    if (index == 0 && m_search) {
+        m_search->SyncCurrentDevice();
+        return;
+    }
+    DeviceListTab *tabs[] = { nullptr, m_param, m_export };
+    if (index > 0 && index < 3 && tabs[index])
         tabs[index]->SyncCurrentDevice();
 }
 

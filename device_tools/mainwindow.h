@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class DeviceListTab;
+class FormTabSearch;
 class QCloseEvent;
 class QTabWidget;
 class QVBoxLayout;
@@ -28,7 +29,7 @@ public:
     void SetFullScreen(bool on);
 
     QTabWidget *tabWidget() const { return m_tabWidget; }
-    DeviceListTab *searchTab() const { return m_search; }
+    FormTabSearch *searchTab() const { return m_search; }
     DeviceListTab *paramTab() const { return m_param; }
     DeviceListTab *exportTab() const { return m_export; }
     // The open list of failed devices; null when none is open.
@@ -68,7 +69,7 @@ private:
 
     QVBoxLayout *m_layout;
     QTabWidget *m_tabWidget;
-    DeviceListTab *m_search = nullptr;
+    FormTabSearch *m_search = nullptr;
     DeviceListTab *m_param = nullptr;
     DeviceListTab *m_export = nullptr;
     QPointer<FormPopConfigure> m_configureStatus;

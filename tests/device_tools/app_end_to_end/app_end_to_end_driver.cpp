@@ -13,6 +13,7 @@
 #include "device_tools/mainwindow.h"
 #include "device_tools/skinloader.h"
 #include "tests/device_tools/support/memorycredentialstore.h"
+#include "tests/device_tools/support/searchtabprobe.h"
 #include "tools/simcam/discovery/simnetworkguard.h"
 
 #include <QApplication>
@@ -77,7 +78,13 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs)
 
 bool listsAll(MainWindow *window, const QStringList &macs)
 {
-    for (DeviceListTab *tab : { window->searchTab(), window->paramTab(), window->exportTab() }) {
+    if (!window->searchTab())
+        return false;
+    QStringList searched = SearchTabMacs(window->searchTab());
+    searched.sort();
+    if (searched != macs)
+        return false;
+    for (DeviceListTab *tab : { window->paramTab(), window->exportTab() }) {
         if (!tab)
             return false;
         QStringList listed = tab->macs();
@@ -88,12 +95,16 @@ bool listsAll(MainWindow *window, const QStringList &macs)
     return true;
 }
 
-// Every row of the three tabs shows the logged-in status.
+// Every row of the three tabs shows the logged-in state.
 bool allOnline(MainWindow *window, const QStringList &macs)
 {
     if (!listsAll(window, macs))
         return false;
-    for (DeviceListTab *tab : { window->searchTab(), window->paramTab(), window->exportTab() }) {
+    for (int row = 0; row < macs.size(); ++row) {
+        if (!SearchTabOnline(window->searchTab(), row))
+            return false;
+    }
+    for (DeviceListTab *tab : { window->paramTab(), window->exportTab() }) {
         for (int i = 0; i < tab->list()->topLevelItemCount(); ++i) {
             if (tab->list()->topLevelItem(i)->text(1) != DeviceListTab::tr("Online"))
                 return false;
@@ -198,9 +209,9 @@ int main(int argc, char **argv)
                      });
 
     // A language switch rebuilds the tabs; the timed search it starts fills them again.
-    QPointer<DeviceListTab> oldSearch = window->searchTab();
+    QPointer<FormTabSearch> oldSearch = window->searchTab();
     DeviceToolsApp::SetLanguage(DeviceToolsApp::kChinese);
-    check(oldSearch.isNull() && window->searchTab() && window->searchTab()->macs().isEmpty(),
+    check(oldSearch.isNull() && window->searchTab() && SearchTabMacs(window->searchTab()).isEmpty(),
           "after the switch the tabs are new and empty");
     check(window->tabWidget()->tabText(0) == QString::fromUtf8("搜索"), "the rebuilt tabs speak Chinese");
     check(waitFor([&] { return listsAll(window, macs); }, 12000), "the new search lists the cameras again");

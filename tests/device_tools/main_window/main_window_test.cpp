@@ -1,11 +1,16 @@
+#include "device_tools/appsettings.h"
 #include "device_tools/devicelisttab.h"
+#include "device_tools/devicetoolsapp.h"
 #include "device_tools/formpopconfigure.h"
+#include "device_tools/formtabsearch.h"
 #include "device_tools/framelesswindow.h"
 #include "device_tools/mainwindow.h"
 #include "tests/device_tools/core_support/devicefixtures.h"
 #include "tests/device_tools/core_support/fakenetsdk.h"
+#include "tests/device_tools/support/searchtabprobe.h"
 
 #include <QAbstractItemModel>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -20,9 +25,10 @@ class MainWindowTest : public QObject
 private:
     QTemporaryDir m_public;
 
+    // The tabs that still stand in for their own.
     static QList<DeviceListTab *> tabs(MainWindow &window)
     {
-        return { window.searchTab(), window.paramTab(), window.exportTab() };
+        return { window.paramTab(), window.exportTab() };
     }
     static QString status(DeviceListTab *tab, int row) { return tab->list()->topLevelItem(row)->text(1); }
 
@@ -49,46 +55,77 @@ private slots:
     {
         qputenv("PUBLIC", m_public.path().toUtf8());
         FakeNetSdk::Instance().Reset();
+        DeviceToolsApp::Init();
     }
+    void cleanupTestCase() { DeviceToolsApp::Shutdown(); }
 
     // Signals emitted on another thread reach the tabs on the GUI thread, each to its tabs.
     void signalsReachTheirTabs()
     {
+        const QString first = "00:1A:2B:3C:4D:01";
+        const QString second = "00:1A:2B:3C:4D:02";
         MainWindow window;
         QVERIFY(FakeNetSdk::Instance().Searching());
         QCOMPARE(window.tabWidget()->count(), 3);
         std::thread emitter([&window] {
-            emit window.SearchResult("00:1A:2B:00:00:01");
-            emit window.SearchResult("00:1A:2B:00:00:02");
-            emit window.SearchResult("00:1A:2B:00:00:01");
-            emit window.NetResult("00:1A:2B:00:00:01", 2, 1); // not a network state
+            for (uint8_t last : { 1, 2, 1 }) {
+                const DeviceSearchRecord record = MakeRecord(last, "127.0.0.9");
+                DeviceToolsApp::OnSearchReply(&record, 0);
+            }
+            emit window.NetResult("00:1A:2B:3C:4D:01", 2, 1); // not a network state
+            emit window.FactoryResult("00:1A:2B:3C:4D:02", 9, 1, QString());
         });
         emitter.join();
+        FormTabSearch *search = window.searchTab();
+        QTRY_COMPARE(SearchTabMacs(search), QStringList({ first, second }));
         for (DeviceListTab *tab : tabs(window))
-            QTRY_COMPARE(tab->macs(), QStringList({ "00:1A:2B:00:00:01", "00:1A:2B:00:00:02" }));
+            QTRY_COMPARE(tab->macs(), QStringList({ first, second }));
+        QVERIFY(!SearchTabOnline(search, 0));
         for (DeviceListTab *tab : tabs(window))
             QCOMPARE(status(tab, 0), QString("Offline"));
+        QTRY_COMPARE(SearchTabText(search, 1, FormTabSearch::ColStatus), QString("Rebooting..."));
 
-        emit window.NetResult("00:1A:2B:00:00:01", 1, 1);
+        emit window.NetResult(first, 1, 1);
+        QVERIFY(SearchTabOnline(search, 0));
         for (DeviceListTab *tab : tabs(window))
             QCOMPARE(status(tab, 0), QString("Online"));
 
-        emit window.RemoveDevice("00:1A:2B:00:00:02");
-        QCOMPARE(window.searchTab()->macs().size(), 2);
+        emit window.RemoveDevice(second);
+        QCOMPARE(SearchTabMacs(search).size(), 2);
 
         emit window.RemoveAllDevice();
+        QVERIFY(SearchTabMacs(search).isEmpty());
         for (DeviceListTab *tab : tabs(window))
             QVERIFY(tab->macs().isEmpty());
+        DeviceToolsApp::RemoveAllDevice();
+    }
+
+    // The discovery signals switch the search button; the start-up account is the tab's.
+    void searchSignalsAndAccountComeFromTheSearchTab()
+    {
+        AppSettings::User = "installer";
+        AppSettings::Password = "pw-start-1";
+        MainWindow window;
+        QCOMPARE(DeviceToolsApp::GetUserName(), QString("installer"));
+        QCOMPARE(DeviceToolsApp::GetPassword(), QString("pw-start-1"));
+        auto *button = window.searchTab()->findChild<QPushButton *>("pushButton_search");
+        emit window.StopSearch();
+        QCOMPARE(button->text(), QString("Start Search"));
+        emit window.StartSearch();
+        QCOMPARE(button->text(), QString("Stop Search"));
+        AppSettings::User = "admin";
+        AppSettings::Password = AppSettings::DefaultPassword;
     }
 
     void reInitFormBuildsNewTabs()
     {
         MainWindow window;
         emit window.SearchResult("00:1A:2B:00:00:03");
-        QPointer<DeviceListTab> old = window.searchTab();
+        QPointer<FormTabSearch> old = window.searchTab();
         emit window.ReInitForm();
         QVERIFY(old.isNull());
         QCOMPARE(window.tabWidget()->count(), 3);
+        QVERIFY(window.searchTab() && SearchTabMacs(window.searchTab()).isEmpty());
         for (DeviceListTab *tab : tabs(window))
             QVERIFY(tab && tab->macs().isEmpty());
     }

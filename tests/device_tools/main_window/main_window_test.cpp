@@ -73,7 +73,6 @@ private slots:
                 DeviceToolsApp::OnSearchReply(&record, 0);
             }
             emit window.NetResult("00:1A:2B:3C:4D:01", 2, 1); // not a network state
-            emit window.FactoryResult("00:1A:2B:3C:4D:02", 9, 1, QString());
         });
         emitter.join();
         FormTabSearch *search = window.searchTab();
@@ -83,7 +82,12 @@ private slots:
         QVERIFY(!SearchTabOnline(search, 0));
         for (DeviceListTab *tab : tabs(window))
             QCOMPARE(status(tab, 0), QString("Offline"));
-        QTRY_COMPARE(SearchTabText(search, 1, FormTabSearch::ColStatus), QString("Rebooting..."));
+        // The devices' own login reports end here; the operation report is the last word.
+        for (const QString &mac : { first, second })
+            DeviceToolsApp::GetDeviceObject(mac)->SetNotify(false);
+        QTest::qWait(50);
+        emit window.FactoryResult(second, 9, 1, QString());
+        QCOMPARE(SearchTabText(search, 1, FormTabSearch::ColStatus), QString("Rebooting..."));
 
         emit window.NetResult(first, 1, 1);
         QVERIFY(SearchTabOnline(search, 0));

@@ -12,6 +12,7 @@
 #include "device_tools/framelesswindow.h"
 #include "device_tools/mainwindow.h"
 #include "device_tools/skinloader.h"
+#include "tests/device_tools/support/driverchecks.h"
 #include "tests/device_tools/support/memorycredentialstore.h"
 #include "tests/device_tools/support/searchtabprobe.h"
 #include "tools/simcam/discovery/simnetworkguard.h"
@@ -35,46 +36,6 @@
 #include <set>
 
 namespace {
-
-int g_failures = 0;
-
-void check(bool ok, const QString &what)
-{
-    std::fprintf(stderr, "%s: %s\n", ok ? "ok" : "FAILED", qPrintable(what));
-    if (!ok)
-        ++g_failures;
-}
-
-// The value of KEY for every camera line of the fleet file, empty where the line has none.
-QStringList fleetValues(const QString &path, const QString &key)
-{
-    QStringList values;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return values;
-    const QRegularExpression setting(
-        QStringLiteral("(?:^|\\s)%1=(\\S*)").arg(QRegularExpression::escape(key)));
-    for (const QString &line : QString::fromUtf8(file.readAll()).split('\n')) {
-        if (line.trimmed().isEmpty() || line.startsWith('#'))
-            continue;
-        values << setting.match(line).captured(1);
-    }
-    return values;
-}
-
-// Runs the event loop until the condition holds or the time is up.
-bool waitFor(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(20);
-    }
-    return true;
-}
 
 bool listsAll(MainWindow *window, const QStringList &macs)
 {
@@ -236,6 +197,6 @@ int main(int argc, char **argv)
 
     frame.reset();
     AppSettings::SetCredentialStore(nullptr);
-    std::fprintf(stderr, "%s\n", g_failures ? "FAILED" : "PASSED");
-    return g_failures ? 1 : 0;
+    std::fprintf(stderr, "%s\n", DriverFailures() ? "FAILED" : "PASSED");
+    return DriverFailures() ? 1 : 0;
 }

@@ -4,6 +4,8 @@
 //           end came due; "Clean" while searching stops discovery and empties the list.
 //   cards:  the card list holds "All NetCards" and one item per address of the two cards; a
 //           search on one card lists only the camera behind it, and that card stays selected.
+//   shot FOLDER: once every camera shows its login outcome, saves the window as search-tab.png
+//           (run under xvfb-run; the account is the first camera's password).
 #include "device_tools/appsettings.h"
 #include "device_tools/appstartup.h"
 #include "device_tools/devicetoolsapp.h"
@@ -113,6 +115,28 @@ public:
         check(listed().isEmpty() && DeviceToolsApp::GetDeviceCount() == 0, "\"Clean\" stopped discovery");
     }
 
+    // Every camera listed and its login outcome shown: online, insecure or failed.
+    void shot(const QString &folder, QWidget *frame)
+    {
+        auto settled = [&] {
+            if (!listsAll())
+                return false;
+            for (int row = 0; row < m_macs.size(); ++row) {
+                const QString status = SearchTabText(m_tab, row, FormTabSearch::ColStatus);
+                if (status.isEmpty() || (status == "Login successful!" && !SearchTabOnline(m_tab, row)))
+                    return false;
+            }
+            return true;
+        };
+        check(waitFor(settled, kListMs), "every camera shows its login outcome");
+        frame->showNormal();
+        frame->resize(1600, 820);
+        // The failed login repeats every second; let the row show its steady text.
+        waitFor([] { return false; }, 1500);
+        const QString file = folder + "/search-tab.png";
+        check(frame->grab().save(file), "screenshot " + file);
+    }
+
     void cards(const QString &farMac, const QString &nearMac)
     {
         check(waitFor([&] { return listsAll(); }, kListMs), "all cards list both cameras");
@@ -165,8 +189,9 @@ int main(int argc, char **argv)
         return 3;
     }
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (argc < 3 || (mode != "search" && mode != "cards")) {
-        std::fprintf(stderr, "usage: %s search|cards FLEET-FILE\n", argv[0]);
+    if (argc < 3 || (mode != "search" && mode != "cards" && (mode != "shot" || argc < 4))) {
+        std::fprintf(stderr, "usage: %s search|cards FLEET-FILE, or %s shot FLEET-FILE FOLDER\n", argv[0],
+                     argv[0]);
         return 2;
     }
     const QString fleet = QString::fromLocal8Bit(argv[2]);
@@ -175,8 +200,8 @@ int main(int argc, char **argv)
         mac = mac.toUpper();
     QStringList passwords = fleetValues(fleet, QStringLiteral("password"));
     passwords.removeDuplicates();
-    if (macs.isEmpty() || passwords.size() != 1) {
-        std::fprintf(stderr, "every camera of %s needs a mac= and the same password= setting\n", argv[2]);
+    if (macs.isEmpty() || passwords.isEmpty() || passwords[0].isEmpty()) {
+        std::fprintf(stderr, "every camera of %s needs a mac= and a password= setting\n", argv[2]);
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -202,8 +227,10 @@ int main(int argc, char **argv)
         SearchTabDriver driver(window->searchTab(), macs);
         if (mode == "search")
             driver.search(sinceStart);
-        else
+        else if (mode == "cards")
             driver.cards(macs.value(1), macs.value(0));
+        else
+            driver.shot(QString::fromLocal8Bit(argv[3]), frame.get());
     }
 
     if (window) {

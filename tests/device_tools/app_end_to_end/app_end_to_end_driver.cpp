@@ -12,10 +12,8 @@
 #include "device_tools/framelesswindow.h"
 #include "device_tools/mainwindow.h"
 #include "device_tools/skinloader.h"
-#include "tests/device_tools/support/driverchecks.h"
-#include "tests/device_tools/support/memorycredentialstore.h"
+#include "tests/device_tools/support/driversupport.h"
 #include "tests/device_tools/support/searchtabprobe.h"
-#include "tools/simcam/discovery/simnetworkguard.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -114,11 +112,8 @@ void saveScreenshots(FramelessWindow *frame, const QString &folder)
 
 int main(int argc, char **argv)
 {
-    const QString refusal = SimNetworkGuard::refusal();
-    if (!refusal.isEmpty()) {
-        std::fprintf(stderr, "refusing to run: %s\n", qPrintable(refusal));
+    if (RefusedHere())
         return 3;
-    }
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s FLEET-FILE\n", argv[0]);
         return 2;
@@ -135,19 +130,8 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString screenshots = qEnvironmentVariable("QVX_SCREENSHOTS");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir publicFolder;
-    qputenv("PUBLIC", publicFolder.path().toLocal8Bit());
-
     // The program's account: the cameras' password as its default password setting.
-    MemoryCredentialStore store;
-    AppSettings::SetCredentialStore(&store);
-    AppSettings::MakePrivateFolder(AppSettings::UserFolder());
-    {
-        QSettings settings(AppSettings::UserFolder() + QStringLiteral("/config.ini"), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("User/DefaultPassword"), passwords[0]);
-    }
+    DriverSettings settings(passwords[0]);
 
     AppStartup::beforeApplication();
     QApplication app(argc, argv);
@@ -196,7 +180,6 @@ int main(int argc, char **argv)
     check(DeviceToolsApp::GetDeviceCount() == 0, "the registry is empty after the close");
 
     frame.reset();
-    AppSettings::SetCredentialStore(nullptr);
     std::fprintf(stderr, "%s\n", DriverFailures() ? "FAILED" : "PASSED");
     return DriverFailures() ? 1 : 0;
 }

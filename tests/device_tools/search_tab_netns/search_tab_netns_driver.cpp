@@ -12,10 +12,8 @@
 #include "device_tools/formtabsearch.h"
 #include "device_tools/framelesswindow.h"
 #include "device_tools/mainwindow.h"
-#include "tests/device_tools/support/driverchecks.h"
-#include "tests/device_tools/support/memorycredentialstore.h"
+#include "tests/device_tools/support/driversupport.h"
 #include "tests/device_tools/support/searchtabprobe.h"
-#include "tools/simcam/discovery/simnetworkguard.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -183,11 +181,8 @@ private:
 
 int main(int argc, char **argv)
 {
-    const QString refusal = SimNetworkGuard::refusal();
-    if (!refusal.isEmpty()) {
-        std::fprintf(stderr, "refusing to run: %s\n", qPrintable(refusal));
+    if (RefusedHere())
         return 3;
-    }
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (argc < 3 || (mode != "search" && mode != "cards" && (mode != "shot" || argc < 4))) {
         std::fprintf(stderr, "usage: %s search|cards FLEET-FILE, or %s shot FLEET-FILE FOLDER\n", argv[0],
@@ -204,17 +199,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "every camera of %s needs a mac= and a password= setting\n", argv[2]);
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir publicFolder;
-    qputenv("PUBLIC", publicFolder.path().toLocal8Bit());
-    MemoryCredentialStore store;
-    AppSettings::SetCredentialStore(&store);
-    AppSettings::MakePrivateFolder(AppSettings::UserFolder());
-    {
-        QSettings settings(AppSettings::UserFolder() + QStringLiteral("/config.ini"), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("User/DefaultPassword"), passwords[0]);
-    }
+    // The program's account: the cameras' password as its default password setting.
+    DriverSettings settings(passwords[0]);
 
     AppStartup::beforeApplication();
     QApplication app(argc, argv);
@@ -239,7 +225,6 @@ int main(int argc, char **argv)
         check(app.exec() == 0, "the program closes with status 0");
     }
     frame.reset();
-    AppSettings::SetCredentialStore(nullptr);
     std::fprintf(stderr, "%s\n", DriverFailures() ? "FAILED" : "PASSED");
     return DriverFailures() ? 1 : 0;
 }

@@ -58,7 +58,12 @@ private:
     }
 
 private slots:
-    void initTestCase() { DeviceToolsApp::Init(); }
+    // The fake layer's state is made first, so that it outlives the core's shut-down at exit.
+    void initTestCase()
+    {
+        FakeNetSdk::Instance().Reset();
+        DeviceToolsApp::Init();
+    }
     void cleanupTestCase()
     {
         DeviceToolsApp::Shutdown();

@@ -88,8 +88,10 @@ public:
         check(sinceStart.elapsed() < DeviceToolsApp::kSearchGuardMs - 1000,
               "still inside the start-up search");
         int emptied = 0;
-        QObject::connect(AppStartup::mainWindow(), &MainWindow::RemoveAllDevice, [&emptied] { ++emptied; });
+        const QMetaObject::Connection counting = QObject::connect(
+            AppStartup::mainWindow(), &MainWindow::RemoveAllDevice, [&emptied] { ++emptied; });
         clickSearch("Start Search");
+        QObject::disconnect(counting);
         check(emptied == 1, "\"Start Search\" empties the list first");
         check(searchText() == "Stop Search", "the button reads \"Stop Search\"");
         check(waitFor([&] { return allOnline(); }, kListMs),

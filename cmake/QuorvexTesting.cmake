@@ -53,13 +53,14 @@ function(quorvex_add_subdirs)
     endforeach()
 endfunction()
 
-# quorvex_netns_test(NAME <ctest name> [FLEET <file>] COMMAND <program> [<args>...])
+# quorvex_netns_test(NAME <ctest name> [FLEET <file>] [SEGMENTS 2] COMMAND <program> [<args>...])
 # For tests that send discovery or broadcast datagrams: the simulated cameras of FLEET (one camera
 # per line, simcam key=value settings) run in the camera namespace of tests/netns, COMMAND in its
-# tool namespace, both behind the guard; afterwards the namespaces must be gone. Label netns;
-# skipped (77) without root.
+# tool namespace, both behind the guard; afterwards the namespaces must be gone. SEGMENTS 2 adds a
+# second tool-side card (10.78.0.1 and 10.78.0.11) with the cameras of 10.78.0.0/24 behind it.
+# Label netns; skipped (77) without root.
 function(quorvex_netns_test)
-    cmake_parse_arguments(T "" "NAME;FLEET" "COMMAND" ${ARGN})
+    cmake_parse_arguments(T "" "NAME;FLEET;SEGMENTS" "COMMAND" ${ARGN})
     if(NOT T_FLEET)
         set(T_FLEET -)
     endif()
@@ -69,4 +70,7 @@ function(quorvex_netns_test)
                      $<TARGET_FILE:simcam_exe> ${T_FLEET} ${T_COMMAND})
     set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS netns)
     quorvex_test_environment(${T_NAME})
+    if(T_SEGMENTS)
+        set_property(TEST ${T_NAME} APPEND PROPERTY ENVIRONMENT QVX_NETNS_SEGMENTS=${T_SEGMENTS})
+    endif()
 endfunction()

@@ -5,6 +5,7 @@
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/formpopconfigure.h"
 #include "device_tools/formtabparam.h"
+#include "device_tools/formtabsearch.h"
 #include "device_tools/framelesswindow.h"
 
 #include <QCloseEvent>
@@ -46,7 +47,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(this, &MainWindow::ReInitForm, this, &MainWindow::OnReInitForm);
 
     DeviceToolsApp::SetMainWindow(this);
-    DeviceToolsApp::SetAccount(AppSettings::User, AppSettings::Password);
+    DeviceToolsApp::SetAccount(m_search->GetUser(), m_search->GetPassword());
     DeviceToolsApp::StartSearch(false);
 }
 
@@ -67,7 +68,7 @@ void MainWindow::InitTabs()
     m_search = nullptr;
     m_param = nullptr;
     m_export = nullptr;
-    m_search = new DeviceListTab(m_tabWidget);
+    m_search = new FormTabSearch(m_tabWidget);
     m_tabWidget->addTab(m_search, tr("Search"));
     m_param = new FormTabParam(m_tabWidget);
     m_tabWidget->addTab(m_param, tr("Configurations"));
@@ -119,32 +120,36 @@ void MainWindow::OnNetResult(const QString &mac, int kind, int state)
 {
     if (kind != 1)
         return;
-    for (DeviceListTab *tab : { m_search, m_export }) {
-        if (tab)
-            tab->UpdateNetState(mac, state);
-    }
+    if (m_search)
+        m_search->UpdateNetState(mac, state);
+    if (m_export)
+        m_export->UpdateNetState(mac, state);
     if (m_param)
         m_param->UpdateNetState(mac, state);
 }
 
 void MainWindow::OnSearchResult(const QString &mac)
 {
-    for (DeviceListTab *tab : { m_search, m_export }) {
-        if (tab)
-            tab->AddOrUpdateDevice(mac);
-    }
+    if (m_search)
+        m_search->AddOrUpdateDevice(mac);
+    if (m_export)
+        m_export->AddOrUpdateDevice(mac);
     if (m_param)
         m_param->AddOrUpdateDevice(mac);
 }
 
-void MainWindow::OnFactoryResult(const QString &, int, int, const QString &) { }
+void MainWindow::OnFactoryResult(const QString &mac, int type, int result, const QString &data)
+{
+    if (m_search)
+        m_search->ShowFactoryResult(mac, type, result, data);
+}
 
 void MainWindow::OnRemoveAllDevice()
 {
-    for (DeviceListTab *tab : { m_search, m_export }) {
-        if (tab)
-            tab->RemoveAllRows();
-    }
+    if (m_search)
+        m_search->RemoveAllRows();
+    if (m_export)
+        m_export->RemoveAllRows();
     if (m_param)
         m_param->RemoveAllRows();
 }
@@ -157,9 +162,17 @@ void MainWindow::OnRemoveDevice(const QString &mac)
         m_export->RemoveDevice(mac);
 }
 
-void MainWindow::OnStopSearch() { }
+void MainWindow::OnStopSearch()
+{
+    if (m_search)
+        m_search->slot_showStartSearchButton();
+}
 
-void MainWindow::OnStartSearch() { }
+void MainWindow::OnStartSearch()
+{
+    if (m_search)
+        m_search->slot_showStopSearchButton();
+}
 
 void MainWindow::OnReInitForm()
 {

@@ -10,6 +10,7 @@
 
 class DeviceListTab;
 class FormTabParam;
+class FormTabSearch;
 class QCloseEvent;
 class QTabWidget;
 class QVBoxLayout;
@@ -29,7 +30,7 @@ public:
     void SetFullScreen(bool on);
 
     QTabWidget *tabWidget() const { return m_tabWidget; }
-    DeviceListTab *searchTab() const { return m_search; }
+    FormTabSearch *searchTab() const { return m_search; }
     FormTabParam *paramTab() const { return m_param; }
     DeviceListTab *exportTab() const { return m_export; }
     // The open list of failed devices; null when none is open.
@@ -69,7 +70,7 @@ private:
 
     QVBoxLayout *m_layout;
     QTabWidget *m_tabWidget;
-    DeviceListTab *m_search = nullptr;
+    FormTabSearch *m_search = nullptr;
     FormTabParam *m_param = nullptr;
     DeviceListTab *m_export = nullptr;
     QPointer<FormPopConfigure> m_configureStatus;

@@ -483,6 +483,305 @@
     </message>
 </context>
 <context>
+    <name>FormTabSearch</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>ALL</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>Selected:</translation>
+    </message>
+    <message>
+        <source>NetCard</source>
+        <translation>NetCard</translation>
+    </message>
+    <message>
+        <source>HW Decode</source>
+        <translation>HW Decode</translation>
+    </message>
+    <message>
+        <source>Open Audio</source>
+        <translation>Open Audio</translation>
+    </message>
+    <message>
+        <source>Original Scale</source>
+        <translation>Original Scale</translation>
+    </message>
+    <message>
+        <source>Stop Search</source>
+        <translation>Stop Search</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Clean</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Batch Reset</source>
+        <translation>Batch Reset</translation>
+    </message>
+    <message>
+        <source>Batch Reboot</source>
+        <translation>Batch Reboot</translation>
+    </message>
+    <message>
+        <source>All Subnet</source>
+        <translation>All Subnet</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Upgrade Firmware</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>Config IP</source>
+        <translation>Config IP</translation>
+    </message>
+    <message>
+        <source>Batch Set Passwd</source>
+        <translation>Batch Set Passwd</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Talk</translation>
+    </message>
+    <message>
+        <source>All NetCards</source>
+        <translation>All NetCards</translation>
+    </message>
+    <message>
+        <source>Start Search</source>
+        <translation>Start Search</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>HTTP port</source>
+        <translation>HTTP port</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>Software version</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>SN</source>
+        <translation>SN</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Device name</translation>
+    </message>
+    <message>
+        <source>Running time</source>
+        <translation>Running time</translation>
+    </message>
+    <message>
+        <source>Machine type</source>
+        <translation>Machine type</translation>
+    </message>
+    <message>
+        <source>PTZ type</source>
+        <translation>PTZ type</translation>
+    </message>
+    <message>
+        <source>AF version</source>
+        <translation>AF version</translation>
+    </message>
+    <message>
+        <source>Standard zoom module</source>
+        <translation>Standard zoom module</translation>
+    </message>
+    <message>
+        <source>Long-range zoom module</source>
+        <translation>Long-range zoom module</translation>
+    </message>
+    <message>
+        <source>Compact zoom module</source>
+        <translation>Compact zoom module</translation>
+    </message>
+    <message>
+        <source>Pan-tilt head</source>
+        <translation>Pan-tilt head</translation>
+    </message>
+    <message>
+        <source>Pan-tilt zoom head</source>
+        <translation>Pan-tilt zoom head</translation>
+    </message>
+    <message>
+        <source>Speed dome module</source>
+        <translation>Speed dome module</translation>
+    </message>
+    <message>
+        <source>Upgrade success</source>
+        <translation>Upgrade success</translation>
+    </message>
+    <message>
+        <source>Send data: %1%2</source>
+        <translation>Send data: %1%2</translation>
+    </message>
+    <message>
+        <source>Program installation: %1%2</source>
+        <translation>Program installation: %1%2</translation>
+    </message>
+    <message>
+        <source>Sending failure</source>
+        <translation>Sending failure</translation>
+    </message>
+    <message>
+        <source>Preparing to send...</source>
+        <translation>Preparing to send...</translation>
+    </message>
+    <message>
+        <source>Upgrade failure %1</source>
+        <translation>Upgrade failure %1</translation>
+    </message>
+    <message>
+        <source>IP being modified...</source>
+        <translation>IP being modified...</translation>
+    </message>
+    <message>
+        <source>Modify IP successfully</source>
+        <translation>Modify IP successfully</translation>
+    </message>
+    <message>
+        <source>Failed to modify IP</source>
+        <translation>Failed to modify IP</translation>
+    </message>
+    <message>
+        <source>Turn on talk</source>
+        <translation>Turn on talk</translation>
+    </message>
+    <message>
+        <source>Turn off talk</source>
+        <translation>Turn off talk</translation>
+    </message>
+    <message>
+        <source>Talk exception</source>
+        <translation>Talk exception</translation>
+    </message>
+    <message>
+        <source>Configuration success</source>
+        <translation>Configuration success</translation>
+    </message>
+    <message>
+        <source>Login failed!</source>
+        <translation>Login failed!</translation>
+    </message>
+    <message>
+        <source>Login successful!</source>
+        <translation>Login successful!</translation>
+    </message>
+    <message>
+        <source>The password is not secure, please change the password in time!</source>
+        <translation>The password is not secure, please change the password in time!</translation>
+    </message>
+    <message>
+        <source>Reset failed!</source>
+        <translation>Reset failed!</translation>
+    </message>
+    <message>
+        <source>Reset successful,ready to reboot</source>
+        <translation>Reset successful,ready to reboot</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>Reboot failed!</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>Rebooting...</translation>
+    </message>
+    <message>
+        <source>Open all subnet failed!</source>
+        <translation>Open all subnet failed!</translation>
+    </message>
+    <message>
+        <source>Open all subnet!</source>
+        <translation>Open all subnet!</translation>
+    </message>
+    <message>
+        <source>Close all subnet failed!</source>
+        <translation>Close all subnet failed!</translation>
+    </message>
+    <message>
+        <source>Close all subnet!</source>
+        <translation>Close all subnet!</translation>
+    </message>
+    <message>
+        <source>%1Day %2Hour %3Min %4Sec</source>
+        <translation>%1Day %2Hour %3Min %4Sec</translation>
+    </message>
+    <message>
+        <source>%1Hour %2Min %3Sec</source>
+        <translation>%1Hour %2Min %3Sec</translation>
+    </message>
+    <message>
+        <source>%1Min %2Sec</source>
+        <translation>%1Min %2Sec</translation>
+    </message>
+    <message>
+        <source>%1Sec</source>
+        <translation>%1Sec</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERROR</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+</context>
+<context>
     <name>FormUiSkin</name>
     <message>
         <source>Form</source>

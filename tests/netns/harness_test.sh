@@ -37,7 +37,7 @@ ROWS
 # Clean-up, however the run ends.
 names_of()
 {
-    ip netns list 2>/dev/null | awk '{print $1}' | grep -E "^qvx_(tool|cam)_$1\$" | wc -l
+    ip netns list 2>/dev/null | awk '{print $1}' | grep -E "^qvx_(tool|cam|cam2)_$1\$" | wc -l
 }
 inner()
 {
@@ -83,6 +83,15 @@ success 0 true
 failure 3 exit 3
 errexit 1 set -e; false; true
 ROWS
+
+# The second segment: both namespaces pass the guard, the second card holds two addresses, and it
+# goes with the others.
+tag="${QVX_NETNS_TAG}_seg2"
+(QVX_NETNS_SEGMENTS=2 inner "$tag" 'ip netns exec "$QVX_NS_TOOL" "$QVX_NETNS_GUARD" -- true || exit 9
+    ip netns exec "$QVX_NS_CAM2" "$QVX_NETNS_GUARD" -- true || exit 10
+    [ "$(ip -n "$QVX_NS_TOOL" -4 -o addr show dev "$QVX_TOOL2_IF" | wc -l)" = 2 ] || exit 11')
+check "second segment: guard accepts the namespaces, two addresses on the second card" 0 $?
+check "second segment: namespaces removed" 0 "$(names_of "$tag")"
 
 tag="${QVX_NETNS_TAG}_term"
 (inner "$tag" "$sleeper") &

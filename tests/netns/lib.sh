@@ -5,6 +5,11 @@
 #   tool namespace   $QVX_NS_TOOL, veth $QVX_TOOL_IF with 10.77.0.1/24
 #   camera namespace $QVX_NS_CAM,  veth $QVX_CAM_IF with 10.77.0.2 ... 10.77.0.9/24
 #
+# With QVX_NETNS_SEGMENTS=2 a second camera segment stands behind a second tool-side card:
+#   tool namespace   veth $QVX_TOOL2_IF with 10.78.0.1/24 and 10.78.0.11/24
+#   camera namespace $QVX_NS_CAM2, veth $QVX_CAM2_IF with 10.78.0.2 ... 10.78.0.9/24
+# A namespace of its own, so that its cameras hear only the discovery sent on that card.
+#
 # Names carry QVX_NETNS_TAG (default: this shell's pid), so parallel runs never collide, and
 # namespaces left by a run that was killed are removed by the next setup.
 # QVX_NETNS_GUARD names the netns_guard program; netns_tool_exec and netns_cam_exec run every
@@ -17,6 +22,12 @@ QVX_TOOL_IF=qvxt0
 QVX_CAM_IF=qvxc0
 QVX_TOOL_IP=10.77.0.1
 QVX_CAM_IPS=(10.77.0.2 10.77.0.3 10.77.0.4 10.77.0.5 10.77.0.6 10.77.0.7 10.77.0.8 10.77.0.9)
+QVX_NETNS_SEGMENTS=${QVX_NETNS_SEGMENTS:-1}
+QVX_NS_CAM2=qvx_cam2_$QVX_NETNS_TAG
+QVX_TOOL2_IF=qvxt1
+QVX_CAM2_IF=qvxc1
+QVX_TOOL2_IPS=(10.78.0.1 10.78.0.11)
+QVX_CAM2_IPS=(10.78.0.2 10.78.0.3 10.78.0.4 10.78.0.5 10.78.0.6 10.78.0.7 10.78.0.8 10.78.0.9)
 
 # netns_check NAME EXPECTED ACTUAL: prints the verdict of one check of a test script; failures
 # are counted in QVX_CHECK_FAILURES.
@@ -76,7 +87,7 @@ netns_remove()
 netns_remove_stale()
 {
     local ns owner
-    for ns in $(ip netns list 2>/dev/null | awk '{print $1}' | grep -E '^qvx_(tool|cam)_[0-9]+' || true); do
+    for ns in $(ip netns list 2>/dev/null | awk '{print $1}' | grep -E '^qvx_(tool|cam|cam2)_[0-9]+' || true); do
         owner=${ns#qvx_*_}
         owner=${owner%%[!0-9]*}
         [ -n "$owner" ] && [ ! -d "/proc/$owner" ] && netns_remove "$ns"
@@ -88,6 +99,7 @@ netns_cleanup()
 {
     local rc=$?
     trap - EXIT INT TERM HUP
+    netns_remove "$QVX_NS_CAM2"
     netns_remove "$QVX_NS_CAM"
     netns_remove "$QVX_NS_TOOL"
     exit $rc
@@ -118,6 +130,27 @@ netns_setup()
         ip -n "$ns" route add 255.255.255.255/32 dev "$dev"
         ip -n "$ns" route add 224.0.0.0/4 dev "$dev"
     done
+    [ "$QVX_NETNS_SEGMENTS" -ge 2 ] && netns_setup_second_segment
+    return 0
+}
+
+# The second card of the tool namespace and the camera segment behind it.
+netns_setup_second_segment()
+{
+    local ip
+    ip netns add "$QVX_NS_CAM2" || netns_skip "cannot create network namespaces here"
+    ip -n "$QVX_NS_TOOL" link add "$QVX_TOOL2_IF" type veth peer name "$QVX_CAM2_IF" netns "$QVX_NS_CAM2"
+    for ip in "${QVX_TOOL2_IPS[@]}"; do
+        ip -n "$QVX_NS_TOOL" addr add "$ip/24" broadcast 10.78.0.255 dev "$QVX_TOOL2_IF"
+    done
+    for ip in "${QVX_CAM2_IPS[@]}"; do
+        ip -n "$QVX_NS_CAM2" addr add "$ip/24" broadcast 10.78.0.255 dev "$QVX_CAM2_IF"
+    done
+    ip -n "$QVX_NS_TOOL" link set "$QVX_TOOL2_IF" up
+    ip -n "$QVX_NS_CAM2" link set lo up
+    ip -n "$QVX_NS_CAM2" link set "$QVX_CAM2_IF" up
+    ip -n "$QVX_NS_CAM2" route add 255.255.255.255/32 dev "$QVX_CAM2_IF"
+    ip -n "$QVX_NS_CAM2" route add 224.0.0.0/4 dev "$QVX_CAM2_IF"
 }
 
 # netns_tool_exec CMD...: runs CMD in the tool namespace once the guard has accepted it.
@@ -147,16 +180,26 @@ netns_wait_for_line()
 # netns_start_cameras SIMCAM FLEET LOG [SIMCAM-OPTIONS...]: runs simcam with discovery in the camera
 # namespace, one camera per line of FLEET (key=value settings), output in LOG, and waits until it
 # is ready; QVX_CAMERAS_PID is its pid. A camera address outside 10.77.0.2-.9 is added to the
-# camera veth first.
+# camera veth first. With a second segment, the cameras in 10.78.0.0/24 run in its namespace, in a
+# simcam of their own whose output goes to LOG.2; QVX_CAMERAS_PIDS holds every simcam's pid.
 netns_start_cameras()
 {
     local simcam=$1 fleet=$2 log=$3 line ip
     shift 3
-    local cameras=()
+    local cameras=() cameras2=()
+    QVX_CAMERAS_PIDS=()
     while read -r line; do
         [[ -z "${line// /}" || "$line" == \#* ]] && continue
-        cameras+=(--camera "$(echo $line | tr ' ' ',')")
         ip=$(echo "$line" | sed -n 's/.*\bip=\([0-9.]*\).*/\1/p')
+        if [ "$QVX_NETNS_SEGMENTS" -ge 2 ] && [[ "$ip" == 10.78.0.* ]]; then
+            cameras2+=(--camera "$(echo $line | tr ' ' ',')")
+            case " ${QVX_CAM2_IPS[*]} " in
+                *" $ip "*) ;;
+                *) ip -n "$QVX_NS_CAM2" addr add "$ip/24" dev "$QVX_CAM2_IF" ;;
+            esac
+            continue
+        fi
+        cameras+=(--camera "$(echo $line | tr ' ' ',')")
         case " ${QVX_CAM_IPS[*]} " in
             *" $ip "*) ;;
             *) [ -n "$ip" ] && ip -n "$QVX_NS_CAM" addr add "$ip/24" dev "$QVX_CAM_IF" ;;
@@ -165,6 +208,16 @@ netns_start_cameras()
     # A simple command, so that the pid is simcam's own (ip and the guard exec it).
     ip netns exec "$QVX_NS_CAM" "$QVX_NETNS_GUARD" -- "$simcam" --discovery "${cameras[@]}" "$@" >"$log" 2>&1 &
     QVX_CAMERAS_PID=$!
+    QVX_CAMERAS_PIDS+=($!)
+    if [ ${#cameras2[@]} -gt 0 ]; then
+        ip netns exec "$QVX_NS_CAM2" "$QVX_NETNS_GUARD" -- "$simcam" --discovery "${cameras2[@]}" "$@" \
+            >"$log.2" 2>&1 &
+        QVX_CAMERAS_PIDS+=($!)
+        if ! netns_wait_for_line "$log.2" "simcam: ready" 10; then
+            cat "$log.2" >&2
+            return 1
+        fi
+    fi
     if ! netns_wait_for_line "$log" "simcam: ready" 10; then
         cat "$log" >&2
         return 1

@@ -5,7 +5,7 @@ tag="$$_$RANDOM"
 QVX_NETNS_TAG=$tag bash "$@"
 status=$?
 if command -v ip >/dev/null 2>&1; then
-    left=$(ip netns list 2>/dev/null | awk '{print $1}' | grep -E "^qvx_(tool|cam)_${tag}\$" || true)
+    left=$(ip netns list 2>/dev/null | awk '{print $1}' | grep -E "^qvx_(tool|cam|cam2)_${tag}\$" || true)
     if [ -n "$left" ]; then
         echo "FAILED: namespaces left behind: $left" >&2
         . "$(dirname "$0")/lib.sh"

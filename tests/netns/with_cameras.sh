@@ -16,23 +16,27 @@ netns_setup
 
 out=$(mktemp)
 if [ "$fleet" != - ] && ! netns_start_cameras "$simcam" "$fleet" "$out"; then
-    rm -f "$out"
+    rm -f "$out" "$out.2"
     exit 1
 fi
 status=0
 QVX_CAMERAS_LOG=$out netns_tool_exec "$@" || status=$?
 if [ "$fleet" != - ]; then
-    kill -TERM "$QVX_CAMERAS_PID" 2>/dev/null || true
-    cameras=0
-    wait "$QVX_CAMERAS_PID" || cameras=$?
-    if [ $cameras -ne 0 ]; then
-        echo "FAILED: the cameras ended with status $cameras" >&2
-        [ $status -eq 0 ] && status=1
+    for pid in "${QVX_CAMERAS_PIDS[@]}"; do
+        kill -TERM "$pid" 2>/dev/null || true
+        cameras=0
+        wait "$pid" || cameras=$?
+        if [ $cameras -ne 0 ]; then
+            echo "FAILED: the cameras ended with status $cameras" >&2
+            [ $status -eq 0 ] && status=1
+        fi
+    done
+fi
+for log in "$out" "$out.2"; do
+    if [ -s "$log" ]; then
+        echo "--- cameras"
+        cat "$log"
     fi
-fi
-if [ -s "$out" ]; then
-    echo "--- cameras"
-    cat "$out"
-fi
-rm -f "$out"
+done
+rm -f "$out" "$out.2"
 exit $status

@@ -16,6 +16,7 @@
 #include "device_tools/widgets/deviceicons.h"
 #include "tests/device_tools/support/e2edriver.h"
 #include "tests/device_tools/support/memorycredentialstore.h"
+#include "tests/device_tools/support/searchtabprobe.h"
 #include "tools/simcam/discovery/simnetworkguard.h"
 
 #include <QApplication>
@@ -40,10 +41,10 @@ namespace {
 
 bool listsAll(MainWindow *window, const QStringList &macs)
 {
-    if (!window->paramTab())
+    if (!window->searchTab() || !window->paramTab())
         return false;
-    QList<QStringList> lists { window->paramTab()->macs() };
-    for (DeviceListTab *tab : { window->searchTab(), window->exportTab() }) {
+    QList<QStringList> lists { SearchTabMacs(window->searchTab()), window->paramTab()->macs() };
+    for (DeviceListTab *tab : { window->exportTab() }) {
         if (!tab)
             return false;
         lists << tab->macs();
@@ -56,12 +57,16 @@ bool listsAll(MainWindow *window, const QStringList &macs)
     return true;
 }
 
-// Every row of the three tabs shows the logged-in status.
+// Every row of the three tabs shows the logged-in state.
 bool allOnline(MainWindow *window, const QStringList &macs)
 {
     if (!listsAll(window, macs))
         return false;
-    for (DeviceListTab *tab : { window->searchTab(), window->exportTab() }) {
+    for (int row = 0; row < macs.size(); ++row) {
+        if (!SearchTabOnline(window->searchTab(), row))
+            return false;
+    }
+    for (DeviceListTab *tab : { window->exportTab() }) {
         for (int i = 0; i < tab->list()->topLevelItemCount(); ++i) {
             if (tab->list()->topLevelItem(i)->text(1) != DeviceListTab::tr("Online"))
                 return false;
@@ -155,9 +160,9 @@ int main(int argc, char **argv)
                      });
 
     // A language switch rebuilds the tabs; the timed search it starts fills them again.
-    QPointer<DeviceListTab> oldSearch = window->searchTab();
+    QPointer<FormTabSearch> oldSearch = window->searchTab();
     DeviceToolsApp::SetLanguage(DeviceToolsApp::kChinese);
-    check(oldSearch.isNull() && window->searchTab() && window->searchTab()->macs().isEmpty(),
+    check(oldSearch.isNull() && window->searchTab() && SearchTabMacs(window->searchTab()).isEmpty(),
           "after the switch the tabs are new and empty");
     check(window->tabWidget()->tabText(0) == QString::fromUtf8("搜索"), "the rebuilt tabs speak Chinese");
     check(waitFor([&] { return listsAll(window, macs); }, 12000), "the new search lists the cameras again");

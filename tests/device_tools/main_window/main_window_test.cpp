@@ -1,14 +1,18 @@
+#include "device_tools/appsettings.h"
 #include "device_tools/devicelisttab.h"
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/formpopconfigure.h"
 #include "device_tools/formtabparam.h"
+#include "device_tools/formtabsearch.h"
 #include "device_tools/framelesswindow.h"
 #include "device_tools/mainwindow.h"
 #include "device_tools/widgets/deviceicons.h"
 #include "tests/device_tools/core_support/devicefixtures.h"
 #include "tests/device_tools/core_support/fakenetsdk.h"
+#include "tests/device_tools/support/searchtabprobe.h"
 
 #include <QAbstractItemModel>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -23,10 +27,8 @@ class MainWindowTest : public QObject
 private:
     QTemporaryDir m_public;
 
-    static QList<DeviceListTab *> tabs(MainWindow &window)
-    {
-        return { window.searchTab(), window.exportTab() };
-    }
+    // The tabs that still stand in for their own.
+    static QList<DeviceListTab *> tabs(MainWindow &window) { return { window.exportTab() }; }
     static QString status(DeviceListTab *tab, int row) { return tab->list()->topLevelItem(row)->text(1); }
     // Whether the Configurations tab shows the device of row as online.
     static bool online(MainWindow &window, int row)
@@ -66,41 +68,68 @@ private slots:
     // Signals emitted on another thread reach the tabs on the GUI thread, each to its tabs.
     void signalsReachTheirTabs()
     {
+        const QString first = "00:1A:2B:3C:4D:01";
+        const QString second = "00:1A:2B:3C:4D:02";
         MainWindow window;
         QVERIFY(FakeNetSdk::Instance().Searching());
         QCOMPARE(window.tabWidget()->count(), 3);
-        // Registered as discovery registers them (nothing answers their logins here).
-        const DeviceSearchRecord first = MakeRecord(1, "127.0.1.1", 9);
-        const DeviceSearchRecord second = MakeRecord(2, "127.0.1.2", 9);
-        const QString mac1 = DeviceToolsApp::FormatMac(first.mac);
-        const QString mac2 = DeviceToolsApp::FormatMac(second.mac);
-        std::thread emitter([&] {
-            DeviceToolsApp::OnSearchReply(&first, 0);
-            DeviceToolsApp::OnSearchReply(&second, 0);
-            emit window.SearchResult(mac1);
-            emit window.NetResult(mac1, 2, 1); // not a network state
+        std::thread emitter([&window] {
+            for (uint8_t last : { 1, 2, 1 }) {
+                const DeviceSearchRecord record = MakeRecord(last, "127.0.0.9");
+                DeviceToolsApp::OnSearchReply(&record, 0);
+            }
+            emit window.NetResult("00:1A:2B:3C:4D:01", 2, 1); // not a network state
         });
         emitter.join();
+        FormTabSearch *search = window.searchTab();
+        QTRY_COMPARE(SearchTabMacs(search), QStringList({ first, second }));
         for (DeviceListTab *tab : tabs(window))
-            QTRY_COMPARE(tab->macs(), QStringList({ mac1, mac2 }));
-        QCOMPARE(window.paramTab()->macs(), QStringList({ mac1, mac2 }));
+            QTRY_COMPARE(tab->macs(), QStringList({ first, second }));
+        QCOMPARE(window.paramTab()->macs(), QStringList({ first, second }));
+        QVERIFY(!SearchTabOnline(search, 0));
+        QVERIFY(!online(window, 0));
         for (DeviceListTab *tab : tabs(window))
             QCOMPARE(status(tab, 0), QString("Offline"));
-        QVERIFY(!online(window, 0));
+        // The devices' own login reports end here; the operation report is the last word.
+        for (const QString &mac : { first, second })
+            DeviceToolsApp::GetDeviceObject(mac)->SetNotify(false);
+        QTest::qWait(50);
+        emit window.FactoryResult(second, 9, 1, QString());
+        QCOMPARE(SearchTabText(search, 1, FormTabSearch::ColStatus), QString("Rebooting..."));
 
-        emit window.NetResult(mac1, 1, 1);
+        emit window.NetResult(first, 1, 1);
+        QVERIFY(SearchTabOnline(search, 0));
         for (DeviceListTab *tab : tabs(window))
             QCOMPARE(status(tab, 0), QString("Online"));
         QVERIFY(online(window, 0));
 
-        emit window.RemoveDevice(mac2);
-        QCOMPARE(window.searchTab()->macs().size(), 2);
+        emit window.RemoveDevice(second);
+        QCOMPARE(SearchTabMacs(search).size(), 2);
         QCOMPARE(window.paramTab()->macs().size(), 2);
 
-        DeviceToolsApp::RemoveAllDevice();
+        emit window.RemoveAllDevice();
+        QVERIFY(SearchTabMacs(search).isEmpty());
         for (DeviceListTab *tab : tabs(window))
             QVERIFY(tab->macs().isEmpty());
         QVERIFY(window.paramTab()->macs().isEmpty());
+        DeviceToolsApp::RemoveAllDevice();
+    }
+
+    // The discovery signals switch the search button; the start-up account is the tab's.
+    void searchSignalsAndAccountComeFromTheSearchTab()
+    {
+        AppSettings::User = "installer";
+        AppSettings::Password = "pw-start-1";
+        MainWindow window;
+        QCOMPARE(DeviceToolsApp::GetUserName(), QString("installer"));
+        QCOMPARE(DeviceToolsApp::GetPassword(), QString("pw-start-1"));
+        auto *button = window.searchTab()->findChild<QPushButton *>("pushButton_search");
+        emit window.StopSearch();
+        QCOMPARE(button->text(), QString("Start Search"));
+        emit window.StartSearch();
+        QCOMPARE(button->text(), QString("Stop Search"));
+        AppSettings::User = "admin";
+        AppSettings::Password = AppSettings::DefaultPassword;
     }
 
     void reInitFormBuildsNewTabs()
@@ -108,12 +137,13 @@ private slots:
         MainWindow window;
         const DeviceSearchRecord record = MakeRecord(3, "127.0.1.3", 9);
         DeviceToolsApp::OnSearchReply(&record, 0);
-        QPointer<DeviceListTab> old = window.searchTab();
+        QPointer<FormTabSearch> old = window.searchTab();
         QPointer<FormTabParam> oldParam = window.paramTab();
-        QCOMPARE(oldParam->macs().size(), 1);
+        QTRY_COMPARE(oldParam->macs().size(), 1);
         emit window.ReInitForm();
         QVERIFY(old.isNull() && oldParam.isNull());
         QCOMPARE(window.tabWidget()->count(), 3);
+        QVERIFY(window.searchTab() && SearchTabMacs(window.searchTab()).isEmpty());
         for (DeviceListTab *tab : tabs(window))
             QVERIFY(tab && tab->macs().isEmpty());
         QVERIFY(window.paramTab()->macs().isEmpty());

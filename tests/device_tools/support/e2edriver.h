@@ -68,14 +68,21 @@ inline bool waitFor(const std::function<bool()> &condition, int timeoutMs)
     return true;
 }
 
+// True, with the reason printed, where the guard refuses this network namespace: a driver that
+// starts the program (and with it discovery) then ends with status 3.
+inline bool RefusedHere()
+{
+    const QString refusal = SimNetworkGuard::refusal();
+    if (!refusal.isEmpty())
+        std::fprintf(stderr, "refusing to run: %s\n", qPrintable(refusal));
+    return !refusal.isEmpty();
+}
+
 // 0 when the driver may run here with a fleet file as its argument; otherwise the exit status.
 inline int refusalToRun(int argc, char **argv)
 {
-    const QString refusal = SimNetworkGuard::refusal();
-    if (!refusal.isEmpty()) {
-        std::fprintf(stderr, "refusing to run: %s\n", qPrintable(refusal));
+    if (RefusedHere())
         return 3;
-    }
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s FLEET-FILE\n", argv[0]);
         return 2;

@@ -1,0 +1,207 @@
+// The Search tab's form: discovery with the common account on the chosen network card, "Clean",
+// the preview options and the current device. The device list is in formtabsearch_list.cpp.
+#include "device_tools/formtabsearch.h"
+#include "ui_formtabsearch.h"
+
+#include "device_tools/appsettings.h"
+#include "device_tools/devicetoolsapp.h"
+#include "device_tools/showmessagebox.h"
+
+#include "device_protocol/netsdk.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QHostAddress>
+#include <QMenu>
+#include <QMutexLocker>
+#include <QNetworkInterface>
+#include <QStandardItemModel>
+#include <QTimer>
+
+namespace {
+
+constexpr int kButtonSwitchDelayMs = 10;
+const QString kAllAddresses = QStringLiteral("0.0.0.0");
+
+} // namespace
+
+FormTabSearch::FormTabSearch(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::FormTabSearch)
+{
+    ui->setupUi(this);
+    setAcceptDrops(true);
+    ui->lineEdit_usr->setText(AppSettings::User);
+    ui->lineEdit_pwd->setText(AppSettings::Password);
+    InitDeviceList();
+    InitFromConfig();
+    m_bindAddress = kAllAddresses;
+}
+
+FormTabSearch::~FormTabSearch()
+{
+    delete ui;
+}
+
+void FormTabSearch::InitFromConfig()
+{
+    ui->lineEdit_update_file->setText(AppSettings::UpgradeFilePath.isEmpty()
+                                          ? DeviceToolsApp::GetDocumentsPath()
+                                          : AppSettings::UpgradeFilePath);
+    ui->checkBox_hwDecode->setChecked(AppSettings::IsHWDecode);
+    ui->checkBox_openAudio->setChecked(AppSettings::IsOpenAudio);
+    ui->checkBox_originalScale->setChecked(AppSettings::IsOriginalScale);
+    InitNetCards();
+    UpdateTotalCount();
+}
+
+void FormTabSearch::InitNetCards()
+{
+    QComboBox *cards = ui->comboBox_netCard;
+    cards->clear();
+    cards->addItem(tr("All NetCards"), kAllAddresses);
+    const auto wanted = QNetworkInterface::IsUp | QNetworkInterface::IsRunning;
+    for (const QNetworkInterface &nic : QNetworkInterface::allInterfaces()) {
+        if (nic.hardwareAddress().isEmpty() || (nic.flags() & wanted) != wanted
+            || (nic.flags() & QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry &entry : nic.addressEntries()) {
+            const QHostAddress address = entry.ip();
+            if (address.protocol() != QAbstractSocket::IPv4Protocol
+                || address.toString() == QLatin1String("127.0.0.1"))
+                continue;
+            cards->addItem(QStringLiteral("[%1] %2").arg(nic.humanReadableName(), address.toString()),
+                           address.toString());
+        }
+    }
+    for (int i = 0; i < cards->count(); ++i) {
+        if (cards->itemData(i).toString() == m_bindAddress)
+            cards->setCurrentIndex(i);
+    }
+}
+
+QString FormTabSearch::GetUser() const
+{
+    return ui->lineEdit_usr->text();
+}
+
+QString FormTabSearch::GetPassword() const
+{
+    return ui->lineEdit_pwd->text();
+}
+
+void FormTabSearch::on_pushButton_search_clicked()
+{
+    const QString user = GetUser();
+    const QString password = GetPassword();
+    AppSettings::User = user;
+    AppSettings::Password = password;
+    AppSettings::Save();
+
+    // Disabled first: the pending reports processed here must not let a second click in.
+    ui->pushButton_search->setEnabled(false);
+    QCoreApplication::processEvents();
+
+    if (ui->pushButton_search->text() == tr("Start Search")) {
+        DeviceToolsApp::Instance().StopSearch();
+        DeviceToolsApp::RemoveAllDevice();
+        DeviceToolsApp::SetAccount(user, password);
+        m_bindAddress = ui->comboBox_netCard->currentData().toString();
+        DeviceToolsApp::SetBindAddress(m_bindAddress);
+        DeviceToolsApp::StartSearch(true);
+        InitNetCards();
+        ui->pushButton_search->setText(tr("Stop Search"));
+        ui->pushButton_search->setEnabled(true);
+        ui->checkBox_deviceAll->setChecked(false);
+        QCoreApplication::processEvents();
+    } else {
+        NETSDK_StopSearch();
+        QTimer::singleShot(kButtonSwitchDelayMs, this, &FormTabSearch::slot_showStartSearchButton);
+    }
+    ShowCredentialNotice();
+}
+
+// Where no credential store answers, the password lasts for this run only: said once.
+void FormTabSearch::ShowCredentialNotice()
+{
+    const QString notice = AppSettings::TakeCredentialNotice();
+    if (!notice.isEmpty())
+        ShowMessageBox(tr("Information"), notice, 0, this);
+}
+
+void FormTabSearch::slot_showStartSearchButton()
+{
+    ui->pushButton_search->setText(tr("Start Search"));
+    ui->pushButton_search->setEnabled(true);
+    QCoreApplication::processEvents();
+}
+
+void FormTabSearch::slot_showStopSearchButton()
+{
+    ui->pushButton_search->setText(tr("Stop Search"));
+    QCoreApplication::processEvents();
+}
+
+void FormTabSearch::on_pushButton_clean_clicked()
+{
+    ui->checkBox_deviceAll->setChecked(false);
+    ui->pushButton_clean->setEnabled(false);
+    NETSDK_StopSearch();
+    QTimer::singleShot(kButtonSwitchDelayMs, this, &FormTabSearch::slot_cleanSearchObj);
+}
+
+void FormTabSearch::slot_cleanSearchObj()
+{
+    DeviceToolsApp::RemoveAllDevice();
+    ui->pushButton_clean->setEnabled(true);
+    slot_showStartSearchButton();
+}
+
+void FormTabSearch::on_checkBox_hwDecode_clicked(bool checked)
+{
+    AppSettings::IsHWDecode = checked;
+    AppSettings::Save();
+}
+
+void FormTabSearch::on_checkBox_openAudio_clicked(bool checked)
+{
+    AppSettings::IsOpenAudio = checked;
+    AppSettings::Save();
+}
+
+void FormTabSearch::on_checkBox_originalScale_clicked(bool checked)
+{
+    AppSettings::IsOriginalScale = checked;
+    AppSettings::Save();
+}
+
+void FormTabSearch::on_treeView_clicked(const QModelIndex &index)
+{
+    QString mac;
+    {
+        QMutexLocker lock(&m_listLock);
+        if (const QStandardItem *cell = m_model->item(index.row(), ColMac))
+            mac = cell->text();
+    }
+    if (index.isValid())
+        DeviceToolsApp::SetCurrentMac(mac);
+}
+
+void FormTabSearch::SyncCurrentDevice()
+{
+    const QString mac = DeviceToolsApp::GetCurrentMac();
+    QMutexLocker lock(&m_listLock);
+    int row = FindRow(mac);
+    if (row < 0 && m_model->rowCount() > 0)
+        row = 0;
+    if (row >= 0)
+        ui->treeView->setCurrentIndex(m_model->index(row, ColMac));
+}
+
+void FormTabSearch::on_pushButton_allSubnet_clicked()
+{
+    QMenu menu(this);
+    menu.addAction(tr("Enable"));
+    menu.addAction(tr("Disable"));
+    menu.exec(QCursor::pos());
+}

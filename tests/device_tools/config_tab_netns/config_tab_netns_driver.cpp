@@ -11,6 +11,7 @@
 #include "device_tools/formtabparam.h"
 #include "device_tools/framelesswindow.h"
 #include "device_tools/mainwindow.h"
+#include "device_tools/pages/system/formparamdeviceinfo.h"
 #include "tests/device_tools/support/e2edriver.h"
 #include "tests/device_tools/support/memorycredentialstore.h"
 #include "tests/device_tools/support/sendmouse.h"
@@ -79,9 +80,15 @@ DevicePtr deviceAt(FormTabParam *tab, const QString &ip)
     return {};
 }
 
+// Widgets of the Information page: other pages use the same object names.
+template<typename W> W *infoWidget(FormTabParam *tab, const char *name)
+{
+    return tab->findChild<FormParamDeviceInfo *>()->findChild<W *>(QLatin1String(name));
+}
+
 QLineEdit *nameEdit(FormTabParam *tab)
 {
-    return tab->findChild<QLineEdit *>(QStringLiteral("lineEdit_deviceName"));
+    return infoWidget<QLineEdit>(tab, "lineEdit_deviceName");
 }
 
 } // namespace
@@ -143,9 +150,8 @@ int main(int argc, char **argv)
     // shows it alone.
     for (const QString &ip : ips)
         deviceAt(tab, ip)->SetChecked(true);
-    tab->findChild<QPushButton *>(QStringLiteral("pushButton_save"))->click();
-    check(tab->findChild<QLabel *>(QStringLiteral("label_tipMessage"))->text()
-              == QLatin1String("Configuration failure!"),
+    infoWidget<QPushButton>(tab, "pushButton_save")->click();
+    check(infoWidget<QLabel>(tab, "label_tipMessage")->text() == QLatin1String("Configuration failure!"),
           "one refusing camera fails the save");
     check(waitFor([&] { return window->configureStatus() != nullptr; }, 3000), "the failure list opens");
     if (FormPopConfigure *list = window->configureStatus()) {

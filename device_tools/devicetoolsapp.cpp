@@ -1,13 +1,13 @@
 #include "device_tools/devicetoolsapp.h"
 
 #include "device_tools/appsettings.h"
-#include "device_tools/upgradecounter.h"
 
 #include "core_base/netcompat.h"
 #include "core_base/strutil.h"
 #include "device_protocol/netsdk.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QTimer>
 #include <QVector>
 
@@ -287,21 +287,18 @@ void DeviceToolsApp::SetUpgradeShutdownWait(int ms)
 void DeviceToolsApp::EndUpgrades()
 {
     DeviceToolsApp &app = Instance();
-    QList<DevicePtr> devices;
+    // A device dropped during its upload waits for it on the deletion thread: it ends here too.
+    QVector<DevicePtr> devices = app.m_deleter.Stopping();
     {
         std::lock_guard<std::recursive_mutex> lock(app.m_registryLock);
-        devices = app.m_devices.values();
+        for (const DevicePtr &device : qAsConst(app.m_devices))
+            devices.append(device);
     }
-    auto running = [&devices] {
-        return std::any_of(devices.begin(), devices.end(),
-                           [](const DevicePtr &device) { return device->UpgradeThread().isRunning(); });
-    };
     for (const DevicePtr &device : qAsConst(devices))
         device->UpgradeThread().RequestStop();
-    MERZAN::TimeoutTimer wait;
-    wait.start(app.m_upgradeShutdownWaitMs);
-    while (running() && !wait.isTimeout())
-        QThread::msleep(UpgradeCounter::kPollMs);
+    const QDeadlineTimer deadline(app.m_upgradeShutdownWaitMs);
+    for (const DevicePtr &device : qAsConst(devices))
+        device->UpgradeThread().wait(deadline);
     for (const DevicePtr &device : qAsConst(devices))
         device->UpgradeThread().AbortUpload();
 }

@@ -1,3 +1,4 @@
+#include "device_tools/appsettings.h"
 #include "device_tools/appstartup.h"
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/framelesswindow.h"
@@ -14,5 +15,6 @@ int main(int argc, char *argv[])
     // The main window's close runs the shut-down and leaves the loop with 0.
     const int status = app.exec();
     DeviceToolsApp::Shutdown();
+    AppSettings::FinishCredentialWrites();
     return status;
 }

@@ -116,6 +116,7 @@ void RemoveClearValue(Secret &secret)
         s.endGroup();
     }
     OrderGroups(AppSettings::ConfigFile);
+    AppSettings::MakePrivateFile(AppSettings::ConfigFile);
     secret.clearInFile = false;
 }
 
@@ -355,6 +356,7 @@ void AppSettings::Load()
         readInt("SkinType", SkinType);
         s.endGroup();
     }
+    AppSettings::MakePrivateFile(ConfigFile);
     for (int i = 0; i < 2; ++i)
         LoadSecret(*kSecrets[i], hasClear[i], clear[i]);
 }
@@ -362,7 +364,9 @@ void AppSettings::Load()
 void AppSettings::Save()
 {
     VideoConfig::RegisterMetaType();
-    MakePrivateFolder(QFileInfo(ConfigFile).absolutePath());
+    const QString folder = QFileInfo(ConfigFile).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        MakePrivateFolder(folder);
     {
         QSettings s(ConfigFile, QSettings::IniFormat);
         auto writeOwnGroup = [&s](const char *name, const QVariant &value) {
@@ -413,6 +417,7 @@ void AppSettings::Save()
         s.endGroup();
     }
     OrderGroups(ConfigFile);
+    AppSettings::MakePrivateFile(ConfigFile);
     for (Secret *secret : kSecrets)
         WriteSecret(*secret);
 }
@@ -437,9 +442,17 @@ QString AppSettings::UserFolder()
 
 bool AppSettings::MakePrivateFolder(const QString &path)
 {
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ExeOwner | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
     const QString clean = QDir::cleanPath(QDir(path).absolutePath());
-    if (QFileInfo(clean).isDir())
+    if (QFileInfo(clean).isDir()) {
+#ifdef Q_OS_UNIX
+        // A folder made earlier, or by hand, with wider permissions is narrowed too.
+        if (QFile::permissions(clean) != ownerOnly)
+            QFile::setPermissions(clean, ownerOnly);
+#endif
         return true;
+    }
     QStringList missing;
     QString at = clean;
     while (!QFileInfo::exists(at)) {
@@ -449,14 +462,24 @@ bool AppSettings::MakePrivateFolder(const QString &path)
             break;
         at = parent;
     }
-    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-        | QFileDevice::ExeOwner | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
     for (const QString &dir : missing) {
         if (!QDir().mkdir(dir) && !QFileInfo(dir).isDir())
             return false;
         QFile::setPermissions(dir, ownerOnly);
     }
     return QFileInfo(clean).isDir();
+}
+
+void AppSettings::MakePrivateFile(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const QFileDevice::Permissions ownerOnly
+        = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    if (QFileInfo::exists(path) && QFile::permissions(path) != ownerOnly)
+        QFile::setPermissions(path, ownerOnly);
+#else
+    Q_UNUSED(path)
+#endif
 }
 
 void AppSettings::SetCredentialStore(CredentialStore *store)

@@ -66,8 +66,11 @@ public:
     static QString DocumentsPath();
     // The per-user folder "<documents>/Velmora".
     static QString UserFolder();
-    // Creates a folder (and its missing parents) readable only by its owner; true when it exists.
+    // Creates a folder (and its missing parents) readable only by its owner, and narrows an
+    // existing one to its owner; true when it exists.
     static bool MakePrivateFolder(const QString &path);
+    // Narrows an existing file (settings, logs) to its owner.
+    static void MakePrivateFile(const QString &path);
 
     // The store for the password; null restores the system's store. Not owned.
     static void SetCredentialStore(CredentialStore *store);

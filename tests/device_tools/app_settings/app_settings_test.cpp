@@ -463,6 +463,27 @@ TEST_F(AppSettingsTest, PasswordComesFromTheStoreAndUnchangedSavesDoNotRewriteIt
     EXPECT_EQ(store.reads, reads) << "a silent store is not asked again this session";
 }
 
+#ifdef Q_OS_UNIX
+// A per-user folder and settings file made earlier with wider permissions are narrowed to their owner.
+TEST_F(AppSettingsTest, FolderAndSettingsFileBecomeOwnerOnly)
+{
+    const QString folder = QFileInfo(AppSettings::ConfigFile).absolutePath();
+    WriteFile("[Skin]\nSkinType=1\n");
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::Permissions(0x7755)));
+    ASSERT_TRUE(QFile::setPermissions(AppSettings::ConfigFile, QFileDevice::Permissions(0x6644)));
+
+    AppSettings::Load();
+    EXPECT_EQ(QFile::permissions(AppSettings::ConfigFile) & 0x0077, 0);
+    EXPECT_TRUE(AppSettings::MakePrivateFolder(folder));
+    EXPECT_EQ(QFile::permissions(folder) & 0x0077, 0);
+    EXPECT_TRUE(QFile::permissions(folder) & QFileDevice::ExeOwner);
+
+    AppSettings::Save(); // the file is written anew
+    EXPECT_EQ(QFile::permissions(AppSettings::ConfigFile) & 0x0077, 0);
+    EXPECT_TRUE(QFile::permissions(AppSettings::ConfigFile) & QFileDevice::ReadOwner);
+}
+#endif
+
 TEST_F(AppSettingsTest, VideoRecordStreamsItsTwelveFieldsInOrder)
 {
     VideoConfig c;

@@ -441,9 +441,22 @@ void DeviceToolsApp::LoadTranslator(int code)
         QCoreApplication::removeTranslator(&m_translator);
         m_translatorInstalled = false;
     }
-    if (!m_translator.load(TranslationFile(code)) || !QCoreApplication::instance())
+    if (m_qtTranslatorInstalled) {
+        QCoreApplication::removeTranslator(&m_qtTranslator);
+        m_qtTranslatorInstalled = false;
+    }
+    if (!QCoreApplication::instance())
         return;
-    m_translatorInstalled = QCoreApplication::installTranslator(&m_translator);
+    // Qt's own texts (standard buttons, file dialogs, context menus) speak the same language.
+    if (code == kChinese && m_qtTranslator.load(QtTranslationFile(code)))
+        m_qtTranslatorInstalled = QCoreApplication::installTranslator(&m_qtTranslator);
+    if (m_translator.load(TranslationFile(code)))
+        m_translatorInstalled = QCoreApplication::installTranslator(&m_translator);
+}
+
+QString DeviceToolsApp::QtTranslationFile(int code)
+{
+    return code == kChinese ? QStringLiteral(":/qm/qt_zh_CN.qm") : QString();
 }
 
 void DeviceToolsApp::SetLanguage(int code)

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <type_traits>
 
 // One job's outcome, shared by the store's thread and the caller.
 struct KeychainStore::Call
@@ -110,45 +111,40 @@ CredentialStore::Result KeychainStore::Wait(const std::shared_ptr<Call> &call, Q
     return call->result;
 }
 
-KeychainStore::MakeJob KeychainStore::WriteJob(const QString &key, const QString &secret) const
+namespace {
+
+// A job of the given kind for one key of the service; text, when given, is the secret to write.
+template<typename JobType>
+std::function<QKeychain::Job *()> KeyJob(const QString &service, const QString &key,
+                                         const QString &text = QString())
 {
-    const QString service = m_service;
-    return [service, key, secret]() -> QKeychain::Job * {
-        auto *job = new QKeychain::WritePasswordJob(service);
+    return [service, key, text]() -> QKeychain::Job * {
+        auto *job = new JobType(service);
         job->setKey(key);
-        job->setTextData(secret);
+        if constexpr (std::is_same_v<JobType, QKeychain::WritePasswordJob>)
+            job->setTextData(text);
         return job;
     };
 }
 
+} // namespace
+
 CredentialStore::Result KeychainStore::Read(const QString &key, QString *secret)
 {
-    const QString service = m_service;
-    return Wait(Start([service, key]() -> QKeychain::Job * {
-                    auto *job = new QKeychain::ReadPasswordJob(service);
-                    job->setKey(key);
-                    return job;
-                }),
-                secret);
+    return Wait(Start(KeyJob<QKeychain::ReadPasswordJob>(m_service, key)), secret);
 }
 
 CredentialStore::Result KeychainStore::Write(const QString &key, const QString &secret)
 {
-    return Wait(Start(WriteJob(key, secret)), nullptr);
+    return Wait(Start(KeyJob<QKeychain::WritePasswordJob>(m_service, key, secret)), nullptr);
 }
 
 CredentialStore::Result KeychainStore::Remove(const QString &key)
 {
-    const QString service = m_service;
-    return Wait(Start([service, key]() -> QKeychain::Job * {
-                    auto *job = new QKeychain::DeletePasswordJob(service);
-                    job->setKey(key);
-                    return job;
-                }),
-                nullptr);
+    return Wait(Start(KeyJob<QKeychain::DeletePasswordJob>(m_service, key)), nullptr);
 }
 
 void KeychainStore::WriteAsync(const QString &key, const QString &secret, WriteDone done)
 {
-    Start(WriteJob(key, secret), std::move(done));
+    Start(KeyJob<QKeychain::WritePasswordJob>(m_service, key, secret), std::move(done));
 }

@@ -37,7 +37,6 @@ private:
     // Starts the job on the store's thread; its outcome arrives in the call.
     std::shared_ptr<Call> Start(const MakeJob &make, WriteDone done = {});
     Result Wait(const std::shared_ptr<Call> &call, QString *text) const;
-    MakeJob WriteJob(const QString &key, const QString &secret) const;
 
     QString m_service;
     int m_timeoutMs;

@@ -2,6 +2,7 @@
 // the shut-down waits for at most one request in flight plus the logout, whatever the fleet.
 #include "../core_support/coresession.h"
 #include "../core_support/devicefixtures.h"
+#include "../core_support/simfleet.h"
 #include "../core_support/windowprobe.h"
 
 #include "device_tools/appsettings.h"
@@ -47,21 +48,10 @@ protected:
     void StartFleet(int first, int count, const std::function<void(SimCameraConfig &)> &change = {})
     {
         for (int i = first; i < first + count; ++i) {
-            SimCameraConfig config = SimCameraConfig::loopback(kFirstIndex + i);
-            config.password = "secret";
-            config.firmware = kFirmware;
-            config.capabilities["sys_cap_webtype"] = "2";
-            config.uploadUser = AppSettings::UploadUser;
-            config.uploadPassword = AppSettings::UploadPassword;
-            if (change)
-                change(config);
-            auto camera = std::make_unique<SimCamera>(config);
-            QString error;
-            ASSERT_TRUE(camera->start(&error)) << error.toStdString();
-            const DeviceSearchRecord record = MakeRecord(uint8_t(kFirstIndex + i), qPrintable(camera->ip()),
-                                                         camera->httpPort(), kFirmware);
-            DeviceToolsApp::OnSearchReply(&record, 0);
-            macs << DeviceToolsApp::FormatMac(record.mac);
+            QString mac;
+            auto camera = StartRegisteredCamera(kFirstIndex + i, kFirmware, change, &mac);
+            ASSERT_TRUE(camera);
+            macs << mac;
             cameras.push_back(std::move(camera));
         }
     }

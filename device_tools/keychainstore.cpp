@@ -51,6 +51,17 @@ CredentialStore::Result ResultOf(QKeychain::Job *job, QString *text)
                                                     : CredentialStore::Unavailable;
 }
 
+// The stores of Linux desktops answer on the session bus; one switched off explicitly
+// ("disabled:") holds none, and no D-Bus connection is started for it.
+bool SessionBusSwitchedOff()
+{
+#ifdef Q_OS_LINUX
+    return qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS").startsWith(QLatin1String("disabled:"));
+#else
+    return false;
+#endif
+}
+
 } // namespace
 
 KeychainStore::KeychainStore(const QString &service, int timeoutMs)
@@ -71,7 +82,7 @@ std::shared_ptr<KeychainStore::Call> KeychainStore::Start(const MakeJob &make, W
 {
     auto call = std::make_shared<Call>();
     call->onDone = std::move(done);
-    if (!QCoreApplication::instance()) {
+    if (!QCoreApplication::instance() || SessionBusSwitchedOff()) {
         call->Finish(Unavailable);
         return call;
     }

@@ -37,6 +37,9 @@ constexpr int kKeepAliveAnswerSize = 2048;
 constexpr int kAuthSendTimeoutMs = 500;
 constexpr int kKeepAliveConnectMs = 500;
 constexpr int kKeepAliveReadMs = 1000;
+// A logout's answer only confirms it: a slow or silent camera does not hold up the end of a
+// session (the program's exit above all) for a whole request time-out.
+constexpr int kLogoutReadMs = 300;
 constexpr int kFramedLoginWaitMs = 30000;
 constexpr int kFramedLoginReplySize = 316;
 constexpr int kHeartbeatWaitMs = 200;
@@ -256,19 +259,20 @@ bool CNetBase::BuildAuthPath(const char *pathFormat, const char *xmlFormat, cons
     return FormatLimited(path, kPathLimit, pathFormat, encoded.constData());
 }
 
-int CNetBase::AuthIdExchange(const char *pathFormat, bool onKeepAliveChannel, MERZAN::CHXml &doc)
+int CNetBase::AuthIdExchange(const char *pathFormat, bool onKeepAliveChannel, MERZAN::CHXml &doc,
+                             int readTimeoutMs)
 {
     const std::string authId = AuthId();
     std::string path;
     if (authId.empty() || !BuildAuthPath(pathFormat, kAuthIdXml, EscapeXmlText(authId), path))
         return NETSDK_ERR_FAILED;
-    return AuthExchange(onKeepAliveChannel, path, doc);
+    return AuthExchange(onKeepAliveChannel, path, doc, readTimeoutMs);
 }
 
 int CNetBase::LogoutHttp()
 {
     MERZAN::CHXml doc;
-    const int r = AuthIdExchange(kLogoutPath, false, doc);
+    const int r = AuthIdExchange(kLogoutPath, false, doc, kLogoutReadMs);
     if (r != 0)
         return r;
     int code = 0;
@@ -289,7 +293,8 @@ int CNetBase::KeepAliveHttp()
     return ReadNumber(doc, "root/code", code) ? code : 0;
 }
 
-int CNetBase::AuthExchange(bool onKeepAliveChannel, const std::string &pathAndQuery, MERZAN::CHXml &doc)
+int CNetBase::AuthExchange(bool onKeepAliveChannel, const std::string &pathAndQuery, MERZAN::CHXml &doc,
+                           int readTimeoutMs)
 {
     const std::string host = Host();
     const uint16_t port = GetPort();
@@ -307,8 +312,8 @@ int CNetBase::AuthExchange(bool onKeepAliveChannel, const std::string &pathAndQu
             CloseKeepAliveChannel();
             return r;
         }
-        received
-            = ReceiveOnKeepAliveChannel(answer.data(), static_cast<int>(answer.size()), 1, kKeepAliveReadMs);
+        received = ReceiveOnKeepAliveChannel(answer.data(), static_cast<int>(answer.size()), 1,
+                                             readTimeoutMs > 0 ? readTimeoutMs : kKeepAliveReadMs);
         CloseKeepAliveChannel();
     } else {
         std::lock_guard<std::recursive_mutex> lock(m_requestLock);
@@ -321,7 +326,8 @@ int CNetBase::AuthExchange(bool onKeepAliveChannel, const std::string &pathAndQu
             return r;
         }
         received = ReceiveOnRequestChannel(answer.data(), static_cast<int>(answer.size()), 1,
-                                           CSdkContext::Instance().RequestTimeoutMs());
+                                           readTimeoutMs > 0 ? readTimeoutMs
+                                                             : CSdkContext::Instance().RequestTimeoutMs());
         CloseRequestChannel();
     }
     if (received < 1)

@@ -125,16 +125,18 @@ private:
     int TickOther();
     // Raises the events of a finished tick whose result is r; gives r.
     int ReportTick(int r);
-    // Connect, send the GET, read once, close; then the percent-decoded body
-    // after the header end is parsed into doc.
-    int AuthExchange(bool onKeepAliveChannel, const std::string &pathAndQuery, MERZAN::CHXml &doc);
+    // Connect, send the GET, read once (readTimeoutMs, 0: the channel's own wait), close;
+    // then the percent-decoded body after the header end is parsed into doc.
+    int AuthExchange(bool onKeepAliveChannel, const std::string &pathAndQuery, MERZAN::CHXml &doc,
+                     int readTimeoutMs = 0);
     // The authentication XML (xmlFormat with value), percent-encoded into
     // pathFormat; false when either text would not fit its buffer.
     static bool BuildAuthPath(const char *pathFormat, const char *xmlFormat, const std::string &value,
                               std::string &path);
     // An exchange that carries the authentication id (logout, keep-alive);
     // NETSDK_ERR_FAILED without an id or when it does not fit, nothing sent.
-    int AuthIdExchange(const char *pathFormat, bool onKeepAliveChannel, MERZAN::CHXml &doc);
+    int AuthIdExchange(const char *pathFormat, bool onKeepAliveChannel, MERZAN::CHXml &doc,
+                       int readTimeoutMs = 0);
     int SendGetOn(CNetChannel *channel, const char *pathAndQuery, size_t limit, int tries, int timeoutMs);
     int ConnectChannel(CNetChannel *&channel, const char *host, uint16_t port, int timeoutMs);
     static void ReleaseChannel(CNetChannel *&channel);

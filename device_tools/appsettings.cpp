@@ -4,11 +4,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThread>
+
+#include <algorithm>
+#include <iterator>
 
 QString AppSettings::ConfigFile = QStringLiteral("config.ini");
 
@@ -47,8 +52,6 @@ int AppSettings::SkinType = 0;
 
 namespace {
 
-const QString kPasswordKey = QStringLiteral("User/Password");
-
 // A value equal to its default stays out of the file (and is removed from it).
 void WriteIfChanged(QSettings &s, const char *key, const QString &value, const QString &fallback)
 {
@@ -61,8 +64,7 @@ void WriteIfChanged(QSettings &s, const char *key, const QString &value, const Q
 CredentialStore *s_store = nullptr;
 bool s_sessionOnly = false;
 bool s_noticePending = false;
-bool s_hasStored = false; // the store holds s_stored
-QString s_stored;
+int s_generation = 0; // answers of an earlier store or load are dropped
 
 CredentialStore *Store()
 {
@@ -70,37 +72,112 @@ CredentialStore *Store()
     return s_store ? s_store : &keychain;
 }
 
+// One secret of the settings: in the credential store and in memory. In config.ini only as
+// the clear value an older version wrote there, which stays until the store confirmed it
+// holds the secret, so that a store that does not answer never costs the value.
+struct Secret
+{
+    const char *group;
+    const char *name; // its key in the group; "group/name" in the store
+    QString *value;
+    QString (*fallback)();
+    bool storeFallback; // the fallback value goes to the store too
+    bool hasStored = false; // the store holds `stored`
+    QString stored;
+    bool clearInFile = false;
+    bool writing = false; // one write at a time, so the store ends with the last value
+
+    QString StoreKey() const { return QString::fromLatin1(group) + QLatin1Char('/') + QLatin1String(name); }
+};
+
+Secret s_password { "User", "Password", &AppSettings::Password, [] { return AppSettings::DefaultPassword; },
+                    true };
+Secret s_uploadPassword { "UpgradeThreadMax", "UploadPassword", &AppSettings::UploadPassword,
+                          [] { return kUploadPassword; }, false };
+Secret *const kSecrets[] = { &s_password, &s_uploadPassword };
+
 void MarkSessionOnly()
 {
     if (!s_sessionOnly)
         s_noticePending = true;
     s_sessionOnly = true;
-    s_hasStored = false;
+    for (Secret *secret : kSecrets)
+        secret->hasStored = false;
 }
 
-// Takes the password from the old clear key (moving it into the store) or from the store.
-void LoadPassword(bool hasLegacy, const QString &legacy)
+void OrderGroups(const QString &path);
+
+void RemoveClearValue(Secret &secret)
 {
-    s_hasStored = false;
-    if (hasLegacy) {
-        AppSettings::Password = legacy;
-        if (!s_sessionOnly && Store()->Write(kPasswordKey, legacy) == CredentialStore::Ok) {
-            s_hasStored = true;
-            s_stored = legacy;
-        } else {
-            MarkSessionOnly();
-        }
+    {
+        QSettings s(AppSettings::ConfigFile, QSettings::IniFormat);
+        s.beginGroup(QLatin1String(secret.group));
+        s.remove(QLatin1String(secret.name));
+        s.endGroup();
+    }
+    OrderGroups(AppSettings::ConfigFile);
+    AppSettings::MakePrivateFile(AppSettings::ConfigFile);
+    secret.clearInFile = false;
+}
+
+void WriteSecret(Secret &secret);
+
+void OnWritten(Secret &secret, const QString &written, CredentialStore::Result result, int generation)
+{
+    if (generation != s_generation)
+        return;
+    secret.writing = false;
+    if (result != CredentialStore::Ok) {
+        MarkSessionOnly();
         return;
     }
-    AppSettings::Password = AppSettings::DefaultPassword;
+    secret.hasStored = true;
+    secret.stored = written;
+    if (secret.clearInFile)
+        RemoveClearValue(secret);
+    WriteSecret(secret); // a change made while this write was on its way
+}
+
+void WriteSecret(Secret &secret)
+{
+    if (s_sessionOnly || secret.writing)
+        return;
+    const QString value = *secret.value;
+    const bool unchanged = secret.hasStored
+        ? value == secret.stored
+        : !secret.storeFallback && value == secret.fallback() && !secret.clearInFile;
+    if (unchanged)
+        return;
+    secret.writing = true;
+    const int generation = s_generation;
+    Store()->WriteAsync(secret.StoreKey(), value,
+                        [&secret, value, generation](CredentialStore::Result result) {
+                            OnWritten(secret, value, result, generation);
+                        });
+}
+
+// Takes the secret from the clear value an older version left in the file (moving it into the
+// store) or from the store.
+void LoadSecret(Secret &secret, bool hasClear, const QString &clear)
+{
+    secret.hasStored = false;
+    secret.stored.clear();
+    secret.writing = false;
+    secret.clearInFile = hasClear;
+    if (hasClear) {
+        *secret.value = clear;
+        WriteSecret(secret);
+        return;
+    }
+    *secret.value = secret.fallback();
     if (s_sessionOnly)
         return;
-    QString secret;
-    switch (Store()->Read(kPasswordKey, &secret)) {
+    QString text;
+    switch (Store()->Read(secret.StoreKey(), &text)) {
     case CredentialStore::Ok:
-        AppSettings::Password = secret;
-        s_hasStored = true;
-        s_stored = secret;
+        *secret.value = text;
+        secret.hasStored = true;
+        secret.stored = text;
         break;
     case CredentialStore::NotFound:
         break;
@@ -110,16 +187,15 @@ void LoadPassword(bool hasLegacy, const QString &legacy)
     }
 }
 
-void SavePassword()
+// The clear value of a secret in the file, if any.
+bool ReadClear(QSettings &s, const Secret &secret, QString *clear)
 {
-    if (s_sessionOnly || (s_hasStored && s_stored == AppSettings::Password))
-        return;
-    if (Store()->Write(kPasswordKey, AppSettings::Password) == CredentialStore::Ok) {
-        s_hasStored = true;
-        s_stored = AppSettings::Password;
-    } else {
-        MarkSessionOnly();
-    }
+    s.beginGroup(QLatin1String(secret.group));
+    const bool has = s.contains(QLatin1String(secret.name));
+    if (has)
+        *clear = s.value(QLatin1String(secret.name)).toString();
+    s.endGroup();
+    return has;
 }
 
 struct IniSection
@@ -212,15 +288,17 @@ QStringList AppSettings::GroupOrder()
 void AppSettings::Load()
 {
     VideoConfig::RegisterMetaType();
+    ++s_generation;
     if (!QFileInfo::exists(ConfigFile)) {
         VideoConfig0.spareText1.clear();
         VideoConfig0.spareText2.clear();
-        LoadPassword(false, QString());
+        for (Secret *secret : kSecrets)
+            LoadSecret(*secret, false, QString());
         return;
     }
 
-    bool hasLegacy = false;
-    QString legacy;
+    bool hasClear[2] = {};
+    QString clear[2];
     {
         QSettings s(ConfigFile, QSettings::IniFormat);
         auto readInt = [&s](const char *key, int &value) { value = s.value(key, value).toInt(); };
@@ -258,12 +336,9 @@ void AppSettings::Load()
         s.beginGroup("User");
         readText("User", User);
         readText("DefaultPassword", DefaultPassword);
-        if (s.contains("Password")) {
-            hasLegacy = true;
-            legacy = s.value("Password").toString();
-            s.remove("Password");
-        }
         s.endGroup();
+        for (int i = 0; i < 2; ++i)
+            hasClear[i] = ReadClear(s, *kSecrets[i], &clear[i]);
 
         readOwnGroup("UpgradeFilePath", UpgradeFilePath);
         readOwnGroup("UploadMp3Path", UploadMp3Path);
@@ -275,22 +350,23 @@ void AppSettings::Load()
         s.beginGroup("UpgradeThreadMax");
         readInt("UpgradeThreadMax", UpgradeThreadMax);
         readText("UploadUser", UploadUser);
-        readText("UploadPassword", UploadPassword);
         s.endGroup();
 
         s.beginGroup("Skin");
         readInt("SkinType", SkinType);
         s.endGroup();
     }
-    if (hasLegacy)
-        OrderGroups(ConfigFile);
-    LoadPassword(hasLegacy, legacy);
+    AppSettings::MakePrivateFile(ConfigFile);
+    for (int i = 0; i < 2; ++i)
+        LoadSecret(*kSecrets[i], hasClear[i], clear[i]);
 }
 
 void AppSettings::Save()
 {
     VideoConfig::RegisterMetaType();
-    MakePrivateFolder(QFileInfo(ConfigFile).absolutePath());
+    const QString folder = QFileInfo(ConfigFile).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        MakePrivateFolder(folder);
     {
         QSettings s(ConfigFile, QSettings::IniFormat);
         auto writeOwnGroup = [&s](const char *name, const QVariant &value) {
@@ -323,7 +399,6 @@ void AppSettings::Save()
         s.beginGroup("User");
         s.setValue("User", User);
         s.setValue("DefaultPassword", DefaultPassword);
-        s.remove("Password");
         s.endGroup();
 
         writeOwnGroup("UpgradeFilePath", UpgradeFilePath);
@@ -335,7 +410,6 @@ void AppSettings::Save()
         s.beginGroup("UpgradeThreadMax");
         s.setValue("UpgradeThreadMax", UpgradeThreadMax);
         WriteIfChanged(s, "UploadUser", UploadUser, kUploadUser);
-        WriteIfChanged(s, "UploadPassword", UploadPassword, kUploadPassword);
         s.endGroup();
 
         s.beginGroup("Skin");
@@ -343,7 +417,9 @@ void AppSettings::Save()
         s.endGroup();
     }
     OrderGroups(ConfigFile);
-    SavePassword();
+    AppSettings::MakePrivateFile(ConfigFile);
+    for (Secret *secret : kSecrets)
+        WriteSecret(*secret);
 }
 
 QString AppSettings::DocumentsPath()
@@ -366,9 +442,17 @@ QString AppSettings::UserFolder()
 
 bool AppSettings::MakePrivateFolder(const QString &path)
 {
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ExeOwner | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
     const QString clean = QDir::cleanPath(QDir(path).absolutePath());
-    if (QFileInfo(clean).isDir())
+    if (QFileInfo(clean).isDir()) {
+#ifdef Q_OS_UNIX
+        // A folder made earlier, or by hand, with wider permissions is narrowed too.
+        if (QFile::permissions(clean) != ownerOnly)
+            QFile::setPermissions(clean, ownerOnly);
+#endif
         return true;
+    }
     QStringList missing;
     QString at = clean;
     while (!QFileInfo::exists(at)) {
@@ -378,8 +462,6 @@ bool AppSettings::MakePrivateFolder(const QString &path)
             break;
         at = parent;
     }
-    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-        | QFileDevice::ExeOwner | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
     for (const QString &dir : missing) {
         if (!QDir().mkdir(dir) && !QFileInfo(dir).isDir())
             return false;
@@ -388,13 +470,45 @@ bool AppSettings::MakePrivateFolder(const QString &path)
     return QFileInfo(clean).isDir();
 }
 
+void AppSettings::MakePrivateFile(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const QFileDevice::Permissions ownerOnly
+        = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    if (QFileInfo::exists(path) && QFile::permissions(path) != ownerOnly)
+        QFile::setPermissions(path, ownerOnly);
+#else
+    Q_UNUSED(path)
+#endif
+}
+
 void AppSettings::SetCredentialStore(CredentialStore *store)
 {
     s_store = store;
     s_sessionOnly = false;
     s_noticePending = false;
-    s_hasStored = false;
-    s_stored.clear();
+    ++s_generation;
+    for (Secret *secret : kSecrets) {
+        secret->hasStored = false;
+        secret->stored.clear();
+        secret->writing = false;
+    }
+}
+
+bool AppSettings::CredentialWritesPending()
+{
+    return std::any_of(std::begin(kSecrets), std::end(kSecrets),
+                       [](const Secret *secret) { return secret->writing; });
+}
+
+void AppSettings::FinishCredentialWrites(int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (CredentialWritesPending() && clock.elapsed() < timeoutMs && QCoreApplication::instance()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
 }
 
 bool AppSettings::PasswordIsSessionOnly()

@@ -10,8 +10,11 @@ class CredentialStore;
 
 // The program's settings: one static value per key of "config.ini", loaded once
 // at start-up and rewritten whole by every save, twelve groups in a fixed order.
-// The camera password is a secret: it lives in the system's credential store and
-// in memory, never in the file; where no store answers it lasts for the session.
+// The camera password and the upload password are secrets: they live in the system's
+// credential store and in memory, never written to the file; a clear value an older
+// version left there is removed once the store confirmed it holds it. Where no store
+// answers, the values last for the session and the file is left as it is. Saves never
+// wait for the store: its answer is taken when it arrives.
 class AppSettings
 {
 public:
@@ -46,7 +49,8 @@ public:
     static QString CustomerDomeXmlFilePath;
     static QString CustomerLanguageFilePath;
     static int UpgradeThreadMax; // 0: no limit
-    // The fixed account of the cameras' firmware-upload port; in the file only when changed.
+    // The fixed account of the cameras' firmware-upload port: the user name in the file only
+    // when changed, the password in the credential store like the camera password.
     static QString UploadUser;
     static QString UploadPassword;
     // "Skin"
@@ -62,8 +66,11 @@ public:
     static QString DocumentsPath();
     // The per-user folder "<documents>/Velmora".
     static QString UserFolder();
-    // Creates a folder (and its missing parents) readable only by its owner; true when it exists.
+    // Creates a folder (and its missing parents) readable only by its owner, and narrows an
+    // existing one to its owner; true when it exists.
     static bool MakePrivateFolder(const QString &path);
+    // Narrows an existing file (settings, logs) to its owner.
+    static void MakePrivateFile(const QString &path);
 
     // The store for the password; null restores the system's store. Not owned.
     static void SetCredentialStore(CredentialStore *store);
@@ -71,4 +78,8 @@ public:
     static bool PasswordIsSessionOnly();
     // The status text about a session-only password, handed out once.
     static QString TakeCredentialNotice();
+    // A secret is on its way to the credential store.
+    static bool CredentialWritesPending();
+    // At exit: lets the writes on their way finish, at most timeoutMs.
+    static void FinishCredentialWrites(int timeoutMs = 6000);
 };

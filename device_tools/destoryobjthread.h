@@ -8,25 +8,25 @@
 #include <QVector>
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 
 // The one place where devices end. Dropped devices are handed over with their
-// reports and session keeping switched off; every 50 ms the thread takes the
-// whole queue and stops each device (worker, sessions). A device is deleted here
-// once the last reference to it is gone, so batch threads and pollers that still
-// hold one keep a stopped but valid object.
+// reports and session keeping switched off; the thread takes the whole queue as
+// soon as something is queued (and at least every 50 ms) and stops the devices
+// of one batch side by side (worker, sessions), so a slow camera delays no other.
+// A device is deleted here once the last reference to it is gone, so batch
+// threads and pollers that still hold one keep a stopped but valid object.
 class DestoryObjThread : public QThread
 {
 public:
     static constexpr int kPollMs = 50;
-    static constexpr int kStopPauseMs = 200;
 
     DestoryObjThread() = default;
     ~DestoryObjThread() override;
 
     void Start();
-    // Pauses 200 ms (the poll takes a batch queued just before), then ends the
-    // thread once its batch is done; what is still queued is finished here.
+    // Ends the thread once its batch is done; what is still queued is finished here.
     void Stop();
 
     void Add(const DevicePtr &device);
@@ -38,15 +38,23 @@ public:
 
     // Devices handed over and not yet deleted.
     int Pending() const;
+    // The devices handed over and not yet stopped, the batch being stopped included.
+    QVector<DevicePtr> Stopping() const;
 
 protected:
     void run() override;
 
 private:
+    // Stops the devices side by side, then drops the references and deletes what ended.
     void Finish(QVector<DevicePtr> stopping, QVector<DeviceObject *> ending);
+    static void StopAll(const QVector<DevicePtr> &devices);
+    // Takes the queues under the lock; the stop queue's devices count as being stopped.
+    void TakeQueues(QVector<DevicePtr> *stopping, QVector<DeviceObject *> *ending);
 
     mutable std::mutex m_lock;
+    std::condition_variable m_queued;
     QVector<DevicePtr> m_stopQueue;
+    QVector<DevicePtr> m_inStop;
     QVector<DeviceObject *> m_deleteQueue;
     bool m_running = false;
     std::atomic<bool> m_stop { false };

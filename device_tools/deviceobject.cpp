@@ -309,10 +309,15 @@ int DeviceObject::Login()
         m_session = session;
     }
 
+    // A login given up meanwhile (keep-session off) sends nothing more: each step then fails at once.
+    auto get = [this, session](int kind, void *record) {
+        return m_keepSession ? NETSDK_GetParam(session, kind, record, 0, 0) : int(NETSDK_ERR_FAILED);
+    };
+
     LoginRecords rec;
     std::memset(&rec, 0, sizeof rec);
-    int r = NETSDK_GetParam(session, NSD_PARAM_SYS_CAP_ALL, &rec.capability, 0, 0);
-    if (r != 0 && MERZAN::FwVersion::isNewerThan_1_0_3_3(version)) {
+    int r = get(NSD_PARAM_SYS_CAP_ALL, &rec.capability);
+    if (r != 0 && (MERZAN::FwVersion::isNewerThan_1_0_3_3(version) || !m_keepSession)) {
         m_login = false;
         return r; // the next attempt closes the session
     }
@@ -332,14 +337,15 @@ int DeviceObject::Login()
         { NSD_PARAM_NET, &rec.net, -3 },
     };
     for (const Read &read : reads) {
-        if (NETSDK_GetParam(session, read.kind, read.record, 0, 0) != 0) {
+        if (get(read.kind, read.record) != 0) {
             DestroySession();
             return read.failure;
         }
     }
     const DeviceAbilityTable::Fetch fetch
-        = AbilityFetch([session](const NSD_ABILITY_REQUEST *request, void *out, int size) {
-              return NETSDK_GetAbility(session, request, out, size, nullptr);
+        = AbilityFetch([this, session](const NSD_ABILITY_REQUEST *request, void *out, int size) {
+              return m_keepSession ? NETSDK_GetAbility(session, request, out, size, nullptr)
+                                   : int(NETSDK_ERR_FAILED);
           });
     if (m_ability.ReadAi(fetch) != 0) {
         DestroySession();
@@ -353,7 +359,7 @@ int DeviceObject::Login()
         DestroySession();
         return -6;
     }
-    NETSDK_GetParam(session, NSD_PARAM_SYS_CAP_ALL, &rec.capability, 0, 0);
+    get(NSD_PARAM_SYS_CAP_ALL, &rec.capability);
 
     // Support probes: "no such option" means unsupported, any other failure fails the login.
     struct Probe
@@ -367,7 +373,7 @@ int DeviceObject::Login()
                        { NSD_PARAM_PERIMETER_DEF, kPerimeterDefScratch, -8, false } };
     for (Probe &probe : probes) {
         std::vector<uint8_t> scratch(size_t(probe.scratch), 0);
-        r = NETSDK_GetParam(session, probe.kind, scratch.data(), 0, 0);
+        r = get(probe.kind, scratch.data());
         if (r == 0) {
             probe.supported = true;
         } else if (r != NSD_CODE_NO_SUCH_OPTION) {
@@ -375,7 +381,7 @@ int DeviceObject::Login()
             return probe.failure;
         }
     }
-    if (NETSDK_GetParam(session, NSD_PARAM_AI_RULE_NUM, &rec.aiRuleNum, 0, 0) != 0) {
+    if (get(NSD_PARAM_AI_RULE_NUM, &rec.aiRuleNum) != 0) {
         DestroySession();
         return -9;
     }

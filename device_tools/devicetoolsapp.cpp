@@ -1,13 +1,13 @@
 #include "device_tools/devicetoolsapp.h"
 
 #include "device_tools/appsettings.h"
-#include "device_tools/upgradecounter.h"
 
 #include "core_base/netcompat.h"
 #include "core_base/strutil.h"
 #include "device_protocol/netsdk.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QTimer>
 #include <QVector>
 
@@ -287,21 +287,18 @@ void DeviceToolsApp::SetUpgradeShutdownWait(int ms)
 void DeviceToolsApp::EndUpgrades()
 {
     DeviceToolsApp &app = Instance();
-    QList<DevicePtr> devices;
+    // A device dropped during its upload waits for it on the deletion thread: it ends here too.
+    QVector<DevicePtr> devices = app.m_deleter.Stopping();
     {
         std::lock_guard<std::recursive_mutex> lock(app.m_registryLock);
-        devices = app.m_devices.values();
+        for (const DevicePtr &device : qAsConst(app.m_devices))
+            devices.append(device);
     }
-    auto running = [&devices] {
-        return std::any_of(devices.begin(), devices.end(),
-                           [](const DevicePtr &device) { return device->UpgradeThread().isRunning(); });
-    };
     for (const DevicePtr &device : qAsConst(devices))
         device->UpgradeThread().RequestStop();
-    MERZAN::TimeoutTimer wait;
-    wait.start(app.m_upgradeShutdownWaitMs);
-    while (running() && !wait.isTimeout())
-        QThread::msleep(UpgradeCounter::kPollMs);
+    const QDeadlineTimer deadline(app.m_upgradeShutdownWaitMs);
+    for (const DevicePtr &device : qAsConst(devices))
+        device->UpgradeThread().wait(deadline);
     for (const DevicePtr &device : qAsConst(devices))
         device->UpgradeThread().AbortUpload();
 }
@@ -444,9 +441,22 @@ void DeviceToolsApp::LoadTranslator(int code)
         QCoreApplication::removeTranslator(&m_translator);
         m_translatorInstalled = false;
     }
-    if (!m_translator.load(TranslationFile(code)) || !QCoreApplication::instance())
+    if (m_qtTranslatorInstalled) {
+        QCoreApplication::removeTranslator(&m_qtTranslator);
+        m_qtTranslatorInstalled = false;
+    }
+    if (!QCoreApplication::instance())
         return;
-    m_translatorInstalled = QCoreApplication::installTranslator(&m_translator);
+    // Qt's own texts (standard buttons, file dialogs, context menus) speak the same language.
+    if (code == kChinese && m_qtTranslator.load(QtTranslationFile(code)))
+        m_qtTranslatorInstalled = QCoreApplication::installTranslator(&m_qtTranslator);
+    if (m_translator.load(TranslationFile(code)))
+        m_translatorInstalled = QCoreApplication::installTranslator(&m_translator);
+}
+
+QString DeviceToolsApp::QtTranslationFile(int code)
+{
+    return code == kChinese ? QStringLiteral(":/qm/qt_zh_CN.qm") : QString();
 }
 
 void DeviceToolsApp::SetLanguage(int code)

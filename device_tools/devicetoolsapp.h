@@ -97,6 +97,8 @@ public:
     static void SetLanguage(int code);
     // ":/res/language/lg_zh.qm" for 25, ":/res/language/lg_en.qm" for any other code.
     static QString TranslationFile(int code);
+    // Qt's own texts: ":/qm/qt_zh_CN.qm" for 25, none for English.
+    static QString QtTranslationFile(int code);
 
     // ---- Reports, from any thread ----
     static void PostNetResult(const QString &mac, int type, int state);
@@ -151,4 +153,6 @@ private:
 
     QTranslator m_translator;
     bool m_translatorInstalled = false;
+    QTranslator m_qtTranslator;
+    bool m_qtTranslatorInstalled = false;
 };

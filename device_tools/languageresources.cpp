@@ -9,4 +9,7 @@ void LanguageResources::init()
         return;
     done = true;
     Q_INIT_RESOURCE(language);
+#ifdef QUORVEX_QT_TRANSLATIONS
+    Q_INIT_RESOURCE(qt_translations);
+#endif
 }

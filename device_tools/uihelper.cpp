@@ -112,8 +112,8 @@ void UiHelper::initApplication(bool utf8Codec, bool fusionStyle, int fontPixelSi
     if (fusionStyle)
         setFusionStyle();
     setFont(fontPixelSize);
+    // Qt's own Chinese texts (":/qm/qt_zh_CN.qm") follow the chosen language: DeviceToolsApp loads them.
     installTranslator(QStringLiteral(":/qm/widgets.qm"));
-    installTranslator(QStringLiteral(":/qm/qt_zh_CN.qm"));
     installTranslator(QStringLiteral(":/qm/designer_zh_CN.qm"));
     QNetworkProxyFactory::setUseSystemConfiguration(false);
 }

@@ -39,6 +39,7 @@ void WriteLog(const char *file, const char *func, int line, int toFile, const ch
         QFile out(path);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Append))
             return;
+        AppSettings::MakePrivateFile(path);
         out.write((now + QStringLiteral("      ") + message + QStringLiteral("\r\n")).toUtf8());
         return;
     }

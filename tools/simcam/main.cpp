@@ -33,6 +33,13 @@ int main(int argc, char **argv)
     std::vector<std::unique_ptr<SimCamera>> cameras;
     for (const SimCameraConfig &config : options->cameras) {
         auto camera = std::make_unique<SimCamera>(config);
+        if (options->logHttp)
+            camera->log().setListener([ip = config.ip](const SimLogEntry &entry) {
+                if (entry.type == SimLogEntry::Http) {
+                    std::printf("simcam: camera %s: http %s\n", qPrintable(ip), qPrintable(entry.key));
+                    std::fflush(stdout);
+                }
+            });
         if (options->discovery)
             camera->attach(std::make_shared<SimDiscoveryService>([](const QString &line) {
                 std::printf("simcam: %s\n", qPrintable(line));

@@ -51,6 +51,8 @@ std::optional<SimCamOptions> SimCamOptions::parse(const QStringList &arguments, 
             options.help = true;
         } else if (arg == QLatin1String("--discovery")) {
             options.discovery = true;
+        } else if (arg == QLatin1String("--log-http")) {
+            options.logHttp = true;
         } else if (arg == QLatin1String("--camera")) {
             if (!value(&v))
                 return std::nullopt;
@@ -143,6 +145,7 @@ QString SimCamOptions::usage()
                "  --set K=V,...      applies to every camera\n"
                "  --discovery        every camera answers discovery on UDP 60005 and takes the\n"
                "                     commands by MAC; refused outside the namespaces of tests/netns\n"
+               "  --log-http         prints \"simcam: camera IP: http KEY\" for every HTTP request\n"
                "  -h, --help         this text\n"
                "Without cameras one camera runs at --base-ip. MAC, name, id and serial follow from\n"
                "the address unless given. A line \"simcam: ready\" is printed once all listen.\n"

@@ -14,6 +14,7 @@ struct SimCamOptions
     QList<SimCameraConfig> cameras;
     bool help = false;
     bool discovery = false; // answer discovery and commands by MAC (only inside the test namespaces)
+    bool logHttp = false; // print every HTTP request a camera receives
 
     // Parses the arguments after the program name; nullopt with a reason on a mistake.
     static std::optional<SimCamOptions> parse(const QStringList &arguments, QString *error);

@@ -12,11 +12,18 @@ void SimRequestLog::add(SimLogEntry entry)
 {
     if (entry.timeMs == 0)
         entry.timeMs = nowMs();
+    if (listener_)
+        listener_(entry);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         entries_.append(std::move(entry));
     }
     changed_.notify_all();
+}
+
+void SimRequestLog::setListener(std::function<void(const SimLogEntry &)> listener)
+{
+    listener_ = std::move(listener);
 }
 
 void SimRequestLog::clear()

@@ -54,6 +54,8 @@ public:
     static qint64 nowMs();
 
     void add(SimLogEntry entry); // stamps timeMs when it is 0
+    // Called with every entry once it is added, on the adding thread; set before the camera starts.
+    void setListener(std::function<void(const SimLogEntry &)> listener);
     void clear();
     QList<SimLogEntry> entries() const;
     QList<SimLogEntry> select(const std::function<bool(const SimLogEntry &)> &filter) const;
@@ -69,4 +71,5 @@ private:
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     QList<SimLogEntry> entries_;
+    std::function<void(const SimLogEntry &)> listener_;
 };

@@ -242,27 +242,37 @@ TEST_F(AppSettingsTest, EveryValueRoundTripsAndTheOrderHoldsAcrossSaves)
     EXPECT_TRUE(AppSettings::VideoConfig0 == video);
 }
 
-// The cameras' fixed upload account is a setting; its built-in value never lands in the file.
-TEST_F(AppSettingsTest, UploadAccountIsInTheFileOnlyWhenChanged)
+// The cameras' fixed upload account is a setting: the user name in the file only when changed, the
+// password in the credential store like the camera password.
+TEST_F(AppSettingsTest, UploadAccountKeepsItsUserInTheFileOnlyWhenChangedAndItsPasswordInTheStore)
 {
     const QString builtInUser = AppSettings::UploadUser;
     const QString builtInPassword = AppSettings::UploadPassword;
     AppSettings::Save();
     EXPECT_FALSE(ReadFile().contains("UploadUser"));
     EXPECT_FALSE(ReadFile().contains("UploadPassword"));
+    EXPECT_FALSE(store.entries.contains("UpgradeThreadMax/UploadPassword")) << "the built-in value stays out";
 
+    AppSettings::UploadUser = QStringLiteral("site-user");
     AppSettings::UploadPassword = QStringLiteral("site-upload");
     AppSettings::Save();
-    EXPECT_TRUE(ReadFile().contains("UploadPassword=site-upload"));
+    EXPECT_TRUE(ReadFile().contains("UploadUser=site-user"));
+    EXPECT_FALSE(ReadFile().contains("site-upload"));
+    EXPECT_EQ(store.entries.value("UpgradeThreadMax/UploadPassword"), "site-upload");
     EXPECT_EQ(Groups(), AppSettings::GroupOrder());
+    AppSettings::UploadUser = builtInUser;
     AppSettings::UploadPassword = builtInPassword;
+    AppSettings::SetCredentialStore(&store); // a new session reads the store again
     AppSettings::Load();
     EXPECT_EQ(AppSettings::UploadPassword, "site-upload");
-    EXPECT_EQ(AppSettings::UploadUser, builtInUser);
+    EXPECT_EQ(AppSettings::UploadUser, "site-user");
 
     AppSettings::UploadPassword = builtInPassword;
     AppSettings::Save();
-    EXPECT_FALSE(ReadFile().contains("UploadPassword"));
+    EXPECT_EQ(store.entries.value("UpgradeThreadMax/UploadPassword"), builtInPassword);
+    AppSettings::SetCredentialStore(&store);
+    AppSettings::Load();
+    EXPECT_EQ(AppSettings::UploadPassword, builtInPassword);
 }
 
 struct FileCase
@@ -331,7 +341,20 @@ TEST_F(AppSettingsTest, UnknownGroupsAndKeysStayAfterTheTwelve)
     EXPECT_EQ(s.value("Skin/Extra").toString(), "yes");
 }
 
-TEST_F(AppSettingsTest, ClearPasswordMovesToTheStoreOrLastsTheSession)
+// The secrets an older version wrote in clear into config.ini.
+struct ClearSecret
+{
+    const char *group;
+    const char *key;
+    QString *value;
+};
+const ClearSecret kClearSecrets[]
+    = { { "User", "Password", &AppSettings::Password },
+        { "UpgradeThreadMax", "UploadPassword", &AppSettings::UploadPassword } };
+
+// A clear value leaves the file only once the store holds it; without a store it is used for the
+// session and stays in the file, so that the next start still has it.
+TEST_F(AppSettingsTest, ClearSecretMovesToTheStoreOrStaysInTheFile)
 {
     struct Case
     {
@@ -339,33 +362,83 @@ TEST_F(AppSettingsTest, ClearPasswordMovesToTheStoreOrLastsTheSession)
         bool storeAvailable;
         bool sessionOnly;
     };
-    for (const Case &c : { Case { "store answers", true, false }, Case { "headless", false, true } }) {
-        SCOPED_TRACE(c.name);
-        Defaults().Restore();
-        store.entries.clear();
-        store.available = c.storeAvailable;
-        AppSettings::SetCredentialStore(&store);
-        WriteFile("[User]\nUser=tech\nPassword=old-clear-pw\n");
+    for (const ClearSecret &secret : kClearSecrets) {
+        for (const Case &c : { Case { "store answers", true, false }, Case { "headless", false, true } }) {
+            SCOPED_TRACE(std::string(secret.key) + ": " + c.name);
+            const QString storeKey = QString("%1/%2").arg(secret.group, secret.key);
+            const QByteArray clearLine = QByteArray(secret.key) + "=old-clear-pw";
+            Defaults().Restore();
+            store.entries.clear();
+            store.available = c.storeAvailable;
+            AppSettings::SetCredentialStore(&store);
+            WriteFile("[" + QByteArray(secret.group) + "]\n" + clearLine + "\n[User]\nUser=tech\n");
 
-        AppSettings::Load();
-        EXPECT_EQ(AppSettings::User, "tech");
-        EXPECT_EQ(AppSettings::Password, "old-clear-pw");
-        EXPECT_FALSE(ReadFile().contains("old-clear-pw")) << "removed from the file at once";
-        EXPECT_EQ(Groups().first(), "User");
-        EXPECT_EQ(AppSettings::PasswordIsSessionOnly(), c.sessionOnly);
-        EXPECT_EQ(store.entries.value("User/Password"), c.storeAvailable ? "old-clear-pw" : "");
+            AppSettings::Load();
+            EXPECT_EQ(AppSettings::User, "tech");
+            EXPECT_EQ(*secret.value, "old-clear-pw");
+            EXPECT_EQ(ReadFile().contains(clearLine), c.sessionOnly);
+            EXPECT_EQ(AppSettings::PasswordIsSessionOnly(), c.sessionOnly);
+            EXPECT_EQ(store.entries.value(storeKey), c.storeAvailable ? "old-clear-pw" : "");
 
-        const QString notice = AppSettings::TakeCredentialNotice();
-        EXPECT_EQ(notice.isEmpty(), !c.sessionOnly);
-        EXPECT_TRUE(AppSettings::TakeCredentialNotice().isEmpty()) << "said once";
+            const QString notice = AppSettings::TakeCredentialNotice();
+            EXPECT_EQ(notice.isEmpty(), !c.sessionOnly);
+            EXPECT_TRUE(AppSettings::TakeCredentialNotice().isEmpty()) << "said once";
 
-        AppSettings::Password = "changed";
-        AppSettings::Save();
-        EXPECT_FALSE(ReadFile().contains("changed"));
-        EXPECT_EQ(store.entries.value("User/Password"), c.storeAvailable ? "changed" : "");
-        EXPECT_TRUE(AppSettings::TakeCredentialNotice().isEmpty());
-        EXPECT_EQ(AppSettings::Password, "changed") << "kept for the session";
+            *secret.value = "changed";
+            AppSettings::Save();
+            EXPECT_FALSE(ReadFile().contains("changed"));
+            EXPECT_EQ(ReadFile().contains(clearLine), c.sessionOnly) << "a save keeps what the store lacks";
+            EXPECT_EQ(store.entries.value(storeKey), c.storeAvailable ? "changed" : "");
+            EXPECT_TRUE(AppSettings::TakeCredentialNotice().isEmpty());
+            EXPECT_EQ(*secret.value, "changed") << "kept for the session";
+
+            // the next start
+            Defaults().Restore();
+            AppSettings::SetCredentialStore(&store);
+            AppSettings::Load();
+            EXPECT_EQ(*secret.value, c.storeAvailable ? "changed" : "old-clear-pw");
+        }
     }
+}
+
+// The store answers a while later: nothing waits for it, the clear value leaves the file when the
+// answer confirms the write, and a change made meanwhile is written after it.
+TEST_F(AppSettingsTest, SlowStoreHoldsNothingUpAndTheFileWaitsForItsAnswer)
+{
+    store.hold = true;
+    WriteFile("[User]\nPassword=old-clear-pw\n");
+    AppSettings::Load();
+    EXPECT_EQ(AppSettings::Password, "old-clear-pw");
+    ASSERT_EQ(store.held.size(), 1);
+    EXPECT_TRUE(AppSettings::CredentialWritesPending());
+
+    AppSettings::Password = "newer";
+    AppSettings::Save();
+    AppSettings::Save();
+    EXPECT_EQ(store.held.size(), 1) << "one write at a time";
+    EXPECT_TRUE(ReadFile().contains("Password=old-clear-pw")) << "not confirmed yet";
+
+    ASSERT_TRUE(store.AnswerHeld(CredentialStore::Ok));
+    EXPECT_FALSE(ReadFile().contains("old-clear-pw"));
+    ASSERT_EQ(store.held.size(), 1) << "the change made meanwhile follows";
+    EXPECT_EQ(store.held.first().secret, "newer");
+    ASSERT_TRUE(store.AnswerHeld(CredentialStore::Ok));
+    EXPECT_FALSE(AppSettings::CredentialWritesPending());
+    EXPECT_EQ(store.entries.value("User/Password"), "newer");
+    EXPECT_EQ(Groups().first(), "VideoConfig");
+
+    // a store that gives up later leaves the file as it is and says so once
+    Defaults().Restore();
+    AppSettings::SetCredentialStore(&store);
+    WriteFile("[User]\nPassword=other-clear\n");
+    AppSettings::Load();
+    ASSERT_TRUE(store.AnswerHeld(CredentialStore::Unavailable));
+    EXPECT_TRUE(ReadFile().contains("Password=other-clear"));
+    EXPECT_TRUE(AppSettings::PasswordIsSessionOnly());
+    EXPECT_FALSE(AppSettings::TakeCredentialNotice().isEmpty());
+    AppSettings::Password = "session";
+    AppSettings::Save();
+    EXPECT_TRUE(store.held.isEmpty()) << "a silent store is not asked again this session";
 }
 
 TEST_F(AppSettingsTest, PasswordComesFromTheStoreAndUnchangedSavesDoNotRewriteIt)
@@ -389,6 +462,27 @@ TEST_F(AppSettingsTest, PasswordComesFromTheStoreAndUnchangedSavesDoNotRewriteIt
     AppSettings::Load();
     EXPECT_EQ(store.reads, reads) << "a silent store is not asked again this session";
 }
+
+#ifdef Q_OS_UNIX
+// A per-user folder and settings file made earlier with wider permissions are narrowed to their owner.
+TEST_F(AppSettingsTest, FolderAndSettingsFileBecomeOwnerOnly)
+{
+    const QString folder = QFileInfo(AppSettings::ConfigFile).absolutePath();
+    WriteFile("[Skin]\nSkinType=1\n");
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::Permissions(0x7755)));
+    ASSERT_TRUE(QFile::setPermissions(AppSettings::ConfigFile, QFileDevice::Permissions(0x6644)));
+
+    AppSettings::Load();
+    EXPECT_EQ(QFile::permissions(AppSettings::ConfigFile) & 0x0077, 0);
+    EXPECT_TRUE(AppSettings::MakePrivateFolder(folder));
+    EXPECT_EQ(QFile::permissions(folder) & 0x0077, 0);
+    EXPECT_TRUE(QFile::permissions(folder) & QFileDevice::ExeOwner);
+
+    AppSettings::Save(); // the file is written anew
+    EXPECT_EQ(QFile::permissions(AppSettings::ConfigFile) & 0x0077, 0);
+    EXPECT_TRUE(QFile::permissions(AppSettings::ConfigFile) & QFileDevice::ReadOwner);
+}
+#endif
 
 TEST_F(AppSettingsTest, VideoRecordStreamsItsTwelveFieldsInOrder)
 {

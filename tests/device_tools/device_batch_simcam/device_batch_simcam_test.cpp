@@ -2,6 +2,7 @@
 // against simulated cameras on loopback.
 #include "../core_support/coresession.h"
 #include "../core_support/devicefixtures.h"
+#include "../core_support/simfleet.h"
 #include "../core_support/windowprobe.h"
 
 #include "device_tools/appsettings.h"
@@ -55,22 +56,17 @@ protected:
     void StartFleet(int count, const std::function<void(SimCameraConfig &)> &change = {})
     {
         for (int i = 0; i < count; ++i) {
-            SimCameraConfig config = SimCameraConfig::loopback(kFirstIndex + i);
-            config.password = "secret";
-            config.firmware = kFirmware;
-            config.talkPort = DeviceObject::kTalkPort;
-            config.capabilities["sys_cap_webtype"] = "2";
-            config.uploadUser = AppSettings::UploadUser;
-            config.uploadPassword = AppSettings::UploadPassword;
-            if (change)
-                change(config);
-            auto camera = std::make_unique<SimCamera>(config);
-            QString error;
-            ASSERT_TRUE(camera->start(&error)) << error.toStdString();
-            const DeviceSearchRecord record = MakeRecord(uint8_t(kFirstIndex + i), qPrintable(camera->ip()),
-                                                         camera->httpPort(), kFirmware);
-            DeviceToolsApp::OnSearchReply(&record, 0);
-            macs << DeviceToolsApp::FormatMac(record.mac);
+            QString mac;
+            auto camera = StartRegisteredCamera(
+                kFirstIndex + i, kFirmware,
+                [&change](SimCameraConfig &config) {
+                    config.talkPort = DeviceObject::kTalkPort;
+                    if (change)
+                        change(config);
+                },
+                &mac);
+            ASSERT_TRUE(camera);
+            macs << mac;
             cameras.push_back(std::move(camera));
         }
         for (const QString &mac : qAsConst(macs)) {

@@ -2,12 +2,14 @@
 
 // A credential store in memory, so that AppSettings::Save in a test never reaches the system's store.
 // `available` false makes it answer like a headless machine; reads and writes count the calls.
+// `hold` true keeps every WriteAsync waiting until AnswerHeld, like a store that is slow to answer.
 //
 //     MemoryCredentialStore store;
 //     AppSettings::SetCredentialStore(&store);
 
 #include "device_tools/credentialstore.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -39,8 +41,38 @@ public:
         return entries.remove(key) ? Ok : NotFound;
     }
 
+    void WriteAsync(const QString &key, const QString &secret, WriteDone done) override
+    {
+        if (!hold) {
+            done(Write(key, secret));
+            return;
+        }
+        ++writes;
+        held.append({ key, secret, std::move(done) });
+    }
+    // Answers the oldest held write; Ok stores it. False when none is held.
+    bool AnswerHeld(Result result)
+    {
+        if (held.isEmpty())
+            return false;
+        const Held write = held.takeFirst();
+        if (result == Ok)
+            entries[write.key] = write.secret;
+        write.done(result);
+        return true;
+    }
+
+    struct Held
+    {
+        QString key;
+        QString secret;
+        WriteDone done;
+    };
+
     bool available = true;
+    bool hold = false;
     QMap<QString, QString> entries;
+    QList<Held> held;
     int reads = 0;
     int writes = 0;
 };

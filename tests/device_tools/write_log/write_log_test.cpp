@@ -67,4 +67,20 @@ TEST_F(WriteLogTest, LongMessageIsCutTo1023Characters)
     EXPECT_EQ(err.substr(err.size() - 2), "\r\n");
 }
 
+#ifdef Q_OS_UNIX
+// The log is the user's own: a file made earlier with wider permissions is narrowed by the next line.
+TEST_F(WriteLogTest, LogFileIsOwnerOnly)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(LogFilePath()).absolutePath()));
+    {
+        QFile old(LogFilePath());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(old.setPermissions(QFileDevice::Permissions(0x6644)));
+    }
+    WriteLog(__FILE__, __func__, __LINE__, 1, "line");
+    EXPECT_EQ(QFile::permissions(LogFilePath()) & 0x0077, 0);
+    EXPECT_TRUE(QFile::permissions(LogFilePath()) & QFileDevice::WriteOwner);
+}
+#endif
+
 } // namespace

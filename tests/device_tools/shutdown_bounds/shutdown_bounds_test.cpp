@@ -1,0 +1,162 @@
+// How long the core takes to end while cameras answer slowly, not at all, or take an upload:
+// the shut-down waits for at most one request in flight plus the logout, whatever the fleet.
+#include "../core_support/coresession.h"
+#include "../core_support/devicefixtures.h"
+#include "../core_support/simfleet.h"
+#include "../core_support/windowprobe.h"
+
+#include "device_tools/appsettings.h"
+#include "device_tools/devicetoolsapp.h"
+
+#include "device_protocol/cuploadobj.h"
+#include "tools/simcam/simcamera.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const char *kFirmware = "V1.0.3.30-build:20250601000000";
+constexpr int kFirstIndex = 170;
+// One request time-out (5000 ms) plus the logout.
+constexpr qint64 kExitBoundMs = 6000;
+const QString kLogin = QStringLiteral("/cgi/auth.cgi?act=auth");
+const QString kLogout = QStringLiteral("/cgi/auth.cgi?act=auth_logout");
+
+class ShutdownBoundsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        StartCore(&probe);
+    }
+    void TearDown() override
+    {
+        EndCore();
+        NETSDK::CUploadObj::SetWaitsForTest(0, 0);
+    }
+
+    // Cameras at kFirstIndex + first ..., registered as a discovery answer would.
+    void StartFleet(int first, int count, const std::function<void(SimCameraConfig &)> &change = {})
+    {
+        for (int i = first; i < first + count; ++i) {
+            QString mac;
+            auto camera = StartRegisteredCamera(kFirstIndex + i, kFirmware, change, &mac);
+            ASSERT_TRUE(camera);
+            macs << mac;
+            cameras.push_back(std::move(camera));
+        }
+    }
+
+    // Every camera has answered the login and holds the next request of the sequence.
+    bool LoginsUnderWay() const
+    {
+        for (const auto &camera : cameras) {
+            const QList<SimLogEntry> http = camera->log().http();
+            if (http.size() < 2 || http.first().key != kLogin)
+                return false;
+        }
+        return true;
+    }
+
+    qint64 TimedShutdown()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        DeviceToolsApp::Shutdown();
+        return clock.elapsed();
+    }
+
+    QTemporaryDir dir;
+    WindowProbe probe;
+    std::vector<std::unique_ptr<SimCamera>> cameras;
+    QStringList macs;
+};
+
+TEST_F(ShutdownBoundsTest, EndsWithinOneRequestAndTheLogoutWhileCamerasAreSlowOrSilent)
+{
+    struct Case
+    {
+        const char *name;
+        int cameras;
+        std::function<void(SimCameraConfig &)> faults;
+        bool loggedInFirst; // the fault comes once the device is logged in
+    };
+    const SimFault none;
+    SimFault silence;
+    silence.silence = true;
+    const Case cases[] = {
+        { "every answer 4 s late, mid-login", 1,
+          [](SimCameraConfig &c) { c.faults["*"] = *SimFault::parse("delay:4000"); }, false },
+        { "three cameras silent after the login answer", 3,
+          [&](SimCameraConfig &c) {
+              c.faults["*"] = silence;
+              c.faults[kLogin] = none;
+          },
+          false },
+        { "logged in, then silent", 1, {}, true },
+    };
+    int first = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        StartFleet(first, c.cameras, c.faults);
+        if (c.loggedInFirst) {
+            for (const QString &mac : qAsConst(macs)) {
+                const DevicePtr device = DeviceToolsApp::GetDeviceObject(mac);
+                ASSERT_TRUE(device && WaitFor([&] { return device->IsLogin(); }));
+            }
+            for (const auto &camera : cameras)
+                camera->setFault("*", silence);
+        } else {
+            ASSERT_TRUE(WaitFor([&] { return LoginsUnderWay(); }, 15000));
+        }
+
+        const qint64 elapsed = TimedShutdown();
+        EXPECT_LT(elapsed, kExitBoundMs);
+        EXPECT_EQ(DeviceObject::LiveCount(), 0);
+        for (const auto &camera : cameras)
+            EXPECT_FALSE(camera->log().http(kLogout).isEmpty()) << "logged out";
+
+        StartCore(&probe);
+        first += c.cameras;
+        cameras.clear();
+        macs.clear();
+    }
+}
+
+TEST_F(ShutdownBoundsTest, DeviceDroppedDuringItsUploadEndsWithTheShutdown)
+{
+    // The camera never reports the end of the upgrade: only the shut-down's cut ends the upload.
+    StartFleet(10, 1, [](SimCameraConfig &c) { c.upgradeEnd = SimUpgradeEnd::NoDone; });
+    {
+        const DevicePtr device = DeviceToolsApp::GetDeviceObject(macs[0]);
+        ASSERT_TRUE(device && WaitFor([&] { return device->IsLogin(); }));
+    }
+    DeviceToolsApp::SetAllChecked(true);
+
+    QByteArray package(300000, '\x5a');
+    package.replace(0, 4, "ABUF");
+    QFile file(dir.filePath("fw.dev"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(package);
+    file.close();
+    DeviceToolsApp::SetUpgradeShutdownWait(200);
+    ASSERT_EQ(DeviceToolsApp::StartUpgradeChecked(file.fileName()), 0);
+    ASSERT_TRUE(
+        WaitFor([&] { return !probe.Matching("FactoryResult " + macs[0] + " 1 1 64000000").isEmpty(); }));
+
+    DeviceToolsApp::RemoveAllDevice(); // "Clean": the device goes to the deletion thread mid-upload
+    ASSERT_TRUE(WaitFor([] { return DeviceToolsApp::Instance().Deleter().Stopping().size() == 1; }));
+    EXPECT_LT(TimedShutdown(), kExitBoundMs);
+    EXPECT_EQ(DeviceObject::LiveCount(), 0);
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+// Stop signals reach the program through its event loop; a second one during the stop ends it.
+#include "device_tools/stopsignals.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <csignal>
+
+namespace {
+
+QCoreApplication *App()
+{
+    static int argc = 1;
+    static char name[] = "stop_signals";
+    static char *argv[] = { name, nullptr };
+    static QCoreApplication app(argc, argv);
+    return &app;
+}
+
+bool RunUntil(const bool &flag, int timeoutMs = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!flag && clock.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return flag;
+}
+
+TEST(StopSignals, EachStopSignalRunsTheStopThroughTheEventLoop)
+{
+    App();
+    for (int signal : { SIGTERM, SIGINT, SIGHUP }) {
+        SCOPED_TRACE(signal);
+        bool stopped = false;
+        const StopSignals stopSignals([&stopped] { stopped = true; });
+        ASSERT_TRUE(stopSignals.isActive());
+        ASSERT_EQ(std::raise(signal), 0);
+        EXPECT_FALSE(stopped) << "nothing runs inside the handler";
+        EXPECT_TRUE(RunUntil(stopped));
+    }
+    // Once the object is gone the signal's own action is back.
+    EXPECT_EXIT(std::raise(SIGTERM), ::testing::KilledBySignal(SIGTERM), "");
+}
+
+TEST(StopSignals, SecondSignalDuringTheStopEndsTheProcessAtOnce)
+{
+    App();
+    EXPECT_EXIT(
+        {
+            const StopSignals stopSignals([] {
+                std::raise(SIGINT); // the stop is still running
+                std::_Exit(0);
+            });
+            std::raise(SIGTERM);
+            bool never = false;
+            RunUntil(never);
+            std::_Exit(2);
+        },
+        ::testing::ExitedWithCode(128 + SIGINT), "");
+}
+
+} // namespace

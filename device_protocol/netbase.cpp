@@ -357,7 +357,10 @@ int CNetBase::ReceiveAnswer(CHttpAnswer &answer, const QDeadlineTimer &deadline,
         if (left == 0)
             return NETSDK_ERR_CONNECT;
         const int want = static_cast<int>(std::min(answer.Room(), chunk.size()));
-        const int timeoutMs = static_cast<int>(left < 0 ? CSdkContext::Instance().RequestTimeoutMs() : left);
+        // A silent camera costs one answer time-out; a trickling one the whole deadline.
+        const qint64 readMs
+            = onKeepAliveChannel ? kKeepAliveReadMs : CSdkContext::Instance().RequestTimeoutMs();
+        const int timeoutMs = static_cast<int>(left < 0 ? readMs : std::min(left, readMs));
         const int n = onKeepAliveChannel ? ReceiveOnKeepAliveChannel(chunk.data(), want, 1, timeoutMs)
                                          : ReceiveOnRequestChannel(chunk.data(), want, 1, timeoutMs);
         CHttpAnswer::State state;

@@ -7,6 +7,7 @@
 #include "device_protocol/paramntp.h"
 #include "device_protocol/paramperimeter.h"
 #include "device_protocol/paramsys.h"
+#include "device_protocol/sdkcontext.h"
 #include "tests/device_protocol/param_object/paramcamera.h"
 
 #include <QFile>
@@ -171,4 +172,41 @@ TEST_F(ParamAnswers, ExportWithoutPublicGoesToTheUsersDocuments)
     EXPECT_EQ(r, 0);
     EXPECT_EQ(folder, home.path() + "/Documents/Velmora/devConfigFile");
     EXPECT_TRUE(QFile::exists(home.path() + "/Documents/Velmora/devConfigFile/000/video.def"));
+}
+
+// A read met by a lost session makes a running keep-alive log in again at once,
+// not one keep-alive period later.
+TEST_F(ParamAnswers, LostSessionOnAReadStartsANewLogin)
+{
+    NETSDK::CSdkContext::Instance().SetKeepAliveIntervalForTest(60000);
+    session->StartKeepAlive(); // its first tick comes at once
+    ASSERT_TRUE(
+        camera->log().waitForCount([](const SimLogEntry &e) { return e.key == kKeepAliveKey; }, 1, 3000));
+    camera->sessions().clear();
+
+    NSD_SYS_INFO_S sys {};
+    EXPECT_EQ(session->GetParam(NSD_PARAM_SYSINFO, &sys, 0, 0), NSD_CODE_AUTH_FAILED);
+    EXPECT_TRUE(camera->log().waitForCount(
+        [](const SimLogEntry &e) { return e.answerCode == 0 && e.key == kLoginKey; }, 1, 3000));
+    session->StopKeepAlive();
+    NETSDK::CSdkContext::Instance().SetKeepAliveIntervalForTest(NETSDK::CSdkContext::kKeepAliveIntervalMs);
+}
+
+// A camera gone silent: its session is logged out once as it is destroyed, by
+// the ending keep-alive, within one exchange's time.
+TEST_F(ParamAnswers, SilentCameraIsLoggedOutOnce)
+{
+    NETSDK::CSdkContext::Instance().SetKeepAliveIntervalForTest(60000);
+    session->StartKeepAlive();
+    ASSERT_TRUE(
+        camera->log().waitForCount([](const SimLogEntry &e) { return e.key == kKeepAliveKey; }, 1, 3000));
+    SetFault(QStringLiteral("*"), "silence");
+    session.reset();
+    NETSDK::CSdkContext::Instance().SetKeepAliveIntervalForTest(NETSDK::CSdkContext::kKeepAliveIntervalMs);
+    EXPECT_EQ(camera->log()
+                  .select([](const SimLogEntry &e) {
+                      return e.key == QLatin1String("/cgi/auth.cgi?act=auth_logout");
+                  })
+                  .size(),
+              1);
 }

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -41,7 +42,6 @@ constexpr int kFramedLoginReplySize = 316;
 constexpr int kReadChunk = 16384;
 constexpr int kFramedTailWaitMs = 200;
 constexpr int kHeartbeatWaitMs = 200;
-constexpr unsigned long kLoopSleepMs = 20;
 
 // Formats into out; false when the text (with its terminating zero) would not
 // fit in limit bytes, so that nothing cut is ever sent.
@@ -645,15 +645,19 @@ int CNetBase::StartKeepAlive()
     // A loop that was asked to end but has not yet ended is waited for first.
     if (isRunning() && !m_run && QThread::currentThread() != this)
         wait();
-    m_run = true;
-    m_keepAliveTimer.start(CSdkContext::Instance().KeepAliveIntervalMs(), true);
+    {
+        std::lock_guard<std::mutex> lock(m_wakeLock);
+        m_run = true;
+        m_keepAliveTimer.start(CSdkContext::Instance().KeepAliveIntervalMs(), true);
+    }
+    m_wake.notify_all();
     start(QThread::InheritPriority);
     return 0;
 }
 
 int CNetBase::StopKeepAlive()
 {
-    m_run = false;
+    SetRun(false);
     m_keepAliveTimer.stop();
     if (QThread::currentThread() == this)
         return 0;
@@ -671,16 +675,45 @@ void CNetBase::run()
             KeepAliveTick();
             m_keepAliveTimer.refresh();
         }
-        QThread::msleep(kLoopSleepMs);
+        SleepUntilDue();
     }
     Disconnect();
+}
+
+void CNetBase::SleepUntilDue()
+{
+    std::unique_lock<std::mutex> lock(m_wakeLock);
+    const auto wake = [this] { return !m_run || m_keepAliveTimer.remainingMs() == 0; };
+    const qint64 due = m_keepAliveTimer.remainingMs();
+    if (due < 0)
+        m_wake.wait(lock, wake);
+    else
+        m_wake.wait_for(lock, std::chrono::milliseconds(due), wake);
+}
+
+void CNetBase::SetRun(bool run)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_wakeLock);
+        m_run = run;
+    }
+    m_wake.notify_all();
+}
+
+void CNetBase::ForceTick()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_wakeLock);
+        m_keepAliveTimer.force();
+    }
+    m_wake.notify_all();
 }
 
 void CNetBase::RequestNewLogin()
 {
     // The next keep-alive tick comes at once; it meets the lost session and logs in again.
     if (m_run)
-        m_keepAliveTimer.force();
+        ForceTick();
 }
 
 void CNetBase::RaiseKeepAliveEvent(int code)

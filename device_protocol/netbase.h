@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -48,8 +49,8 @@ public:
     CNetBase &operator=(const CNetBase &) = delete;
 
     // ---- Virtual operations of the sessions ----
-    // The keep-alive loop: a tick whenever the timer is due, checked every 20 ms;
-    // logs out by kind when asked to end.
+    // The keep-alive loop: a tick whenever the timer is due, sleeping in between
+    // until the next due time or a stop; logs out by kind when asked to end.
     void run() override;
     // Stores the account (all texts non-empty, port non-zero) and logs in by kind.
     virtual int Login(const char *host, uint16_t port, const char *user, const char *password,
@@ -156,6 +157,11 @@ private:
     // Reads and drops up to count bytes of a framed reply, each piece within a short wait.
     void DrainFramed(long long count);
     int SendGetOn(CNetChannel *channel, const char *pathAndQuery, int tries, int timeoutMs);
+    // Sleeps the keep-alive thread until its timer is due or the loop is asked to end.
+    void SleepUntilDue();
+    // Changes the run flag or re-arms the timer and wakes the sleeping loop.
+    void SetRun(bool run);
+    void ForceTick();
     int ConnectChannel(CNetChannel *&channel, const char *host, uint16_t port, int timeoutMs);
     static void ReleaseChannel(CNetChannel *&channel);
 
@@ -174,6 +180,9 @@ private:
 
     std::atomic<bool> m_run { false };
     MERZAN::TimeoutTimer m_keepAliveTimer;
+    // The loop sleeps on m_wake; m_run and forced ticks change under m_wakeLock.
+    std::mutex m_wakeLock;
+    std::condition_variable m_wake;
     std::atomic<int> m_failureCount { 0 };
     std::atomic<void *> m_userValue { nullptr };
 

@@ -81,4 +81,20 @@ bool TimeoutTimer::isTimeout()
     return now() - m_start > static_cast<qint64>(m_interval);
 }
 
+qint64 TimeoutTimer::remainingMs() const
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    if (!m_active)
+        return -1;
+    if (m_forced || m_interval == 0)
+        return 0;
+    if (m_interval == -1)
+        return -1;
+    const qint64 elapsed = now() - m_start;
+    // Due once more than the interval has passed; a clock set back waits one interval at most.
+    if (elapsed < 0)
+        return m_interval;
+    return elapsed > m_interval ? 0 : m_interval - elapsed + 1;
+}
+
 } // namespace MERZAN

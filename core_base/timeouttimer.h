@@ -1,7 +1,7 @@
 #pragma once
 
-#include <mutex>
 #include <QtGlobal>
+#include <mutex>
 
 #include <functional>
 
@@ -29,6 +29,9 @@ public:
     void refresh();
     void force();
     bool isTimeout();
+    // Milliseconds until the timer is due without changing it: 0 when due or
+    // forced, -1 when it never will be (stopped, or interval -1).
+    qint64 remainingMs() const;
 
 private:
     qint64 now() const;

@@ -58,17 +58,32 @@ int32_t CBaseParam::ToInt(const std::string &text, int base)
     return MERZAN::StrToInt(text, base);
 }
 
+size_t CBaseParam::Utf8Prefix(const char *text, size_t length, size_t limit)
+{
+    if (!text || length <= limit)
+        return text ? length : 0;
+    size_t keep = limit;
+    // Back off while the first byte left out continues a sequence.
+    while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80)
+        --keep;
+    return keep;
+}
+
 bool CBaseParam::SetText(char *field, size_t width, const std::string &text)
 {
     if (text.empty())
         return false;
-    MERZAN::SafeStrCopy(field, text.c_str(), static_cast<unsigned>(width));
+    CopyText(field, width, text);
     return true;
 }
 
 void CBaseParam::CopyText(char *field, size_t width, const std::string &text)
 {
-    MERZAN::SafeStrCopy(field, text.c_str(), static_cast<unsigned>(width));
+    if (!field || width == 0)
+        return;
+    const size_t keep = Utf8Prefix(text.c_str(), strnlen(text.c_str(), text.size()), width - 1);
+    std::memcpy(field, text.data(), keep);
+    std::memset(field + keep, 0, width - keep);
 }
 
 uint32_t CBaseParam::IpOr(const std::string &text, uint32_t current)

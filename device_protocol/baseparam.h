@@ -71,8 +71,11 @@ public:
 
     // Byte fields (texts, MACs) are changed in place; each returns whether it
     // wrote the field.
-    // Text into a fixed-width field (at most width - 1 bytes and a zero), only when
-    // the text is not empty.
+    // How many bytes of text (length bytes) to keep within limit bytes without
+    // splitting a UTF-8 sequence.
+    static size_t Utf8Prefix(const char *text, size_t length, size_t limit);
+    // Text into a fixed-width field (at most width - 1 bytes, cut on a character
+    // boundary, the rest of the field zero), only when the text is not empty.
     static bool SetText(char *field, size_t width, const std::string &text);
     // The same, always: an empty text empties the field.
     static void CopyText(char *field, size_t width, const std::string &text);

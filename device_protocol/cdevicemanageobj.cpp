@@ -2,15 +2,18 @@
 
 #include "core_base/strutil.h"
 #include "core_base/tinyxml/hxml.h"
+#include "device_protocol/httpanswer.h"
 #include "device_protocol/sdkcontext.h"
 #include "device_protocol/xmlwriter.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 
 #include <algorithm>
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <new>
 
@@ -95,23 +98,6 @@ bool AnswerCode(const char *body, size_t size, int &code)
         return false;
     code = MERZAN::StrToInt(MERZAN::CHXml::GetText(element));
     return true;
-}
-
-long HeaderEnd(const std::vector<char> &answer)
-{
-    static const char kEnd[] = "\r\n\r\n";
-    const auto it = std::search(answer.begin(), answer.end(), kEnd, kEnd + 4);
-    return it == answer.end() ? -1 : static_cast<long>(it - answer.begin());
-}
-
-// The number after the first "Content-Length:" in the header; 0 when absent.
-long ContentLength(const std::vector<char> &answer, long headerEnd)
-{
-    const std::string header(answer.data(), static_cast<size_t>(headerEnd));
-    const size_t at = header.find("Content-Length:");
-    if (at == std::string::npos)
-        return 0;
-    return std::atol(header.c_str() + at + std::strlen("Content-Length:"));
 }
 
 } // namespace
@@ -242,35 +228,6 @@ std::string CDeviceManageObj::PostHeader(const std::string &pathAndQuery, const 
         + "\r\ncontent-type: multipart/form-data\r\n\r\n";
 }
 
-bool CDeviceManageObj::ReadAnswer(CNetBase &session, std::vector<char> &answer, size_t cap,
-                                  const std::function<bool(long contentLength)> &acceptLength)
-{
-    const int timeoutMs = CSdkContext::Instance().RequestTimeoutMs();
-    answer.clear();
-    std::vector<char> chunk(std::min<size_t>(cap, 65536));
-    long headerEnd = -1;
-    long contentLength = -1;
-    while (answer.size() < cap) {
-        const int want = static_cast<int>(std::min(chunk.size(), cap - answer.size()));
-        const int r = session.ReceiveOnRequestChannel(chunk.data(), want, 1, timeoutMs);
-        if (r < 1)
-            break;
-        answer.insert(answer.end(), chunk.data(), chunk.data() + r);
-        if (headerEnd < 0) {
-            headerEnd = HeaderEnd(answer);
-            if (headerEnd < 0)
-                continue;
-            contentLength = ContentLength(answer, headerEnd);
-            if (!acceptLength(contentLength))
-                break;
-            contentLength = std::max(0L, std::min(contentLength, static_cast<long>(cap)));
-        }
-        if (answer.size() >= static_cast<size_t>(headerEnd) + 4 + static_cast<size_t>(contentLength))
-            break;
-    }
-    return !answer.empty();
-}
-
 int CDeviceManageObj::RunCommand(CNetBase &session, int cmd, const void *data, const char *name, int id,
                                  int length, uint16_t port)
 {
@@ -279,17 +236,18 @@ int CDeviceManageObj::RunCommand(CNetBase &session, int cmd, const void *data, c
         return NETSDK_ERR_FAILED;
 
     Request request;
-    std::vector<char> answer;
     try {
         const int built = BuildCommand(cmd, data, name, id, length, authId, request);
         if (built != 0)
             return built;
-        answer.reserve(kCommandAnswerSize);
     } catch (const std::bad_alloc &) {
         return NETSDK_ERR_EXCEPTION;
     }
+    if (!request.post && !CNetBase::FitsRequest(request.pathAndQuery))
+        return NETSDK_ERR_FAILED;
 
     std::lock_guard<std::recursive_mutex> lock(session.RequestLock());
+    const QDeadlineTimer deadline(CNetBase::ExchangeDeadline());
     const std::string host = session.Host();
     const uint16_t sessionPort = session.GetPort();
     int r = session.ConnectRequestChannel(host.c_str(), port ? port : sessionPort);
@@ -313,17 +271,14 @@ int CDeviceManageObj::RunCommand(CNetBase &session, int cmd, const void *data, c
         session.CloseRequestChannel();
         return r;
     }
-    const bool received = ReadAnswer(session, answer, kCommandAnswerSize, [](long) { return true; });
+    CHttpAnswer answer(kCommandAnswerSize);
+    r = session.ReceiveAnswer(answer, deadline);
     session.CloseRequestChannel();
-    if (!received)
-        return NETSDK_ERR_CONNECT;
-
-    const long headerEnd = HeaderEnd(answer);
-    if (headerEnd < 0)
-        return NETSDK_ERR_FAILED;
+    if (r != 0)
+        return r;
     int code = 0;
-    const size_t bodyAt = static_cast<size_t>(headerEnd) + 4;
-    if (!AnswerCode(answer.data() + bodyAt, answer.size() - bodyAt, code))
+    const std::string body = answer.Body();
+    if (!AnswerCode(body.data(), body.size(), code))
         return NETSDK_ERR_FAILED;
     return code;
 }
@@ -336,14 +291,16 @@ int CDeviceManageObj::Download(CNetBase &session, const char *request, char *buf
         return NETSDK_ERR_FAILED;
 
     std::string pathAndQuery;
-    std::vector<char> answer;
     try {
         pathAndQuery = WithData(kDownloadPath, authId, request);
     } catch (const std::bad_alloc &) {
         return NETSDK_ERR_EXCEPTION;
     }
+    if (!CNetBase::FitsRequest(pathAndQuery))
+        return NETSDK_ERR_FAILED;
 
     std::lock_guard<std::recursive_mutex> lock(session.RequestLock());
+    const QDeadlineTimer deadline(CNetBase::ExchangeDeadline());
     const uint16_t target = port > 0 && port <= 0xFFFF ? static_cast<uint16_t>(port) : session.GetPort();
     int r = session.ConnectRequestChannel(session.Host().c_str(), target);
     if (r != 0)
@@ -354,40 +311,29 @@ int CDeviceManageObj::Download(CNetBase &session, const char *request, char *buf
         return r;
     }
     // A body larger than the caller's buffer is not read at all.
-    const size_t cap = static_cast<size_t>(size) + kDownloadHeaderSize;
-    bool received = false;
+    std::unique_ptr<CHttpAnswer> answer;
     try {
-        received = ReadAnswer(session, answer, cap, [size](long contentLength) {
-            return contentLength > 0 && contentLength <= static_cast<long>(size);
-        });
+        answer = std::make_unique<CHttpAnswer>(static_cast<size_t>(size) + kDownloadHeaderSize, size);
+        r = session.ReceiveAnswer(*answer, deadline);
     } catch (const std::bad_alloc &) {
-        session.CloseRequestChannel();
-        return NETSDK_ERR_EXCEPTION;
+        r = NETSDK_ERR_EXCEPTION;
     }
     session.CloseRequestChannel();
-    if (!received)
-        return NETSDK_ERR_CONNECT;
-
-    const long headerEnd = HeaderEnd(answer);
-    if (headerEnd < 0)
+    if (r != 0)
+        return r;
+    if (answer->ContentLength() <= 0)
         return NETSDK_ERR_FAILED;
-    const long contentLength = ContentLength(answer, headerEnd);
-    if (contentLength <= 0)
-        return NETSDK_ERR_FAILED;
-    const size_t bodyAt = static_cast<size_t>(headerEnd) + 4;
-    const size_t bodySize = answer.size() - bodyAt;
+    const std::string body = answer->Body();
 
     // A short XML answer carries the camera's code.
-    if (answer.size() < 256) {
+    if (answer->Size() < 256) {
         int code = 0;
-        if (AnswerCode(answer.data() + bodyAt, bodySize, code))
+        if (AnswerCode(body.data(), body.size(), code))
             return code;
     }
-    if (contentLength > static_cast<long>(size) || bodySize < static_cast<size_t>(contentLength))
-        return NETSDK_ERR_FAILED;
-    std::memcpy(buffer, answer.data() + bodyAt, static_cast<size_t>(contentLength));
+    std::memcpy(buffer, body.data(), body.size());
     if (length)
-        *length = static_cast<unsigned>(contentLength);
+        *length = static_cast<unsigned>(body.size());
     return 0;
 }
 

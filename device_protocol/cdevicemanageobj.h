@@ -2,7 +2,6 @@
 
 #include "device_protocol/netbase.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,12 +49,6 @@ public:
 
     static constexpr int kCommandAnswerSize = 2048;
     static constexpr unsigned kDownloadHeaderSize = 1024;
-
-private:
-    // Reads an answer until its header and Content-Length body are in, the peer
-    // closes, cap bytes are there or a read times out. false when nothing came.
-    static bool ReadAnswer(CNetBase &session, std::vector<char> &answer, size_t cap,
-                           const std::function<bool(long contentLength)> &acceptLength);
 };
 
 } // namespace NETSDK

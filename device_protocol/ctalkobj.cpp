@@ -2,6 +2,8 @@
 
 #include "device_protocol/sdkcontext.h"
 
+#include <QDeadlineTimer>
+
 #include <cstring>
 #include <mutex>
 
@@ -64,11 +66,13 @@ int CTalkObj::Login(const char *host, uint16_t port, const char *, const char *,
         }
     }
 
-    // The answer lands in the request's own header: nothing arrived leaves its result word.
-    const int got = ReceiveFramed(&header, sizeof(header), 1, CSdkContext::Instance().RequestTimeoutMs());
-    if (got < static_cast<int>(sizeof(header)) || header.result != 0) {
+    // The answer is a header alone; its pieces are gathered within the request time-out.
+    NSD_FRAME_HEADER answer {};
+    const int got = ReceiveFramedWhole(&answer, static_cast<int>(sizeof(answer)),
+                                       QDeadlineTimer(CSdkContext::Instance().RequestTimeoutMs()));
+    if (got < static_cast<int>(sizeof(answer)) || answer.result != 0) {
         CloseRequestChannel();
-        return got < 1 ? NETSDK_ERR_NOT_SUPPORTED : (header.result != 0 ? header.result : NETSDK_ERR_FAILED);
+        return got < static_cast<int>(sizeof(answer)) ? NETSDK_ERR_CONNECT : answer.result;
     }
     m_open = true;
     RaiseTalkEvent(false);

@@ -195,6 +195,27 @@ int CUploadObj::SendPackage(const char *path, void *userValue)
     return 0;
 }
 
+CUploadObj::ReplyScan CUploadObj::ScanReplies(const uint8_t *data, int size)
+{
+    ReplyScan scan;
+    for (; size - scan.consumed >= kReplySize; scan.consumed += kReplySize) {
+        const uint8_t *record = data + scan.consumed;
+        const int32_t result = Le32(record + 12);
+        if (result != 0) {
+            scan.failure = result;
+            return scan;
+        }
+        const uint16_t command = Le16(record + 8);
+        if (command == NSD_FRAME_UPGRADE_PROGRESS) {
+            scan.progress.push_back(Le32(record + 24));
+        } else if (command == NSD_FRAME_UPGRADE_DONE) {
+            scan.done = true;
+            return scan;
+        }
+    }
+    return scan;
+}
+
 int CUploadObj::FollowUpgrade(void *userValue)
 {
     std::vector<uint8_t> buffer(kReplyBuffer, 0);
@@ -203,30 +224,26 @@ int CUploadObj::FollowUpgrade(void *userValue)
     while (!clock.Passed(g_doneWaitMs)) {
         if (const int r = ReceiveMore(buffer, filled))
             return r;
-        int at = 0;
-        for (; filled - at >= kReplySize; at += kReplySize) {
-            const uint8_t *record = buffer.data() + at;
-            const int32_t result = Le32(record + 12);
-            if (result != 0)
-                return result;
-            const uint16_t command = Le16(record + 8);
-            if (command == NSD_FRAME_UPGRADE_PROGRESS) {
-                RaiseProgress(userValue, 2, Le32(record + 24));
-            } else if (command == NSD_FRAME_UPGRADE_DONE) {
-                RaiseProgress(userValue, 0, 0);
-                QThread::msleep(200);
-                const NSD_FRAME_HEADER done = UpgradeHeader(NSD_FRAME_UPGRADE_DONE, 0, 0);
-                const int sent = SendFramed(&done, nullptr, 0, kSendTries, kSendMs);
-                if (sent < 1)
-                    return sent < 0 ? sent : NETSDK_ERR_FAILED;
-                RaiseProgress(userValue, 0, 0);
-                return 0;
-            }
+        const ReplyScan scan = ScanReplies(buffer.data(), filled);
+        for (int32_t value : scan.progress)
+            RaiseProgress(userValue, 2, value);
+        if (scan.failure != 0)
+            return scan.failure;
+        if (scan.done) {
+            RaiseProgress(userValue, 0, 0);
+            QThread::msleep(200);
+            const NSD_FRAME_HEADER done = UpgradeHeader(NSD_FRAME_UPGRADE_DONE, 0, 0);
+            const int sent = SendFramed(&done, nullptr, 0, kSendTries, kSendMs);
+            if (sent < 1)
+                return sent < 0 ? sent : NETSDK_ERR_FAILED;
+            RaiseProgress(userValue, 0, 0);
+            return 0;
         }
         // An incomplete record stays at the front.
-        if (at > 0) {
-            std::memmove(buffer.data(), buffer.data() + at, static_cast<size_t>(filled - at));
-            filled -= at;
+        if (scan.consumed > 0) {
+            std::memmove(buffer.data(), buffer.data() + scan.consumed,
+                         static_cast<size_t>(filled - scan.consumed));
+            filled -= scan.consumed;
         }
         QThread::msleep(10);
     }

@@ -36,6 +36,19 @@ public:
     static constexpr int kPieceSize = 1048576;
     static constexpr int kReplySize = 28;
 
+    // What a run of received 28-byte upgrade replies says: the camera's progress
+    // values in order, then either its done report, a failure (a non-zero result
+    // word) or nothing yet. consumed counts the whole replies read; the bytes of
+    // a cut last reply stay for the next scan.
+    struct ReplyScan
+    {
+        int consumed = 0;
+        std::vector<int32_t> progress;
+        bool done = false;
+        int32_t failure = 0;
+    };
+    static ReplyScan ScanReplies(const uint8_t *data, int size);
+
     // Time limits; tests shorten them, 0 or less restores the default.
     static void SetWaitsForTest(int prepareMs, int doneMs);
 

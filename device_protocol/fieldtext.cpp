@@ -19,7 +19,7 @@ bool CFieldText::SetKeepLast(char *field, size_t width, const std::string &text)
     if (text.empty() || !field || width == 0)
         return false;
     const size_t room = width - 1;
-    const size_t length = std::min(std::strlen(text.c_str()), room);
+    const size_t length = CBaseParam::Utf8Prefix(text.c_str(), std::strlen(text.c_str()), room);
     std::memcpy(field, text.data(), length);
     std::memset(field + length, 0, room - length);
     return true;

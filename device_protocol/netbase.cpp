@@ -5,13 +5,15 @@
 #include "core_base/strutil.h"
 #include "core_base/tinyxml/hxml.h"
 #include "device_protocol/apptcpclient.h"
+#include "device_protocol/httpanswer.h"
 #include "device_protocol/sdkcontext.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QString>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -20,8 +22,8 @@ namespace NETSDK {
 
 namespace {
 
-const char kRequestFormat[] = "GET %s HTTP/1.1\r\nHost: %s:%d\r\nAccept: */*\r\ncache-control: no-cache\r\n"
-                              "content-type: multipart/form-data\r\n\r\n";
+const char kRequestHeaders[]
+    = "\r\nAccept: */*\r\ncache-control: no-cache\r\ncontent-type: multipart/form-data\r\n\r\n";
 const char kLoginPath[] = "/cgi/auth.cgi?act=auth&data=%s";
 const char kLogoutPath[] = "/cgi/auth.cgi?act=auth_logout&data=%s";
 const char kKeepAlivePath[] = "/cgi/auth.cgi?set=keep_alive&data=%s";
@@ -30,8 +32,6 @@ const char kAuthIdXml[] = "<?xml version='1.0'?><root><authid>%s</authid></root>
 
 constexpr size_t kPathLimit = 1024;
 constexpr size_t kAuthXmlLimit = 128;
-constexpr size_t kRequestLimit = 20480;
-constexpr size_t kKeepAliveRequestLimit = 8192;
 constexpr int kAuthAnswerSize = 1024;
 constexpr int kKeepAliveAnswerSize = 2048;
 constexpr int kAuthSendTimeoutMs = 500;
@@ -42,8 +42,9 @@ constexpr int kKeepAliveReadMs = 1000;
 constexpr int kLogoutReadMs = 300;
 constexpr int kFramedLoginWaitMs = 30000;
 constexpr int kFramedLoginReplySize = 316;
+constexpr int kReadChunk = 16384;
+constexpr int kFramedTailWaitMs = 200;
 constexpr int kHeartbeatWaitMs = 200;
-constexpr unsigned long kLoopSleepMs = 20;
 
 // Formats into out; false when the text (with its terminating zero) would not
 // fit in limit bytes, so that nothing cut is ever sent.
@@ -97,8 +98,11 @@ CNetBase::CNetBase(int protocolKind)
 
 CNetBase::~CNetBase()
 {
+    // A running keep-alive logs the session out as it ends: once is enough.
+    const bool threadLogsOut = isRunning() && m_run;
     CNetBase::StopKeepAlive();
-    LogoutByKind();
+    if (!threadLogsOut)
+        LogoutByKind();
     m_userValue = nullptr;
     {
         std::lock_guard<std::recursive_mutex> lock(m_requestLock);
@@ -242,11 +246,15 @@ int CNetBase::LoginHttp()
     std::string authId;
     int code = 0;
     const bool hasCode = ReadNumber(doc, "root/code", code);
-    if (ReadElement(doc, "root/authid", authId)) {
+    const bool hasAuthId = ReadElement(doc, "root/authid", authId);
+    if (hasAuthId)
         SetAuthId(authId);
-        return hasCode ? code : 0;
-    }
-    return hasCode ? code : NETSDK_ERR_FAILED;
+    // An accepted login must hand out a session: without one it failed.
+    if (hasCode && code != 0 && code != NSD_CODE_WEAK_PASSWORD)
+        return code;
+    if (!hasAuthId || authId.empty())
+        return NETSDK_ERR_FAILED;
+    return hasCode ? code : 0;
 }
 
 bool CNetBase::BuildAuthPath(const char *pathFormat, const char *xmlFormat, const std::string &value,
@@ -298,49 +306,86 @@ int CNetBase::AuthExchange(bool onKeepAliveChannel, const std::string &pathAndQu
 {
     const std::string host = Host();
     const uint16_t port = GetPort();
-    std::vector<char> answer(onKeepAliveChannel ? kKeepAliveAnswerSize : kAuthAnswerSize, 0);
-    int received = 0;
+    if (!FitsRequest(pathAndQuery))
+        return NETSDK_ERR_FAILED;
+    CHttpAnswer answer(onKeepAliveChannel ? kKeepAliveAnswerSize : kAuthAnswerSize);
+    int r = 0;
 
     if (onKeepAliveChannel) {
         // Only the keep-alive thread uses this channel; each step takes its lock.
-        int r = ConnectKeepAliveChannel(host.c_str(), port);
+        const QDeadlineTimer deadline(kKeepAliveConnectMs + kKeepAliveReadMs);
+        r = ConnectKeepAliveChannel(host.c_str(), port);
         if (r != 0)
             return r;
         r = SendKeepAliveGet(pathAndQuery.c_str(), static_cast<int>(pathAndQuery.size()), 1,
                              kAuthSendTimeoutMs);
-        if (r != 0) {
-            CloseKeepAliveChannel();
-            return r;
-        }
-        received = ReceiveOnKeepAliveChannel(answer.data(), static_cast<int>(answer.size()), 1,
-                                             readTimeoutMs > 0 ? readTimeoutMs : kKeepAliveReadMs);
+        if (r == 0)
+            r = ReceiveAnswer(answer, readTimeoutMs > 0 ? QDeadlineTimer(readTimeoutMs) : deadline, true);
         CloseKeepAliveChannel();
     } else {
         std::lock_guard<std::recursive_mutex> lock(m_requestLock);
-        int r = ConnectRequestChannel(host.c_str(), port);
+        const QDeadlineTimer deadline(ExchangeDeadline());
+        r = ConnectRequestChannel(host.c_str(), port);
         if (r != 0)
             return r;
         r = SendHttpGet(pathAndQuery.c_str(), static_cast<int>(pathAndQuery.size()), 1, kAuthSendTimeoutMs);
-        if (r != 0) {
-            CloseRequestChannel();
-            return r;
-        }
-        received = ReceiveOnRequestChannel(answer.data(), static_cast<int>(answer.size()), 1,
-                                           readTimeoutMs > 0 ? readTimeoutMs
-                                                             : CSdkContext::Instance().RequestTimeoutMs());
+        if (r == 0)
+            r = ReceiveAnswer(answer, readTimeoutMs > 0 ? QDeadlineTimer(readTimeoutMs) : deadline);
         CloseRequestChannel();
     }
-    if (received < 1)
-        return NETSDK_ERR_CONNECT;
-
-    const QByteArray text(answer.data(), received);
-    const int headerEnd = text.indexOf("\r\n\r\n");
-    if (headerEnd < 0)
-        return NETSDK_ERR_FAILED;
-    const QByteArray body = QByteArray::fromPercentEncoding(text.mid(headerEnd + 4));
-    if (!doc.Parse(body.constData(), 1))
+    if (r != 0)
+        return r;
+    const std::string body = answer.DecodedBody();
+    if (!doc.Parse(body.c_str(), 1))
         return NETSDK_ERR_FAILED;
     return 0;
+}
+
+int CNetBase::ExchangeDeadline()
+{
+    // The connect and the answer each have the request time-out.
+    return 2 * CSdkContext::Instance().RequestTimeoutMs();
+}
+
+bool CNetBase::FitsRequest(const std::string &pathAndQuery)
+{
+    // The host text is at most an IPv4 address, the port five digits.
+    static const size_t fixed = FormatRequest("", std::string(15, '0'), 65535).size();
+    return pathAndQuery.size() + fixed <= kRequestLimit;
+}
+
+int CNetBase::ReceiveAnswer(CHttpAnswer &answer, const QDeadlineTimer &deadline, bool onKeepAliveChannel)
+{
+    std::vector<char> chunk(static_cast<size_t>(kReadChunk));
+    for (;;) {
+        const qint64 left = deadline.remainingTime();
+        if (left == 0)
+            return NETSDK_ERR_CONNECT;
+        const int want = static_cast<int>(std::min(answer.Room(), chunk.size()));
+        // A silent camera costs one answer time-out; a trickling one the whole deadline.
+        const qint64 readMs
+            = onKeepAliveChannel ? kKeepAliveReadMs : CSdkContext::Instance().RequestTimeoutMs();
+        const int timeoutMs = static_cast<int>(left < 0 ? readMs : std::min(left, readMs));
+        const int n = onKeepAliveChannel ? ReceiveOnKeepAliveChannel(chunk.data(), want, 1, timeoutMs)
+                                         : ReceiveOnRequestChannel(chunk.data(), want, 1, timeoutMs);
+        CHttpAnswer::State state;
+        if (n > 0)
+            state = answer.Add(chunk.data(), static_cast<size_t>(n));
+        else if (n == -2 || answer.Size() == 0)
+            return NETSDK_ERR_CONNECT; // silent camera, time-out or closed at once
+        else
+            state = answer.Closed();
+        switch (state) {
+        case CHttpAnswer::State::Complete:
+            return 0;
+        case CHttpAnswer::State::Oversized:
+            return NETSDK_ERR_FAILED;
+        case CHttpAnswer::State::Broken:
+            return NETSDK_ERR_FAILED;
+        case CHttpAnswer::State::Partial:
+            break;
+        }
+    }
 }
 
 // ---- Channels ----
@@ -376,17 +421,13 @@ int CNetBase::ConnectChannel(CNetChannel *&channel, const char *host, uint16_t p
     return 0;
 }
 
-std::string CNetBase::FormatRequest(const char *pathAndQuery, const std::string &host, uint16_t port,
-                                    size_t limit)
+std::string CNetBase::FormatRequest(const char *pathAndQuery, const std::string &host, uint16_t port)
 {
-    std::string request;
-    if (!FormatLimited(request, limit, kRequestFormat, pathAndQuery, host.c_str(), static_cast<int>(port)))
-        request.clear();
-    return request;
+    return std::string("GET ") + pathAndQuery + " HTTP/1.1\r\nHost: " + host + ":" + std::to_string(port)
+        + kRequestHeaders;
 }
 
-int CNetBase::SendGetOn(CNetChannel *channel, const char *pathAndQuery, size_t limit, int tries,
-                        int timeoutMs)
+int CNetBase::SendGetOn(CNetChannel *channel, const char *pathAndQuery, int tries, int timeoutMs)
 {
     const std::string host = Host();
     const uint16_t port = GetPort();
@@ -396,8 +437,8 @@ int CNetBase::SendGetOn(CNetChannel *channel, const char *pathAndQuery, size_t l
         return NETSDK_ERR_FAILED;
     if (!channel)
         return NETSDK_ERR_FAILED;
-    const std::string request = FormatRequest(pathAndQuery, host, port, limit);
-    if (request.empty())
+    const std::string request = FormatRequest(pathAndQuery, host, port);
+    if (request.size() > kRequestLimit)
         return NETSDK_ERR_FAILED;
     const int r = channel->Send(request.data(), static_cast<int>(request.size()),
                                 static_cast<uint16_t>(std::max(tries, 1)), timeoutMs);
@@ -422,7 +463,7 @@ int CNetBase::SendHttpGet(const char *pathAndQuery, int length, int tries, int t
     std::lock_guard<std::recursive_mutex> lock(m_requestLock);
     if (length < 1 && pathAndQuery && *pathAndQuery)
         return NETSDK_ERR_FAILED;
-    return SendGetOn(m_requestChannel, pathAndQuery, kRequestLimit, tries, timeoutMs);
+    return SendGetOn(m_requestChannel, pathAndQuery, tries, timeoutMs);
 }
 
 int CNetBase::SendRequestData(const char *data, int length, int tries, int timeoutMs)
@@ -462,7 +503,7 @@ int CNetBase::SendKeepAliveGet(const char *pathAndQuery, int length, int tries, 
     std::lock_guard<std::mutex> lock(m_keepAliveLock);
     if (length < 1 && pathAndQuery && *pathAndQuery)
         return NETSDK_ERR_FAILED;
-    return SendGetOn(m_keepAliveChannel, pathAndQuery, kKeepAliveRequestLimit, tries, timeoutMs);
+    return SendGetOn(m_keepAliveChannel, pathAndQuery, tries, timeoutMs);
 }
 
 int CNetBase::ReceiveOnKeepAliveChannel(char *buffer, int length, int tries, int timeoutMs)
@@ -541,33 +582,56 @@ int CNetBase::LoginBinary()
     if (r < 1)
         return r;
 
-    // The reply header may arrive in pieces: read until it is whole, then the
-    // body it announces (bounded by the reply buffer), all within the login wait.
+    // The reply is the documented 316 bytes whatever its length field says;
+    // pieces are gathered within the login wait. A refusal ends at its header.
     char reply[kFramedLoginReplySize] = {};
     const int headerSize = static_cast<int>(sizeof(NSD_FRAME_HEADER));
+    const QDeadlineTimer deadline(kFramedLoginWaitMs);
     NSD_FRAME_HEADER got {};
+    int have = ReceiveFramedWhole(reply, headerSize, deadline);
+    if (have == headerSize) {
+        std::memcpy(&got, reply, sizeof(got));
+        if (got.result == 0)
+            have += ReceiveFramedWhole(reply + headerSize, kFramedLoginReplySize - headerSize, deadline);
+    }
+    if (have == kFramedLoginReplySize) {
+        // A reply announcing more than it is documented to carry: its tail is
+        // taken off the stream so the session's own replies start clean.
+        DrainFramed(static_cast<long long>(got.payloadLength) + headerSize - kFramedLoginReplySize);
+        return 0;
+    }
+    CloseRequestChannel();
+    return have >= headerSize && got.result != 0 ? got.result : NETSDK_ERR_CONNECT;
+}
+
+int CNetBase::ReceiveFramedWhole(void *buffer, int size, const QDeadlineTimer &deadline)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_requestLock);
+    char *into = static_cast<char *>(buffer);
     int have = 0;
-    int want = headerSize;
-    QElapsedTimer waited;
-    waited.start();
-    while (have < want) {
-        const int left = kFramedLoginWaitMs - static_cast<int>(waited.elapsed());
-        r = left > 0 ? ReceiveFramed(reply + have, want - have, 1, left) : -2;
+    while (have < size) {
+        const qint64 left = deadline.remainingTime();
+        if (left == 0)
+            break;
+        const int r = ReceiveFramed(into + have, size - have, 1,
+                                    static_cast<int>(left < 0 ? kFramedLoginWaitMs : left));
         if (r < 1)
             break;
         have += r;
-        if (want == headerSize && have >= headerSize) {
-            std::memcpy(&got, reply, sizeof(got));
-            want += static_cast<int>(
-                std::min<uint32_t>(got.payloadLength, kFramedLoginReplySize - headerSize));
-        }
     }
-    if (have >= headerSize && got.result == 0)
-        return 0;
-    CloseRequestChannel();
-    if (have >= headerSize)
-        return got.result;
-    return r < 1 ? r : -1;
+    return have;
+}
+
+void CNetBase::DrainFramed(long long count)
+{
+    char scrap[1024];
+    while (count > 0) {
+        const int r = ReceiveFramed(scrap, static_cast<int>(std::min<long long>(count, sizeof(scrap))), 1,
+                                    kFramedTailWaitMs);
+        if (r < 1)
+            return;
+        count -= r;
+    }
 }
 
 int CNetBase::ConnectAndLoginBinary()
@@ -586,15 +650,19 @@ int CNetBase::StartKeepAlive()
     // A loop that was asked to end but has not yet ended is waited for first.
     if (isRunning() && !m_run && QThread::currentThread() != this)
         wait();
-    m_run = true;
-    m_keepAliveTimer.start(CSdkContext::Instance().KeepAliveIntervalMs(), true);
+    {
+        std::lock_guard<std::mutex> lock(m_wakeLock);
+        m_run = true;
+        m_keepAliveTimer.start(CSdkContext::Instance().KeepAliveIntervalMs(), true);
+    }
+    m_wake.notify_all();
     start(QThread::InheritPriority);
     return 0;
 }
 
 int CNetBase::StopKeepAlive()
 {
-    m_run = false;
+    SetRun(false);
     m_keepAliveTimer.stop();
     if (QThread::currentThread() == this)
         return 0;
@@ -612,9 +680,45 @@ void CNetBase::run()
             KeepAliveTick();
             m_keepAliveTimer.refresh();
         }
-        QThread::msleep(kLoopSleepMs);
+        SleepUntilDue();
     }
     Disconnect();
+}
+
+void CNetBase::SleepUntilDue()
+{
+    std::unique_lock<std::mutex> lock(m_wakeLock);
+    const auto wake = [this] { return !m_run || m_keepAliveTimer.remainingMs() == 0; };
+    const qint64 due = m_keepAliveTimer.remainingMs();
+    if (due < 0)
+        m_wake.wait(lock, wake);
+    else
+        m_wake.wait_for(lock, std::chrono::milliseconds(due), wake);
+}
+
+void CNetBase::SetRun(bool run)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_wakeLock);
+        m_run = run;
+    }
+    m_wake.notify_all();
+}
+
+void CNetBase::ForceTick()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_wakeLock);
+        m_keepAliveTimer.force();
+    }
+    m_wake.notify_all();
+}
+
+void CNetBase::RequestNewLogin()
+{
+    // The next keep-alive tick comes at once; it meets the lost session and logs in again.
+    if (m_run)
+        ForceTick();
 }
 
 void CNetBase::RaiseKeepAliveEvent(int code)

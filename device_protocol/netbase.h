@@ -3,9 +3,11 @@
 #include "core_base/timeouttimer.h"
 #include "device_protocol/netsdk_def.h"
 
+#include <QDeadlineTimer>
 #include <QThread>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -17,6 +19,7 @@ class CHXml;
 namespace NETSDK {
 
 class CNetChannel;
+class CHttpAnswer;
 
 // Connection object behind every handle: one camera's address, account and
 // authentication id, its TCP channels, login, logout, the HTTP requests of the
@@ -46,8 +49,8 @@ public:
     CNetBase &operator=(const CNetBase &) = delete;
 
     // ---- Virtual operations of the sessions ----
-    // The keep-alive loop: a tick whenever the timer is due, checked every 20 ms;
-    // logs out by kind when asked to end.
+    // The keep-alive loop: a tick whenever the timer is due, sleeping in between
+    // until the next due time or a stop; logs out by kind when asked to end.
     void run() override;
     // Stores the account (all texts non-empty, port non-zero) and logs in by kind.
     virtual int Login(const char *host, uint16_t port, const char *user, const char *password,
@@ -84,6 +87,9 @@ public:
     int ReceiveFramed(void *buffer, int length, uint16_t tries, int timeoutMs);
     int SendHeartbeat();
     int LoginBinary();
+    // Reads framed bytes until size are in, the channel fails or the deadline
+    // passes; gives the number gathered.
+    int ReceiveFramedWhole(void *buffer, int size, const QDeadlineTimer &deadline);
     int ConnectAndLoginBinary();
 
     // ---- Keep-alive channel (keep-alive thread only) ----
@@ -108,15 +114,28 @@ public:
     void *UserValue() const { return m_userValue.load(); }
     std::recursive_mutex &RequestLock() { return m_requestLock; }
 
-    // The GET text of every request, or an empty text when it does not fit in
-    // limit bytes (terminating zero included).
-    static std::string FormatRequest(const char *pathAndQuery, const std::string &host, uint16_t port,
-                                     size_t limit);
+    // Reads one whole HTTP answer on the request channel (or the keep-alive
+    // channel) until the deadline: 0; NETSDK_ERR_CONNECT when nothing came or the
+    // time ran out; NETSDK_ERR_FAILED for an answer cut by the peer, without
+    // header end or larger than its buffer.
+    int ReceiveAnswer(CHttpAnswer &answer, const QDeadlineTimer &deadline, bool onKeepAliveChannel = false);
+
+    // The GET text of every request.
+    static std::string FormatRequest(const char *pathAndQuery, const std::string &host, uint16_t port);
+    // The largest request text sent: a longer one is refused before any connection opens.
+    static constexpr size_t kRequestLimit = 65536;
+    // True when the GET of pathAndQuery stays within kRequestLimit.
+    static bool FitsRequest(const std::string &pathAndQuery);
+    // Milliseconds one HTTP exchange may take from its connect to its last answer byte.
+    static int ExchangeDeadline();
 
 protected:
     std::string User() const;
     std::string Password() const;
     void SetAuthId(const std::string &authId);
+    // A request was answered with a lost session: a running keep-alive ticks at
+    // once and logs in again.
+    void RequestNewLogin();
     // Raises one keep-alive event with this object, its port and the user value.
     void RaiseKeepAliveEvent(int code);
 
@@ -137,7 +156,14 @@ private:
     // NETSDK_ERR_FAILED without an id or when it does not fit, nothing sent.
     int AuthIdExchange(const char *pathFormat, bool onKeepAliveChannel, MERZAN::CHXml &doc,
                        int readTimeoutMs = 0);
-    int SendGetOn(CNetChannel *channel, const char *pathAndQuery, size_t limit, int tries, int timeoutMs);
+    // Reads and drops up to count bytes of a framed reply, each piece within a short wait.
+    void DrainFramed(long long count);
+    int SendGetOn(CNetChannel *channel, const char *pathAndQuery, int tries, int timeoutMs);
+    // Sleeps the keep-alive thread until its timer is due or the loop is asked to end.
+    void SleepUntilDue();
+    // Changes the run flag or re-arms the timer and wakes the sleeping loop.
+    void SetRun(bool run);
+    void ForceTick();
     int ConnectChannel(CNetChannel *&channel, const char *host, uint16_t port, int timeoutMs);
     static void ReleaseChannel(CNetChannel *&channel);
 
@@ -156,6 +182,9 @@ private:
 
     std::atomic<bool> m_run { false };
     MERZAN::TimeoutTimer m_keepAliveTimer;
+    // The loop sleeps on m_wake; m_run and forced ticks change under m_wakeLock.
+    std::mutex m_wakeLock;
+    std::condition_variable m_wake;
     std::atomic<int> m_failureCount { 0 };
     std::atomic<void *> m_userValue { nullptr };
 

@@ -1,16 +1,19 @@
 #include "device_protocol/paramobj.h"
 
+#include "core_base/documentsfolder.h"
 #include "core_base/strutil.h"
 #include "core_base/tinyxml/hxml.h"
+#include "device_protocol/httpanswer.h"
 #include "device_protocol/paramability.h"
 #include "device_protocol/paramkindtable.h"
 #include "device_protocol/sdkcontext.h"
 #include "device_protocol/xmlwriter.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QProcessEnvironment>
+#include <QFileInfo>
 #include <QString>
 
 #include <ctime>
@@ -56,6 +59,23 @@ std::string Fitting(std::string text, size_t buffer)
     return text.size() < buffer ? text : std::string();
 }
 
+// "root/code" of an answer as a signed decimal; false when the answer has none.
+bool ReadCode(MERZAN::CHXml &doc, int *code)
+{
+    MERZAN::CHXmlElement *element = doc.SelectNode("root/code", nullptr, 0);
+    if (!element)
+        return false;
+    *code = MERZAN::StrToInt(MERZAN::CHXml::GetText(element), 10);
+    return true;
+}
+
+// The camera's code of a write answer; NETSDK_ERR_FAILED when it has none.
+int AnswerCode(MERZAN::CHXml &doc)
+{
+    int code = 0;
+    return ReadCode(doc, &code) ? code : NETSDK_ERR_FAILED;
+}
+
 // Owns a converter for the length of one request.
 using ConverterPtr = std::unique_ptr<CBaseParam>;
 
@@ -66,81 +86,39 @@ CParamObj::CParamObj()
 {
 }
 
-std::string CParamObj::UserFolder()
+int CParamObj::ReadAnswer(const QDeadlineTimer &deadline, size_t capacity, const AnswerHandler &onAnswer,
+                          bool *unparsed)
 {
-    const QString value = QProcessEnvironment::systemEnvironment().value(QStringLiteral("PUBLIC"));
-    const QString documents = value.isEmpty() ? QString() : QDir(value).filePath(QStringLiteral("Documents"));
-    return (documents + QStringLiteral("/Velmora")).toStdString();
-}
-
-int CParamObj::ReadRounds(const AnswerHandler &onAnswer, bool *unparsed)
-{
-    *unparsed = false;
-    const int timeoutMs = CSdkContext::Instance().RequestTimeoutMs();
-    std::vector<char> buffer(kAnswerBuffer, 0);
-    int fill = 0;
-    for (int round = 0; round < kReadRounds; ++round) {
-        const int n = ReceiveOnRequestChannel(buffer.data() + fill, kAnswerBuffer - fill, 1, timeoutMs);
-        if (n < 1)
-            return NETSDK_ERR_CONNECT;
-        fill += n;
-        const std::string text(buffer.data(), static_cast<size_t>(fill));
-        const size_t headerEnd = text.find("\r\n\r\n");
-        if (headerEnd == std::string::npos)
-            return NETSDK_ERR_FAILED;
-        const std::string body = Utf8Body(text.substr(headerEnd + 4));
-        MERZAN::CHXml doc;
-        if (doc.Parse(body.c_str(), 1))
-            return onAnswer(doc, body);
-        // Not complete yet: read on, unless the buffer is full.
-        if (fill >= kAnswerBuffer)
-            return NETSDK_ERR_FAILED;
+    if (unparsed)
+        *unparsed = false;
+    CHttpAnswer answer(capacity);
+    const int r = ReceiveAnswer(answer, deadline);
+    if (r != 0)
+        return r;
+    const std::string body = Utf8Body(answer.Body());
+    MERZAN::CHXml doc;
+    if (!doc.Parse(body.c_str(), 1)) {
+        if (unparsed)
+            *unparsed = true;
+        return NETSDK_ERR_FAILED;
     }
-    *unparsed = true;
-    return NETSDK_ERR_FAILED;
+    return onAnswer(doc, body);
 }
 
-int CParamObj::ReadExchange(const std::string &pathAndQuery, const AnswerHandler &onAnswer)
+int CParamObj::Exchange(const std::string &pathAndQuery, size_t capacity, const AnswerHandler &onAnswer)
 {
+    if (!FitsRequest(pathAndQuery))
+        return NETSDK_ERR_FAILED;
     std::lock_guard<std::recursive_mutex> lock(RequestLock());
+    const QDeadlineTimer deadline(ExchangeDeadline());
     int r = ConnectRequestChannel(Host().c_str(), GetPort());
     if (r != 0)
         return r;
     r = SendHttpGet(pathAndQuery.c_str(), static_cast<int>(pathAndQuery.size()), kSendTries, kSendTimeoutMs);
-    if (r == 0) {
-        bool unparsed = false;
-        r = ReadRounds(onAnswer, &unparsed);
-    }
+    if (r == 0)
+        r = ReadAnswer(deadline, capacity, onAnswer, nullptr);
     CloseRequestChannel();
     return r;
-}
-
-int CParamObj::WriteExchange(const std::string &pathAndQuery, const AnswerHandler &onAnswer)
-{
-    std::lock_guard<std::recursive_mutex> lock(RequestLock());
-    int r = ConnectRequestChannel(Host().c_str(), GetPort());
-    if (r != 0)
-        return r;
-    r = SendHttpGet(pathAndQuery.c_str(), static_cast<int>(pathAndQuery.size()), kSendTries, kSendTimeoutMs);
-    if (r != 0) {
-        CloseRequestChannel();
-        return r;
-    }
-    std::vector<char> buffer(kWriteAnswerBuffer, 0);
-    const int n = ReceiveOnRequestChannel(buffer.data(), kWriteAnswerBuffer, 1,
-                                          CSdkContext::Instance().RequestTimeoutMs());
-    CloseRequestChannel();
-    if (n < 1)
-        return NETSDK_ERR_CONNECT;
-    const std::string text(buffer.data(), static_cast<size_t>(n));
-    const size_t headerEnd = text.find("\r\n\r\n");
-    if (headerEnd == std::string::npos)
-        return NETSDK_ERR_FAILED;
-    const std::string body = Utf8Body(text.substr(headerEnd + 4));
-    MERZAN::CHXml doc;
-    if (!doc.Parse(body.c_str(), 1))
-        return NETSDK_ERR_FAILED;
-    return onAnswer(doc, body);
 }
 
 int CParamObj::GetParam(int kind, void *record, int channel, int sub)
@@ -168,21 +146,19 @@ int CParamObj::GetParam(int kind, void *record, int channel, int sub)
     ConverterPtr converter(entry->create());
     if (!converter)
         return NETSDK_ERR_EXCEPTION;
-    return ReadExchange(path, [&](MERZAN::CHXml &doc, const std::string &) {
+    return Exchange(path, kAnswerBuffer, [&](MERZAN::CHXml &doc, const std::string &) {
+        // A refused read leaves the record alone; "not supported" is the converters' to judge.
+        int code = 0;
+        if (ReadCode(doc, &code) && code != 0 && code != NSD_CODE_NO_SUCH_OPTION) {
+            if (code == NSD_CODE_AUTH_FAILED)
+                RequestNewLogin();
+            return code;
+        }
         return converter->Parse(&doc, record, channel, sub, 0);
     });
 }
 
 namespace {
-
-// The camera's code of a write answer: "root/code" as a signed decimal.
-int AnswerCode(MERZAN::CHXml &doc)
-{
-    MERZAN::CHXmlElement *code = doc.SelectNode("root/code", nullptr, 0);
-    if (!code)
-        return NETSDK_ERR_FAILED;
-    return MERZAN::StrToInt(MERZAN::CHXml::GetText(code), 10);
-}
 
 // The request XML of a record, percent-encoded into "<path>&auth=<id>&data=<xml>".
 int BuildWritePath(const ParamKindEntry &entry, const char *setPath, const void *record, int channel, int sub,
@@ -197,15 +173,14 @@ int BuildWritePath(const ParamKindEntry &entry, const char *setPath, const void 
     if (r != 0)
         return r;
     *path = CParamObj::WritePath(setPath, authId, xml);
-    return path->empty() ? NETSDK_ERR_FAILED : 0;
+    return 0;
 }
 
 } // namespace
 
 std::string CParamObj::WritePath(const char *setPath, const std::string &authId, const std::string &xml)
 {
-    return Fitting(std::string(setPath) + "&auth=" + authId + "&data=" + PercentEncoded(xml),
-                   kWritePathBuffer);
+    return std::string(setPath) + "&auth=" + authId + "&data=" + PercentEncoded(xml);
 }
 
 int CParamObj::SetParam(int kind, const void *record, int channel, int sub)
@@ -219,7 +194,8 @@ int CParamObj::SetParam(int kind, const void *record, int channel, int sub)
     const int r = BuildWritePath(*entry, entry->setPath, record, channel, sub, AuthId(), &path);
     if (r != 0)
         return r;
-    return WriteExchange(path, [](MERZAN::CHXml &doc, const std::string &) { return AnswerCode(doc); });
+    return Exchange(path, kWriteAnswerBuffer,
+                    [](MERZAN::CHXml &doc, const std::string &) { return AnswerCode(doc); });
 }
 
 int CParamObj::CheckParam(int kind, const void *record, int channel, int sub, int *describe)
@@ -233,7 +209,7 @@ int CParamObj::CheckParam(int kind, const void *record, int channel, int sub, in
     const int r = BuildWritePath(*entry, kCheckParamPath, record, channel, sub, AuthId(), &path);
     if (r != 0)
         return r;
-    return WriteExchange(path, [describe](MERZAN::CHXml &doc, const std::string &) {
+    return Exchange(path, kWriteAnswerBuffer, [describe](MERZAN::CHXml &doc, const std::string &) {
         MERZAN::CHXmlElement *verdict = doc.SelectNode("root/describe", nullptr, 0);
         if (verdict && describe)
             *describe = static_cast<int>(MERZAN::StrToUInt(MERZAN::CHXml::GetText(verdict), 10));
@@ -268,15 +244,15 @@ int CParamObj::GetAbility(const NSD_ABILITY_REQUEST *request, void *out, int out
         return NETSDK_ERR_FAILED;
 
     CParamAbility converter;
-    return ReadExchange(path, [&](MERZAN::CHXml &doc, const std::string &) {
+    return Exchange(path, kAnswerBuffer, [&](MERZAN::CHXml &doc, const std::string &) {
         return converter.ParseAbility(&doc, out, outSize, request);
     });
 }
 
-void CParamObj::WriteExportFile(int kind, const char *file, MERZAN::CHXml &doc, const std::string &body)
+int CParamObj::WriteExportFile(int kind, const char *file, MERZAN::CHXml &doc, const std::string &body)
 {
     if (!file || !*file)
-        return;
+        return 0; // fetched, but kept in no file
     std::string content;
     if (kind == kDeviceInfoKind) {
         content = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<sysinfo name='"
@@ -297,11 +273,19 @@ void CParamObj::WriteExportFile(int kind, const char *file, MERZAN::CHXml &doc, 
     } else {
         content = body;
     }
-    QFile out(QString::fromStdString(UserFolder() + "/devConfigFile/" + file));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return; // missing folder: skipped
-    out.write(content.data(), static_cast<qint64>(content.size()));
-    out.close();
+    const QString path = ExportFolder() + QStringLiteral("/") + QString::fromUtf8(file);
+    QFile out(path);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())
+        || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return NETSDK_ERR_FAILED;
+    const bool written = out.write(content.data(), static_cast<qint64>(content.size()))
+        == static_cast<qint64>(content.size());
+    return written && out.flush() ? 0 : NETSDK_ERR_FAILED;
+}
+
+QString CParamObj::ExportFolder()
+{
+    return MERZAN::UserDataFolder() + QStringLiteral("/devConfigFile");
 }
 
 int CParamObj::ExportParam(const int *kinds, int count, int, int)
@@ -329,12 +313,13 @@ int CParamObj::ExportParam(const int *kinds, int count, int, int)
             return r;
         }
         bool unparsed = false;
-        r = ReadRounds(
+        r = ReadAnswer(
+            QDeadlineTimer(CSdkContext::Instance().RequestTimeoutMs()), kAnswerBuffer,
             [&](MERZAN::CHXml &doc, const std::string &body) {
-                WriteExportFile(entry->kind, entry->exportFile, doc, body);
-                return 0;
+                return WriteExportFile(entry->kind, entry->exportFile, doc, body);
             },
             &unparsed);
+        // An answer that is no XML skips its kind; anything else ends the export.
         if (r != 0 && !unparsed) {
             CloseRequestChannel();
             return r;

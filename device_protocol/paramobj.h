@@ -2,6 +2,8 @@
 
 #include "device_protocol/netbase.h"
 
+#include <QString>
+
 #include <functional>
 #include <string>
 
@@ -33,36 +35,31 @@ public:
     // -1) and writes their export files; 0 or the failure that ended the export.
     int ExportParam(const int *kinds, int count, int reserved1, int reserved2);
 
-    // "<setPath>&auth=<id>&data=<percent-encoded xml>", or an empty text when it
-    // does not fit the write buffer with its terminating zero: such a write is
-    // refused rather than sent cut.
+    // "<setPath>&auth=<id>&data=<percent-encoded xml>". A request whose text
+    // would exceed kRequestLimit is refused before anything is sent.
     static std::string WritePath(const char *setPath, const std::string &authId, const std::string &xml);
 
-    // The per-user folder of the export files: "<PUBLIC>/Documents/Velmora"; the
-    // environment variable PUBLIC is read at each call.
-    static std::string UserFolder();
+    // Where the export files go: "<per-user folder>/devConfigFile"; read at each call.
+    static QString ExportFolder();
 
-    // Answers are read in up to this many rounds into a buffer of this size.
-    static constexpr int kReadRounds = 10;
+    // Largest answers taken: reads, abilities and exports; writes and checks.
     static constexpr int kAnswerBuffer = 24576;
-    static constexpr int kReadPathBuffer = 1024;
-    static constexpr int kWritePathBuffer = 24576;
     static constexpr int kWriteAnswerBuffer = 2048;
+    static constexpr int kReadPathBuffer = 1024;
 
 private:
     // Called with each parsed answer body; its result ends the read.
     using AnswerHandler = std::function<int(MERZAN::CHXml &doc, const std::string &body)>;
 
-    // Connects, sends the GET of pathAndQuery, reads the answer in rounds, closes.
-    int ReadExchange(const std::string &pathAndQuery, const AnswerHandler &onAnswer);
-    // Connects, sends the GET, reads one answer of at most 2048 bytes, closes;
-    // the parsed answer goes to onAnswer.
-    int WriteExchange(const std::string &pathAndQuery, const AnswerHandler &onAnswer);
-    // Reads one answer on the open request channel in rounds, parsing the body
-    // after each round; *unparsed is set when ten rounds gave no parsable body.
-    int ReadRounds(const AnswerHandler &onAnswer, bool *unparsed);
-    // Writes the export file of one kind from its parsed answer.
-    void WriteExportFile(int kind, const char *file, MERZAN::CHXml &doc, const std::string &body);
+    // Connects, sends the GET of pathAndQuery, reads the whole answer (at most
+    // capacity bytes) within one deadline, closes; the parsed answer goes to onAnswer.
+    int Exchange(const std::string &pathAndQuery, size_t capacity, const AnswerHandler &onAnswer);
+    // Reads one whole answer on the open request channel and parses its body;
+    // *unparsed is set when the body is no XML.
+    int ReadAnswer(const QDeadlineTimer &deadline, size_t capacity, const AnswerHandler &onAnswer,
+                   bool *unparsed);
+    // Writes the export file of one kind from its parsed answer; 0 or a failure.
+    int WriteExportFile(int kind, const char *file, MERZAN::CHXml &doc, const std::string &body);
 };
 
 } // namespace NETSDK

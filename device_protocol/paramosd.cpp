@@ -56,17 +56,6 @@ std::string ElementText(const MERZAN::CHXmlElement *element)
 
 } // namespace
 
-size_t CParamOsd::Utf8Prefix(const char *text, size_t length, size_t limit)
-{
-    if (!text || length <= limit)
-        return text ? length : 0;
-    size_t keep = limit;
-    // Back off while the first byte left out continues a sequence.
-    while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80)
-        --keep;
-    return keep;
-}
-
 int CParamOsd::Parse(MERZAN::CHXml *doc, void *record, int channel, int, int)
 {
     if (!record || !doc)
@@ -90,7 +79,7 @@ int CParamOsd::Parse(MERZAN::CHXml *doc, void *record, int channel, int, int)
             char *field = reinterpret_cast<char *>(bytes + item.text);
             const size_t keep = Utf8Prefix(text.data(), text.size(), kTextWidth - 1);
             std::memcpy(field, text.data(), keep);
-            field[keep] = '\0';
+            std::memset(field + keep, 0, kTextWidth - keep);
         }
     }
     return 0;

@@ -65,10 +65,6 @@ class CParamOsd : public CBaseParam
 public:
     int Parse(MERZAN::CHXml *doc, void *record, int channel, int sub, int reserved) override;
     int Build(const void *record, std::string *xml, int channel, int sub) override;
-
-    // How many bytes of text (length bytes) to keep within limit bytes without
-    // splitting a UTF-8 sequence.
-    static size_t Utf8Prefix(const char *text, size_t length, size_t limit);
 };
 
 } // namespace NETSDK

@@ -24,7 +24,10 @@ int IndexOf(const std::string &text, int size)
 std::string CParamRTMP::JoinAddress(const std::string &server, int port, const std::string &app,
                                     const std::string &stream)
 {
-    return "rtmp://" + server + ":" + std::to_string(port) + "/" + app + "/" + stream;
+    // An IPv6 literal is bracketed so that its colons stay apart from the port's.
+    const bool bracket = server.find(':') != std::string::npos && server.front() != '[';
+    return "rtmp://" + (bracket ? "[" + server + "]" : server) + ":" + std::to_string(port) + "/" + app + "/"
+        + stream;
 }
 
 std::vector<std::string> CParamRTMP::Split(const std::string &text, char delimiter)
@@ -47,22 +50,36 @@ CParamRTMP::Address CParamRTMP::SplitAddress(const std::string &url)
     Address address;
     if (url.size() < kPrefixLength)
         return address;
-    const std::vector<std::string> pieces = Split(url.substr(kPrefixLength), '/');
-    if (pieces.size() != 3)
+    // host[:port] / application / stream id, where the stream id may hold "/" itself.
+    const std::string rest = url.substr(kPrefixLength);
+    const size_t appAt = rest.find('/');
+    const size_t streamAt = appAt == std::string::npos ? appAt : rest.find('/', appAt + 1);
+    if (streamAt == std::string::npos)
         return address;
-    const std::vector<std::string> host = Split(pieces[0], ':');
-    if (host.size() == 2) {
-        address.server = host[0];
-        size_t digits = 0;
-        while (digits < host[1].size() && std::isdigit(static_cast<unsigned char>(host[1][digits])))
-            ++digits;
-        address.port = digits ? ToUInt(host[1].substr(0, digits), 10) : 0;
+    const std::string host = rest.substr(0, appAt);
+    address.app = rest.substr(appAt + 1, streamAt - appAt - 1);
+    address.stream = rest.substr(streamAt + 1);
+
+    // A bracketed IPv6 literal, else the last ':' divides server and port.
+    size_t colon = std::string::npos;
+    if (!host.empty() && host[0] == '[' && host.find(']') != std::string::npos) {
+        const size_t close = host.find(']');
+        address.server = host.substr(1, close - 1);
+        if (close + 1 < host.size() && host[close + 1] == ':')
+            colon = close + 1;
     } else {
-        address.server = pieces[0];
-        address.port = kDefaultPort;
+        colon = host.rfind(':');
+        address.server = host.substr(0, colon);
     }
-    address.app = pieces[1];
-    address.stream = pieces[2];
+    if (colon == std::string::npos) {
+        address.port = kDefaultPort;
+        return address;
+    }
+    const std::string portText = host.substr(colon + 1);
+    size_t digits = 0;
+    while (digits < portText.size() && std::isdigit(static_cast<unsigned char>(portText[digits])))
+        ++digits;
+    address.port = digits ? ToUInt(portText.substr(0, digits), 10) : 0;
     return address;
 }
 

@@ -50,12 +50,13 @@ public:
         std::string app;
         std::string stream;
     };
-    // "rtmp://%s:%d/%s/%s".
+    // "rtmp://%s:%d/%s/%s"; a server holding ':' (IPv6) is written in brackets.
     static std::string JoinAddress(const std::string &server, int port, const std::string &app,
                                    const std::string &stream);
     // The pieces of an address: empty pieces and port 0 unless the text after its
-    // 7-character prefix splits into exactly three pieces at "/"; a server without
-    // ":port" gets port 1935.
+    // 7-character prefix has a host, an application and a stream id (everything
+    // after the application, "/" included). The host splits at a bracketed IPv6
+    // literal or its last ':'; a server without ":port" gets port 1935.
     static Address SplitAddress(const std::string &url);
     // The pieces between every occurrence of the delimiter (an empty piece between
     // two adjacent delimiters and after a trailing one).

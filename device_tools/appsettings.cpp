@@ -1,5 +1,7 @@
 #include "device_tools/appsettings.h"
 
+#include "core_base/documentsfolder.h"
+
 #include "device_tools/keychainstore.h"
 
 #include <QCoreApplication>
@@ -424,20 +426,12 @@ void AppSettings::Save()
 
 QString AppSettings::DocumentsPath()
 {
-    const QString pub = qEnvironmentVariable("PUBLIC");
-    if (!pub.isEmpty())
-        return QDir(pub).filePath(QStringLiteral("Documents"));
-    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (docs.isEmpty() || QDir(docs).isRoot())
-        docs = QDir::home().filePath(QStringLiteral("Documents"));
-    if (QDir::home().isRoot() && QFileInfo(docs).dir().isRoot())
-        docs = QDir::temp().filePath(QStringLiteral("Documents"));
-    return QDir::cleanPath(docs);
+    return MERZAN::DocumentsFolder();
 }
 
 QString AppSettings::UserFolder()
 {
-    return DocumentsPath() + QStringLiteral("/Velmora");
+    return MERZAN::UserDataFolder();
 }
 
 bool AppSettings::MakePrivateFolder(const QString &path)

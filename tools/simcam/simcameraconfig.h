@@ -79,6 +79,7 @@ struct SimCameraConfig
     // Firmware upload on the upload port.
     SimFramedReply uploadLoginReply = SimFramedReply::Accept;
     int uploadRefuseCode = 532227;
+    int uploadLoginLengthField = -1; // length the login reply announces; -1: its true 292 bytes
     SimPrepareReply prepareReply = SimPrepareReply::Prepare;
     QList<int> upgradeProgress = { 30, 60, 100 };
     bool progressTwoInOneSend = true; // the first two progress records leave in one send

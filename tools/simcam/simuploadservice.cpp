@@ -116,11 +116,12 @@ bool SimUploadService::login(SimConnection &connection, const SimCameraConfig &c
     }
 
     SimFrameHeader reply;
-    reply.length = kLoginReplySize - SimFrameHeader::kSize;
+    const int bodySize = kLoginReplySize - SimFrameHeader::kSize;
+    reply.length = config.uploadLoginLengthField < 0 ? bodySize : config.uploadLoginLengthField;
     reply.command = kLogin;
     reply.result = result;
     QByteArray bytes = reply.encode();
-    bytes.append(int(reply.length), '\0');
+    bytes.append(bodySize, '\0');
     if (!connection.sendAll(bytes))
         return false;
     if (result != 0) {

@@ -179,3 +179,27 @@ TEST(Timer, AtomicCountsAcrossThreads)
         t.join();
     EXPECT_EQ(counter.value(), 80000);
 }
+
+// What a sleeping keep-alive waits for: the time left agrees with the due check.
+TEST(Timer, RemainingTimeUntilDue)
+{
+    qint64 clock = 5000;
+    MERZAN::TimeoutTimer timer([&clock] { return clock; });
+    EXPECT_EQ(timer.remainingMs(), -1); // not started
+    timer.start(3000, true);
+    EXPECT_EQ(timer.remainingMs(), 0); // forced, and the look does not consume it
+    EXPECT_TRUE(timer.isTimeout());
+    EXPECT_EQ(timer.remainingMs(), 3001);
+    clock += 3000;
+    EXPECT_EQ(timer.remainingMs(), 1);
+    EXPECT_FALSE(timer.isTimeout());
+    clock += 1;
+    EXPECT_EQ(timer.remainingMs(), 0);
+    EXPECT_TRUE(timer.isTimeout());
+    clock -= 10000; // set back: one interval at most
+    EXPECT_EQ(timer.remainingMs(), 3000);
+    timer.start(-1);
+    EXPECT_EQ(timer.remainingMs(), -1);
+    timer.force();
+    EXPECT_EQ(timer.remainingMs(), 0);
+}

@@ -87,7 +87,7 @@ TEST_F(TalkSession, SilentCameraFailsAfterTheRequestTimeOut)
 {
     camera->updateConfig([](SimCameraConfig &c) { c.talkReply = SimFramedReply::Silent; });
     NSD_HANDLE handle = nullptr;
-    EXPECT_EQ(Open(&handle), NETSDK_ERR_NOT_SUPPORTED);
+    EXPECT_EQ(Open(&handle), NETSDK_ERR_CONNECT);
     EXPECT_EQ(handle, nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <thread>
 
 namespace {
@@ -201,4 +202,20 @@ TEST_F(UploadSession, AbortEndsTheWaitForTheCamerasReportAndLaterUploads)
     EXPECT_EQ(result, NETSDK_ERR_UPLOAD);
     EXPECT_EQ(NETSDK_Upload(handle, path.c_str(), &m_user), NETSDK_ERR_UPLOAD);
     EXPECT_EQ(Commands(), QList<int> { 704 });
+}
+
+// The login reply is read at its documented 316 bytes whatever length its header
+// announces, so the upload's own replies start clean after it.
+TEST_F(UploadSession, LoginReplyLengthFieldDoesNotMatter)
+{
+    const std::string path = Package(QStringLiteral("fw.dev"), 200000);
+    for (int announced : { 0, 292, 316 }) {
+        SCOPED_TRACE(announced);
+        camera->updateConfig([announced](SimCameraConfig &c) { c.uploadLoginLengthField = announced; });
+        ASSERT_EQ(Upload(path), 0);
+        const std::vector<std::pair<int, int>> stages = Stages();
+        ASSERT_FALSE(stages.empty());
+        EXPECT_EQ(stages.back(), std::make_pair(0, 0));
+        EXPECT_NE(std::find(stages.begin(), stages.end(), std::make_pair(2, 100)), stages.end());
+    }
 }

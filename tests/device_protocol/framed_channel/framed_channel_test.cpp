@@ -47,6 +47,14 @@ std::string LoginReply(int32_t result)
     return Frame(NSD_FRAME_LOGIN, result, std::string(292, '\x5a'));
 }
 
+// The documented 316-byte reply whose header announces another length.
+std::string LoginReplyAnnouncing(uint32_t length)
+{
+    std::string reply = LoginReply(0);
+    std::memcpy(&reply[4], &length, sizeof(length));
+    return reply;
+}
+
 // A framed session object (the upload kind logs in with the framed login and one heartbeat).
 class FramedSession : public CNetBase
 {
@@ -155,17 +163,26 @@ const std::string kAccepted = LoginReply(0);
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, FramedLoginReply,
-    ::testing::Values(LoginReplyCase { "accepted", { kAccepted }, false, 0, true },
-                      LoginReplyCase { "refused", { LoginReply(532227) }, false, 532227, false },
-                      LoginReplyCase {
-                          "header_in_pieces",
-                          { kAccepted.substr(0, 10), kAccepted.substr(10, 10), kAccepted.substr(20) },
-                          false,
-                          0,
-                          true },
-                      LoginReplyCase { "header_only", { Frame(NSD_FRAME_LOGIN, 0) }, false, 0, true },
-                      LoginReplyCase { "closed_without_reply", {}, true, -1, false },
-                      LoginReplyCase { "short_reply_then_close", { std::string(8, '\0') }, true, -1, false }),
+    ::testing::Values(
+        LoginReplyCase { "accepted", { kAccepted }, false, 0, true },
+        LoginReplyCase { "refused", { LoginReply(532227) }, false, 532227, false },
+        LoginReplyCase { "header_in_pieces",
+                         { kAccepted.substr(0, 10), kAccepted.substr(10, 10), kAccepted.substr(20) },
+                         false,
+                         0,
+                         true },
+        // The documented size is read whatever the header announces.
+        LoginReplyCase { "announcing_0", { LoginReplyAnnouncing(0) }, false, 0, true },
+        LoginReplyCase { "announcing_316", { LoginReplyAnnouncing(316) }, false, 0, true },
+        LoginReplyCase { "announcing_more_and_sending_it",
+                         { LoginReplyAnnouncing(300), std::string(8, '\x5a') },
+                         false,
+                         0,
+                         true },
+        LoginReplyCase { "header_only", { Frame(NSD_FRAME_LOGIN, 0) }, true, NETSDK_ERR_CONNECT, false },
+        LoginReplyCase { "closed_without_reply", {}, true, NETSDK_ERR_CONNECT, false },
+        LoginReplyCase {
+            "short_reply_then_close", { std::string(8, '\0') }, true, NETSDK_ERR_CONNECT, false }),
     [](const ::testing::TestParamInfo<LoginReplyCase> &info) { return std::string(info.param.name); });
 
 TEST(FramedChannel, AccountFieldsStayWithinTheirWidths)

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -215,6 +216,8 @@ TEST_F(NetbaseKeepAlive, ThreadTicksAndLogsOutWhenStopped)
     EXPECT_EQ(session.UserValue(), nullptr);
 }
 
+// Between ticks the loop sleeps until its next due time: a second start and a
+// stop wake it at once instead of after the ten minutes its timer has left.
 TEST_F(NetbaseKeepAlive, SecondStartReArmsTheTimer)
 {
     CSdkContext::Instance().SetKeepAliveIntervalForTest(600000);
@@ -225,8 +228,11 @@ TEST_F(NetbaseKeepAlive, SecondStartReArmsTheTimer)
     ASSERT_TRUE(EventLog::instance().waitFor(NSD_EVENT_ONLINE, 1));
     session.StartKeepAlive(); // no second thread; the next tick comes at once
     ASSERT_TRUE(EventLog::instance().waitFor(NSD_EVENT_ONLINE, 2));
-    session.StopKeepAlive();
+    std::future<int> stopped = std::async(std::launch::async, [&] { return session.StopKeepAlive(); });
+    ASSERT_EQ(stopped.wait_for(std::chrono::milliseconds(kWaitMs)), std::future_status::ready);
+    EXPECT_EQ(stopped.get(), 0);
     EXPECT_EQ(camera.count(AuthKind::KeepAlive), 2);
+    EXPECT_EQ(camera.count(AuthKind::Logout), 1);
 }
 
 TEST_F(NetbaseKeepAlive, StopWhileACallbackRuns)

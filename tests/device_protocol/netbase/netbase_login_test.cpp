@@ -103,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
         LoginAnswerCase { "authid_without_code", Reply(nullptr, "A1"), 0, "A1" },
         LoginAnswerCase { "authid_with_code_0", Reply("0", "A1"), 0, "A1" },
         LoginAnswerCase { "weak_password_keeps_id", Reply("532379", "A1"), NSD_CODE_WEAK_PASSWORD, "A1" },
-        LoginAnswerCase { "empty_authid_replaces", Reply("0", ""), 0, "" },
+        // An accepted login without a session is a failed one.
+        LoginAnswerCase { "empty_authid_fails", Reply("0", ""), NETSDK_ERR_FAILED, "" },
+        LoginAnswerCase { "code_0_without_authid_fails", Reply("0"), NETSDK_ERR_FAILED, "OLD" },
         LoginAnswerCase { "refused_without_authid", Reply("532227"), NSD_CODE_AUTH_FAILED, "OLD" },
         LoginAnswerCase { "neither_code_nor_authid", Reply(nullptr), NETSDK_ERR_FAILED, "OLD" },
         LoginAnswerCase { "not_xml", Answer { HttpAnswer("no xml here") }, NETSDK_ERR_FAILED, "OLD" },

@@ -1,4 +1,5 @@
 #include "device_protocol/baseparam.h"
+#include "device_protocol/fieldtext.h"
 #include "device_protocol/paramface.h"
 #include "device_protocol/paramperimeter.h"
 #include "device_protocol/xmlwriter.h"
@@ -288,5 +289,36 @@ TEST(ConverterBase, NoSuchOptionEndsDetectionReads)
         MERZAN::CHXml doc;
         ASSERT_TRUE(doc.Parse("<root><code>0</code></root>", 1));
         EXPECT_EQ(converter->Parse(&doc, nullptr, 0, 0, 0), NETSDK_ERR_FAILED);
+    }
+}
+
+// Texts cut to a field keep whole UTF-8 characters and leave nothing old behind.
+TEST(ReadValues, TextsAreCutOnACharacterBoundary)
+{
+    const std::string euro = "\xE2\x82\xAC"; // three bytes
+    const struct
+    {
+        std::string text;
+        std::string kept; // in a field of 8 bytes: at most 7
+    } cases[] = {
+        { "abcdefg", "abcdefg" },
+        { "abcdefgh", "abcdefg" },
+        { "abcde" + euro, "abcde" },
+        { "abcd" + euro, "abcd" + euro },
+        { euro + euro + euro, euro + euro },
+        { "a\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", "a\xC3\xA9\xC3\xA9\xC3\xA9" },
+    };
+    for (const auto &c : cases) {
+        char field[8];
+        std::memset(field, 'x', sizeof(field));
+        NETSDK::CBaseParam::CopyText(field, sizeof(field), c.text);
+        EXPECT_EQ(std::string(field), c.kept) << c.text;
+        EXPECT_EQ(std::string(field + c.kept.size(), sizeof(field) - c.kept.size()),
+                  std::string(sizeof(field) - c.kept.size(), '\0'))
+            << c.text;
+        std::memset(field, 'x', sizeof(field));
+        EXPECT_TRUE(NETSDK::CFieldText::SetKeepLast(field, sizeof(field), c.text));
+        EXPECT_EQ(std::string(field, c.kept.size()), c.kept) << c.text;
+        EXPECT_EQ(field[7], 'x');
     }
 }

@@ -7,6 +7,7 @@
 #include "tests/device_protocol/param_object/paramcamera.h"
 #include "tests/device_protocol/param_support/paramtest.h"
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -191,4 +192,31 @@ TEST_F(EventRoundTrip, ChannelsOfOneKindStayApart)
     ASSERT_EQ(session->GetParam(NSD_PARAM_MOTION, &motion, 5, 0), 0);
     EXPECT_EQ(+motion.on, 0x33);
     EXPECT_EQ(+motion.block.cell[0], 0x33);
+}
+
+// Eight schemes of seven scheduled days each: the largest scheme request there is.
+TEST_F(EventRoundTrip, FullSchemeRecordIsWrittenAndReadBack)
+{
+    auto record = std::make_unique<NSD_SCHEME_CFG_S>();
+    std::memset(record.get(), 0, sizeof(*record));
+    for (int i = 0; i < NSD_SCHEME_COUNT; ++i) {
+        NSD_SCHEME_S &s = record->scheme[i];
+        s.on = 1;
+        EditEvent(&s.schedule, &s.link);
+        std::snprintf(s.name, sizeof(s.name), "Scheme <%d> & co", i);
+    }
+    ASSERT_EQ(session->SetParam(NSD_PARAM_SCHEME, record.get(), 0, 0), 0);
+
+    auto back = std::make_unique<NSD_SCHEME_CFG_S>();
+    std::memset(back.get(), 0, sizeof(*back));
+    ASSERT_EQ(session->GetParam(NSD_PARAM_SCHEME, back.get(), 0, 0), 0);
+    for (int i = 0; i < NSD_SCHEME_COUNT; ++i) {
+        SCOPED_TRACE(i);
+        const NSD_SCHEME_S &sent = record->scheme[i];
+        const NSD_SCHEME_S &got = back->scheme[i];
+        EXPECT_EQ(+got.on, 1);
+        EXPECT_EQ(std::memcmp(&got.schedule, &sent.schedule, sizeof(sent.schedule)), 0);
+        EXPECT_EQ(std::memcmp(&got.link, &sent.link, sizeof(sent.link)), 0);
+        EXPECT_STREQ(got.name, sent.name);
+    }
 }

@@ -139,7 +139,7 @@ TEST_F(ParamObject, AnswerFaults)
         const char *fault;
         int expected;
     } cases[] = {
-        { "nonxml", NETSDK_ERR_CONNECT }, // read on until the camera stops sending
+        { "nonxml", NETSDK_ERR_FAILED }, // whole by its length, and no XML
         { "close", NETSDK_ERR_CONNECT },
         { "noheaderend", NETSDK_ERR_FAILED },
         { "code:532229", NSD_CODE_NO_SUCH_OPTION },
@@ -208,20 +208,16 @@ TEST_F(ParamObject, WritesThatCannotBeSentAreRefusedLocally)
     EXPECT_TRUE(Requests().isEmpty());
 }
 
-TEST(ParamObjectPaths, WriteThatWouldNotFitIsRefused)
+TEST(ParamObjectPaths, RequestsUpToTheLimitAreSent)
 {
-    const std::string path = "/cgi/network.cgi?set=net";
-    const std::string authId(32, 'a');
-    // "<" becomes "%3C": three bytes per character.
-    const size_t fixed = path.size() + 6 + authId.size() + 6;
-    const size_t room = NETSDK::CParamObj::kWritePathBuffer - 1 - fixed;
-    const std::string fits(room / 3, '<');
-    const std::string written
-        = NETSDK::CParamObj::WritePath(path.c_str(), authId, fits + std::string(room % 3, 'x'));
-    EXPECT_EQ(written.size(), static_cast<size_t>(NETSDK::CParamObj::kWritePathBuffer - 1));
-    EXPECT_EQ(written.substr(0, fixed), path + "&auth=" + authId + "&data=");
-    EXPECT_TRUE(
-        NETSDK::CParamObj::WritePath(path.c_str(), authId, fits + std::string(room % 3 + 1, 'x')).empty());
+    // The largest host line: an IPv4 text of 15 characters and a five-digit port.
+    const size_t fixed = NETSDK::CNetBase::FormatRequest("", "255.255.255.255", 65535).size();
+    const std::string fits(NETSDK::CNetBase::kRequestLimit - fixed, 'p');
+    EXPECT_TRUE(NETSDK::CNetBase::FitsRequest(fits));
+    EXPECT_FALSE(NETSDK::CNetBase::FitsRequest(fits + "p"));
+    // Percent-encoding makes a write text up to three times its XML.
+    const std::string written = NETSDK::CParamObj::WritePath("/cgi/network.cgi?set=net", "id", "<a b='1'/>");
+    EXPECT_EQ(written, "/cgi/network.cgi?set=net&auth=id&data=%3Ca%20b%3D%271%27%2F%3E");
 }
 
 TEST_F(ParamObject, QueryThatWouldNotFitIsNotSent)
@@ -328,11 +324,16 @@ TEST_F(ParamObject, ExportRefusals)
     EXPECT_EQ(session->ExportParam(nullptr, 1, 0, 0), NETSDK_ERR_FAILED);
     EXPECT_EQ(session->ExportParam(unknown, -1, 0, 0), NETSDK_ERR_FAILED);
 
-    // Without the export folder nothing is written, and the export still succeeds.
+    // A missing export folder is made; one that cannot be written fails the export.
     ASSERT_TRUE(QDir(exportDir).removeRecursively());
     const int video[] = { NSD_PARAM_VIDEO };
     EXPECT_EQ(session->ExportParam(video, 1, 0, 0), 0);
-    EXPECT_FALSE(QDir(exportDir).exists());
+    EXPECT_EQ(ExportFiles(), QStringList { "000/video.def" });
+    ASSERT_TRUE(QDir(exportDir).removeRecursively());
+    QFile blocker(exportDir);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_EQ(session->ExportParam(video, 1, 0, 0), NETSDK_ERR_FAILED);
 }
 
 TEST_F(ParamObject, NoRequestWithoutALogin)

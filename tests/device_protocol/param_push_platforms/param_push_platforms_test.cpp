@@ -98,10 +98,15 @@ TEST(RtmpRecord, AddressesSplitForTheRequest)
           "serverip='10.0.0.5' port='1935' appname='live2' streamid='cam1'" },
         { "", "serverip='' port='0' appname='' streamid=''" },
         { "rtmp://host/app/id", "serverip='host' port='1935' appname='app' streamid='id'" },
-        { "rtmp://host:1935/app/id/extra", "serverip='' port='0' appname='' streamid=''" },
+        { "rtmp://host:1935/app/id/extra", "serverip='host' port='1935' appname='app' streamid='id/extra'" },
+        { "rtmp://cam.example.net:1936/live/a/b/",
+          "serverip='cam.example.net' port='1936' appname='live' streamid='a/b/'" },
+        { "rtmp://[fd00::5]:1936/live/cam", "serverip='fd00::5' port='1936' appname='live' streamid='cam'" },
+        { "rtmp://[fd00::5]/live/cam", "serverip='fd00::5' port='1935' appname='live' streamid='cam'" },
+        { "rtmp://host:1935/app", "serverip='' port='0' appname='' streamid=''" },
         { "rtmp://host:/app/id", "serverip='host' port='0' appname='app' streamid='id'" },
         { "rtmp://host:80x/app/id", "serverip='host' port='80' appname='app' streamid='id'" },
-        { "rtmp://a:1:2/app/id", "serverip='a:1:2' port='1935' appname='app' streamid='id'" },
+        { "rtmp://a:1:2/app/id", "serverip='a:1' port='2' appname='app' streamid='id'" },
         { "RTMP://h:5/a&b/'s'", "serverip='h' port='5' appname='a&amp;b' streamid='&apos;s&apos;'" },
         { "rtmp", "serverip='' port='0' appname='' streamid=''" },
     };
@@ -134,6 +139,26 @@ TEST(RtmpRecord, SplitKeepsEmptyPieces)
     for (const auto &c : cases)
         EXPECT_EQ(CParamRTMP::Split(c.text, '/'), c.pieces) << c.text;
     EXPECT_EQ(CParamRTMP::JoinAddress("h", -1, "a", "s"), "rtmp://h:-1/a/s");
+}
+
+TEST(RtmpRecord, UnchangedAddressesRoundTripByteForByte)
+{
+    const std::string children[] = {
+        "<url ch='0' streamtype='1' serverip='10.0.0.5' port='1935' appname='live' streamid='cam1' />",
+        "<url ch='0' streamtype='1' serverip='fd00::5' port='1936' appname='live' streamid='cam' />",
+        "<url ch='0' streamtype='1' serverip='push.example.net' port='443' appname='app' streamid='a/b/c' />",
+        "<url ch='0' streamtype='1' serverip='' port='0' appname='' streamid='' />",
+    };
+    for (const std::string &child : children) {
+        const std::string second
+            = "<url ch='0' streamtype='2' serverip='h' port='1' appname='a' streamid='s' />";
+        const std::string answer = "<root><rtmp on='1'>" + child + second + "</rtmp></root>";
+        auto rec = ZeroRtmp();
+        ASSERT_EQ(ParseInto<CParamRTMP>(answer, rec.get()), 0);
+        EXPECT_EQ(Built<CParamRTMP>(rec.get()),
+                  std::string(kGbkHead) + "<rtmp on='1'>\n" + child + second + "</rtmp>\n</root>")
+            << child;
+    }
 }
 
 // ---- Mobile view (kinds 79 and 173) ----

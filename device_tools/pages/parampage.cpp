@@ -75,6 +75,14 @@ bool ParamPage::CheckLoaded(QLabel *tip)
     return false;
 }
 
+bool ParamPage::CheckLoaded()
+{
+    if (m_loaded)
+        return true;
+    ShowMessageBox(PageText("Setup Parameters"), PageText("Failed to get parameters!"), 0, this);
+    return false;
+}
+
 bool ParamPage::CheckTicked()
 {
     if (DeviceToolsApp::GetCheckedCount() >= 1)

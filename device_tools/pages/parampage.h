@@ -77,6 +77,9 @@ protected:
     // False, with "Failed to get parameters!" as a failure tip on tip, until the current device
     // was loaded.
     bool CheckLoaded(QLabel *tip);
+    // As CheckLoaded(tip), but refused with the box "Setup Parameters" / "Failed to get
+    // parameters!", for a page that shows this refusal as a box.
+    bool CheckLoaded();
     // False, with the box "Setup Parameters" / "Please check the device!", when nothing is ticked.
     bool CheckTicked();
     // Writes the record to every ticked, logged-in device, shows "Configuration success!" or

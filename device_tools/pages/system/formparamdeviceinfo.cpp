@@ -1,21 +1,23 @@
 #include "device_tools/pages/system/formparamdeviceinfo.h"
+
 #include "ui_formparamdeviceinfo.h"
 
-#include "device_tools/devicetoolsapp.h"
-#include "device_tools/showmessagebox.h"
-
 #include "device_protocol/paramkindtable.h"
-
-#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
 
-constexpr int kLoadDelayMs = 10;
-const char *const kRed = "#label_tipMessage{color:rgb(255,0,0);}";
-const char *const kBlue = "#label_tipMessage{color:rgb(0,170,255);}";
+// The page base's standard texts, translated in this page's context.
+[[maybe_unused]] const char *const kBaseTexts[] = {
+    QT_TRANSLATE_NOOP("FormParamDeviceInfo", "Get Parameters"),
+    QT_TRANSLATE_NOOP("FormParamDeviceInfo", "Failed to get parameters!"),
+    QT_TRANSLATE_NOOP("FormParamDeviceInfo", "Setup Parameters"),
+    QT_TRANSLATE_NOOP("FormParamDeviceInfo", "Please check the device!"),
+    QT_TRANSLATE_NOOP("FormParamDeviceInfo", "Configuration success!"),
+    QT_TRANSLATE_NOOP("FormParamDeviceInfo", "Configuration failure!"),
+};
 
 template<size_t N> QString FieldText(const char (&field)[N])
 {
@@ -25,11 +27,10 @@ template<size_t N> QString FieldText(const char (&field)[N])
 } // namespace
 
 FormParamDeviceInfo::FormParamDeviceInfo(QWidget *parent)
-    : QWidget(parent)
+    : ParamPage(parent)
     , ui(new Ui::FormParamDeviceInfo)
 {
     ui->setupUi(this);
-    connect(this, &FormParamDeviceInfo::RequestParam, this, &FormParamDeviceInfo::OnRequestParam);
 }
 
 FormParamDeviceInfo::~FormParamDeviceInfo()
@@ -37,28 +38,14 @@ FormParamDeviceInfo::~FormParamDeviceInfo()
     delete ui;
 }
 
-void FormParamDeviceInfo::SetMac(const QString &mac)
-{
-    m_mac = mac;
-}
-
-void FormParamDeviceInfo::OnRequestParam()
-{
-    QTimer::singleShot(kLoadDelayMs, this, &FormParamDeviceInfo::Load);
-}
-
-void FormParamDeviceInfo::Load()
+bool FormParamDeviceInfo::ReadParams(DeviceObject &device)
 {
     std::memset(&m_record, 0, sizeof m_record);
-    m_loadedMac.clear();
-    const DevicePtr device = DeviceToolsApp::GetDeviceObject(m_mac);
-    if (!device || !device->IsLogin())
-        return;
-    if (device->GetParam(NSD_PARAM_DEVICEINFO, &m_record, 0, 0) != 0) {
-        ShowMessageBox(tr("Get Parameters"), tr("Failed to get parameters!"), 0, this);
-        return;
-    }
-    m_loadedMac = m_mac;
+    return device.GetParam(NSD_PARAM_DEVICEINFO, &m_record, 0, 0) == 0;
+}
+
+void FormParamDeviceInfo::ShowParams()
+{
     ui->lineEdit_deviceName->setText(FieldText(m_record.name));
     ui->lineEdit_deviceID->setText(FieldText(m_record.id));
     ui->lineEdit_version->setText(FieldText(m_record.version));
@@ -71,7 +58,7 @@ bool FormParamDeviceInfo::CheckDeviceName()
 {
     // The edit bounds characters, not the bytes the record's field holds.
     if (ui->lineEdit_deviceName->text().toUtf8().size() > int(sizeof m_record.name)) {
-        ShowTip(QLatin1String(kRed), tr("Device name is too long!"));
+        ShowTip(ui->label_tipMessage, false, tr("Device name is too long!"));
         return false;
     }
     return true;
@@ -79,44 +66,10 @@ bool FormParamDeviceInfo::CheckDeviceName()
 
 void FormParamDeviceInfo::on_pushButton_save_clicked()
 {
-    if (!CheckDeviceName())
+    if (!CheckDeviceName() || !CheckTicked() || !CheckLoaded())
         return;
-    if (DeviceToolsApp::GetCheckedCount() < 1) {
-        ShowMessageBox(tr("Setup Parameters"), tr("Please check the device!"), 0, this);
-        return;
-    }
-    if (m_loadedMac.isEmpty() || m_loadedMac != m_mac) {
-        ShowMessageBox(tr("Setup Parameters"), tr("Failed to get parameters!"), 0, this);
-        return;
-    }
     const QByteArray name = ui->lineEdit_deviceName->text().toUtf8();
     std::memset(m_record.name, 0, sizeof m_record.name);
     std::memcpy(m_record.name, name.constData(), std::min(size_t(name.size()), sizeof m_record.name));
-    if (DeviceToolsApp::SetParamToChecked(NSD_PARAM_DEVICEINFO, &m_record, 0, 0) == 0)
-        slot_successTip();
-    else
-        slot_failedTip();
-    QTimer::singleShot(kLoadDelayMs, this, &FormParamDeviceInfo::Load);
-}
-
-void FormParamDeviceInfo::ShowTip(const QString &styleSheet, const QString &text)
-{
-    ui->label_tipMessage->setStyleSheet(styleSheet);
-    ui->label_tipMessage->setText(text);
-    QTimer::singleShot(kTipMs, this, &FormParamDeviceInfo::slot_defaultTip);
-}
-
-void FormParamDeviceInfo::slot_successTip()
-{
-    ShowTip(QLatin1String(kBlue), tr("Configuration success!"));
-}
-
-void FormParamDeviceInfo::slot_failedTip()
-{
-    ShowTip(QLatin1String(kRed), tr("Configuration failure!"));
-}
-
-void FormParamDeviceInfo::slot_defaultTip()
-{
-    ui->label_tipMessage->setText(QString());
+    SaveToChecked(NSD_PARAM_DEVICEINFO, &m_record, 0, 0, ui->label_tipMessage);
 }

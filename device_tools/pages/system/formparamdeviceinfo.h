@@ -1,9 +1,8 @@
 #pragma once
 
-#include "device_protocol/paramdeviceinfo.h"
+#include "device_tools/pages/parampage.h"
 
-#include <QString>
-#include <QWidget>
+#include "device_protocol/paramdeviceinfo.h"
 
 namespace Ui {
 class FormParamDeviceInfo;
@@ -12,37 +11,25 @@ class FormParamDeviceInfo;
 // The "Information" page: the current camera's name, ID, firmware version and serial number,
 // and a new name for every ticked camera. A save is refused until a load for the current
 // camera succeeded, so a name is never written over values the page did not read.
-class FormParamDeviceInfo : public QWidget
+class FormParamDeviceInfo : public ParamPage
 {
     Q_OBJECT
-public:
-    static constexpr int kTipMs = 2000;
 
+public:
     explicit FormParamDeviceInfo(QWidget *parent = nullptr);
     ~FormParamDeviceInfo() override;
 
-    void SetMac(const QString &mac);
-    Q_INVOKABLE QString GetMac() const { return m_mac; }
     // False, with a red tip, when the name takes more than 32 bytes in UTF-8.
     bool CheckDeviceName();
 
-signals:
-    void RequestParam();
-
-private slots:
-    void OnRequestParam();
-    void Load();
+public slots:
     void on_pushButton_save_clicked();
-    void slot_successTip();
-    void slot_failedTip();
-    void slot_defaultTip();
+
+protected:
+    bool ReadParams(DeviceObject &device) override;
+    void ShowParams() override;
 
 private:
-    void ShowTip(const QString &styleSheet, const QString &text);
-
     Ui::FormParamDeviceInfo *ui;
-    QString m_mac;
     NSD_DEVICE_INFO_CFG_S m_record {};
-    // The device whose last load succeeded; empty after a failed load.
-    QString m_loadedMac;
 };

@@ -1,8 +1,14 @@
 #include "core_base/hsocket.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#ifdef __linux__
+#include <sys/socket.h>
+#include <sys/uio.h>
+#endif
 
 namespace MERZAN {
 
@@ -586,6 +592,48 @@ int hSocket::timedRecvFrom(char *buf, int size, SocketAddr &from, int ms)
     if (w != 0)
         return w;
     return recvFrom(buf, size, from);
+}
+
+int hSocket::recvBatch(char *buf, int slotSize, int slots, int *lengths)
+{
+    if (!buf || !lengths || slotSize <= 0 || slots <= 0 || failed())
+        return -1;
+#ifdef __linux__
+    constexpr int kMaxSlots = 64;
+    const int count = std::min(slots, kMaxSlots);
+    mmsghdr messages[kMaxSlots];
+    iovec parts[kMaxSlots];
+    memset(messages, 0, sizeof(messages));
+    for (int i = 0; i < count; ++i) {
+        parts[i].iov_base = buf + size_t(i) * size_t(slotSize);
+        parts[i].iov_len = size_t(slotSize);
+        messages[i].msg_hdr.msg_iov = &parts[i];
+        messages[i].msg_hdr.msg_iovlen = 1;
+    }
+    const int r = ::recvmmsg(m_handle, messages, unsigned(count), MSG_DONTWAIT, nullptr);
+    if (r < 0) {
+        if (IsWouldBlock(LastSocketError()))
+            return 0;
+        logError("recvmmsg");
+        return -1;
+    }
+    for (int i = 0; i < r; ++i)
+        lengths[i] = std::min(int(messages[i].msg_len), slotSize);
+    return r;
+#else
+    int n = 0;
+    while (n < slots && waitReadable(0) == 0) {
+        const int r = static_cast<int>(::recv(m_handle, buf + size_t(n) * size_t(slotSize), slotSize, 0));
+        if (r < 0) {
+            if (n > 0)
+                break;
+            logError("recv");
+            return -1;
+        }
+        lengths[n++] = r;
+    }
+    return n;
+#endif
 }
 
 bool hSocket::localAddress(SocketAddr &out)

@@ -80,6 +80,10 @@ public:
     int sendToChunked(const char *data, int total, const SocketAddr &to, int chunk);
     int recvFrom(char *buf, int size, SocketAddr &from);
     int timedRecvFrom(char *buf, int size, SocketAddr &from, int ms);
+    // Reads the datagrams already waiting, without waiting, into up to `slots` consecutive slots
+    // of slotSize bytes (a longer datagram is cut to its slot); lengths[i] gets each size.
+    // Returns the count, 0 when none waits, -1 on error. One recvmmsg call on Linux.
+    int recvBatch(char *buf, int slotSize, int slots, int *lengths);
     bool localAddress(SocketAddr &out);
 
     // Reports the calling thread's last socket error for the named call.

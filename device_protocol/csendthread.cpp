@@ -4,6 +4,9 @@
 #include "device_protocol/netsdk_def.h"
 #include "device_protocol/searchframe.h"
 
+#include <cstdio>
+#include <mutex>
+
 #ifdef __linux__
 #include <arpa/inet.h>
 #include <net/if.h>
@@ -17,11 +20,28 @@ namespace {
 
 constexpr int kRepeatMs = 2000;
 constexpr int kLoopSleepMs = 200;
+// Room for the answers of a few hundred cameras arriving at once; the system may grant less.
+constexpr int kSearchRecvBufferBytes = 4 * 1024 * 1024;
+
+void AskReceiveBuffer(MERZAN::hSocket *socket)
+{
+    socket->setRecvBuffer(kSearchRecvBufferBytes);
+    static std::once_flag logged;
+    std::call_once(logged, [socket] {
+        int granted = 0;
+        if (socket->getRecvBuffer(&granted)) {
+            std::printf("search receive buffer: asked %d, granted %d bytes\n", kSearchRecvBufferBytes,
+                        granted);
+            std::fflush(stdout);
+        }
+    });
+}
 
 // Failures of these steps are not looked at: a socket that cannot bind or join simply hears less.
 void PrepareSearchSocket(MERZAN::hSocket *socket, const QNetworkInterface &iface, const QString &ip)
 {
     socket->setBroadcast(true);
+    AskReceiveBuffer(socket);
 #ifdef __linux__
     // Linux does not deliver broadcast or multicast datagrams to a socket bound to a unicast
     // address, so cameras of a foreign subnet could not be heard. Bind the wildcard address and

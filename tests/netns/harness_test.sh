@@ -34,6 +34,18 @@ qvxbr0 bridge
 eth6 veth peer name eth7
 ROWS
 
+# A fleet beyond one /24: every address on the camera veth, the farthest reachable from the tool side.
+fleet=$(mktemp)
+netns_fleet_file 300 "$fleet"
+while read -r line; do netns_add_camera_ip "${line#ip=}"; done <"$fleet" >"$fleet.batch"
+ip -n "$QVX_NS_CAM" -batch "$fleet.batch"
+netns_check "fleet: 300 lines" 300 "$(wc -l <"$fleet")"
+netns_check "fleet: addresses on the camera veth" $((300 + ${#QVX_CAM_IPS[@]})) \
+    "$(ip -n "$QVX_NS_CAM" -4 -o addr show dev "$QVX_CAM_IF" | wc -l)"
+netns_check "fleet: last camera routed through the tool veth" "$QVX_TOOL_IF" \
+    "$(ip -n "$QVX_NS_TOOL" -o route get "$(tail -1 "$fleet" | sed 's/^ip=//')" | sed -n 's/.* dev \([^ ]*\).*/\1/p')"
+rm -f "$fleet" "$fleet.batch"
+
 # Clean-up, however the run ends.
 names_of()
 {

@@ -177,16 +177,52 @@ netns_wait_for_line()
     return 1
 }
 
+# netns_fleet_file N FILE [SETTINGS]: writes a fleet of N cameras (at most 1000) to FILE, one line
+# "ip=ADDRESS[,SETTINGS]" each, from 10.77.0.10 on; host bytes 0 and 255 are skipped, so addresses
+# beyond 10.77.0.254 go on in 10.77.1.1 and the next.
+netns_fleet_file()
+{
+    local n=$1 file=$2 settings=${3:+,$3} i=0 host=10
+    [ "$n" -ge 1 ] && [ "$n" -le 1000 ] || { echo "netns: fleet of 1 to 1000 cameras" >&2; return 2; }
+    : >"$file"
+    while [ "$i" -lt "$n" ]; do
+        if [ $((host % 256)) -ne 0 ] && [ $((host % 256)) -ne 255 ]; then
+            echo "ip=10.77.$((host / 256)).$((host % 256))$settings" >>"$file"
+            i=$((i + 1))
+        fi
+        host=$((host + 1))
+    done
+}
+
+# netns_add_camera_ip ADDRESS: the ip batch line that puts ADDRESS on the camera veth; addresses
+# outside 10.77.0.0/24 get a /16 there, and the tool namespace a route to them.
+netns_add_camera_ip()
+{
+    case "$1" in
+        10.77.0.*) echo "addr add $1/24 dev $QVX_CAM_IF" ;;
+        10.77.*)
+            echo "addr add $1/16 dev $QVX_CAM_IF noprefixroute"
+            if [ -z "${QVX_FLEET_ROUTE:-}" ]; then
+                ip -n "$QVX_NS_TOOL" route add 10.77.0.0/16 dev "$QVX_TOOL_IF" >&2
+                ip -n "$QVX_NS_CAM" route add 10.77.0.0/16 dev "$QVX_CAM_IF" >&2
+                QVX_FLEET_ROUTE=1
+            fi
+            ;;
+        *) echo "addr add $1/24 dev $QVX_CAM_IF" ;;
+    esac
+}
+
 # netns_start_cameras SIMCAM FLEET LOG [SIMCAM-OPTIONS...]: runs simcam with discovery in the camera
 # namespace, one camera per line of FLEET (key=value settings), output in LOG, and waits until it
 # is ready; QVX_CAMERAS_PID is its pid. A camera address outside 10.77.0.2-.9 is added to the
-# camera veth first. With a second segment, the cameras in 10.78.0.0/24 run in its namespace, in a
+# camera veth first (netns_fleet_file writes a fleet of any size up to 1000). With a second segment, the cameras in 10.78.0.0/24 run in its namespace, in a
 # simcam of their own whose output goes to LOG.2; QVX_CAMERAS_PIDS holds every simcam's pid.
 netns_start_cameras()
 {
     local simcam=$1 fleet=$2 log=$3 line ip
     shift 3
-    local cameras=() cameras2=()
+    local cameras=() cameras2=() batch
+    batch=$(mktemp)
     QVX_CAMERAS_PIDS=()
     while read -r line; do
         [[ -z "${line// /}" || "$line" == \#* ]] && continue
@@ -202,9 +238,12 @@ netns_start_cameras()
         cameras+=(--camera "$(echo $line | tr ' ' ',')")
         case " ${QVX_CAM_IPS[*]} " in
             *" $ip "*) ;;
-            *) [ -n "$ip" ] && ip -n "$QVX_NS_CAM" addr add "$ip/24" dev "$QVX_CAM_IF" ;;
+            *) [ -n "$ip" ] && netns_add_camera_ip "$ip" >>"$batch" ;;
         esac
     done <"$fleet"
+    # One ip call for the whole fleet.
+    [ -s "$batch" ] && ip -n "$QVX_NS_CAM" -batch "$batch"
+    rm -f "$batch"
     # A simple command, so that the pid is simcam's own (ip and the guard exec it).
     ip netns exec "$QVX_NS_CAM" "$QVX_NETNS_GUARD" -- "$simcam" --discovery "${cameras[@]}" "$@" >"$log" 2>&1 &
     QVX_CAMERAS_PID=$!

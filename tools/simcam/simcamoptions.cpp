@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int kMostCameras = 1000;
+
 SimCameraConfig cameraAt(quint32 address)
 {
     return SimCameraConfig::atAddress(QHostAddress(address).toString());
@@ -71,8 +73,8 @@ std::optional<SimCamOptions> SimCamOptions::parse(const QStringList &arguments, 
             options.cameras.append(config);
         } else if (arg == QLatin1String("--count")) {
             bool ok = false;
-            if (!value(&v) || (count = v.toInt(&ok), !ok) || count < 1 || count > 250) {
-                *error = QStringLiteral("--count needs a number from 1 to 250");
+            if (!value(&v) || (count = v.toInt(&ok), !ok) || count < 1 || count > kMostCameras) {
+                *error = QStringLiteral("--count needs a number from 1 to %1").arg(kMostCameras);
                 return std::nullopt;
             }
         } else if (arg == QLatin1String("--base-ip")) {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -278,4 +279,59 @@ TEST(SocketWaits, OptionsReadBack)
     EXPECT_EQ(value, 3);
     ASSERT_EQ(s.getOption(IPPROTO_TCP, TCP_KEEPINTVL, &value, &len), 0);
     EXPECT_EQ(value, 3);
+}
+
+TEST(SocketWaits, BatchReadTakesWaitingDatagramsInOrder)
+{
+    constexpr int kSlot = 8;
+    struct Case
+    {
+        const char *name;
+        std::vector<std::string> sent;
+        int slots;
+        std::vector<std::string> read; // first call
+    };
+    const std::string longer(3 * kSlot, 'x');
+    const Case cases[] = {
+        { "nothing waiting", {}, 4, {} },
+        { "fewer than slots, in order", { "a", "bb", "ccc" }, 4, { "a", "bb", "ccc" } },
+        { "more than slots", { "1", "2", "3" }, 2, { "1", "2" } },
+        { "longer than a slot is cut", { longer }, 4, { longer.substr(0, kSlot) } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        hSocket receiver(hSocket::kIPv4, hSocket::kDatagram);
+        ASSERT_TRUE(receiver.create());
+        ASSERT_TRUE(receiver.bindHost("127.0.0.7", 0));
+        SocketAddr to;
+        ASSERT_TRUE(receiver.localAddress(to));
+        hSocket sender(hSocket::kIPv4, hSocket::kDatagram);
+        ASSERT_TRUE(sender.create());
+        for (const std::string &text : c.sent)
+            ASSERT_EQ(sender.sendTo(text.data(), int(text.size()), to), int(text.size()));
+        if (!c.sent.empty())
+            ASSERT_EQ(receiver.waitReadable(1000), 0);
+
+        std::vector<char> slots(size_t(c.slots) * kSlot);
+        std::vector<int> lengths(size_t(c.slots), -1);
+        const int count = receiver.recvBatch(slots.data(), kSlot, c.slots, lengths.data());
+        ASSERT_EQ(count, int(c.read.size()));
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(std::string(slots.data() + i * kSlot, size_t(lengths[size_t(i)])), c.read[size_t(i)]);
+        // What did not fit waits for the next call.
+        const int rest = receiver.recvBatch(slots.data(), kSlot, c.slots, lengths.data());
+        EXPECT_EQ(rest, int(c.sent.size() - c.read.size()));
+    }
+}
+
+TEST(SocketWaits, BatchReadRefusesBadArguments)
+{
+    hSocket s(hSocket::kIPv4, hSocket::kDatagram);
+    ASSERT_TRUE(s.create());
+    char buf[8];
+    int lengths[1];
+    EXPECT_EQ(s.recvBatch(nullptr, 8, 1, lengths), -1);
+    EXPECT_EQ(s.recvBatch(buf, 0, 1, lengths), -1);
+    EXPECT_EQ(s.recvBatch(buf, 8, 0, lengths), -1);
+    EXPECT_EQ(s.recvBatch(buf, 8, 1, nullptr), -1);
 }

@@ -71,6 +71,28 @@ TEST_F(DiscoverySearch, CamerasOfEveryKindAreFound)
     }
 }
 
+TEST_F(DiscoverySearch, FleetAnsweringAtOnceIsFoundInTheFirstRound)
+{
+    // Every camera answers both copies of the request at the same moment.
+    constexpr int kFleet = 64;
+    std::vector<std::string> macs;
+    for (int i = 0; i < kFleet; ++i) {
+        const QString mac = QString::asprintf("00:1a:2b:99:01:%02x", i);
+        StartCamera(Camera(QString::asprintf("10.77.1.%d", i + 10), mac, QStringLiteral("Fleet%1").arg(i)));
+        macs.push_back(mac.toUpper().toStdString());
+    }
+    // A search shorter than the 2000 ms repeat sends one round only.
+    ASSERT_EQ(NETSDK_StartSearch(1500, 0, kToolIp), 0);
+    EXPECT_TRUE(WaitUntil([] { return CSearchList::Instance().RunningCount() == 0; }));
+    NETSDK_StopSearch();
+
+    std::lock_guard<std::mutex> lock(EventLock());
+    int found = 0;
+    for (const std::string &mac : macs)
+        found += FoundCount(mac) > 0 ? 1 : 0;
+    EXPECT_EQ(found, kFleet);
+}
+
 TEST_F(DiscoverySearch, RequestGoesOutAtOnceThenEveryTwoSeconds)
 {
     SimDiscoveryResponder *camera = StartCamera(Camera("10.77.0.2", "00:1a:2b:88:00:02", "Clear"));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 #include <QTemporaryDir>
 
 namespace {
@@ -58,11 +60,29 @@ TEST(SimCamOptions, CamerasFromTheCommandLine)
     }
 }
 
+TEST(SimCamOptions, FleetCountCrossesSubnetBytes)
+{
+    QString error;
+    const auto options
+        = SimCamOptions::parse({ "--base-ip", "10.77.0.2", "--count", "1000", "--discovery" }, &error);
+    ASSERT_TRUE(options) << qPrintable(error);
+    ASSERT_EQ(options->cameras.size(), 1000);
+    EXPECT_EQ(options->cameras.last().ip, QStringLiteral("10.77.3.233"));
+    QSet<QString> macs, serials;
+    for (const SimCameraConfig &c : options->cameras) {
+        macs.insert(c.mac);
+        serials.insert(c.serial);
+    }
+    EXPECT_EQ(macs.size(), 1000);
+    EXPECT_EQ(serials.size(), 1000);
+}
+
 TEST(SimCamOptions, MistakesAreNamed)
 {
     const QStringList rows[] = {
         { "--count" },
         { "--count", "0" },
+        { "--count", "1001" },
         { "--base-ip", "300.1.1.1" },
         { "--camera", "colour=blue" },
         { "--camera", "http=70000" },

@@ -102,8 +102,8 @@ tag="${QVX_NETNS_TAG}_seg2"
 (QVX_NETNS_SEGMENTS=2 inner "$tag" 'ip netns exec "$QVX_NS_TOOL" "$QVX_NETNS_GUARD" -- true || exit 9
     ip netns exec "$QVX_NS_CAM2" "$QVX_NETNS_GUARD" -- true || exit 10
     [ "$(ip -n "$QVX_NS_TOOL" -4 -o addr show dev "$QVX_TOOL2_IF" | wc -l)" = 2 ] || exit 11')
-check "second segment: guard accepts the namespaces, two addresses on the second card" 0 $?
-check "second segment: namespaces removed" 0 "$(names_of "$tag")"
+netns_check "second segment: guard accepts the namespaces, two addresses on the second card" 0 $?
+netns_check "second segment: namespaces removed" 0 "$(names_of "$tag")"
 
 tag="${QVX_NETNS_TAG}_term"
 (inner "$tag" "$sleeper") &

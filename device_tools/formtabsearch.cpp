@@ -4,7 +4,11 @@
 #include "ui_formtabsearch.h"
 
 #include "device_tools/appsettings.h"
+#include "device_tools/closeallsubnetthread.h"
 #include "device_tools/devicetoolsapp.h"
+#include "device_tools/openallsubnetthread.h"
+#include "device_tools/rebootthread.h"
+#include "device_tools/resetthread.h"
 #include "device_tools/showmessagebox.h"
 
 #include "device_protocol/netsdk.h"
@@ -28,6 +32,10 @@ const QString kAllAddresses = QStringLiteral("0.0.0.0");
 FormTabSearch::FormTabSearch(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::FormTabSearch)
+    , m_resetThread(std::make_unique<CResetThread>())
+    , m_rebootThread(std::make_unique<CRebootThread>())
+    , m_openAllSubnetThread(std::make_unique<COpenAllSubnetThread>())
+    , m_closeAllSubnetThread(std::make_unique<CCloseAllSubnetThread>())
 {
     ui->setupUi(this);
     setAcceptDrops(true);
@@ -40,6 +48,10 @@ FormTabSearch::FormTabSearch(QWidget *parent)
 
 FormTabSearch::~FormTabSearch()
 {
+    m_resetThread->wait();
+    m_rebootThread->wait();
+    m_openAllSubnetThread->wait();
+    m_closeAllSubnetThread->wait();
     delete ui;
 }
 
@@ -201,7 +213,63 @@ void FormTabSearch::SyncCurrentDevice()
 void FormTabSearch::on_pushButton_allSubnet_clicked()
 {
     QMenu menu(this);
-    menu.addAction(tr("Enable"));
-    menu.addAction(tr("Disable"));
+    connect(menu.addAction(tr("Enable")), &QAction::triggered, this, &FormTabSearch::slot_openAllSbunet);
+    connect(menu.addAction(tr("Disable")), &QAction::triggered, this, &FormTabSearch::slot_closeAllSbunet);
     menu.exec(QCursor::pos());
+}
+
+void FormTabSearch::on_pushButton_batchReset_clicked()
+{
+    RunBatch(*m_resetThread, tr("Do you want to reset?"));
+}
+
+void FormTabSearch::on_pushButton_batchReboot_clicked()
+{
+    RunBatch(*m_rebootThread, tr("Do you want to reboot?"));
+}
+
+void FormTabSearch::slot_openAllSbunet()
+{
+    RunBatch(*m_openAllSubnetThread, tr("Do you want to open all subnet onvif?"));
+}
+
+void FormTabSearch::slot_closeAllSbunet()
+{
+    RunBatch(*m_closeAllSubnetThread, tr("Do you want to close all subnet onvif?"));
+}
+
+void FormTabSearch::RunBatch(CBatchCommandThread &worker, const QString &question)
+{
+    if (ShowMessageBox(tr("Warning"), question, 3, this) == 1)
+        return;
+    const QStringList macs = TickedRegisteredMacs();
+    if (macs.isEmpty()) {
+        ShowMessageBox(tr("ERROR"), tr("Please check the device!"), 0, this);
+        return;
+    }
+    if (worker.isRunning()) {
+        ShowMessageBox(tr("Warning"), tr("Last task not completed!"), 1, this);
+        return;
+    }
+    worker.SetDevices(macs);
+}
+
+QStringList FormTabSearch::TickedRegisteredMacs()
+{
+    QStringList ticked;
+    {
+        QMutexLocker lock(&m_listLock);
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            const QStandardItem *tick = m_model->item(row, ColIndex);
+            const QStandardItem *macCell = m_model->item(row, ColMac);
+            if (tick && tick->checkState() == Qt::Checked && macCell)
+                ticked << macCell->text();
+        }
+    }
+    QStringList macs;
+    for (const QString &mac : qAsConst(ticked)) {
+        if (DeviceToolsApp::GetDeviceObject(mac))
+            macs << mac;
+    }
+    return macs;
 }

@@ -780,6 +780,30 @@
         <source>Please check the device!</source>
         <translation>Please check the device!</translation>
     </message>
+    <message>
+        <source>Do you want to reset?</source>
+        <translation>Do you want to reset?</translation>
+    </message>
+    <message>
+        <source>Do you want to reboot?</source>
+        <translation>Do you want to reboot?</translation>
+    </message>
+    <message>
+        <source>Do you want to open all subnet onvif?</source>
+        <translation>Do you want to open all subnet onvif?</translation>
+    </message>
+    <message>
+        <source>Do you want to close all subnet onvif?</source>
+        <translation>Do you want to close all subnet onvif?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Last task not completed!</source>
+        <translation>Last task not completed!</translation>
+    </message>
 </context>
 <context>
     <name>FormUiSkin</name>

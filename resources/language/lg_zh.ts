@@ -780,6 +780,30 @@
         <source>Please check the device!</source>
         <translation>请勾选设备!</translation>
     </message>
+    <message>
+        <source>Do you want to reset?</source>
+        <translation>是否恢复出厂设置?</translation>
+    </message>
+    <message>
+        <source>Do you want to reboot?</source>
+        <translation>是否重启?</translation>
+    </message>
+    <message>
+        <source>Do you want to open all subnet onvif?</source>
+        <translation>是否开启全网段ONVIF?</translation>
+    </message>
+    <message>
+        <source>Do you want to close all subnet onvif?</source>
+        <translation>是否关闭全网段ONVIF?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Last task not completed!</source>
+        <translation>上次任务未完成!</translation>
+    </message>
 </context>
 <context>
     <name>FormUiSkin</name>

@@ -6,26 +6,36 @@
 #include "device_tools/appsettings.h"
 #include "device_tools/closeallsubnetthread.h"
 #include "device_tools/devicetoolsapp.h"
+#include "device_tools/filechooser.h"
 #include "device_tools/openallsubnetthread.h"
 #include "device_tools/rebootthread.h"
 #include "device_tools/resetthread.h"
 #include "device_tools/showmessagebox.h"
+#include "device_tools/upgradethread.h"
 
 #include "device_protocol/netsdk.h"
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QMenu>
+#include <QMimeData>
 #include <QMutexLocker>
 #include <QNetworkInterface>
 #include <QStandardItemModel>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
 constexpr int kButtonSwitchDelayMs = 10;
 const QString kAllAddresses = QStringLiteral("0.0.0.0");
+constexpr int kPackageHeaderSize = 48;
+const QByteArray kPackageMagic = QByteArrayLiteral("ABUF");
 
 } // namespace
 
@@ -36,6 +46,7 @@ FormTabSearch::FormTabSearch(QWidget *parent)
     , m_rebootThread(std::make_unique<CRebootThread>())
     , m_openAllSubnetThread(std::make_unique<COpenAllSubnetThread>())
     , m_closeAllSubnetThread(std::make_unique<CCloseAllSubnetThread>())
+    , m_upgradeThread(std::make_unique<CUpgradeThread>())
 {
     ui->setupUi(this);
     setAcceptDrops(true);
@@ -52,6 +63,7 @@ FormTabSearch::~FormTabSearch()
     m_rebootThread->wait();
     m_openAllSubnetThread->wait();
     m_closeAllSubnetThread->wait();
+    m_upgradeThread->wait();
     delete ui;
 }
 
@@ -272,4 +284,69 @@ QStringList FormTabSearch::TickedRegisteredMacs()
             macs << mac;
     }
     return macs;
+}
+
+void FormTabSearch::on_toolButton_firmwareUpgrade_clicked()
+{
+    const QString file = FileChooser::GetOpenFileName(this, tr("Velmora"), ui->lineEdit_update_file->text(),
+                                                      tr("Update Files (*.dev);;All File (*.*)"));
+    QFile package(file);
+    if (file.isEmpty() || !package.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray header = package.read(kPackageHeaderSize);
+    package.close();
+    if (header.size() < kPackageHeaderSize) {
+        ShowMessageBox(tr("Velmora"), tr("Failed to parse file!"), 1, this);
+        return;
+    }
+    if (!header.startsWith(kPackageMagic)) {
+        ShowMessageBox(tr("Velmora"), tr("Not upgrade package file!"), 1, this);
+        return;
+    }
+    SetUpgradeFile(file);
+}
+
+void FormTabSearch::on_pushButton_firmwareUpgrade_clicked()
+{
+    if (SyncTicksToDevices() == 0)
+        return;
+    const QString file = ui->lineEdit_update_file->text();
+    if (file.isEmpty()) {
+        ShowMessageBox(tr("ERROR"), tr("Please select the upgrade package!"), 0, this);
+        return;
+    }
+    QFile package(file);
+    if (!package.open(QIODevice::ReadOnly)) {
+        ShowMessageBox(tr("Velmora"), tr("File opening failed!"), 1, this);
+        return;
+    }
+    package.close();
+    m_upgradeThread->Start(file);
+}
+
+void FormTabSearch::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    const QList<QUrl> urls = data && data->hasUrls() ? data->urls() : QList<QUrl>();
+    if (urls.size() == 1 && QFileInfo(urls.first().toLocalFile()).suffix().toLower() == QLatin1String("dev"))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void FormTabSearch::dropEvent(QDropEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    const QList<QUrl> urls = data ? data->urls() : QList<QUrl>();
+    if (urls.size() != 1)
+        return;
+    SetUpgradeFile(urls.first().toLocalFile());
+    event->acceptProposedAction();
+}
+
+void FormTabSearch::SetUpgradeFile(const QString &file)
+{
+    ui->lineEdit_update_file->setText(file);
+    AppSettings::UpgradeFilePath = file;
+    AppSettings::Save();
 }

@@ -13,6 +13,9 @@ class CCloseAllSubnetThread;
 class COpenAllSubnetThread;
 class CRebootThread;
 class CResetThread;
+class CUpgradeThread;
+class QDragEnterEvent;
+class QDropEvent;
 class QStandardItem;
 class QStandardItemModel;
 
@@ -104,8 +107,16 @@ private slots:
     void on_pushButton_batchReboot_clicked();
     void slot_openAllSbunet();
     void slot_closeAllSbunet();
+    void on_toolButton_firmwareUpgrade_clicked();
+    void on_pushButton_firmwareUpgrade_clicked();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
+    // Shows and stores the chosen package path.
+    void SetUpgradeFile(const QString &file);
     // Asks, collects the ticked registered cameras and hands their MACs to the worker.
     void RunBatch(CBatchCommandThread &worker, const QString &question);
     // The MACs of the ticked rows whose camera is registered.
@@ -127,4 +138,5 @@ private:
     std::unique_ptr<CRebootThread> m_rebootThread;
     std::unique_ptr<COpenAllSubnetThread> m_openAllSubnetThread;
     std::unique_ptr<CCloseAllSubnetThread> m_closeAllSubnetThread;
+    std::unique_ptr<CUpgradeThread> m_upgradeThread;
 };

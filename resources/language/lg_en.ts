@@ -804,6 +804,30 @@
         <source>Last task not completed!</source>
         <translation>Last task not completed!</translation>
     </message>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>Update Files (*.dev);;All File (*.*)</source>
+        <translation>Update Files (*.dev);;All File (*.*)</translation>
+    </message>
+    <message>
+        <source>Failed to parse file!</source>
+        <translation>Failed to parse file!</translation>
+    </message>
+    <message>
+        <source>Not upgrade package file!</source>
+        <translation>Not upgrade package file!</translation>
+    </message>
+    <message>
+        <source>Please select the upgrade package!</source>
+        <translation>Please select the upgrade package!</translation>
+    </message>
+    <message>
+        <source>File opening failed!</source>
+        <translation>File opening failed!</translation>
+    </message>
 </context>
 <context>
     <name>FormUiSkin</name>

@@ -804,6 +804,30 @@
         <source>Last task not completed!</source>
         <translation>上次任务未完成!</translation>
     </message>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>Update Files (*.dev);;All File (*.*)</source>
+        <translation>升级文件 (*.dev);;所有文件 (*.*)</translation>
+    </message>
+    <message>
+        <source>Failed to parse file!</source>
+        <translation>解析文件失败!</translation>
+    </message>
+    <message>
+        <source>Not upgrade package file!</source>
+        <translation>不是升级包文件!</translation>
+    </message>
+    <message>
+        <source>Please select the upgrade package!</source>
+        <translation>请选择升级包!</translation>
+    </message>
+    <message>
+        <source>File opening failed!</source>
+        <translation>文件打开失败!</translation>
+    </message>
 </context>
 <context>
     <name>FormUiSkin</name>

@@ -146,6 +146,9 @@ private slots:
         AddCamera(0x77, "127.0.0.9", kOldFirmware, false);
         for (uint8_t last : { 0x66, 0x55, 0x77 })
             Tick(last);
+        // The registration's own login reports come first, so that the batch's texts end the rows.
+        WaitFor([&] { return !Status(0x66).isEmpty() && !Status(0x55).isEmpty() && !Status(0x77).isEmpty(); },
+                3000);
         MessageBoxRecorder boxes;
         Press(handler.toLatin1().constData());
         QVERIFY(WaitFor([&] { return Status(0x77) == failed; }));

@@ -18,6 +18,24 @@
 #include <cstdlib>
 #include <memory>
 
+// The application core for one test, reporting to window.
+class CoreRun
+{
+public:
+    explicit CoreRun(QObject *window)
+    {
+        DeviceToolsApp::Init();
+        DeviceToolsApp::SetMainWindow(window);
+    }
+    ~CoreRun()
+    {
+        DeviceToolsApp::Shutdown();
+        DeviceToolsApp::SetMainWindow(nullptr);
+    }
+    CoreRun(const CoreRun &) = delete;
+    CoreRun &operator=(const CoreRun &) = delete;
+};
+
 class SearchBatchLoopbackTest : public QObject
 {
     Q_OBJECT
@@ -28,18 +46,16 @@ private slots:
         QTemporaryDir folder;
         qputenv("PUBLIC", folder.path().toUtf8());
         AppSettings::ConfigFile = AppSettings::UserFolder() + "/config.ini";
-        DeviceToolsApp::Init();
+        WindowProbe probe;
+        CoreRun core(&probe); // ends after the tab and before the probe, on every way out
         {
-            WindowProbe probe;
             FormTabSearch tab;
-            DeviceToolsApp::SetMainWindow(&probe);
             connect(&probe, &WindowProbe::SearchResult, &tab,
                     [&tab](QString mac) { tab.AddOrUpdateDevice(mac); });
             connect(&probe, &WindowProbe::FactoryResult, &tab,
                     [&tab](QString mac, int type, int result, QString data) {
                         tab.ShowFactoryResult(mac, type, result, data);
                     });
-            const QStringList macs { "00:1A:2B:3C:4D:66", "00:1A:2B:3C:4D:55" };
             for (uint8_t last : { 0x66, 0x55 }) {
                 const DeviceSearchRecord record = MakeRecord(last, "127.0.0.2");
                 DeviceToolsApp::OnSearchReply(&record, 80);
@@ -66,8 +82,6 @@ private slots:
             for (int row = 0; row < 2; ++row)
                 QCOMPARE(SearchTabText(&tab, row, FormTabSearch::ColStatus), QString("Reboot failed!"));
         }
-        DeviceToolsApp::Shutdown();
-        DeviceToolsApp::SetMainWindow(nullptr);
     }
 };
 

@@ -50,7 +50,11 @@ void DeviceToolsApp::Shutdown()
     ++app.m_searchGeneration; // a pending timed stop has nothing left to stop
     app.m_searchGuard.stop();
     NETSDK_StopSearch();
-    NETSDK_CloseBroadcast();
+    {
+        std::lock_guard<std::mutex> lock(app.m_broadcastLock);
+        app.m_broadcastUsers = 0;
+        NETSDK_CloseBroadcast();
+    }
     EndUpgrades();
     RemoveAllDevice();
     app.m_deleter.Stop();
@@ -378,12 +382,27 @@ void DeviceToolsApp::SetSearchTimes(unsigned timedMs, int guardMs)
 
 void DeviceToolsApp::OpenBroadcast()
 {
-    NETSDK_OpenBroadcast();
+    DeviceToolsApp &app = Instance();
+    std::lock_guard<std::mutex> lock(app.m_broadcastLock);
+    if (app.m_broadcastUsers++ == 0)
+        NETSDK_OpenBroadcast();
 }
 
 void DeviceToolsApp::CloseBroadcast()
 {
-    NETSDK_CloseBroadcast();
+    DeviceToolsApp &app = Instance();
+    std::lock_guard<std::mutex> lock(app.m_broadcastLock);
+    if (app.m_broadcastUsers == 0)
+        return;
+    if (--app.m_broadcastUsers == 0)
+        NETSDK_CloseBroadcast();
+}
+
+int DeviceToolsApp::BroadcastUsers()
+{
+    DeviceToolsApp &app = Instance();
+    std::lock_guard<std::mutex> lock(app.m_broadcastLock);
+    return app.m_broadcastUsers;
 }
 
 // ---- Account, current device, window, language ----

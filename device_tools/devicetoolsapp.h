@@ -81,8 +81,11 @@ public:
     static void SetBindAddress(const QString &ip);
     static QString GetBindAddress();
     static int TestLogin(const char *ip, int port);
+    // The broadcast sockets are shared: they open with the first user and close when the
+    // last one leaves (and at shut-down). Every OpenBroadcast is matched by one CloseBroadcast.
     static void OpenBroadcast();
     static void CloseBroadcast();
+    static int BroadcastUsers();
     // Length of a timed search and of its guard against early stops (10000 and 8000 ms).
     static void SetSearchTimes(unsigned timedMs, int guardMs);
 
@@ -133,6 +136,8 @@ private:
     QString m_appDirPath;
 
     std::recursive_mutex m_registryLock;
+    std::mutex m_broadcastLock;
+    int m_broadcastUsers = 0;
     QMap<QString, DevicePtr> m_devices;
     DestoryObjThread m_deleter;
     std::atomic<QObject *> m_window { nullptr };

@@ -4,30 +4,49 @@
 #include "ui_formtabsearch.h"
 
 #include "device_tools/appsettings.h"
+#include "device_tools/closeallsubnetthread.h"
 #include "device_tools/devicetoolsapp.h"
+#include "device_tools/filechooser.h"
+#include "device_tools/openallsubnetthread.h"
+#include "device_tools/rebootthread.h"
+#include "device_tools/resetthread.h"
 #include "device_tools/showmessagebox.h"
+#include "device_tools/upgradethread.h"
 
 #include "device_protocol/netsdk.h"
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QMenu>
+#include <QMimeData>
 #include <QMutexLocker>
 #include <QNetworkInterface>
 #include <QStandardItemModel>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
 constexpr int kButtonSwitchDelayMs = 10;
 const QString kAllAddresses = QStringLiteral("0.0.0.0");
+constexpr int kPackageHeaderSize = 48;
+const QByteArray kPackageMagic = QByteArrayLiteral("ABUF");
 
 } // namespace
 
 FormTabSearch::FormTabSearch(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::FormTabSearch)
+    , m_resetThread(std::make_unique<CResetThread>())
+    , m_rebootThread(std::make_unique<CRebootThread>())
+    , m_openAllSubnetThread(std::make_unique<COpenAllSubnetThread>())
+    , m_closeAllSubnetThread(std::make_unique<CCloseAllSubnetThread>())
+    , m_upgradeThread(std::make_unique<CUpgradeThread>())
 {
     ui->setupUi(this);
     setAcceptDrops(true);
@@ -40,6 +59,11 @@ FormTabSearch::FormTabSearch(QWidget *parent)
 
 FormTabSearch::~FormTabSearch()
 {
+    m_resetThread->wait();
+    m_rebootThread->wait();
+    m_openAllSubnetThread->wait();
+    m_closeAllSubnetThread->wait();
+    m_upgradeThread->wait();
     delete ui;
 }
 
@@ -201,7 +225,128 @@ void FormTabSearch::SyncCurrentDevice()
 void FormTabSearch::on_pushButton_allSubnet_clicked()
 {
     QMenu menu(this);
-    menu.addAction(tr("Enable"));
-    menu.addAction(tr("Disable"));
+    connect(menu.addAction(tr("Enable")), &QAction::triggered, this, &FormTabSearch::slot_openAllSbunet);
+    connect(menu.addAction(tr("Disable")), &QAction::triggered, this, &FormTabSearch::slot_closeAllSbunet);
     menu.exec(QCursor::pos());
+}
+
+void FormTabSearch::on_pushButton_batchReset_clicked()
+{
+    RunBatch(*m_resetThread, tr("Do you want to reset?"));
+}
+
+void FormTabSearch::on_pushButton_batchReboot_clicked()
+{
+    RunBatch(*m_rebootThread, tr("Do you want to reboot?"));
+}
+
+void FormTabSearch::slot_openAllSbunet()
+{
+    RunBatch(*m_openAllSubnetThread, tr("Do you want to open all subnet onvif?"));
+}
+
+void FormTabSearch::slot_closeAllSbunet()
+{
+    RunBatch(*m_closeAllSubnetThread, tr("Do you want to close all subnet onvif?"));
+}
+
+void FormTabSearch::RunBatch(CBatchCommandThread &worker, const QString &question)
+{
+    if (ShowMessageBox(tr("Warning"), question, 3, this) == 1)
+        return;
+    const QStringList macs = TickedRegisteredMacs();
+    if (macs.isEmpty()) {
+        ShowMessageBox(tr("ERROR"), tr("Please check the device!"), 0, this);
+        return;
+    }
+    if (worker.isRunning()) {
+        ShowMessageBox(tr("Warning"), tr("Last task not completed!"), 1, this);
+        return;
+    }
+    worker.SetDevices(macs);
+}
+
+QStringList FormTabSearch::TickedRegisteredMacs()
+{
+    QStringList ticked;
+    {
+        QMutexLocker lock(&m_listLock);
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            const QStandardItem *tick = m_model->item(row, ColIndex);
+            const QStandardItem *macCell = m_model->item(row, ColMac);
+            if (tick && tick->checkState() == Qt::Checked && macCell)
+                ticked << macCell->text();
+        }
+    }
+    QStringList macs;
+    for (const QString &mac : qAsConst(ticked)) {
+        if (DeviceToolsApp::GetDeviceObject(mac))
+            macs << mac;
+    }
+    return macs;
+}
+
+void FormTabSearch::on_toolButton_firmwareUpgrade_clicked()
+{
+    const QString file = FileChooser::GetOpenFileName(this, tr("Velmora"), ui->lineEdit_update_file->text(),
+                                                      tr("Update Files (*.dev);;All File (*.*)"));
+    QFile package(file);
+    if (file.isEmpty() || !package.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray header = package.read(kPackageHeaderSize);
+    package.close();
+    if (header.size() < kPackageHeaderSize) {
+        ShowMessageBox(tr("Velmora"), tr("Failed to parse file!"), 1, this);
+        return;
+    }
+    if (!header.startsWith(kPackageMagic)) {
+        ShowMessageBox(tr("Velmora"), tr("Not upgrade package file!"), 1, this);
+        return;
+    }
+    SetUpgradeFile(file);
+}
+
+void FormTabSearch::on_pushButton_firmwareUpgrade_clicked()
+{
+    if (SyncTicksToDevices() == 0)
+        return;
+    const QString file = ui->lineEdit_update_file->text();
+    if (file.isEmpty()) {
+        ShowMessageBox(tr("ERROR"), tr("Please select the upgrade package!"), 0, this);
+        return;
+    }
+    QFile package(file);
+    if (!package.open(QIODevice::ReadOnly)) {
+        ShowMessageBox(tr("Velmora"), tr("File opening failed!"), 1, this);
+        return;
+    }
+    package.close();
+    m_upgradeThread->Start(file);
+}
+
+void FormTabSearch::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    const QList<QUrl> urls = data && data->hasUrls() ? data->urls() : QList<QUrl>();
+    if (urls.size() == 1 && QFileInfo(urls.first().toLocalFile()).suffix().toLower() == QLatin1String("dev"))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void FormTabSearch::dropEvent(QDropEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    const QList<QUrl> urls = data ? data->urls() : QList<QUrl>();
+    if (urls.size() != 1)
+        return;
+    SetUpgradeFile(urls.first().toLocalFile());
+    event->acceptProposedAction();
+}
+
+void FormTabSearch::SetUpgradeFile(const QString &file)
+{
+    ui->lineEdit_update_file->setText(file);
+    AppSettings::UpgradeFilePath = file;
+    AppSettings::Save();
 }

@@ -5,8 +5,17 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
+class CBatchCommandThread;
+class CCloseAllSubnetThread;
+class COpenAllSubnetThread;
+class CRebootThread;
+class CResetThread;
+class CUpgradeThread;
+class QDragEnterEvent;
+class QDropEvent;
 class QStandardItem;
 class QStandardItemModel;
 
@@ -94,8 +103,24 @@ private slots:
     void on_checkBox_originalScale_clicked(bool checked);
     void on_treeView_clicked(const QModelIndex &index);
     void on_pushButton_allSubnet_clicked();
+    void on_pushButton_batchReset_clicked();
+    void on_pushButton_batchReboot_clicked();
+    void slot_openAllSbunet();
+    void slot_closeAllSbunet();
+    void on_toolButton_firmwareUpgrade_clicked();
+    void on_pushButton_firmwareUpgrade_clicked();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
+    // Shows and stores the chosen package path.
+    void SetUpgradeFile(const QString &file);
+    // Asks, collects the ticked registered cameras and hands their MACs to the worker.
+    void RunBatch(CBatchCommandThread &worker, const QString &question);
+    // The MACs of the ticked rows whose camera is registered.
+    QStringList TickedRegisteredMacs();
     void InitDeviceList();
     void InitFromConfig();
     // The first row whose MAC cell holds mac, -1 for none. Callers hold the list lock.
@@ -108,4 +133,10 @@ private:
     QStandardItemModel *m_model = nullptr;
     QMutex m_listLock;
     QString m_bindAddress;
+    // The tab waits for them when it goes.
+    std::unique_ptr<CResetThread> m_resetThread;
+    std::unique_ptr<CRebootThread> m_rebootThread;
+    std::unique_ptr<COpenAllSubnetThread> m_openAllSubnetThread;
+    std::unique_ptr<CCloseAllSubnetThread> m_closeAllSubnetThread;
+    std::unique_ptr<CUpgradeThread> m_upgradeThread;
 };

@@ -780,6 +780,54 @@
         <source>Please check the device!</source>
         <translation>Please check the device!</translation>
     </message>
+    <message>
+        <source>Do you want to reset?</source>
+        <translation>Do you want to reset?</translation>
+    </message>
+    <message>
+        <source>Do you want to reboot?</source>
+        <translation>Do you want to reboot?</translation>
+    </message>
+    <message>
+        <source>Do you want to open all subnet onvif?</source>
+        <translation>Do you want to open all subnet onvif?</translation>
+    </message>
+    <message>
+        <source>Do you want to close all subnet onvif?</source>
+        <translation>Do you want to close all subnet onvif?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Last task not completed!</source>
+        <translation>Last task not completed!</translation>
+    </message>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>Update Files (*.dev);;All File (*.*)</source>
+        <translation>Update Files (*.dev);;All File (*.*)</translation>
+    </message>
+    <message>
+        <source>Failed to parse file!</source>
+        <translation>Failed to parse file!</translation>
+    </message>
+    <message>
+        <source>Not upgrade package file!</source>
+        <translation>Not upgrade package file!</translation>
+    </message>
+    <message>
+        <source>Please select the upgrade package!</source>
+        <translation>Please select the upgrade package!</translation>
+    </message>
+    <message>
+        <source>File opening failed!</source>
+        <translation>File opening failed!</translation>
+    </message>
 </context>
 <context>
     <name>FormUiSkin</name>

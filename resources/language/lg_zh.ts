@@ -780,6 +780,54 @@
         <source>Please check the device!</source>
         <translation>请勾选设备!</translation>
     </message>
+    <message>
+        <source>Do you want to reset?</source>
+        <translation>是否恢复出厂设置?</translation>
+    </message>
+    <message>
+        <source>Do you want to reboot?</source>
+        <translation>是否重启?</translation>
+    </message>
+    <message>
+        <source>Do you want to open all subnet onvif?</source>
+        <translation>是否开启全网段ONVIF?</translation>
+    </message>
+    <message>
+        <source>Do you want to close all subnet onvif?</source>
+        <translation>是否关闭全网段ONVIF?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Last task not completed!</source>
+        <translation>上次任务未完成!</translation>
+    </message>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>Update Files (*.dev);;All File (*.*)</source>
+        <translation>升级文件 (*.dev);;所有文件 (*.*)</translation>
+    </message>
+    <message>
+        <source>Failed to parse file!</source>
+        <translation>解析文件失败!</translation>
+    </message>
+    <message>
+        <source>Not upgrade package file!</source>
+        <translation>不是升级包文件!</translation>
+    </message>
+    <message>
+        <source>Please select the upgrade package!</source>
+        <translation>请选择升级包!</translation>
+    </message>
+    <message>
+        <source>File opening failed!</source>
+        <translation>文件打开失败!</translation>
+    </message>
 </context>
 <context>
     <name>FormUiSkin</name>

@@ -1,6 +1,7 @@
 #include "device_tools/formtabparam.h"
 
 #include "device_tools/devicetoolsapp.h"
+#include "device_tools/recordtext.h"
 #include "device_tools/widgets/deviceicons.h"
 
 #include "core_base/fwversion.h"
@@ -306,8 +307,7 @@ struct FormTabParam::TabInputs
         , firmware(device.GetVersion())
     {
         const NSD_SYS_MODULE_S module = device.GetSysModule();
-        model = QString::fromUtf8(module.machine_type,
-                                  int(qstrnlen(module.machine_type, sizeof module.machine_type)));
+        model = RecordText(module.machine_type);
         for (int i = 0; i < 4; ++i) {
             ai[i] = 0;
             device.GetStreamInfo(300 + i, false, 0, 0, &ai[i], nullptr);

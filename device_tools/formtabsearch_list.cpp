@@ -5,6 +5,7 @@
 #include "device_tools/appsettings.h"
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/qrzsortstandarditem.h"
+#include "device_tools/recordtext.h"
 #include "device_tools/showmessagebox.h"
 #include "device_tools/widgets/deviceicons.h"
 
@@ -51,12 +52,6 @@ const char *const kPtzModules[] = {
     QT_TRANSLATE_NOOP("FormTabSearch", "Speed dome module"),
 };
 constexpr int kFirstPtzBit = 16;
-
-// A NUL-terminated 8-bit record text of at most size bytes, as UTF-8.
-template<size_t N> QString RecordText(const char (&field)[N])
-{
-    return QString::fromUtf8(field, int(strnlen(field, N)));
-}
 
 // The little-endian signed 32-bit number at the start of the operation's data; 0 without data.
 // The data is decoded into a zero-filled buffer, so a shorter block counts only the bytes it carried.

@@ -3,6 +3,7 @@
 #include "ui_formparamdeviceinfo.h"
 
 #include "device_protocol/paramkindtable.h"
+#include "device_tools/recordtext.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,11 +19,6 @@ namespace {
     QT_TRANSLATE_NOOP("FormParamDeviceInfo", "Configuration success!"),
     QT_TRANSLATE_NOOP("FormParamDeviceInfo", "Configuration failure!"),
 };
-
-template<size_t N> QString FieldText(const char (&field)[N])
-{
-    return QString::fromUtf8(field, int(qstrnlen(field, N)));
-}
 
 } // namespace
 
@@ -46,10 +42,10 @@ bool FormParamDeviceInfo::ReadParams(DeviceObject &device)
 
 void FormParamDeviceInfo::ShowParams()
 {
-    ui->lineEdit_deviceName->setText(FieldText(m_record.name));
-    ui->lineEdit_deviceID->setText(FieldText(m_record.id));
-    ui->lineEdit_version->setText(FieldText(m_record.version));
-    ui->lineEdit_sn->setText(FieldText(m_record.serial));
+    ui->lineEdit_deviceName->setText(RecordText(m_record.name));
+    ui->lineEdit_deviceID->setText(RecordText(m_record.id));
+    ui->lineEdit_version->setText(RecordText(m_record.version));
+    ui->lineEdit_sn->setText(RecordText(m_record.serial));
     // A long version shows its beginning.
     ui->lineEdit_version->setCursorPosition(0);
 }

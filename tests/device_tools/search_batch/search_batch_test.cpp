@@ -8,6 +8,7 @@
 #include "tests/device_tools/core_support/windowprobe.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 #include "tests/device_tools/support/searchtabprobe.h"
+#include "tests/device_tools/support/settingsfolder.h"
 
 #include <QApplication>
 #include <QStandardItemModel>
@@ -37,7 +38,7 @@ class SearchBatchTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_public;
+    std::unique_ptr<SettingsFolder> m_public;
     std::unique_ptr<WindowProbe> m_probe;
     std::unique_ptr<FormTabSearch> m_tab;
 
@@ -86,9 +87,7 @@ private slots:
     void cleanupTestCase() { DeviceToolsApp::Shutdown(); }
     void init()
     {
-        m_public = std::make_unique<QTemporaryDir>();
-        qputenv("PUBLIC", m_public->path().toUtf8());
-        AppSettings::ConfigFile = AppSettings::UserFolder() + "/config.ini";
+        m_public = std::make_unique<SettingsFolder>();
         FakeNetSdk::Instance().Reset();
         m_probe = std::make_unique<WindowProbe>();
         m_tab = std::make_unique<FormTabSearch>();

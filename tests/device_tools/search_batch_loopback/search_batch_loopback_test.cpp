@@ -6,6 +6,7 @@
 #include "tests/device_tools/core_support/windowprobe.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 #include "tests/device_tools/support/searchtabprobe.h"
+#include "tests/device_tools/support/settingsfolder.h"
 
 #include <QApplication>
 #include <QStandardItemModel>
@@ -43,9 +44,7 @@ class SearchBatchLoopbackTest : public QObject
 private slots:
     void rebootFailsWithoutBroadcastInterfaces()
     {
-        QTemporaryDir folder;
-        qputenv("PUBLIC", folder.path().toUtf8());
-        AppSettings::ConfigFile = AppSettings::UserFolder() + "/config.ini";
+        SettingsFolder folder;
         WindowProbe probe;
         CoreRun core(&probe); // ends after the tab and before the probe, on every way out
         {

@@ -8,6 +8,7 @@
 #include "tests/device_tools/core_support/fakenetsdk.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 #include "tests/device_tools/support/searchtabprobe.h"
+#include "tests/device_tools/support/settingsfolder.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -36,7 +37,7 @@ class SearchFirmwareTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_public;
+    std::unique_ptr<SettingsFolder> m_public;
     std::unique_ptr<DropTab> m_tab;
 
     QLineEdit *pathField() const { return m_tab->findChild<QLineEdit *>("lineEdit_update_file"); }
@@ -86,9 +87,7 @@ private slots:
     void cleanupTestCase() { DeviceToolsApp::Shutdown(); }
     void init()
     {
-        m_public = std::make_unique<QTemporaryDir>();
-        qputenv("PUBLIC", m_public->path().toUtf8());
-        AppSettings::ConfigFile = AppSettings::UserFolder() + "/config.ini";
+        m_public = std::make_unique<SettingsFolder>();
         AppSettings::UpgradeFilePath = "/firmware/before.dev";
         m_tab = std::make_unique<DropTab>();
     }

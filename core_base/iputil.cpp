@@ -81,6 +81,18 @@ bool IsValidIp(const char *text, std::vector<std::string> *parts)
     return true;
 }
 
+bool DecimalIpToHostOrder(const char *text, uint32_t *out)
+{
+    std::vector<std::string> parts;
+    if (!out || !IsValidIp(text, &parts))
+        return false;
+    uint32_t ip = 0;
+    for (const std::string &part : parts)
+        ip = (ip << 8) | partValue(part);
+    *out = ip;
+    return true;
+}
+
 bool IsIpFormatText(const char *text)
 {
     std::vector<std::string> parts;

@@ -27,6 +27,9 @@ bool IsMulticastIpText(const char *text);
 uint32_t MergeNetHost(uint32_t a, uint32_t mask, uint32_t b);
 uint32_t IpToHostOrder(const char *text);
 uint32_t IpToHostOrder(const std::string &text);
+// Dotted decimal only (IsValidIp): "192.168.001.010" is 192.168.1.10, where IpToHostOrder
+// would read the leading zeros as octal; false, out untouched, for anything else.
+bool DecimalIpToHostOrder(const char *text, uint32_t *out);
 std::string HostOrderToIp(uint32_t ip);
 uint32_t SwapBytes32(uint32_t v);
 

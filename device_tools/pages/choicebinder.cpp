@@ -30,6 +30,7 @@ ChoiceBinder::TextOf ChoiceBinder::Decimal(quint32 offset)
 void ChoiceBinder::SetList(const QVector<quint32> &values)
 {
     m_box->clear();
+    m_hasExtra = false;
     for (quint32 value : values) {
         const QString text = m_textOf(value);
         if (!text.isNull())
@@ -39,6 +40,10 @@ void ChoiceBinder::SetList(const QVector<quint32> &values)
 
 void ChoiceBinder::Fill(quint32 loaded)
 {
+    if (m_hasExtra) {
+        m_box->removeItem(m_box->count() - 1);
+        m_hasExtra = false;
+    }
     for (int i = 0; i < m_box->count(); ++i) {
         if (m_box->itemData(i).toUInt() == loaded) {
             m_box->setCurrentIndex(i);
@@ -50,6 +55,7 @@ void ChoiceBinder::Fill(quint32 loaded)
     const QString text = m_textOf(loaded);
     m_box->addItem(text.isNull() ? QString::number(loaded) : text, loaded);
     m_box->setCurrentIndex(m_box->count() - 1);
+    m_hasExtra = true;
 }
 
 quint32 ChoiceBinder::Value() const

@@ -11,7 +11,8 @@ class QComboBox;
 // A combo box filled from a camera's list, its items carrying the values as item data.
 //
 // A loaded value the list lacks (an empty list included) is shown as one extra item that stays
-// selected, so that a save the user did not touch writes it back unchanged. Pages whose rows
+// selected, so that a save the user did not touch writes it back unchanged; the next fill takes
+// that item away again. Pages whose rows
 // follow list positions, or that replace such a value on purpose, switch the extra item off:
 // then the current item stays as the list left it.
 class ChoiceBinder : public FieldBinder
@@ -41,4 +42,5 @@ private:
     QComboBox *m_box;
     TextOf m_textOf;
     bool m_extraItem = true;
+    bool m_hasExtra = false; // the box's last item is the extra one
 };

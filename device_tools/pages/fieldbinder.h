@@ -28,45 +28,43 @@ struct FieldAccess
             quint32(std::numeric_limits<std::remove_reference_t<decltype(field)>>::max())                    \
     }
 
-// Moves one record field to one widget and back. Show() fills the widget from the field and
-// remembers the value as loaded; Store() writes the field: the widget's value when the user
-// changed it since, else the loaded value unchanged. An inactive binder does neither.
-class FieldBinder
+// One part of a page's record bound to one widget. Show() fills the widget from the record and
+// remembers what was loaded; Store() writes the record: the widget's value when the user changed it
+// since, else what was loaded, unchanged. An inactive binder does neither.
+class PageBinder
 {
 public:
-    FieldBinder(const ShowingGuard &showing, FieldAccess field)
+    explicit PageBinder(const ShowingGuard &showing)
         : m_showing(showing)
-        , m_field(std::move(field))
     {
     }
-    virtual ~FieldBinder() { QObject::disconnect(m_changed); }
-    FieldBinder(const FieldBinder &) = delete;
-    FieldBinder &operator=(const FieldBinder &) = delete;
+    virtual ~PageBinder() { QObject::disconnect(m_changed); }
+    PageBinder(const PageBinder &) = delete;
+    PageBinder &operator=(const PageBinder &) = delete;
 
     // Call inside the page's showing scope.
     void Show()
     {
         if (!m_active)
             return;
-        m_loaded = m_field.get();
         m_touched = false;
-        Fill(m_loaded);
+        Load();
     }
     void Store()
     {
         if (m_active)
-            m_field.set(m_touched ? Value() : m_loaded);
+            Save(m_touched);
     }
 
     void SetActive(bool active) { m_active = active; }
     bool IsActive() const { return m_active; }
     bool IsTouched() const { return m_touched; }
-    quint32 Loaded() const { return m_loaded; }
 
 protected:
-    virtual void Fill(quint32 loaded) = 0;
-    // The widget's value, asked for only after the user changed it.
-    virtual quint32 Value() const = 0;
+    // Remember the record's value and fill the widget.
+    virtual void Load() = 0;
+    // Write the widget's value when touched, else the remembered one.
+    virtual void Save(bool touched) = 0;
     // Keeps the widget's change signal connected to Changed() while the binder lives.
     void Watch(QMetaObject::Connection changed) { m_changed = changed; }
     // For the widget's change signal: a change outside the showing scope is the user's.
@@ -75,13 +73,40 @@ protected:
         if (!m_showing.active())
             m_touched = true;
     }
-    const FieldAccess &Field() const { return m_field; }
 
 private:
     const ShowingGuard &m_showing;
-    FieldAccess m_field;
     QMetaObject::Connection m_changed;
-    quint32 m_loaded = 0;
     bool m_touched = false;
     bool m_active = true;
+};
+
+// A binder of one unsigned field, read and written by value.
+class FieldBinder : public PageBinder
+{
+public:
+    FieldBinder(const ShowingGuard &showing, FieldAccess field)
+        : PageBinder(showing)
+        , m_field(std::move(field))
+    {
+    }
+
+    quint32 Loaded() const { return m_loaded; }
+
+protected:
+    virtual void Fill(quint32 loaded) = 0;
+    // The widget's value, asked for only after the user changed it.
+    virtual quint32 Value() const = 0;
+    const FieldAccess &Field() const { return m_field; }
+
+private:
+    void Load() final
+    {
+        m_loaded = m_field.get();
+        Fill(m_loaded);
+    }
+    void Save(bool touched) final { m_field.set(touched ? Value() : m_loaded); }
+
+    FieldAccess m_field;
+    quint32 m_loaded = 0;
 };

@@ -93,7 +93,23 @@ bool ParamPage::CheckTicked()
 
 int ParamPage::SaveToChecked(int kind, const void *record, int ch, int sub, QLabel *tip)
 {
-    const int result = DeviceToolsApp::SetParamToChecked(kind, record, ch, sub);
+    return Saved(DeviceToolsApp::SetParamToChecked(kind, record, ch, sub), tip);
+}
+
+int ParamPage::SaveToDevice(const QString &mac, int kind, const void *record, int ch, int sub, QLabel *tip)
+{
+    int result = -1;
+    {
+        DeviceState state = DeviceState::Absent;
+        const DevicePtr device = FindDevice(mac, &state);
+        if (state == DeviceState::Ready)
+            result = device->SetParam(kind, record, ch, sub);
+    }
+    return Saved(result, tip);
+}
+
+int ParamPage::Saved(int result, QLabel *tip)
+{
     if (result == 0)
         ShowSuccessTip(tip);
     else

@@ -2,6 +2,7 @@
 
 #include "device_tools/deviceobject.h"
 #include "device_tools/pages/fieldbinder.h"
+#include "device_tools/pages/pagepopups.h"
 #include "device_tools/pages/showingguard.h"
 
 #include <QList>
@@ -25,6 +26,11 @@ class QLabel;
 //
 // The standard texts are translated in the page's own context: each page lists them for lupdate
 // with QT_TRANSLATE_NOOP under its class name.
+//
+// What the pages add around this: binders for text with a byte width and passwords (TextBinder),
+// dotted IPv4 (Ipv4Binder); several tip lines, each with its own success and failure slots in the
+// page, all emptied by slot_defaultTip(); popup editors, one per kind (Popups()); the text and
+// address checks of PageChecks.
 class ParamPage : public QWidget
 {
     Q_OBJECT
@@ -85,6 +91,9 @@ protected:
     // Writes the record to every ticked, logged-in device, shows "Configuration success!" or
     // "Configuration failure!" on tip and reloads the current device 10 ms later; the result.
     int SaveToChecked(int kind, const void *record, int ch, int sub, QLabel *tip);
+    // The same for one device alone (a setting that must not reach other cameras), usually the
+    // MAC the save began with; -1 without a request when it is absent or not logged in.
+    int SaveToDevice(const QString &mac, int kind, const void *record, int ch, int sub, QLabel *tip);
 
     // ---- Tips ----
     // A tip colours its line, shows the text and arms a single-shot slot_defaultTip() after the
@@ -101,6 +110,7 @@ protected:
     // Makes the loaded mark void (a page that zeroes its record or changes its channel).
     void ClearLoaded() { m_loaded = false; }
     ShowingGuard &Showing() { return m_showing; }
+    PagePopups &Popups() { return m_popups; }
 
     // ---- Field binders, owned by the page ----
     template<class Binder, class... Args> Binder *Bind(Args &&...args)
@@ -115,11 +125,15 @@ protected:
     void StoreFields();
 
 private:
+    // The tip of a save's result, and the reload that follows every save.
+    int Saved(int result, QLabel *tip);
+
     QString m_mac;
     bool m_loaded = false;
     QTimer m_loadTimer;
     QList<QLabel *> m_tipLines;
     int m_tipDelayMs = kTipResetMs;
     ShowingGuard m_showing;
-    std::vector<std::unique_ptr<FieldBinder>> m_binders;
+    std::vector<std::unique_ptr<PageBinder>> m_binders;
+    PagePopups m_popups { this };
 };

@@ -138,6 +138,35 @@ TEST(IpUtil, MulticastMergeAndConversions)
     EXPECT_EQ(SwapBytes32(0x11223344u), 0x44332211u);
 }
 
+// Decimal parts whatever their leading zeros; anything IsValidIp refuses leaves out alone.
+TEST(IpUtil, DecimalReader)
+{
+    const struct
+    {
+        const char *text;
+        bool read;
+        uint32_t value;
+    } cases[] = {
+        { "192.168.001.010", true, 0xC0A8010Au },
+        { "8.8.8.08", true, 0x08080808u },
+        { "0.0.0.0", true, 0u },
+        { "255.255.255.255", true, 0xFFFFFFFFu },
+        { "256.1.1.1", false, 0 },
+        { "10.1", false, 0 },
+        { "1.2.3.4 ", false, 0 },
+        { "", false, 0 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        uint32_t out = 0x12345678u;
+        EXPECT_EQ(DecimalIpToHostOrder(c.text, &out), c.read);
+        EXPECT_EQ(out, c.read ? c.value : 0x12345678u);
+    }
+    uint32_t out = 0;
+    EXPECT_FALSE(DecimalIpToHostOrder(nullptr, &out));
+    EXPECT_FALSE(DecimalIpToHostOrder("1.2.3.4", nullptr));
+}
+
 TEST(IpUtil, MacTexts)
 {
     const uint8_t untouched[6] = { 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE };

@@ -2,8 +2,10 @@
 // the user did not change goes back exactly as it was loaded.
 #include "device_tools/pages/checkbinder.h"
 #include "device_tools/pages/choicebinder.h"
+#include "device_tools/pages/ipv4binder.h"
 #include "device_tools/pages/numberbinder.h"
 #include "device_tools/pages/sliderbinder.h"
+#include "device_tools/pages/textbinder.h"
 #include "device_tools/pages/uintvalidator.h"
 
 #include <QCheckBox>
@@ -13,6 +15,7 @@
 #include <QSlider>
 #include <QtTest>
 
+#include <cstring>
 #include <functional>
 
 #pragma pack(push, 1)
@@ -23,6 +26,9 @@ struct PackedRecord
     uint8_t small;
     uint16_t wide;
     uint32_t level;
+    uint32_t ip;
+    char name[8];
+    char password[4];
 };
 #pragma pack(pop)
 
@@ -135,6 +141,103 @@ private slots:
         rec.choice = 0;
         binder.Store();
         QTEST(uint(rec.choice), "stored");
+    }
+
+    // A later fill takes the extra item of an earlier one away.
+    void comboBoxRefill()
+    {
+        QComboBox box;
+        ChoiceBinder binder(showing, &box, PAGE_FIELD(rec.choice), ChoiceBinder::Decimal());
+        {
+            ShowingGuard::Scope scope(showing);
+            binder.SetList({ 9600, 19200 });
+        }
+        rec.choice = 14400;
+        Show(binder);
+        QCOMPARE(box.count(), 3);
+        QCOMPARE(box.currentText(), QString("14400"));
+        rec.choice = 19200;
+        Show(binder);
+        QCOMPARE(box.count(), 2);
+        QCOMPARE(box.currentText(), QString("19200"));
+    }
+
+    void utf8Cut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QByteArray>("cut");
+        QTest::newRow("fits") << "abc" << 7 << QByteArray("abc");
+        QTest::newRow("ascii cut") << "abcdefghij" << 7 << QByteArray("abcdefg");
+        // "é" is two bytes, "中" three: never half a character.
+        QTest::newRow("inside a two-byte character")
+            << QString::fromUtf8("abcdefé") << 7 << QByteArray("abcdef");
+        QTest::newRow("inside a three-byte character")
+            << QString::fromUtf8("ab中文") << 4 << QByteArray("ab");
+        QTest::newRow("on a boundary") << QString::fromUtf8("ab中文") << 5 << QByteArray("ab\xe4\xb8\xad");
+        QTest::newRow("nothing") << "abc" << 0 << QByteArray();
+    }
+    void utf8Cut()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, limit);
+        QTEST(TextBinder::Utf8Cut(text, size_t(limit)), "cut");
+    }
+
+    // Untouched bytes go back as loaded, past the zero too; a typed text is cut to width - 1 (a
+    // password to the whole width) with zeros after it.
+    void text()
+    {
+        QLineEdit edit;
+        TextBinder binder(showing, &edit, PAGE_TEXT(rec.name));
+        std::memcpy(rec.name, "ab\0junk", 8);
+        Show(binder);
+        QCOMPARE(edit.text(), QString("ab"));
+        std::memset(rec.name, 'x', sizeof rec.name);
+        binder.Store();
+        QCOMPARE(QByteArray(rec.name, 8), QByteArray("ab\0junk", 8));
+
+        edit.setText(QString::fromUtf8("abcdef中"));
+        binder.Store();
+        QCOMPARE(QByteArray(rec.name, 8), QByteArray("abcdef\0\0", 8));
+
+        QLineEdit secret;
+        TextBinder password(showing, &secret, PAGE_TEXT(rec.password), TextBinder::Kind::Password);
+        QCOMPARE(secret.echoMode(), QLineEdit::Password);
+        std::memcpy(rec.password, "abcd", 4); // no terminator: the whole width
+        Show(password);
+        QCOMPARE(secret.text(), QString("abcd"));
+        secret.setText("wxyz1");
+        password.Store();
+        QCOMPARE(QByteArray(rec.password, 4), QByteArray("wxyz"));
+        secret.setText("q");
+        password.Store();
+        QCOMPARE(QByteArray(rec.password, 4), QByteArray("q\0\0\0", 4));
+    }
+
+    void ipv4_data()
+    {
+        QTest::addColumn<QString>("typed"); // empty: untouched
+        QTest::addColumn<uint>("stored");
+        QTest::newRow("untouched") << "" << 0xC0A80114u;
+        QTest::newRow("typed") << "10.0.0.1" << 0x0A000001u;
+        QTest::newRow("leading zeros are decimal") << "192.168.001.010" << 0xC0A8010Au;
+        QTest::newRow("08 is 8") << "8.8.8.08" << 0x08080808u;
+        QTest::newRow("not an address keeps the loaded value") << "256.1.1.1" << 0xC0A80114u;
+    }
+    void ipv4()
+    {
+        QFETCH(QString, typed);
+        QLineEdit edit;
+        Ipv4Binder binder(showing, &edit, PAGE_FIELD(rec.ip));
+        rec.ip = 0xC0A80114u;
+        Show(binder);
+        QCOMPARE(edit.text(), QString("192.168.1.20"));
+        if (!typed.isEmpty())
+            edit.setText(typed);
+        rec.ip = 0;
+        binder.Store();
+        QTEST(uint(rec.ip), "stored");
     }
 
     // Levels counted from 0 read from "1"; an extra level k reads k + 1.

@@ -3,8 +3,12 @@
 #include "tests/device_tools/core_support/windowprobe.h"
 
 #include "device_tools/deviceobject.h"
+#include "device_tools/framelesswindow.h"
+#include "device_tools/titlebar.h"
 #include "tools/simcam/simcamera.h"
 
+#include <QApplication>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -61,4 +65,18 @@ template<class W> W *PageWidget(QWidget *page, const char *name)
     if (!widget)
         qFatal("no widget %s", name);
     return widget;
+}
+
+// The popups open now (shown frameless windows) whose content is a W: their contents.
+template<class W> QList<W *> OpenPopups()
+{
+    QList<W *> found;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *window = qobject_cast<FramelessWindow *>(top);
+        if (window && window->isVisible()) {
+            if (W *content = qobject_cast<W *>(window->titleBar()->content()))
+                found << content;
+        }
+    }
+    return found;
 }

@@ -1,0 +1,43 @@
+#include "device_tools/pages/textbinder.h"
+
+#include "device_protocol/baseparam.h"
+
+#include <QLineEdit>
+
+#include <cstring>
+
+TextBinder::TextBinder(const ShowingGuard &showing, QLineEdit *edit, char *field, size_t width, Kind kind)
+    : PageBinder(showing)
+    , m_edit(edit)
+    , m_field(field)
+    , m_width(width)
+    , m_kind(kind)
+{
+    if (kind == Kind::Password)
+        edit->setEchoMode(QLineEdit::Password);
+    Watch(QObject::connect(edit, &QLineEdit::textChanged, edit, [this]() { Changed(); }));
+}
+
+QByteArray TextBinder::Utf8Cut(const QString &text, size_t limit)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return utf8.left(int(NETSDK::CBaseParam::Utf8Prefix(utf8.constData(), size_t(utf8.size()), limit)));
+}
+
+void TextBinder::Load()
+{
+    m_loaded = QByteArray(m_field, int(m_width));
+    m_edit->setText(QString::fromUtf8(m_field, int(strnlen(m_field, m_width))));
+}
+
+void TextBinder::Save(bool touched)
+{
+    if (!touched) {
+        std::memcpy(m_field, m_loaded.constData(), size_t(m_loaded.size()));
+        return;
+    }
+    const size_t limit = m_kind == Kind::Password ? m_width : m_width - 1;
+    const QByteArray bytes = Utf8Cut(m_edit->text(), limit);
+    std::memset(m_field, 0, m_width);
+    std::memcpy(m_field, bytes.constData(), size_t(bytes.size()));
+}

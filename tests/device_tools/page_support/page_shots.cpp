@@ -6,6 +6,8 @@
 
 #include "device_tools/framelesswindow.h"
 #include "device_tools/pages/media/formparamaudio.h"
+#include "device_tools/pages/network/formparamnetwork.h"
+#include "device_tools/pages/network/formparamuart.h"
 #include "device_tools/pages/parampage.h"
 #include "device_tools/uihelper.h"
 
@@ -67,6 +69,29 @@ int main(int argc, char *argv[])
           [](SimCameraConfig &config) {
               config.capabilities[QStringLiteral("sys_cap_audioaec")] = QStringLiteral("1");
               config.capabilities[QStringLiteral("sys_cap_denoise_level_num")] = QStringLiteral("3");
+          } },
+        { "ip-address-page.png", "IP Address", [] { return new FormParamNetwork(nullptr); },
+          [](SimCameraConfig &config) {
+              config.fixtureBodies[QStringLiteral("/cgi/network.cgi?get=eth")]
+                  = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<eth ondhcp=\"0\" "
+                    "ip=\"192.168.1.64\" "
+                    "submask=\"255.255.255.0\" gateway=\"192.168.1.1\" ip6=\"fe80::21a:2bff:fe00:3c\" "
+                    "submask6=\"64\" gateway6=\"fe80::1\" hostname=\"gate-camera\" dhcp_mode=\"0\" "
+                    "dhcp_fixed_time=\"0\">\n<dns ondhcp=\"0\" dns1=\"192.168.1.1\" dns2=\"8.8.8.8\" />\n"
+                    "</eth>\n</root>\n";
+          } },
+        { "rs485-page.png", "RS485", [] { return new FormParamUart(nullptr); },
+          [](SimCameraConfig &config) {
+              config.fixtureBodies[QStringLiteral("/cgi/devicemanage.cgi?get=sysinfo")]
+                  = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<sysinfo channelnum=\"1\" "
+                    "streamnum=\"3\" rs485=\"2\" hwplatform=\"1\" />\n</root>\n";
+              config.fixtureBodies[QStringLiteral("/cgi/network.cgi?get=uart")]
+                  = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<uart ch=\"0\" buadrate=\"9600\" "
+                    "databit=\"3\" stopbit=\"1\" parity=\"2\" flowctrl=\"0\" devname=\"/dev/ttyS1\" "
+                    "gpio=\"0\" "
+                    "useptz=\"1\" />\n<uart ch=\"1\" buadrate=\"115200\" databit=\"3\" stopbit=\"1\" "
+                    "parity=\"0\" flowctrl=\"0\" devname=\"/dev/ttyS2\" gpio=\"0\" useptz=\"0\" "
+                    "/>\n</root>\n";
           } },
     };
     int failed = 0;

@@ -233,6 +233,276 @@
     </message>
 </context>
 <context>
+    <name>FormParamNetwork</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>IPv4 Address</source>
+        <translation>IPv4 Address</translation>
+    </message>
+    <message>
+        <source>MAC Address:</source>
+        <translation>MAC Address:</translation>
+    </message>
+    <message>
+        <source>Enable Delay Fix IP Mode (To keep your system more stable!)</source>
+        <translation>Enable Delay Fix IP Mode (To keep your system more stable!)</translation>
+    </message>
+    <message>
+        <source>DHCP IP Fix Time:</source>
+        <translation>DHCP IP Fix Time:</translation>
+    </message>
+    <message>
+        <source>(0-48)h</source>
+        <translation>(0-48)h</translation>
+    </message>
+    <message>
+        <source>Hostname:</source>
+        <translation>Hostname:</translation>
+    </message>
+    <message>
+        <source>DHCP(Obtain IP Address Automatically)</source>
+        <translation>DHCP(Obtain IP Address Automatically)</translation>
+    </message>
+    <message>
+        <source>Static IP(Configure the IP address manually)</source>
+        <translation>Static IP(Configure the IP address manually)</translation>
+    </message>
+    <message>
+        <source>IPv4 Address:</source>
+        <translation>IPv4 Address:</translation>
+    </message>
+    <message>
+        <source>IPv4 Subnet Mask:</source>
+        <translation>IPv4 Subnet Mask:</translation>
+    </message>
+    <message>
+        <source>IPv4 Gateway:</source>
+        <translation>IPv4 Gateway:</translation>
+    </message>
+    <message>
+        <source>IPv6 Address:</source>
+        <translation>IPv6 Address:</translation>
+    </message>
+    <message>
+        <source>IPv6 Subnet Mask:</source>
+        <translation>IPv6 Subnet Mask:</translation>
+    </message>
+    <message>
+        <source>(0-128)</source>
+        <translation>(0-128)</translation>
+    </message>
+    <message>
+        <source>IPv6 Gateway:</source>
+        <translation>IPv6 Gateway:</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Automatically obtain DNS Server</source>
+        <translation>Automatically obtain DNS Server</translation>
+    </message>
+    <message>
+        <source>Static DNS Server</source>
+        <translation>Static DNS Server</translation>
+    </message>
+    <message>
+        <source>DHCP DNS Server:</source>
+        <translation>DHCP DNS Server:</translation>
+    </message>
+    <message>
+        <source>Preferred DNS Server:</source>
+        <translation>Preferred DNS Server:</translation>
+    </message>
+    <message>
+        <source>Alternative DNS Server:</source>
+        <translation>Alternative DNS Server:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>Invalid IP</source>
+        <translation>Invalid IP</translation>
+    </message>
+    <message>
+        <source>Invalid SubMask</source>
+        <translation>Invalid SubMask</translation>
+    </message>
+    <message>
+        <source>Invalid Gateway</source>
+        <translation>Invalid Gateway</translation>
+    </message>
+    <message>
+        <source>IP and gateway not in the same subnet</source>
+        <translation>IP and gateway not in the same subnet</translation>
+    </message>
+    <message>
+        <source>IPv6 address error!</source>
+        <translation>IPv6 address error!</translation>
+    </message>
+    <message>
+        <source>IPv6 Gateway error!</source>
+        <translation>IPv6 Gateway error!</translation>
+    </message>
+    <message>
+        <source>IPv6 subnet mask is empty!</source>
+        <translation>IPv6 subnet mask is empty!</translation>
+    </message>
+    <message>
+        <source>IPv4 address error!</source>
+        <translation>IPv4 address error!</translation>
+    </message>
+    <message>
+        <source>IPv4 subnet mask error!</source>
+        <translation>IPv4 subnet mask error!</translation>
+    </message>
+    <message>
+        <source>IPv4 gatway error!</source>
+        <translation>IPv4 gatway error!</translation>
+    </message>
+    <message>
+        <source>DNS1 error!</source>
+        <translation>DNS1 error!</translation>
+    </message>
+    <message>
+        <source>DNS2 error!</source>
+        <translation>DNS2 error!</translation>
+    </message>
+    <message>
+        <source>Mac addr error!</source>
+        <translation>Mac addr error!</translation>
+    </message>
+    <message>
+        <source>The static address is written to the current device only.</source>
+        <translation>The static address is written to the current device only.</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamUart</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>Baud Rate:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Stop Bit:</source>
+        <translation>Stop Bit:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Parity:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>Constant 1</source>
+        <translation>Constant 1</translation>
+    </message>
+    <message>
+        <source>Constant 0</source>
+        <translation>Constant 0</translation>
+    </message>
+    <message>
+        <source>Channel%1</source>
+        <translation>Channel%1</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Channel %1</translation>
+    </message>
+</context>
+<context>
     <name>FormPopConfigure</name>
     <message>
         <source>Index</source>

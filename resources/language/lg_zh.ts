@@ -233,6 +233,276 @@
     </message>
 </context>
 <context>
+    <name>FormParamNetwork</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>IPv4 Address</source>
+        <translation>IPv4地址</translation>
+    </message>
+    <message>
+        <source>MAC Address:</source>
+        <translation>MAC地址：</translation>
+    </message>
+    <message>
+        <source>Enable Delay Fix IP Mode (To keep your system more stable!)</source>
+        <translation>启用延时固定IP模式（让系统更稳定！）</translation>
+    </message>
+    <message>
+        <source>DHCP IP Fix Time:</source>
+        <translation>DHCP IP固定时间：</translation>
+    </message>
+    <message>
+        <source>(0-48)h</source>
+        <translation>(0-48)小时</translation>
+    </message>
+    <message>
+        <source>Hostname:</source>
+        <translation>主机名：</translation>
+    </message>
+    <message>
+        <source>DHCP(Obtain IP Address Automatically)</source>
+        <translation>DHCP（自动获取IP地址）</translation>
+    </message>
+    <message>
+        <source>Static IP(Configure the IP address manually)</source>
+        <translation>静态IP（手动配置IP地址）</translation>
+    </message>
+    <message>
+        <source>IPv4 Address:</source>
+        <translation>IPv4地址：</translation>
+    </message>
+    <message>
+        <source>IPv4 Subnet Mask:</source>
+        <translation>IPv4子网掩码：</translation>
+    </message>
+    <message>
+        <source>IPv4 Gateway:</source>
+        <translation>IPv4网关：</translation>
+    </message>
+    <message>
+        <source>IPv6 Address:</source>
+        <translation>IPv6地址：</translation>
+    </message>
+    <message>
+        <source>IPv6 Subnet Mask:</source>
+        <translation>IPv6子网前缀长度：</translation>
+    </message>
+    <message>
+        <source>(0-128)</source>
+        <translation>(0-128)</translation>
+    </message>
+    <message>
+        <source>IPv6 Gateway:</source>
+        <translation>IPv6网关：</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Automatically obtain DNS Server</source>
+        <translation>自动获取DNS服务器</translation>
+    </message>
+    <message>
+        <source>Static DNS Server</source>
+        <translation>静态DNS服务器</translation>
+    </message>
+    <message>
+        <source>DHCP DNS Server:</source>
+        <translation>DHCP DNS服务器：</translation>
+    </message>
+    <message>
+        <source>Preferred DNS Server:</source>
+        <translation>首选DNS服务器：</translation>
+    </message>
+    <message>
+        <source>Alternative DNS Server:</source>
+        <translation>备用DNS服务器：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+    <message>
+        <source>Invalid IP</source>
+        <translation>IP地址无效</translation>
+    </message>
+    <message>
+        <source>Invalid SubMask</source>
+        <translation>子网掩码无效</translation>
+    </message>
+    <message>
+        <source>Invalid Gateway</source>
+        <translation>网关无效</translation>
+    </message>
+    <message>
+        <source>IP and gateway not in the same subnet</source>
+        <translation>IP地址与网关不在同一网段</translation>
+    </message>
+    <message>
+        <source>IPv6 address error!</source>
+        <translation>IPv6地址错误！</translation>
+    </message>
+    <message>
+        <source>IPv6 Gateway error!</source>
+        <translation>IPv6网关错误！</translation>
+    </message>
+    <message>
+        <source>IPv6 subnet mask is empty!</source>
+        <translation>IPv6子网前缀长度为空！</translation>
+    </message>
+    <message>
+        <source>IPv4 address error!</source>
+        <translation>IPv4地址错误！</translation>
+    </message>
+    <message>
+        <source>IPv4 subnet mask error!</source>
+        <translation>IPv4子网掩码错误！</translation>
+    </message>
+    <message>
+        <source>IPv4 gatway error!</source>
+        <translation>IPv4网关错误！</translation>
+    </message>
+    <message>
+        <source>DNS1 error!</source>
+        <translation>DNS1错误！</translation>
+    </message>
+    <message>
+        <source>DNS2 error!</source>
+        <translation>DNS2错误！</translation>
+    </message>
+    <message>
+        <source>Mac addr error!</source>
+        <translation>MAC地址错误！</translation>
+    </message>
+    <message>
+        <source>The static address is written to the current device only.</source>
+        <translation>静态地址只写入当前设备。</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamUart</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>通道：</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>波特率：</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>数据位：</translation>
+    </message>
+    <message>
+        <source>Stop Bit:</source>
+        <translation>停止位：</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>校验：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>奇校验</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>偶校验</translation>
+    </message>
+    <message>
+        <source>Constant 1</source>
+        <translation>恒为1</translation>
+    </message>
+    <message>
+        <source>Constant 0</source>
+        <translation>恒为0</translation>
+    </message>
+    <message>
+        <source>Channel%1</source>
+        <translation>通道%1</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>通道 %1</translation>
+    </message>
+</context>
+<context>
     <name>FormPopConfigure</name>
     <message>
         <source>Index</source>

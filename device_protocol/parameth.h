@@ -21,7 +21,7 @@ struct NSD_ETH_CFG_S
     char submask6[48]; // prefix length as text
     char gateway6[48];
     uint8_t dhcp_mode;
-    uint16_t dhcp_fixed_time; // hours
+    uint16_t dhcp_fixed_time; // minutes
     char hostname[32];
     uint8_t reserved3[93];
 };

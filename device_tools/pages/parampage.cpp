@@ -67,6 +67,29 @@ void ParamPage::slot_defaultTip()
         line->setText(QString());
 }
 
+void ParamPage::on_pushButton_refresh_clicked()
+{
+    OnRequestParam();
+}
+
+void ParamPage::slot_successTip()
+{
+    if (m_tipLine)
+        ShowSuccessTip(m_tipLine);
+}
+
+void ParamPage::slot_failedTip()
+{
+    if (m_tipLine)
+        ShowFailureTip(m_tipLine);
+}
+
+void ParamPage::slot_failedParamTip(const QString &text)
+{
+    if (m_tipLine)
+        ShowTip(m_tipLine, false, text);
+}
+
 bool ParamPage::CheckLoaded(QLabel *tip)
 {
     if (m_loaded)

@@ -70,6 +70,12 @@ public slots:
     void Load();
     // Clears the text of every tip line; the style sheet stays.
     virtual void slot_defaultTip();
+    // The page's "Refresh" button (connected by name): a load 10 ms later.
+    void on_pushButton_refresh_clicked();
+    // Tips on the page's own tip line (SetTipLine); a page with more lines adds a pair per line.
+    void slot_successTip();
+    void slot_failedTip();
+    void slot_failedParamTip(const QString &text);
 
 protected:
     // Reads what the page shows into the page's own state; false when a request failed. The
@@ -96,6 +102,8 @@ protected:
     int SaveToDevice(const QString &mac, int kind, const void *record, int ch, int sub, QLabel *tip);
 
     // ---- Tips ----
+    // The line of slot_successTip(), slot_failedTip() and slot_failedParamTip().
+    void SetTipLine(QLabel *tip) { m_tipLine = tip; }
     // A tip colours its line, shows the text and arms a single-shot slot_defaultTip() after the
     // page's delay; the line is cleared from then on by every slot_defaultTip().
     void SetTipDelay(int ms) { m_tipDelayMs = ms; }
@@ -132,6 +140,7 @@ private:
     bool m_loaded = false;
     QTimer m_loadTimer;
     QList<QLabel *> m_tipLines;
+    QLabel *m_tipLine = nullptr;
     int m_tipDelayMs = kTipResetMs;
     ShowingGuard m_showing;
     std::vector<std::unique_ptr<PageBinder>> m_binders;

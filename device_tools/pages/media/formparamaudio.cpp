@@ -50,6 +50,7 @@ FormParamAudio::FormParamAudio(QWidget *parent)
     , ui(new Ui::FormParamAudio)
 {
     ui->setupUi(this);
+    SetTipLine(ui->label_tipMessage);
 
     m_enable = Bind<CheckBinder>(ui->checkBox_enable, PAGE_FIELD(m_record.on));
     m_aec = Bind<CheckBinder>(ui->checkBox_aec, PAGE_FIELD(m_record.enable_aec));
@@ -155,19 +156,4 @@ void FormParamAudio::on_pushButton_save_clicked()
     if (m_denoiseLevels == 1)
         m_record.denoise_level = 0;
     SaveToChecked(NSD_PARAM_AUDIO, &m_record, 0, 0, ui->label_tipMessage);
-}
-
-void FormParamAudio::on_pushButton_refresh_clicked()
-{
-    OnRequestParam();
-}
-
-void FormParamAudio::slot_successTip()
-{
-    ShowSuccessTip(ui->label_tipMessage);
-}
-
-void FormParamAudio::slot_failedTip()
-{
-    ShowFailureTip(ui->label_tipMessage);
 }

@@ -31,9 +31,6 @@ public:
 
 public slots:
     void on_pushButton_save_clicked();
-    void on_pushButton_refresh_clicked();
-    void slot_successTip();
-    void slot_failedTip();
 
 protected:
     bool ReadParams(DeviceObject &device) override;

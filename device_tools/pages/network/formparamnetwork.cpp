@@ -50,6 +50,7 @@ FormParamNetwork::FormParamNetwork(QWidget *parent)
     , ui(new Ui::FormParamNetwork)
 {
     ui->setupUi(this);
+    SetTipLine(ui->label_tipMessage);
     InitValidator();
 
     Bind<Ipv4Binder>(ui->lineEdit_ipv4, PAGE_FIELD(m_edit.ip));
@@ -310,24 +311,4 @@ void FormParamNetwork::on_pushButton_save_clicked()
         SaveToDevice(mac, NSD_PARAM_ETH, &record, 0, 0, ui->label_tipMessage);
     else
         SaveToChecked(NSD_PARAM_ETH, &record, 0, 0, ui->label_tipMessage);
-}
-
-void FormParamNetwork::on_pushButton_refresh_clicked()
-{
-    OnRequestParam();
-}
-
-void FormParamNetwork::slot_successTip()
-{
-    ShowSuccessTip(ui->label_tipMessage);
-}
-
-void FormParamNetwork::slot_failedTip()
-{
-    ShowFailureTip(ui->label_tipMessage);
-}
-
-void FormParamNetwork::slot_failedParamTip(const QString &text)
-{
-    ShowTip(ui->label_tipMessage, false, text);
 }

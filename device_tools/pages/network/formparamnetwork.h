@@ -25,15 +25,11 @@ public:
 
 public slots:
     void on_pushButton_save_clicked();
-    void on_pushButton_refresh_clicked();
     void on_radioButton_dhcp_clicked();
     void on_radioButton_staticIp_clicked();
     void on_radioButton_autoDns_clicked();
     void on_radioButton_staticDns_clicked();
     void on_checkBox_fixDHCP_clicked(bool checked);
-    void slot_successTip();
-    void slot_failedTip();
-    void slot_failedParamTip(const QString &text);
 
 protected:
     bool ReadParams(DeviceObject &device) override;

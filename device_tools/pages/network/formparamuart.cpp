@@ -47,6 +47,7 @@ FormParamUart::FormParamUart(QWidget *parent)
     , ui(new Ui::FormParamUart)
 {
     ui->setupUi(this);
+    SetTipLine(ui->label_tipMessage);
 
     const ChoiceBinder::Names baudRates
         = Decimals({ 115200, 57600, 38400, 19200, 9600, 4800, 2400, 1200, 300 });
@@ -153,19 +154,4 @@ void FormParamUart::on_pushButton_save_clicked()
         return;
     StoreFields();
     SaveToChecked(NSD_PARAM_UART, &m_record, m_port, 0, ui->label_tipMessage);
-}
-
-void FormParamUart::on_pushButton_refresh_clicked()
-{
-    OnRequestParam();
-}
-
-void FormParamUart::slot_successTip()
-{
-    ShowSuccessTip(ui->label_tipMessage);
-}
-
-void FormParamUart::slot_failedTip()
-{
-    ShowFailureTip(ui->label_tipMessage);
 }

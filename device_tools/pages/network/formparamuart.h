@@ -28,10 +28,7 @@ public:
 
 public slots:
     void on_pushButton_save_clicked();
-    void on_pushButton_refresh_clicked();
     void on_comboBox_channel_currentIndexChanged(int index);
-    void slot_successTip();
-    void slot_failedTip();
 
 protected:
     bool ReadParams(DeviceObject &device) override;

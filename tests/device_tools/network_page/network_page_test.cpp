@@ -80,24 +80,12 @@ QStringList PageRequests(SimCamera &camera)
     return keys;
 }
 
-struct Page
+struct Page : PageUnderTest<FormParamNetwork>
 {
-    explicit Page(const QString &mac)
-    {
-        page.SetMac(mac);
-        page.show();
-    }
-    QLineEdit *Edit(const char *name) { return PageWidget<QLineEdit>(&page, name); }
-    QRadioButton *Radio(const char *name) { return PageWidget<QRadioButton>(&page, name); }
-    QWidget *Part(const char *name) { return PageWidget<QWidget>(&page, name); }
-    QLabel *Tip() { return PageWidget<QLabel>(&page, "label_tipMessage"); }
-    void Save() { PageWidget<QPushButton>(&page, "pushButton_save")->click(); }
-    bool Load()
-    {
-        emit page.RequestParam();
-        return QTest::qWaitFor([this] { return page.IsLoaded(); }, 10000);
-    }
-    FormParamNetwork page;
+    using PageUnderTest::PageUnderTest;
+    QLineEdit *Edit(const char *name) { return Widget<QLineEdit>(name); }
+    QRadioButton *Radio(const char *name) { return Widget<QRadioButton>(name); }
+    QWidget *Part(const char *name) { return Widget<QWidget>(name); }
 };
 
 } // namespace

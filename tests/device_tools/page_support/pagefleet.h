@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/device_tools/core_support/devicefixtures.h"
 #include "tests/device_tools/core_support/windowprobe.h"
 
 #include "device_tools/deviceobject.h"
@@ -8,7 +9,9 @@
 #include "tools/simcam/simcamera.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QList>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -66,6 +69,32 @@ template<class W> W *PageWidget(QWidget *page, const char *name)
         qFatal("no widget %s", name);
     return widget;
 }
+
+// A page of class P shown for one camera, driven through its standard buttons and tip line.
+//
+//     PageUnderTest<FormParamUart> p(fleet.Mac(0));
+//     QVERIFY(p.Load());
+//     p.Widget<QComboBox>("comboBox_baudRate")->setCurrentIndex(1);
+//     p.Save();
+template<class P> struct PageUnderTest
+{
+    explicit PageUnderTest(const QString &mac)
+    {
+        page.SetMac(mac);
+        page.show();
+    }
+    template<class W> W *Widget(const char *name) { return PageWidget<W>(&page, name); }
+    QLabel *Tip() { return Widget<QLabel>("label_tipMessage"); }
+    void Save() { Widget<QPushButton>("pushButton_save")->click(); }
+    // Asks for a load as the Configurations tab does; true once a load completed.
+    bool Load()
+    {
+        emit page.RequestParam();
+        return WaitFor([this] { return page.IsLoaded(); });
+    }
+
+    P page { nullptr };
+};
 
 // The popups open now (shown frameless windows) whose content is a W: their contents.
 template<class W> QList<W *> OpenPopups()

@@ -53,24 +53,12 @@ QStringList Items(QComboBox *box)
     return items;
 }
 
-struct Page
+struct Page : PageUnderTest<FormParamUart>
 {
-    explicit Page(const QString &mac)
-    {
-        page.SetMac(mac);
-        page.show();
-    }
-    QComboBox *Combo(const char *name) { return PageWidget<QComboBox>(&page, name); }
-    QCheckBox *Enable() { return PageWidget<QCheckBox>(&page, "checkBox_enable"); }
-    QWidget *Row() { return PageWidget<QWidget>(&page, "widget_channel"); }
-    QLabel *Tip() { return PageWidget<QLabel>(&page, "label_tipMessage"); }
-    void Save() { PageWidget<QPushButton>(&page, "pushButton_save")->click(); }
-    bool Load()
-    {
-        emit page.RequestParam();
-        return QTest::qWaitFor([this] { return page.IsLoaded(); }, 10000);
-    }
-    FormParamUart page;
+    using PageUnderTest::PageUnderTest;
+    QComboBox *Combo(const char *name) { return Widget<QComboBox>(name); }
+    QCheckBox *Enable() { return Widget<QCheckBox>("checkBox_enable"); }
+    QWidget *Row() { return Widget<QWidget>("widget_channel"); }
 };
 
 // Cameras with these port counts and answers, all ticked.

@@ -25,6 +25,7 @@ struct Shot
     const char *title;
     std::function<ParamPage *()> make;
     std::function<void(SimCameraConfig &)> camera;
+    QSize size { 860, 560 };
 };
 
 // The page filled from a camera of its own at loopback index; false when it did not load.
@@ -41,7 +42,7 @@ bool Take(const Shot &shot, int index, const QDir &out)
     ParamPage *page = shot.make();
     window.setContentWidget(page);
     window.setWindowTitle(QString::fromUtf8(shot.title));
-    window.resize(860, 560);
+    window.resize(shot.size);
     UiHelper::centerWidget(&window);
     window.show();
     page->SetMac(fleet.Mac(0));
@@ -70,7 +71,9 @@ int main(int argc, char *argv[])
               config.capabilities[QStringLiteral("sys_cap_audioaec")] = QStringLiteral("1");
               config.capabilities[QStringLiteral("sys_cap_denoise_level_num")] = QStringLiteral("3");
           } },
-        { "ip-address-page.png", "IP Address", [] { return new FormParamNetwork(nullptr); },
+        { "ip-address-page.png",
+          "IP Address",
+          [] { return new FormParamNetwork(nullptr); },
           [](SimCameraConfig &config) {
               config.fixtureBodies[QStringLiteral("/cgi/network.cgi?get=eth")]
                   = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<eth ondhcp=\"0\" "
@@ -79,7 +82,8 @@ int main(int argc, char *argv[])
                     "submask6=\"64\" gateway6=\"fe80::1\" hostname=\"gate-camera\" dhcp_mode=\"0\" "
                     "dhcp_fixed_time=\"0\">\n<dns ondhcp=\"0\" dns1=\"192.168.1.1\" dns2=\"8.8.8.8\" />\n"
                     "</eth>\n</root>\n";
-          } },
+          },
+          { 860, 680 } },
         { "rs485-page.png", "RS485", [] { return new FormParamUart(nullptr); },
           [](SimCameraConfig &config) {
               config.fixtureBodies[QStringLiteral("/cgi/devicemanage.cgi?get=sysinfo")]

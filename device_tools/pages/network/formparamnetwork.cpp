@@ -36,11 +36,12 @@ constexpr int kMaxFixHours = 48;
 constexpr int kMaxIpv6Prefix = 128;
 constexpr uint8_t kNoHwIpv6Platform = 29;
 
-// Sets a number field above max to max (the fields take digits only).
+// Sets a number field above max to max, below 0 to 0; an empty field stays empty.
 void ClampNumber(QLineEdit *edit, int max)
 {
-    if (edit->text().toLongLong() > max)
-        edit->setText(QString::number(max));
+    const qlonglong value = edit->text().toLongLong();
+    if (value > max || value < 0)
+        edit->setText(QString::number(value > max ? max : 0));
 }
 
 } // namespace

@@ -238,18 +238,32 @@ private slots:
         QTRY_COMPARE(fleet.Camera(0).log().http(kGetEth).size(), 2);
     }
 
-    // 99 hours becomes 48 in the field, and 2880 minutes are written; an empty field writes 0.
-    void fixTimeIsClamped()
+    // 99 hours becomes 48 in the field and 2880 minutes are written; a prefix of 200 becomes 128. An
+    // IPv6 address makes the record a static one: DHCP or not, it goes to the current camera alone.
+    // An empty fix time writes 0.
+    void numbersAreClamped()
     {
         PageFleet fleet;
         QVERIFY(StartTwo(fleet, EthBody({ { "ondhcp", "1" }, { "dhcp_mode", "1" } })));
+        MessageBoxRecorder boxes;
         Page p(fleet.Mac(0));
         QVERIFY(p.Load());
         p.Edit("lineEdit_dhcpFixTime")->setText("99");
+        p.Edit("lineEdit_ipv6")->setText("fe80::2");
+        p.Edit("lineEdit_ipv6Gateway")->setText("fe80::1");
+        p.Edit("lineEdit_ipv6Mask")->setText("200");
         p.Save();
         QCOMPARE(p.Edit("lineEdit_dhcpFixTime")->text(), QString("48"));
-        QCOMPARE(Written(fleet.Camera(0).log().http(kSetEth).last(), "eth", "dhcp_fixed_time"),
-                 QString("2880"));
+        QCOMPARE(p.Edit("lineEdit_ipv6Mask")->text(), QString("128"));
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().text, QString("The static address is written to the current device only."));
+        const SimLogEntry written = fleet.Camera(0).log().http(kSetEth).last();
+        QCOMPARE(Written(written, "eth", "ondhcp"), QString("1"));
+        QCOMPARE(Written(written, "eth", "dhcp_fixed_time"), QString("2880"));
+        QCOMPARE(Written(written, "eth", "submask6"), QString("128"));
+        QCOMPARE(Written(written, "eth", "ip6"), QString("fe80::2"));
+        QCOMPARE(fleet.Writes(1, kSetEth), 0);
+
         QTRY_COMPARE(fleet.Camera(0).log().http(kGetEth).size(), 2);
         QTRY_VERIFY(p.page.IsLoaded());
         p.Edit("lineEdit_dhcpFixTime")->clear();

@@ -145,9 +145,11 @@ FFmpegThread::FFmpegThread(QObject *parent)
 
 FFmpegThread::~FFmpegThread()
 {
+    stop();
+    wait();
     m_rotationTimer.stop();
     m_positionTimer.stop();
-    // The owner has stopped and waited for the thread; the pacers may have been started late.
+    // The pacers may have been started after the stream ended: deleting them stops them.
     delete m_audioSync;
     delete m_videoSync;
     m_audioSync = nullptr;
@@ -1169,9 +1171,15 @@ void FFmpegThread::requestCpuDecode()
 
 void FFmpegThread::convertImage()
 {
-    if (sws_scale(m_conversion.get(), m_decodedFrame->data, m_decodedFrame->linesize, 0, m_height,
-                  m_pictureFrame->data, m_pictureFrame->linesize)
-        <= 0) {
+    // A picture from a hardware decoder may differ in format and size from what the open set up.
+    const AVFrame *decoded = m_decodedFrame.get();
+    m_conversion.reset(sws_getCachedContext(
+        m_conversion.release(), decoded->width, decoded->height, AVPixelFormat(decoded->format), m_width,
+        m_height, AV_PIX_FMT_BGRA, scalingFilter(m_imageFlag), nullptr, nullptr, nullptr));
+    if (!m_conversion
+        || sws_scale(m_conversion.get(), decoded->data, decoded->linesize, 0, decoded->height,
+                     m_pictureFrame->data, m_pictureFrame->linesize)
+            <= 0) {
         m_snap = false;
         return;
     }
@@ -1183,6 +1191,11 @@ void FFmpegThread::convertImage()
     const int rotate = getRotate();
     if (rotate > 0)
         image = image.transformed(QTransform().rotate(rotate), Qt::SmoothTransformation);
+    handOut(image);
+}
+
+void FFmpegThread::handOut(const QImage &image)
+{
     if (m_snap)
         emit snapImage(image);
     else
@@ -1208,12 +1221,7 @@ void FFmpegThread::convertRawImage(const uchar *data, int size)
     sws_freeContext(conversion);
     if (rows <= 0)
         return;
-    QImage image = QImage(m_pictureBuffer.get(), m_width, m_height, QImage::Format_RGB32).copy();
-    if (m_snap)
-        emit snapImage(image);
-    else
-        emit receiveImage(image);
-    m_snap = false;
+    handOut(QImage(m_pictureBuffer.get(), m_width, m_height, QImage::Format_RGB32).copy());
 }
 
 // ---- the end ---------------------------------------------------------------------------------

@@ -215,6 +215,7 @@ private:
     void repeatFile();
     void decodeHardware(AVPacket *packet);
     void requestCpuDecode();
+    void handOut(const QImage &image); // as a snapshot when one was asked for, else as a picture
     void free();
     void reset();
     void debug(const QString &text) const;

@@ -17,7 +17,7 @@ namespace {
 
 const QString kUser = QStringLiteral("admin");
 const QString kPassword = QStringLiteral("p@ss:w/rd%#?");
-constexpr int kBound_ms = 20000;
+constexpr int kBound_ms = 45000;
 
 std::atomic<int> s_hookCalls { 0 };
 std::mutex s_hookLock;

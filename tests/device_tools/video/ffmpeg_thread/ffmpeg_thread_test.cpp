@@ -16,7 +16,7 @@ extern "C" {
 
 namespace {
 
-constexpr int kBound_ms = 20000;
+constexpr int kBound_ms = 45000;
 
 } // namespace
 

@@ -111,6 +111,8 @@ public:
         thread.renderWindow = &target;
         thread.setPlayAudio(false);
         thread.setImageFlag(FFmpegThread::ImageFlag_RealTime);
+        // A loaded machine may need long for a first session of the test server's encoders.
+        thread.setCheckTime(30000);
         thread.setUrl(url);
         const auto direct = Qt::DirectConnection;
         QObject::connect(

@@ -49,12 +49,14 @@ private slots:
     void stopDuringAnOpenEndsAtOnce();
     void lostCameraAsksForARestart_data();
     void lostCameraAsksForARestart();
+    void hardwareWithoutDeviceFallsBack_data();
     void hardwareWithoutDeviceFallsBack();
     void mjpegWithHardwareNameDecodesInSoftware();
     void unknownHardwareNameFailsTheOpen();
     void failedMjpegDecodesAskForSoftware();
     void pauseAndSeekLeaveALiveStreamAlone();
     void playOpensTheSameThreadAgain();
+    void stopAtAnyMomentEndsCleanly();
 
 private:
     std::unique_ptr<RtspTestServer> m_server;
@@ -217,10 +219,18 @@ void FFmpegThreadRtspTest::lostCameraAsksForARestart()
         camera.resume();
 }
 
+void FFmpegThreadRtspTest::hardwareWithoutDeviceFallsBack_data()
+{
+    QTest::addColumn<QString>("hardware");
+    QTest::newRow("dxva2") << "dxva2"; // never on Linux
+    QTest::newRow("qsv") << "qsv"; // no Intel GPU here
+}
+
 void FFmpegThreadRtspTest::hardwareWithoutDeviceFallsBack()
 {
+    QFETCH(QString, hardware);
     StreamRun run(m_server->url(1, 1));
-    run.thread.setHardware(QStringLiteral("dxva2"));
+    run.thread.setHardware(hardware);
     const int lines = DebugLines::count("open the m_strHardware device error");
     run.open();
     QTRY_VERIFY_WITH_TIMEOUT(run.thread.getVideoPacketCount() >= 25 && run.target.presented > 0, kBound_ms);
@@ -228,7 +238,7 @@ void FFmpegThreadRtspTest::hardwareWithoutDeviceFallsBack()
     QCOMPARE(run.errors.load(), 0);
     QCOMPARE(run.images(), 0);
     QCOMPARE(DebugLines::count("open the m_strHardware device error"), lines + 1);
-    QCOMPARE(run.thread.getHardware(), QStringLiteral("dxva2"));
+    QCOMPARE(run.thread.getHardware(), hardware);
     QCOMPARE(FreedPorts::lastCounters().packetsGiven, run.thread.getVideoPacketCount());
 }
 
@@ -310,6 +320,24 @@ void FFmpegThreadRtspTest::playOpensTheSameThreadAgain()
         QVERIFY(!run.thread.getIsPause());
     }
     QCOMPARE(run.errors.load(), 0);
+}
+
+void FFmpegThreadRtspTest::stopAtAnyMomentEndsCleanly()
+{
+    // Stops land in the probe, the open, the decoder set-up and the read loop.
+    StreamRun run(m_server->url(1, 1));
+    run.thread.setCheckConn(true);
+    const int delays_ms[] = { 0, 1, 5, 20, 50, 100, 200, 400, 800 };
+    int rounds = 0;
+    for (int delay_ms : delays_ms) {
+        for (const QString &url : { m_server->url(1, 1), m_server->url(1, 2) }) {
+            run.thread.setUrl(url);
+            run.open();
+            QTest::qWait(delay_ms);
+            QVERIFY(run.end(kBound_ms));
+            QCOMPARE(run.finished.load(), ++rounds);
+        }
+    }
 }
 
 QTEST_MAIN(FFmpegThreadRtspTest)

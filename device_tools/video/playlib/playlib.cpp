@@ -2,6 +2,7 @@
 
 #include <QMap>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -48,6 +49,8 @@ private:
     std::mutex m_lock;
     QMap<int, std::shared_ptr<PlayLibPort>> m_ports;
 };
+
+std::atomic<PlayLibCountersHook> s_countersHook { nullptr };
 
 template<typename Action> bool withPort(int number, Action action)
 {
@@ -151,6 +154,8 @@ bool PlayLib_FreePort(int port)
     if (!taken)
         return false;
     taken->closeStream();
+    if (PlayLibCountersHook hook = s_countersHook)
+        hook(port, taken->counters());
     return true;
 }
 
@@ -165,4 +170,9 @@ bool PlayLib_GetCounters(int port, PlayLibCounters *counters)
 void PlayLib_SetDeviceFactory(PlayLibDeviceFactory factory)
 {
     PlayLibPort::setDeviceFactory(factory);
+}
+
+void PlayLib_SetCountersHook(PlayLibCountersHook hook)
+{
+    s_countersHook = hook;
 }

@@ -34,4 +34,7 @@ bool PlayLib_FreePort(int port);
 
 // For tests: what a port has seen, and how hardware devices are made (null: the real way).
 bool PlayLib_GetCounters(int port, PlayLibCounters *counters);
+// Called by PlayLib_FreePort with what the port has seen, before it goes.
+using PlayLibCountersHook = void (*)(int port, const PlayLibCounters &counters);
+void PlayLib_SetCountersHook(PlayLibCountersHook hook);
 void PlayLib_SetDeviceFactory(PlayLibDeviceFactory factory);

@@ -1,0 +1,50 @@
+#pragma once
+
+// Releases the packets its stream thread queues to that thread's decoder when their time has come
+// on a clock of its own, and reports the playback position of files. One for audio, one for video.
+
+#include <QList>
+#include <QThread>
+
+#include <atomic>
+#include <mutex>
+
+struct AVPacket;
+class FFmpegThread;
+
+class FFmpegSync : public QThread
+{
+    Q_OBJECT
+public:
+    explicit FFmpegSync(QObject *parent = nullptr);
+    ~FFmpegSync() override;
+
+    void setType(quint8 type); // 0 audio, 1 video
+    void setThread(FFmpegThread *thread);
+
+    void append(const AVPacket *packet); // queues a copy
+    int getPacketCount();
+    void clear();
+    void init();
+    void stop();
+    bool checkPacketTime();
+    void checkShowTime();
+
+signals:
+    void filePositionReceive(qlonglong position);
+
+protected:
+    void run() override;
+
+private:
+    std::atomic<bool> m_stop { false };
+    std::mutex m_lock; // the queue
+    quint8 m_type = 0;
+    FFmpegThread *m_thread = nullptr;
+    QList<AVPacket *> m_packets;
+    double m_packetTime_us = 0;
+    qint64 m_showTime_us = 0;
+    qint64 m_offset_us = 0;
+    qint64 m_clock_us = -1;
+    qint64 m_start_us = 0;
+};

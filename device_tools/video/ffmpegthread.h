@@ -1,0 +1,303 @@
+#pragma once
+
+// One media address (RTSP, RTMP, HTTP, a file or a capture device) opened with FFmpeg and read on
+// a thread of its own. MJPEG pictures come out as images; every other video packet goes to the
+// playback layer, which draws it. Failures are only reported by signals: the owner opens again.
+
+#include <QDateTime>
+#include <QImage>
+#include <QMutex>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
+struct AVDictionary;
+struct AVFormatContext;
+struct AVStream;
+struct SwsContext;
+struct PlayLibDrawContext;
+class FFmpegSync;
+class FFmpegWidget;
+class PlayLibRenderTarget;
+
+class FFmpegThread : public QThread
+{
+    Q_OBJECT
+public:
+    // Scaling filter of the MJPEG conversion, and pacing: 3 decodes every packet as it is read.
+    enum ImageFlag : int {
+        ImageFlag_FastBilinear = 0,
+        ImageFlag_Bicubic = 1,
+        ImageFlag_Bilinear = 2,
+        ImageFlag_RealTime = 3,
+    };
+    Q_ENUM(ImageFlag)
+
+    // Called at the 30th failed MJPEG decode in a row, on the decoding thread; installed by the
+    // channel manager. Without one only the change-hardware flag and name record the request.
+    using CpuDecodeHook = void (*)(FFmpegThread *thread);
+
+    explicit FFmpegThread(QObject *parent = nullptr);
+    ~FFmpegThread() override;
+
+    // Where the playback layer draws; the widget sets it before the first setUrl.
+    PlayLibRenderTarget *renderWindow = nullptr;
+
+    void setWidget(FFmpegWidget *widget);
+    QString getUrl() const;
+    QString getHardware() const;
+    bool getCallback() const { return m_callback; }
+    bool getIsLive() const { return m_isLive; }
+    bool getIsDevice() const { return m_isDevice; }
+    int getVideoWidth() const { return m_width; }
+    int getVideoHeight() const { return m_height; }
+    QDateTime getLastReadTime() const { return QDateTime::fromMSecsSinceEpoch(m_lastRead_ms); }
+    bool getOnlyAudio() const { return !m_multiMode && m_videoIndex < 0; }
+    bool getIsOk() const { return m_multiMode ? true : bool(m_picture); }
+    bool getIsRunning() const { return m_multiMode ? true : isRunning(); }
+    qint64 getDuration() const { return m_duration_s * 1000; }
+    qint64 getPosition() const { return 0; }
+    int getRotate() const { return m_rotate; }
+    qint64 getStartTime() const { return m_startTime_us; }
+    int getCheckTime() const { return m_checkTime_ms; }
+    int getReadTime() const { return m_readTime_ms; }
+    bool getIsOpened() const { return m_opened; }
+    bool getIsPacketRead() const { return m_packetRead; }
+    bool getIsStop() const { return m_stop; }
+
+    // What the pacing threads read while the stream plays.
+    bool getIsPause() const { return m_pause; }
+    QString getFormatName() const { return m_formatName; }
+    double getVideoFps() const { return m_videoFps; }
+    bool hasVideo() const { return m_videoIndex >= 0; }
+    AVRational streamTimeBase(int index) const;
+
+    // Steps of the read and decode path; the pacing threads call the decode steps.
+    void handleVideoPacket(AVPacket *packet);
+    void handleAudioPacket(AVPacket *packet);
+    void decodeVideo(AVPacket *packet);
+    void decodeAudio(AVPacket *packet);
+    void afterDecode(AVPacket *packet);
+    void convertImage();
+    void convertRawImage(const uchar *data, int size);
+
+    // Fills the open options for the current address (also run by every open).
+    void initOption();
+    // The open options as they stand, for tests.
+    QMap<QString, QString> getOptions() const;
+    // Video packets read since the last open began.
+    qint64 getVideoPacketCount() const { return m_videoPackets; }
+
+    static void drawCallback(int port, PlayLibDrawContext *context, void *user);
+    static int interruptCallback(void *opaque);
+    // The decoder context's opaque value points to the wanted hardware format.
+    static AVPixelFormat hwGetFormat(AVCodecContext *context, const AVPixelFormat *formats);
+    static AVPixelFormat qsvGetFormat(AVCodecContext *context, const AVPixelFormat *formats);
+    // The hardware format for a decoder name; false when FFmpeg has no usable device type of it.
+    static bool hardwarePixelFormat(const QString &name, AVPixelFormat *format);
+    // Host and port of the connection probe: the text after the credentials, port 554 by default.
+    static void probeTarget(const QString &address, QString *host, int *port);
+    // Shifts the packet's times down by the stream's start time when that is above 1000000.
+    static void shiftStartTime(AVPacket *packet, qint64 startTime);
+    // Display rotation of a stream in whole degrees, 0 to 359.
+    static int displayRotation(const AVStream *stream);
+    static void setCpuDecodeHook(CpuDecodeHook hook);
+    // avformat_open_input calls made by all stream threads.
+    static int openAttempts();
+
+signals:
+    void receivePlayStart();
+    void receivePlayError();
+    void receivePlayFinsh();
+    void restartPlay();
+    void snapImage(const QImage &image);
+    void receiveImage(const QImage &image);
+    void receiveFrame(AVFrame *frame);
+    void fileLengthReceive(qlonglong length);
+    void filePositionReceive(qlonglong position);
+    void fileVolumeReceive(int volume, bool muted);
+    void receiveAudioValue(const QList<float> &left, const QList<float> &right);
+
+public slots:
+    void initSaveFileName();
+    void initSave();
+    void startSave();
+    void stopSave();
+    void saveVideo();
+    void saveVideoMp4(const QString &fileName);
+    void saveVideoH264(const QString &fileName);
+    void closeVideo();
+    void closeVideoMp4();
+    void closeVideoH264();
+    void setPosition();
+    void setPosition(qlonglong position);
+    void setInterval(int interval);
+    void setVideoFps(double videoFps);
+    void setSleepTime(int sleepTime);
+    void setReadTime(int readTime);
+    void setCheckTime(int checkTime);
+    void setCheckConn(bool checkConn);
+    void setPlayRepeat(bool playRepeat);
+    void setPlayAudio(bool playAudio);
+    void setSaveMp4(bool saveMp4);
+    void setMultiMode(bool multiMode, int width, int height);
+    void setUrl(const QString &url);
+    void setCallback(bool callback);
+    void setHardware(const QString &hardware);
+    void setTransport(const QString &transport);
+    void setImageFlag(FFmpegThread::ImageFlag imageFlag);
+    void setOption(const char *key, const char *value);
+    bool IsMjpegFormat() const;
+    void setSaveFile(bool saveFile);
+    void setSaveInterval(int saveInterval);
+    void setSavePath(const QString &savePath);
+    void setFileFlag(const QString &fileFlag);
+    void setFileName(const QString &fileName);
+    void setSaveTime(const QDateTime &saveTime);
+    void play();
+    void pause();
+    void next();
+    void stop();
+    void snap();
+    void snapEx(const QString &fileName);
+    void setChangeHardwareFlag(bool flag);
+    bool getChangeHardwareFlag() const;
+    void setChangeHardwareName(const QString &name);
+    QString getChangeHardwareName() const;
+
+protected:
+    void run() override;
+
+private:
+    template<typename T, void (*Free)(T **)> struct AvFree
+    {
+        void operator()(T *p) const { Free(&p); }
+    };
+    struct SwsFree
+    {
+        void operator()(SwsContext *context) const;
+    };
+    struct AvBufferFree
+    {
+        void operator()(uint8_t *buffer) const;
+    };
+    struct InputFree
+    {
+        void operator()(AVFormatContext *context) const;
+    };
+    using CodecContextPtr = std::unique_ptr<AVCodecContext, AvFree<AVCodecContext, avcodec_free_context>>;
+    using FramePtr = std::unique_ptr<AVFrame, AvFree<AVFrame, av_frame_free>>;
+    using PacketPtr = std::unique_ptr<AVPacket, AvFree<AVPacket, av_packet_free>>;
+    using BufferRefPtr = std::unique_ptr<AVBufferRef, AvFree<AVBufferRef, av_buffer_unref>>;
+
+    enum class HardwareSetup { Ready, NoDevice, Failed };
+
+    bool init();
+    bool checkConnection();
+    bool initInput();
+    bool initVideo();
+    bool initSoftwareDecoder(const AVStream *stream);
+    HardwareSetup initHardwareQsv();
+    HardwareSetup initHardware(const AVCodec *best);
+    bool initAudio();
+    bool initData();
+    bool initFrames();
+    void initPlayLib();
+    void readCover();
+    bool readPacket();
+    void repeatFile();
+    void decodeHardware(AVPacket *packet);
+    void requestCpuDecode();
+    void handOut(const QImage &image); // as a snapshot when one was asked for, else as a picture
+    void free();
+    void reset();
+    void debug(const QString &text) const;
+    QString loggableUrl() const;
+    bool isFile() const { return !m_isLive && !m_isDevice; }
+
+    std::atomic<bool> m_stop { false };
+    std::atomic<bool> m_play { false };
+    std::atomic<bool> m_pause { false };
+    std::atomic<bool> m_snap { false };
+    std::atomic<bool> m_isLive { false };
+    std::atomic<bool> m_isDevice { false };
+    std::atomic<bool> m_picture { false };
+    QMutex m_lock; // the recording file switch
+    std::atomic<qint64> m_lastRead_ms { 0 };
+    int m_readErrorCount = 0;
+    std::atomic<int> m_frameCount { 0 };
+    int m_lastResult = 0;
+    std::atomic<int> m_width { 640 };
+    std::atomic<int> m_height { 480 };
+    int m_captureFps = 0;
+    std::atomic<int> m_rotate { 0 };
+    std::atomic<int> m_videoIndex { -1 };
+    std::atomic<int> m_audioIndex { -1 };
+    qint64 m_videoStartTime = 0;
+    qint64 m_audioStartTime = 0;
+    double m_videoFps = 0.0;
+    std::atomic<qint64> m_duration_s { -1 };
+    QString m_formatName;
+    std::atomic<int> m_interval { 1 };
+    int m_sleepTime_ms = 0;
+    std::atomic<int> m_readTime_ms { 8000 };
+    std::atomic<int> m_checkTime_ms { 10000 };
+    bool m_checkConn = false;
+    std::atomic<bool> m_opened { false };
+    std::atomic<bool> m_packetRead { true };
+    bool m_multiMode = false;
+    QString m_url;
+    std::atomic<bool> m_callback { false };
+    mutable std::mutex m_nameLock; // hardware and change-hardware names, set from the owner's thread
+    QString m_hardware = QStringLiteral("none");
+    QString m_transport = QStringLiteral("tcp");
+    ImageFlag m_imageFlag = ImageFlag_FastBilinear;
+    bool m_saveFile = false;
+    int m_saveInterval_s = 0;
+    QString m_savePath;
+    QString m_fileFlag = QStringLiteral("Ch1");
+    QString m_fileName;
+    QTimer m_rotationTimer;
+    QDateTime m_saveTime;
+
+    PacketPtr m_packet;
+    FramePtr m_hardwareFrame;
+    FramePtr m_pictureFrame;
+    FramePtr m_decodedFrame;
+    FramePtr m_audioFrame;
+    std::unique_ptr<AVFormatContext, InputFree> m_input;
+    CodecContextPtr m_videoContext;
+    CodecContextPtr m_audioContext;
+    std::unique_ptr<SwsContext, SwsFree> m_conversion;
+    std::unique_ptr<uint8_t, AvBufferFree> m_pictureBuffer;
+    const AVCodec *m_videoCodec = nullptr;
+    const AVCodec *m_audioCodec = nullptr;
+    AVDictionary *m_options = nullptr;
+    BufferRefPtr m_qsvDevice;
+    AVPixelFormat m_hardwareFormat = AV_PIX_FMT_NONE;
+
+    bool m_playRepeat = false;
+    bool m_playAudio = true;
+    std::atomic<qint64> m_startTime_us { 0 };
+    bool m_saveMp4 = true;
+    bool m_usePacing = true;
+    FFmpegSync *m_audioSync = nullptr;
+    FFmpegSync *m_videoSync = nullptr;
+    qint64 m_position_ms = 0;
+    QTimer m_positionTimer;
+    bool m_changeHardwareFlag = false;
+    QString m_changeHardwareName = QStringLiteral("none");
+    qint64 m_mjpegFailures = 0;
+    std::atomic<bool> m_started { false };
+    FFmpegWidget *m_widget = nullptr;
+    int m_port = 0;
+    bool m_isMjpeg = false;
+    std::atomic<qint64> m_videoPackets { 0 };
+};

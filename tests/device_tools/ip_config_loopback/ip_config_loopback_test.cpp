@@ -6,6 +6,7 @@
 #include "tests/device_tools/core_support/devicefixtures.h"
 #include "tests/device_tools/core_support/windowprobe.h"
 #include "tests/device_tools/support/searchtabprobe.h"
+#include "tests/device_tools/support/searchtabroute.h"
 #include "tests/device_tools/support/settingsfolder.h"
 #include "tools/simcam/simcamera.h"
 
@@ -40,16 +41,7 @@ private slots:
         QVERIFY(camera.start());
         {
             FormTabSearch tab;
-            connect(&probe, &WindowProbe::SearchResult, &tab,
-                    [&tab](QString mac) { tab.AddOrUpdateDevice(mac); });
-            connect(&probe, &WindowProbe::NetResult, &tab, [&tab](QString mac, int kind, int state) {
-                if (kind == 1)
-                    tab.UpdateNetState(mac, state);
-            });
-            connect(&probe, &WindowProbe::FactoryResult, &tab,
-                    [&tab](QString mac, int type, int result, QString data) {
-                        tab.ShowFactoryResult(mac, type, result, data);
-                    });
+            RouteToSearchTab(&probe, &tab);
             DeviceSearchRecord record = MakeRecord(0, qPrintable(camera.ip()), camera.httpPort());
             MERZAN::ParseMac(qPrintable(config.mac), record.mac);
             DeviceToolsApp::OnSearchReply(&record, 0);

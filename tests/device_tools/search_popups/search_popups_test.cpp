@@ -16,6 +16,7 @@
 #include "tests/device_tools/core_support/windowprobe.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 #include "tests/device_tools/support/searchtabprobe.h"
+#include "tests/device_tools/support/searchtabroute.h"
 #include "tests/device_tools/support/settingsfolder.h"
 
 #include "device_protocol/netsdk_def.h"
@@ -126,18 +127,7 @@ private slots:
         m_probe = std::make_unique<WindowProbe>();
         m_tab = std::make_unique<FormTabSearch>();
         DeviceToolsApp::SetMainWindow(m_probe.get());
-        FormTabSearch *tab = m_tab.get();
-        connect(m_probe.get(), &WindowProbe::SearchResult, tab,
-                [tab](QString mac) { tab->AddOrUpdateDevice(mac); });
-        connect(m_probe.get(), &WindowProbe::NetResult, tab, [tab](QString mac, int kind, int state) {
-            if (kind == 1)
-                tab->UpdateNetState(mac, state);
-        });
-        connect(m_probe.get(), &WindowProbe::FactoryResult, tab,
-                [tab](QString mac, int type, int result, QString data) {
-                    tab->ShowFactoryResult(mac, type, result, data);
-                });
-        connect(m_probe.get(), &WindowProbe::RemoveAllDevice, tab, [tab] { tab->RemoveAllRows(); });
+        RouteToSearchTab(m_probe.get(), m_tab.get());
     }
     void cleanup()
     {

@@ -9,6 +9,7 @@
 #include "tests/device_tools/core_support/windowprobe.h"
 #include "tests/device_tools/support/memorycredentialstore.h"
 #include "tests/device_tools/support/searchtabprobe.h"
+#include "tests/device_tools/support/searchtabroute.h"
 #include "tools/simcam/simcamera.h"
 
 #include "core_base/iputil.h"
@@ -143,18 +144,7 @@ private slots:
         m_tab = std::make_unique<FormTabSearch>();
         m_tab->resize(1200, 600);
         m_tab->show();
-        FormTabSearch *tab = m_tab.get();
-        connect(m_probe.get(), &WindowProbe::SearchResult, tab,
-                [tab](QString mac) { tab->AddOrUpdateDevice(mac); });
-        connect(m_probe.get(), &WindowProbe::NetResult, tab, [tab](QString mac, int kind, int state) {
-            if (kind == 1)
-                tab->UpdateNetState(mac, state);
-        });
-        connect(m_probe.get(), &WindowProbe::FactoryResult, tab,
-                [tab](QString mac, int type, int result, QString data) {
-                    tab->ShowFactoryResult(mac, type, result, data);
-                });
-        connect(m_probe.get(), &WindowProbe::RemoveAllDevice, tab, [tab] { tab->RemoveAllRows(); });
+        RouteToSearchTab(m_probe.get(), m_tab.get());
         m_browser.urls.clear();
     }
     void cleanup()

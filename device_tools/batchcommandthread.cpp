@@ -1,20 +1,7 @@
 #include "device_tools/batchcommandthread.h"
 
+#include "device_tools/broadcastuse.h"
 #include "device_tools/devicetoolsapp.h"
-
-namespace {
-
-// The shared broadcast sockets, held for one batch.
-class BroadcastUse
-{
-public:
-    BroadcastUse() { DeviceToolsApp::OpenBroadcast(); }
-    ~BroadcastUse() { DeviceToolsApp::CloseBroadcast(); }
-    BroadcastUse(const BroadcastUse &) = delete;
-    BroadcastUse &operator=(const BroadcastUse &) = delete;
-};
-
-} // namespace
 
 CBatchCommandThread::CBatchCommandThread(const Operation &operation)
     : m_operation(operation)

@@ -21,7 +21,13 @@ DeviceToolsApp &DeviceToolsApp::Instance()
     return app;
 }
 
-DeviceToolsApp::DeviceToolsApp() { }
+DeviceToolsApp::DeviceToolsApp()
+{
+    // The protocol's process-wide objects are made first, so that they are destroyed after this
+    // one, whose destructor still stops discovery and closes the broadcast sockets.
+    NETSDK_StopSearch();
+    NETSDK_CloseBroadcast();
+}
 
 DeviceToolsApp::~DeviceToolsApp()
 {

@@ -3,6 +3,7 @@
 #include "device_tools/formtabsearch.h"
 #include "ui_formtabsearch.h"
 
+#include "device_tools/addthread.h"
 #include "device_tools/appsettings.h"
 #include "device_tools/closeallsubnetthread.h"
 #include "device_tools/devicetoolsapp.h"
@@ -47,6 +48,7 @@ FormTabSearch::FormTabSearch(QWidget *parent)
     , m_openAllSubnetThread(std::make_unique<COpenAllSubnetThread>())
     , m_closeAllSubnetThread(std::make_unique<CCloseAllSubnetThread>())
     , m_upgradeThread(std::make_unique<CUpgradeThread>())
+    , m_addThread(std::make_unique<CAddThread>())
 {
     ui->setupUi(this);
     setAcceptDrops(true);
@@ -64,6 +66,7 @@ FormTabSearch::~FormTabSearch()
     m_openAllSubnetThread->wait();
     m_closeAllSubnetThread->wait();
     m_upgradeThread->wait();
+    m_addThread.reset();
     delete ui;
 }
 

@@ -2,18 +2,29 @@
 
 #include <QModelIndex>
 #include <QMutex>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
 
+class CAddThread;
 class CBatchCommandThread;
 class CCloseAllSubnetThread;
 class COpenAllSubnetThread;
 class CRebootThread;
 class CResetThread;
 class CUpgradeThread;
+class FormParamAddDevice;
+class FormParamCustomer;
+class FormParamInformation;
+class FormParamIPConfig;
+class FormParamPassword;
+class FormParamTalk;
+class FormParamVideoView;
+class FramelessWindow;
+class QMenu;
 class QDragEnterEvent;
 class QDropEvent;
 class QStandardItem;
@@ -85,9 +96,47 @@ public:
 
     QStandardItemModel *model() const { return m_model; }
 
+    // ---- Menus, live view and popups ----
+    // Closes the live-view window when one is open.
+    void CloseVideoView();
+    // The row menu for the cell at pos (view coordinates); null below the last row. The caller runs it.
+    QMenu *BuildContextMenu(const QPoint &pos);
+    QMenu *BuildVideoMenu();
+    // The popups while open, null otherwise.
+    FormParamIPConfig *ipConfigPopup() const;
+    FormParamTalk *talkPopup() const;
+    FormParamPassword *passwordPopup() const;
+    FormParamAddDevice *addDevicePopup() const;
+    FormParamInformation *informationPopup() const;
+    FormParamCustomer *customerPopup() const;
+    FormParamVideoView *videoView() const;
+    FramelessWindow *videoWindow() const;
+    CAddThread &addThread() { return *m_addThread; }
+
 public slots:
     void slot_showStartSearchButton();
     void slot_showStopSearchButton();
+
+    void contextMenu(const QPoint &pos);
+    void intoWeb();
+    void reboot();
+    void reset();
+    void information();
+    void customerInformation();
+    void copyOriginMac();
+    void copyMac();
+    void copySerial();
+    void copyVersion();
+    void copyAllInfo();
+    void on_pushButton_videoWin_clicked();
+    void slot_openVideoView();
+    void slot_closeVideoView();
+    void on_treeView_doubleClicked(const QModelIndex &index);
+    void on_pushButton_talk_clicked();
+    void on_pushButton_ipConfig_clicked();
+    void on_pushButton_batchSetPassword_clicked();
+    void on_pushButton_add_clicked();
+    void slot_addDevice(const QString &text);
 
 private slots:
     void onItemChanged(QStandardItem *item);
@@ -115,6 +164,31 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // The live-view cells of one camera: one for a single channel, channels 1 and 2 otherwise.
+    struct VideoCells
+    {
+        QStringList ips;
+        QList<int> ports, streamCounts, channelCounts, channels;
+        void Add(const QString &ip, int port, int streams, int channelCount, int channel);
+    };
+    // The context row's cell text; empty when the row has no such cell.
+    QString ContextText(int column) const;
+    // A device command on the context row's camera, its outcome in the row's Status cell.
+    void ContextCommand(int command, const char *param, const char *keep, int rebootFlag, const QString &done,
+                        const QString &failed);
+    void SetStatusText(const QString &mac, const QString &text);
+    // Copies the tick boxes into the ticked flags for a popup; the MACs of the ticked rows and the
+    // number of devices ticked.
+    enum class TickRule { Registered, LoggedIn };
+    QStringList SyncTicksForPopup(TickRule rule, int *ticked);
+    // Opens a dialog popup unless its reference is set: handOver runs before it is shown.
+    template<class Popup, class HandOver>
+    Popup *OpenPopup(QPointer<Popup> &reference, const QString &title, const QSize &size, bool childOfWindow,
+                     HandOver handOver);
+    void OpenVideoWindow(const VideoCells &cells);
+    void ShowVideoLayout(const QString &flag, int count);
+    void CopyToClipboard(const QString &text);
+
     // Shows and stores the chosen package path.
     void SetUpgradeFile(const QString &file);
     // Asks, collects the ticked registered cameras and hands their MACs to the worker.
@@ -139,4 +213,15 @@ private:
     std::unique_ptr<COpenAllSubnetThread> m_openAllSubnetThread;
     std::unique_ptr<CCloseAllSubnetThread> m_closeAllSubnetThread;
     std::unique_ptr<CUpgradeThread> m_upgradeThread;
+    std::unique_ptr<CAddThread> m_addThread;
+
+    QModelIndex m_contextIndex;
+    QPointer<FormParamIPConfig> m_ipConfig;
+    QPointer<FormParamTalk> m_talk;
+    QPointer<FormParamPassword> m_password;
+    QPointer<FormParamVideoView> m_videoView;
+    QPointer<FramelessWindow> m_videoWindow;
+    QPointer<FormParamAddDevice> m_addDevice;
+    QPointer<FormParamInformation> m_information;
+    QPointer<FormParamCustomer> m_customer;
 };

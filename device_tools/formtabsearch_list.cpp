@@ -88,6 +88,7 @@ void FormTabSearch::InitDeviceList()
     view->header()->setSectionsMovable(true);
 
     connect(m_model, &QStandardItemModel::itemChanged, this, &FormTabSearch::onItemChanged);
+    connect(view, &QTreeView::customContextMenuRequested, this, &FormTabSearch::contextMenu);
     connect(view->header(), &QHeaderView::sectionMoved, this, &FormTabSearch::onSectionMoved);
     connect(view->header(), &QHeaderView::sectionResized, this, &FormTabSearch::onSectionResized);
 

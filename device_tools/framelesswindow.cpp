@@ -46,19 +46,30 @@ FramelessWindow::~FramelessWindow()
 FramelessWindow *FramelessWindow::showPopup(QWidget *content, const QString &title, const QSize &size,
                                             QWidget *parent, bool modal)
 {
+    FramelessWindow *window = makePopup(title, parent, modal);
+    window->showPopupContent(content, size);
+    return window;
+}
+
+FramelessWindow *FramelessWindow::makePopup(const QString &title, QWidget *parent, bool modal)
+{
     auto *window = new FramelessWindow(parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (modal)
         window->setWindowModality(Qt::ApplicationModal);
     window->setWindowFlags(window->windowFlags() | Qt::Dialog);
     window->setWindowTitle(title);
-    window->setContentWidget(content);
-    content->setFixedSize(size);
-    window->resize(size);
-    UiHelper::centerWidget(window);
-    window->show();
-    window->setDialogMode();
     return window;
+}
+
+void FramelessWindow::showPopupContent(QWidget *content, const QSize &size)
+{
+    setContentWidget(content);
+    content->setFixedSize(size);
+    resize(size);
+    UiHelper::centerWidget(this);
+    show();
+    setDialogMode();
 }
 
 void FramelessWindow::setContentWidget(QWidget *content)

@@ -22,6 +22,10 @@ public:
     // shown and put into dialog mode; application-modal when modal.
     static FramelessWindow *showPopup(QWidget *content, const QString &title, const QSize &size,
                                       QWidget *parent, bool modal = true);
+    // The same in two steps, for a popup that is made with its window as parent: the window
+    // (deleted on close, a dialog, titled, application-modal when modal), then the content shown in it.
+    static FramelessWindow *makePopup(const QString &title, QWidget *parent, bool modal = true);
+    void showPopupContent(QWidget *content, const QSize &size);
 
     void setContentWidget(QWidget *content);
     void setDialogMode();

@@ -213,6 +213,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (m_closed)
         return;
     m_closed = true;
+    if (m_search)
+        m_search->CloseVideoView();
     if (m_param)
         m_param->CloseVideos();
     hide();

@@ -12,7 +12,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libarchive-dev zlib1g-dev libarchive-tools python3
     fonts-font-awesome fonts-wqy-microhei
-    xvfb xauth iproute2 locales
+    xvfb xauth iproute2 iputils-ping locales
     # media tests: fixtures, the RTSP test peer (GStreamer's RTSP server), audio devices, GL widgets
     ffmpeg gstreamer1.0-rtsp gir1.2-gst-rtsp-server-1.0 python3-gi gstreamer1.0-tools
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-plugins-bad

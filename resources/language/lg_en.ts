@@ -103,6 +103,57 @@
     </message>
 </context>
 <context>
+    <name>FormParamAddDevice</name>
+    <message>
+        <source>Start IP:</source>
+        <translation>Start IP:</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>check</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Username:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Start IP error!</source>
+        <translation>Start IP error!</translation>
+    </message>
+    <message>
+        <source>Username special characters exist!</source>
+        <translation>Username special characters exist!</translation>
+    </message>
+    <message>
+        <source>Passwords special characters exist!</source>
+        <translation>Passwords special characters exist!</translation>
+    </message>
+    <message>
+        <source>The IP is online!</source>
+        <translation>The IP is online!</translation>
+    </message>
+    <message>
+        <source>The IP is not online!</source>
+        <translation>The IP is not online!</translation>
+    </message>
+</context>
+<context>
     <name>FormParamAudio</name>
     <message>
         <source>Form</source>
@@ -230,6 +281,89 @@
     <message>
         <source>Configuration failure!</source>
         <translation>Configuration failure!</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamIPConfig</name>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>Start IP:</source>
+        <translation>Start IP:</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>End IP:</source>
+        <translation>End IP:</translation>
+    </message>
+    <message>
+        <source>Subnet:</source>
+        <translation>Subnet:</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>Gateway:</translation>
+    </message>
+    <message>
+        <source>DNS1:</source>
+        <translation>DNS1:</translation>
+    </message>
+    <message>
+        <source>DNS2:</source>
+        <translation>DNS2:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Start IP error!</source>
+        <translation>Start IP error!</translation>
+    </message>
+    <message>
+        <source>No IP conflicts found!</source>
+        <translation>No IP conflicts found!</translation>
+    </message>
+    <message>
+        <source>There is an IP conflict, please modify it again!</source>
+        <translation>There is an IP conflict, please modify it again!</translation>
+    </message>
+    <message>
+        <source>End IP error!</source>
+        <translation>End IP error!</translation>
+    </message>
+    <message>
+        <source>Subnet error!</source>
+        <translation>Subnet error!</translation>
+    </message>
+    <message>
+        <source>Gateway error!</source>
+        <translation>Gateway error!</translation>
+    </message>
+    <message>
+        <source>DNS1 error!</source>
+        <translation>DNS1 error!</translation>
+    </message>
+    <message>
+        <source>DNS2 error!</source>
+        <translation>DNS2 error!</translation>
+    </message>
+    <message>
+        <source>IP and gateway are not on the same subnet!</source>
+        <translation>IP and gateway are not on the same subnet!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Last task not completed!</source>
+        <translation>Last task not completed!</translation>
     </message>
 </context>
 <context>
@@ -1097,6 +1231,147 @@
     <message>
         <source>File opening failed!</source>
         <translation>File opening failed!</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>Reboot</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Customization</source>
+        <translation>Customization</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copy OriginMAC</source>
+        <translation>Copy OriginMAC</translation>
+    </message>
+    <message>
+        <source>Copy MAC</source>
+        <translation>Copy MAC</translation>
+    </message>
+    <message>
+        <source>Copy Serial</source>
+        <translation>Copy Serial</translation>
+    </message>
+    <message>
+        <source>Copy Version</source>
+        <translation>Copy Version</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>Copy All</translation>
+    </message>
+    <message>
+        <source>Reboot Successful</source>
+        <translation>Reboot Successful</translation>
+    </message>
+    <message>
+        <source>Failure to reboot</source>
+        <translation>Failure to reboot</translation>
+    </message>
+    <message>
+        <source>Reset Successful,ready to reboot</source>
+        <translation>Reset Successful,ready to reboot</translation>
+    </message>
+    <message>
+        <source>Failure to reset</source>
+        <translation>Failure to reset</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>HTTP Port:</source>
+        <translation>HTTP Port:</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>Software Version:</translation>
+    </message>
+    <message>
+        <source>Mac:</source>
+        <translation>Mac:</translation>
+    </message>
+    <message>
+        <source>SN:</source>
+        <translation>SN:</translation>
+    </message>
+    <message>
+        <source>Device name:</source>
+        <translation>Device name:</translation>
+    </message>
+    <message>
+        <source>Running time:</source>
+        <translation>Running time:</translation>
+    </message>
+    <message>
+        <source>Machine type:</source>
+        <translation>Machine type:</translation>
+    </message>
+    <message>
+        <source>PTZ type:</source>
+        <translation>PTZ type:</translation>
+    </message>
+    <message>
+        <source>AF version:</source>
+        <translation>AF version:</translation>
+    </message>
+    <message>
+        <source>IP Config</source>
+        <translation>IP Config</translation>
+    </message>
+    <message>
+        <source>User password settings</source>
+        <translation>User password settings</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Video Window</source>
+        <translation>Video Window</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <comment>device information window</comment>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2x2</source>
+        <translation>2x2</translation>
+    </message>
+    <message>
+        <source>3x3</source>
+        <translation>3x3</translation>
+    </message>
+    <message>
+        <source>4x4</source>
+        <translation>4x4</translation>
+    </message>
+    <message>
+        <source>5x5</source>
+        <translation>5x5</translation>
     </message>
 </context>
 <context>

@@ -103,6 +103,57 @@
     </message>
 </context>
 <context>
+    <name>FormParamAddDevice</name>
+    <message>
+        <source>Start IP:</source>
+        <translation>起始IP:</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>检测</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>用户名:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Start IP error!</source>
+        <translation>起始IP错误!</translation>
+    </message>
+    <message>
+        <source>Username special characters exist!</source>
+        <translation>用户名存在特殊字符!</translation>
+    </message>
+    <message>
+        <source>Passwords special characters exist!</source>
+        <translation>密码存在特殊字符!</translation>
+    </message>
+    <message>
+        <source>The IP is online!</source>
+        <translation>该IP在线!</translation>
+    </message>
+    <message>
+        <source>The IP is not online!</source>
+        <translation>该IP不在线!</translation>
+    </message>
+</context>
+<context>
     <name>FormParamAudio</name>
     <message>
         <source>Form</source>
@@ -230,6 +281,89 @@
     <message>
         <source>Configuration failure!</source>
         <translation>配置失败！</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamIPConfig</name>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>Start IP:</source>
+        <translation>起始IP:</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>检测</translation>
+    </message>
+    <message>
+        <source>End IP:</source>
+        <translation>结束IP:</translation>
+    </message>
+    <message>
+        <source>Subnet:</source>
+        <translation>子网掩码:</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>网关:</translation>
+    </message>
+    <message>
+        <source>DNS1:</source>
+        <translation>首选DNS:</translation>
+    </message>
+    <message>
+        <source>DNS2:</source>
+        <translation>备用DNS:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Start IP error!</source>
+        <translation>起始IP错误!</translation>
+    </message>
+    <message>
+        <source>No IP conflicts found!</source>
+        <translation>未发现IP冲突!</translation>
+    </message>
+    <message>
+        <source>There is an IP conflict, please modify it again!</source>
+        <translation>存在IP冲突，请重新修改!</translation>
+    </message>
+    <message>
+        <source>End IP error!</source>
+        <translation>结束IP错误!</translation>
+    </message>
+    <message>
+        <source>Subnet error!</source>
+        <translation>子网掩码错误!</translation>
+    </message>
+    <message>
+        <source>Gateway error!</source>
+        <translation>网关错误!</translation>
+    </message>
+    <message>
+        <source>DNS1 error!</source>
+        <translation>首选DNS错误!</translation>
+    </message>
+    <message>
+        <source>DNS2 error!</source>
+        <translation>备用DNS错误!</translation>
+    </message>
+    <message>
+        <source>IP and gateway are not on the same subnet!</source>
+        <translation>IP与网关不在同一网段!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Last task not completed!</source>
+        <translation>上次任务未完成!</translation>
     </message>
 </context>
 <context>
@@ -1097,6 +1231,147 @@
     <message>
         <source>File opening failed!</source>
         <translation>文件打开失败!</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>网页</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>恢复出厂</translation>
+    </message>
+    <message>
+        <source>Customization</source>
+        <translation>定制</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copy OriginMAC</source>
+        <translation>复制原始MAC</translation>
+    </message>
+    <message>
+        <source>Copy MAC</source>
+        <translation>复制MAC</translation>
+    </message>
+    <message>
+        <source>Copy Serial</source>
+        <translation>复制序列号</translation>
+    </message>
+    <message>
+        <source>Copy Version</source>
+        <translation>复制版本</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>复制全部</translation>
+    </message>
+    <message>
+        <source>Reboot Successful</source>
+        <translation>重启成功</translation>
+    </message>
+    <message>
+        <source>Failure to reboot</source>
+        <translation>重启失败</translation>
+    </message>
+    <message>
+        <source>Reset Successful,ready to reboot</source>
+        <translation>恢复出厂成功，准备重启</translation>
+    </message>
+    <message>
+        <source>Failure to reset</source>
+        <translation>恢复出厂失败</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>HTTP Port:</source>
+        <translation>HTTP端口:</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>型号:</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>软件版本:</translation>
+    </message>
+    <message>
+        <source>Mac:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>SN:</source>
+        <translation>序列号:</translation>
+    </message>
+    <message>
+        <source>Device name:</source>
+        <translation>设备名称:</translation>
+    </message>
+    <message>
+        <source>Running time:</source>
+        <translation>运行时间:</translation>
+    </message>
+    <message>
+        <source>Machine type:</source>
+        <translation>机器类型:</translation>
+    </message>
+    <message>
+        <source>PTZ type:</source>
+        <translation>云台类型:</translation>
+    </message>
+    <message>
+        <source>AF version:</source>
+        <translation>AF版本:</translation>
+    </message>
+    <message>
+        <source>IP Config</source>
+        <translation>IP配置</translation>
+    </message>
+    <message>
+        <source>User password settings</source>
+        <translation>用户密码设置</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Video Window</source>
+        <translation>视频窗口</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <comment>device information window</comment>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2x2</source>
+        <translation>2x2</translation>
+    </message>
+    <message>
+        <source>3x3</source>
+        <translation>3x3</translation>
+    </message>
+    <message>
+        <source>4x4</source>
+        <translation>4x4</translation>
+    </message>
+    <message>
+        <source>5x5</source>
+        <translation>5x5</translation>
     </message>
 </context>
 <context>

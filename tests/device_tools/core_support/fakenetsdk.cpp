@@ -40,6 +40,7 @@ struct State
     bool searching = false;
     QVector<unsigned> durations;
     QVector<QByteArray> talkFrames;
+    QStringList broadcastTexts;
 };
 
 State &S()
@@ -116,6 +117,7 @@ void FakeNetSdk::Reset()
     S().searching = false;
     S().durations.clear();
     S().talkFrames.clear();
+    S().broadcastTexts.clear();
 }
 
 void FakeNetSdk::SetCamera(const FakeCamera &camera)
@@ -173,6 +175,12 @@ QVector<unsigned> FakeNetSdk::SearchDurations() const
 {
     std::lock_guard<std::recursive_mutex> lock(S().lock);
     return S().durations;
+}
+
+QStringList FakeNetSdk::BroadcastTexts() const
+{
+    std::lock_guard<std::recursive_mutex> lock(S().lock);
+    return S().broadcastTexts;
 }
 
 QVector<QByteArray> FakeNetSdk::TalkFrames() const
@@ -421,12 +429,16 @@ int NETSDK_AbortUpload(NSD_HANDLE handle)
     return Live(handle) ? 0 : NETSDK_ERR_FAILED;
 }
 
-int NETSDK_BroadcastCommand(NSD_HANDLE handle, const char *, int command, const char *macText, int,
+int NETSDK_BroadcastCommand(NSD_HANDLE handle, const char *xml, int command, const char *macText, int,
                             int encrypt)
 {
     Handle *h = Live(handle);
     if (!h)
         return NETSDK_ERR_FAILED;
+    {
+        std::lock_guard<std::recursive_mutex> lock(S().lock);
+        S().broadcastTexts << QString::fromUtf8(xml ? xml : "");
+    }
     Log(QStringLiteral("%1 bcast %2 %3 enc%4")
             .arg(h->ip)
             .arg(command)

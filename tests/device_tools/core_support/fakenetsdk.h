@@ -47,6 +47,8 @@ public:
     bool Searching() const;
     QVector<unsigned> SearchDurations() const;
     QVector<QByteArray> TalkFrames() const;
+    // The XML text of every broadcast command sent, in order.
+    QStringList BroadcastTexts() const;
 
     // Raises a keep-alive event for every started parameter session of ip; the number raised.
     int RaiseKeepAlive(const QString &ip, int code);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "device_tools/adddevicerecord.h"
+
+#include <QThread>
+
+#include <atomic>
+
+// Adds one camera by address: logs in over HTTP with the record's account, reads its device and
+// system information and registers it as discovery would. A failed add leaves one log line.
+class CAddThread : public QThread
+{
+    Q_OBJECT
+public:
+    CAddThread() = default;
+    // Stops between the login and the reads, and waits.
+    ~CAddThread() override;
+
+    // Ignored while running; otherwise copies the record and starts. 0.
+    int Start(const AddDeviceRecord *record);
+
+protected:
+    void run() override;
+
+private:
+    AddDeviceRecord m_record {};
+    std::atomic<bool> m_stop { false };
+};

@@ -1,0 +1,6 @@
+#include "device_tools/video/formparamtalk.h"
+
+FormParamTalk::FormParamTalk(QWidget *parent)
+    : StandInPopup(QStringLiteral("FormParamTalk"), parent)
+{
+}

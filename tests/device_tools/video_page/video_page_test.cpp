@@ -1,6 +1,7 @@
 // The "Video Setup" page: its rules by table, then the page against simulated cameras: what a load
 // asks and shows, what each change asks, what the two saves and the reset write.
 #include "tests/device_tools/page_support/pagefleet.h"
+#include "tests/device_tools/page_support/videocamera.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 
 #include "device_tools/devicetoolsapp.h"
@@ -27,104 +28,9 @@ const char kResQuery[] = "/cgi/ability.cgi?ability=res";
 const char kRateQuery[] = "/cgi/ability.cgi?ability=framerate";
 const char kRateRecommendQuery[] = "/cgi/ability.cgi?ability=framerate,recommend_vbitrate";
 const char kOldFirmware[] = "V1.0.3.22-build:20250308101721";
-const char kPrologue[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n";
+const char *const kPrologue = VideoCamera::kPrologue;
 
-using Attrs = QMap<QString, QString>;
-
-Attrs With(Attrs base, const Attrs &changes)
-{
-    for (auto it = changes.begin(); it != changes.end(); ++it)
-        base[it.key()] = it.value();
-    return base;
-}
-
-QByteArray Element(const char *name, const Attrs &attrs)
-{
-    QByteArray text = QByteArray("<") + name;
-    for (auto it = attrs.begin(); it != attrs.end(); ++it)
-        text += ' ' + it.key().toUtf8() + "=\"" + it.value().toUtf8() + '"';
-    return text;
-}
-
-// The camera's video record: channels video elements with streams 0 to 3; the GOP length of
-// stream 1 is 50 plus the channel, so that a channel's values can be told apart.
-QByteArray VideoBody(int channels = 1, const Attrs &header = {}, const QMap<int, Attrs> &streams = {})
-{
-    const Attrs head { { "vi_width", "1920" }, { "vi_height", "1080" }, { "system", "1" },
-                       { "rotate", "0" },      { "mirror", "0" },       { "crop_width", "0" },
-                       { "crop_height", "0" } };
-    const Attrs main { { "qulity", "60" },      { "br_type", "2" },       { "enc_type", "1" },
-                       { "keyinterval", "50" }, { "width", "1920" },      { "height", "1080" },
-                       { "bitrate", "4096" },   { "fr_numerator", "25" }, { "fr_denominator", "1" },
-                       { "profiles", "2" } };
-    const Attrs sub = With(main,
-                           { { "qulity", "50" },
-                             { "br_type", "1" },
-                             { "keyinterval", "30" },
-                             { "width", "640" },
-                             { "height", "360" },
-                             { "bitrate", "512" },
-                             { "fr_numerator", "15" },
-                             { "profiles", "1" } });
-    QByteArray body = kPrologue;
-    for (int ch = 0; ch < channels; ++ch) {
-        body += Element("video", With(With(head, { { "ch", QString::number(ch) } }), header)) + ">\n";
-        for (int id = 0; id <= 3; ++id) {
-            Attrs entry = id <= 1 ? main : sub;
-            if (id == 1)
-                entry["keyinterval"] = QString::number(50 + ch);
-            entry = With(entry, streams.value(id));
-            entry["streamid"] = QString::number(id);
-            body += Element("venc", entry) + "/>\n";
-        }
-        body += "</video>\n";
-    }
-    return body + "</root>\n";
-}
-
-QByteArray SysInfoBody(int channels, int streams, int platform = 1)
-{
-    return kPrologue
-        + Element("sysinfo",
-                  { { "id", "IPC0000002" },
-                    { "machinetype", "IPC-B2040" },
-                    { "channelnum", QString::number(channels) },
-                    { "streamnum", QString::number(streams) },
-                    { "hwplatform", QString::number(platform) } })
-        + " />\n</root>\n";
-}
-
-QByteArray ResList(int stream, const QList<QPair<int, int>> &sizes)
-{
-    QByteArray list = "<reslist stream='" + QByteArray::number(stream) + "'>";
-    for (const auto &size : sizes)
-        list += "<res width='" + QByteArray::number(size.first) + "' height='"
-            + QByteArray::number(size.second) + "'/>";
-    return list + "</reslist>";
-}
-
-const QList<QPair<int, int>> kMainSizes { { 1920, 1080 }, { 1280, 720 }, { 704, 576 } };
-const QList<QPair<int, int>> kSubSizes { { 640, 360 }, { 352, 288 } };
-
-// The video abilities of streams 1 to 3: H.264 (CBR, VBR; Baseline, Main, High), MJPEG (CBR, VBR),
-// H.265 (VBR; Main); bitrates 64 to 8192, GOP 1 to 150, quality up to 100.
-void StandardAbilities(SimCameraConfig &config)
-{
-    for (int stream = 1; stream <= 3; ++stream) {
-        const QByteArray s = QByteArray::number(stream);
-        config.abilityAnswers["stream=" + QString::number(stream)]
-            = "<vilist><res width='1920' height='1080'/></vilist><venclist>"
-              "<venc encodetype='1'><bitratetype>1</bitratetype><bitratetype>2</bitratetype>"
-              "<profile>1</profile><profile>2</profile><profile>3</profile></venc>"
-              "<venc encodetype='2'><bitratetype>1</bitratetype><bitratetype>2</bitratetype></venc>"
-              "<venc encodetype='6'><bitratetype>2</bitratetype><profile>2</profile></venc></venclist>"
-            + ResList(stream, stream == 1 ? kMainSizes : kSubSizes) + "<vbitrate stream='" + s
-            + "' min='64' max='8192'/><gov min='1' max='150'/><qulity min='1' max='100'/>"
-              "<framerate min='1' max='30'/><recommend_vbitrate min='512' max='2048'/>";
-    }
-    config.fixtureBodies[kSysInfo] = SysInfoBody(config.channelCount, 4);
-    config.fixtureBodies[kGet] = VideoBody(config.channelCount);
-}
+using Attrs = VideoCamera::Attrs;
 
 QStringList Items(QComboBox *box)
 {
@@ -204,7 +110,7 @@ private:
                       const std::function<void(int, SimCameraConfig &)> &change = {})
     {
         const bool started = fleet.Start(indexes, [&](int position, SimCameraConfig &config) {
-            StandardAbilities(config);
+            VideoCamera::Setup(config);
             if (change)
                 change(position, config);
         });
@@ -330,7 +236,7 @@ private slots:
         QFETCH(int, rateQueries);
         PageFleet fleet;
         QVERIFY(Start(fleet, { 0 }, [&](int, SimCameraConfig &config) {
-            config.fixtureBodies[kGet] = VideoBody(
+            config.fixtureBodies[kGet] = VideoCamera::Body(
                 1, {},
                 { { 1, { { "width", QString::number(width) }, { "height", QString::number(height) } } } });
         }));
@@ -396,7 +302,7 @@ private slots:
         QVERIFY(Start(fleet, { 0 }, [&](int, SimCameraConfig &config) {
             config.firmware = firmware;
             config.fixtureBodies[kGet]
-                = VideoBody(1, {}, { { 1, { { "width", "1280" }, { "height", "720" } } } });
+                = VideoCamera::Body(1, {}, { { 1, { { "width", "1280" }, { "height", "720" } } } });
         }));
         Page p(fleet.Mac(0));
         QVERIFY(p.Load());
@@ -431,7 +337,7 @@ private slots:
         QFETCH(QStringList, items);
         PageFleet fleet;
         QVERIFY(Start(fleet, { 0 }, [&](int, SimCameraConfig &config) {
-            config.fixtureBodies[kGet] = VideoBody(1, {}, { { 1, { { "fr_numerator", "30" } } } });
+            config.fixtureBodies[kGet] = VideoCamera::Body(1, {}, { { 1, { { "fr_numerator", "30" } } } });
             // Two ranges: the overlay's two "framerate" elements replace the stream's one.
             config.abilityAnswers["1280x720"] = answer;
         }));
@@ -463,7 +369,7 @@ private slots:
         for (int i = 0; i < 30; ++i)
             sizes << qMakePair(1920 - 16 * i, 1080 - 8 * i);
         QVERIFY(Start(fleet, { 0 }, [&](int, SimCameraConfig &config) {
-            config.abilityAnswers["enc_type=1"] = ResList(1, sizes);
+            config.abilityAnswers["enc_type=1"] = VideoCamera::ResList(1, sizes);
         }));
         Page p(fleet.Mac(0));
         QVERIFY(p.Load());
@@ -522,7 +428,7 @@ private slots:
     {
         PageFleet fleet;
         QVERIFY(Start(fleet, { 0 }, [](int, SimCameraConfig &config) {
-            config.fixtureBodies[kGet] = VideoBody(
+            config.fixtureBodies[kGet] = VideoCamera::Body(
                 1, {}, { { 1, { { "br_type", "5" }, { "profiles", "7" }, { "qulity", "100" } } } });
         }));
         Page p(fleet.Mac(0));
@@ -678,7 +584,8 @@ private slots:
         QVERIFY(Start(fleet, { 0 }, [](int, SimCameraConfig &config) {
             config.capabilities["sys_cap_sensorcrop"] = "1";
             config.capabilities["sys_cap_video_pal_ntsc"] = "1";
-            config.fixtureBodies[kGet] = VideoBody(1, { { "system", "0" }, { "crop_height", "300" } });
+            config.fixtureBodies[kGet]
+                = VideoCamera::Body(1, { { "system", "0" }, { "crop_height", "300" } });
         }));
         Page p(fleet.Mac(0));
         QVERIFY(p.Load());
@@ -740,7 +647,7 @@ private slots:
         PageFleet fleet;
         QVERIFY(Start(fleet, { 0 }, [&](int, SimCameraConfig &config) {
             config.model = model;
-            config.fixtureBodies[kSysInfo] = SysInfoBody(1, 4, platform);
+            config.fixtureBodies[kSysInfo] = VideoCamera::SysInfo(1, 4, platform);
             for (auto it = caps.begin(); it != caps.end(); ++it)
                 config.capabilities[it.key()] = it.value();
             if (!capabilityRecord) {
@@ -777,7 +684,7 @@ private slots:
         PageFleet fleet;
         QVERIFY(Start(fleet, { 0 }, [](int, SimCameraConfig &config) {
             config.channelCount = 4;
-            StandardAbilities(config);
+            VideoCamera::Setup(config);
         }));
         Page p(fleet.Mac(0));
         QVERIFY(p.Load());

@@ -6,7 +6,6 @@
 #include "device_tools/pages/media/packedresolution.h"
 #include "device_tools/pages/sliderbinder.h"
 #include "device_tools/pages/sliderclick.h"
-#include "device_tools/showmessagebox.h"
 
 #include "core_base/fwversion.h"
 #include "device_protocol/paramability.h"
@@ -603,43 +602,44 @@ void FormParamVideo::on_pushButton_save_encode_clicked()
     if (!CheckTicked())
         return;
     const int stream = CurrentStream();
-    NSD_VENC_S &entry = m_record.venc[stream];
-    quint32 value = 0;
-    if (CurrentValue(ui->comboBox_encodeType, &value))
-        entry.enc_type = quint16(value);
-    if (CurrentValue(ui->comboBox_profile, &value))
-        entry.profiles = quint8(value);
-    if (CurrentValue(ui->comboBox_resolution, &value)) {
-        entry.width = PackedResolution::Width(value);
-        entry.height = PackedResolution::Height(value);
-    }
-    entry.keyinterval = quint16(ui->lineEdit_gop->text().toUInt());
-    if (CurrentValue(ui->comboBox_frameRate, &value))
-        entry.fr_numerator = quint16(value);
-    if (CurrentValue(ui->comboBox_bitrateType, &value))
-        entry.br_type = quint8(value);
-    entry.bitrate = ui->lineEdit_bitrate->text().toUInt();
-    if (CurrentValue(ui->comboBox_quality, &value))
-        entry.qulity = quint8(value);
-
     bool readBack = false;
     {
         DeviceState state = DeviceState::Absent;
         const DevicePtr device = FindDevice(GetMac(), &state);
         if (state == DeviceState::Ready) {
+            StoreEncoding(&m_record.venc[stream]);
             if (device->SetParam(NSD_PARAM_VIDEO, &m_record, m_channel, stream) == 0)
                 slot_successTip();
             else
                 slot_failedTip();
             readBack = device->GetParam(NSD_PARAM_VIDEO, &m_record, m_channel, 0) == 0;
-        } else {
-            ClearLoaded();
         }
-    }
+    } // the device is let go before the box runs its own event loop
     if (!readBack) {
         ClearLoaded();
         ShowGetFailed();
     }
+}
+
+void FormParamVideo::StoreEncoding(NSD_VENC_S *entry) const
+{
+    quint32 value = 0;
+    if (CurrentValue(ui->comboBox_encodeType, &value))
+        entry->enc_type = quint16(value);
+    if (CurrentValue(ui->comboBox_profile, &value))
+        entry->profiles = quint8(value);
+    if (CurrentValue(ui->comboBox_resolution, &value)) {
+        entry->width = PackedResolution::Width(value);
+        entry->height = PackedResolution::Height(value);
+    }
+    entry->keyinterval = quint16(ui->lineEdit_gop->text().toUInt());
+    if (CurrentValue(ui->comboBox_frameRate, &value))
+        entry->fr_numerator = quint16(value);
+    if (CurrentValue(ui->comboBox_bitrateType, &value))
+        entry->br_type = quint8(value);
+    entry->bitrate = ui->lineEdit_bitrate->text().toUInt();
+    if (CurrentValue(ui->comboBox_quality, &value))
+        entry->qulity = quint8(value);
 }
 
 void FormParamVideo::on_pushButton_save_vi_clicked()

@@ -116,6 +116,9 @@ private:
     void QueryFailed();
     // The save is refused until the current camera was loaded and every query since answered.
     bool CheckVideoLoaded(QLabel *tip);
+    // The encoding half's values into a stream entry; a list without a current item leaves its
+    // field as read. The GOP length and bitrate were checked before.
+    void StoreEncoding(NSD_VENC_S *entry) const;
     // The stream the encoding half shows.
     int CurrentStream() const;
     NSD_VENC_S &Entry() { return m_record.venc[m_stream]; }

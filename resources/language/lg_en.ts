@@ -637,6 +637,173 @@
     </message>
 </context>
 <context>
+    <name>FormParamVideo</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>Rotation and Mirror</source>
+        <translation>Rotation and Mirror</translation>
+    </message>
+    <message>
+        <source>Source Resolution:</source>
+        <translation>Source Resolution:</translation>
+    </message>
+    <message>
+        <source>Video System:</source>
+        <translation>Video System:</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>Rotation:</translation>
+    </message>
+    <message>
+        <source>Mirror:</source>
+        <translation>Mirror:</translation>
+    </message>
+    <message>
+        <source>Crop X Pixels:</source>
+        <translation>Crop X Pixels:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Crop Y Pixels:</source>
+        <translation>Crop Y Pixels:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Video Encording</source>
+        <translation>Video Encoding</translation>
+    </message>
+    <message>
+        <source>Stream ID:</source>
+        <translation>Stream ID:</translation>
+    </message>
+    <message>
+        <source>Encode Type:</source>
+        <translation>Encode Type:</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>Profile:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Resolution:</translation>
+    </message>
+    <message>
+        <source>GOP Length:</source>
+        <translation>GOP Length:</translation>
+    </message>
+    <message>
+        <source>(1-128)frame</source>
+        <translation>(1-128)frame</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Frame Rate:</translation>
+    </message>
+    <message>
+        <source>Bitrate Type:</source>
+        <translation>Bitrate Type:</translation>
+    </message>
+    <message>
+        <source>Bitrate:</source>
+        <translation>Bitrate:</translation>
+    </message>
+    <message>
+        <source>(64-8192)kbps</source>
+        <translation>(64-8192)kbps</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Quality:</translation>
+    </message>
+    <message>
+        <source>(1-9)Higher is Better</source>
+        <translation>(1-9)Higher is Better</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>0°</source>
+        <translation>0°</translation>
+    </message>
+    <message>
+        <source>90°</source>
+        <translation>90°</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>270°</source>
+        <translation>270°</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Horizontal &amp; Vertical</source>
+        <translation>Horizontal &amp; Vertical</translation>
+    </message>
+    <message>
+        <source>(%1-%2)frame (The length of GOV determines the number of images(I-VOPs, P-VOPs) in the GOV structure, it affects the fluency of video decoding)</source>
+        <translation>(%1-%2)frame (The length of GOV determines the number of images(I-VOPs, P-VOPs) in the GOV structure, it affects the fluency of video decoding)</translation>
+    </message>
+</context>
+<context>
     <name>FormPopConfigure</name>
     <message>
         <source>Index</source>

@@ -637,6 +637,173 @@
     </message>
 </context>
 <context>
+    <name>FormParamVideo</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>通道:</translation>
+    </message>
+    <message>
+        <source>Rotation and Mirror</source>
+        <translation>旋转和镜像</translation>
+    </message>
+    <message>
+        <source>Source Resolution:</source>
+        <translation>源分辨率:</translation>
+    </message>
+    <message>
+        <source>Video System:</source>
+        <translation>视频制式:</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>旋转:</translation>
+    </message>
+    <message>
+        <source>Mirror:</source>
+        <translation>镜像:</translation>
+    </message>
+    <message>
+        <source>Crop X Pixels:</source>
+        <translation>X 方向裁剪像素:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Crop Y Pixels:</source>
+        <translation>Y 方向裁剪像素:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Video Encording</source>
+        <translation>视频编码</translation>
+    </message>
+    <message>
+        <source>Stream ID:</source>
+        <translation>码流:</translation>
+    </message>
+    <message>
+        <source>Encode Type:</source>
+        <translation>编码类型:</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>编码档次:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>分辨率:</translation>
+    </message>
+    <message>
+        <source>GOP Length:</source>
+        <translation>GOP 长度:</translation>
+    </message>
+    <message>
+        <source>(1-128)frame</source>
+        <translation>(1-128)帧</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>帧率:</translation>
+    </message>
+    <message>
+        <source>Bitrate Type:</source>
+        <translation>码率类型:</translation>
+    </message>
+    <message>
+        <source>Bitrate:</source>
+        <translation>码率:</translation>
+    </message>
+    <message>
+        <source>(64-8192)kbps</source>
+        <translation>(64-8192)kbps</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>图像质量:</translation>
+    </message>
+    <message>
+        <source>(1-9)Higher is Better</source>
+        <translation>(1-9)越高越好</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>恢复默认</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+    <message>
+        <source>0°</source>
+        <translation>0°</translation>
+    </message>
+    <message>
+        <source>90°</source>
+        <translation>90°</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>270°</source>
+        <translation>270°</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>Horizontal &amp; Vertical</source>
+        <translation>水平和垂直</translation>
+    </message>
+    <message>
+        <source>(%1-%2)frame (The length of GOV determines the number of images(I-VOPs, P-VOPs) in the GOV structure, it affects the fluency of video decoding)</source>
+        <translation>(%1-%2)帧（GOV 长度决定 GOV 结构中的图像（I-VOP、P-VOP）数量，影响视频解码的流畅度）</translation>
+    </message>
+</context>
+<context>
     <name>FormPopConfigure</name>
     <message>
         <source>Index</source>

@@ -98,6 +98,12 @@ struct SimCameraConfig
     // list (e.g. "aenc" -> "3", "6", "4" answers <aenclist><aenc>3</aenc>...); an empty list
     // answers an empty element.
     QMap<QString, QStringList> abilityLists;
+    // Ability answers by what a query asks: elements of the ability document (e.g.
+    // "<reslist stream='1'><res width='1920' height='1080'/></reslist>") that replace the fixture's
+    // elements of the same names. Keys: "stream=S" for every query of stream S (the video abilities
+    // read at login), "enc_type=E" for a query whose data names encode type E (resolutions),
+    // "WxH" for one whose data names that size (frame rates, recommended bitrate). Later keys win.
+    QMap<QString, QByteArray> abilityAnswers;
     QMap<QString, QByteArray> files; // camera file path -> content for the download
 
     // Faults. Key "*" applies to every HTTP path without a fault of its own.

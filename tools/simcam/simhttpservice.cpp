@@ -200,7 +200,7 @@ SimHttpService::Answer SimHttpService::answer(const SimHttpRequest &request)
     if (request.path == QLatin1String(kAbilityPath)) {
         const QStringList names
             = QString::fromLatin1(request.item(QStringLiteral("ability"))).split(QLatin1Char(','));
-        return params.readAbilities(names, &a.body) ? a : codeAnswer(532229);
+        return params.readAbilities(names, &a.body, abilityOverlays(request, data)) ? a : codeAnswer(532229);
     }
     if (params.hasSet(key)) {
         const int code = params.write(key, data);
@@ -211,6 +211,25 @@ SimHttpService::Answer SimHttpService::answer(const SimHttpRequest &request)
     // A read of something this camera does not have; anything else is a wrong path.
     const int question = key.indexOf(QLatin1Char('?'));
     return codeAnswer(key.midRef(question + 1).startsWith(QLatin1String("get=")) ? 532229 : 532228);
+}
+
+QList<QByteArray> SimHttpService::abilityOverlays(const SimHttpRequest &request, const QByteArray &data) const
+{
+    const QMap<QString, QByteArray> answers = camera_.config().abilityAnswers;
+    QStringList keys { QStringLiteral("stream=")
+                       + QString::fromLatin1(request.item(QStringLiteral("stream"))) };
+    const QByteArray encodeType = childAttribute(data, "venc", "enc_type");
+    if (!encodeType.isEmpty())
+        keys << QStringLiteral("enc_type=") + QString::fromLatin1(encodeType);
+    const QByteArray width = childAttribute(data, "venc", "width");
+    if (!width.isEmpty())
+        keys << QString::fromLatin1(width + 'x' + childAttribute(data, "venc", "height"));
+    QList<QByteArray> overlays;
+    for (const QString &key : keys) {
+        if (answers.contains(key))
+            overlays << answers.value(key);
+    }
+    return overlays;
 }
 
 SimHttpService::Answer SimHttpService::login(const SimHttpRequest &request)

@@ -33,6 +33,9 @@ private:
     };
 
     Answer answer(const SimHttpRequest &request);
+    // The configured ability answers that fit this query (its stream, and the size or encode type
+    // its data names), in the order they apply.
+    QList<QByteArray> abilityOverlays(const SimHttpRequest &request, const QByteArray &data) const;
     Answer login(const SimHttpRequest &request);
     Answer logout(const SimHttpRequest &request);
     Answer keepAlive(const SimHttpRequest &request);

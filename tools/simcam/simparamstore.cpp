@@ -47,6 +47,24 @@ bool sameEntry(const TiXmlElement *stored, const TiXmlElement *written)
     return true;
 }
 
+// Every element of the fragment replaces the root's elements of its name (all of them, once).
+void replaceElements(TiXmlElement *root, const QByteArray &fragment)
+{
+    TiXmlDocument overlay;
+    if (!parse("<root>" + fragment + "</root>", &overlay))
+        return;
+    QList<QByteArray> replaced;
+    for (const TiXmlElement *e = overlay.RootElement()->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        const QByteArray name(e->Value());
+        if (!replaced.contains(name)) {
+            replaced << name;
+            while (TiXmlElement *old = root->FirstChildElement(name.constData()))
+                root->RemoveChild(old);
+        }
+        root->InsertEndChild(*e);
+    }
+}
+
 void setText(TiXmlElement *element, const char *text)
 {
     for (TiXmlNode *child = element->FirstChild(); child; child = child->NextSibling()) {
@@ -180,7 +198,8 @@ bool SimParamStore::read(const QString &key, QByteArray *body) const
     return true;
 }
 
-bool SimParamStore::readAbilities(const QStringList &names, QByteArray *body) const
+bool SimParamStore::readAbilities(const QStringList &names, QByteArray *body,
+                                  const QList<QByteArray> &overlays) const
 {
     QByteArray all;
     if (!read(QString::fromLatin1(abilityKey()), &all))
@@ -188,6 +207,8 @@ bool SimParamStore::readAbilities(const QStringList &names, QByteArray *body) co
     TiXmlDocument doc;
     if (!parse(all, &doc))
         return false;
+    for (const QByteArray &overlay : overlays)
+        replaceElements(doc.RootElement(), overlay);
     QStringList wanted;
     for (QString name : names) {
         // The camera answers the quality ability under its own spelling.

@@ -33,8 +33,10 @@ public:
     // The document of a get key; false when no fixture serves it.
     bool read(const QString &key, QByteArray *body) const;
     // The ability answer for the named abilities: the children of the generic ability document
-    // named after them (name or name + "list"); false when there is no such document.
-    bool readAbilities(const QStringList &names, QByteArray *body) const;
+    // named after them (name or name + "list"); false when there is no such document. The elements
+    // of each overlay, in order, first replace the document's elements of the same names.
+    bool readAbilities(const QStringList &names, QByteArray *body,
+                       const QList<QByteArray> &overlays = {}) const;
     // Applies a write; 0, or 532225 when the XML does not parse, 532228 for an unknown key.
     int write(const QString &setKey, const QByteArray &xml);
     // The get key of the fixture a set key writes to (empty when none).

@@ -3,9 +3,12 @@
 // Configurations tab gives it the current camera, loaded and grabbed.
 #include "tests/device_tools/core_support/devicefixtures.h"
 #include "tests/device_tools/page_support/pagefleet.h"
+#include "tests/device_tools/page_support/videocamera.h"
 
+#include "device_tools/formtabparam.h"
 #include "device_tools/framelesswindow.h"
 #include "device_tools/pages/media/formparamaudio.h"
+#include "device_tools/pages/media/formparamvideo.h"
 #include "device_tools/pages/network/formparamnetwork.h"
 #include "device_tools/pages/network/formparamuart.h"
 #include "device_tools/pages/parampage.h"
@@ -13,7 +16,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -51,6 +57,46 @@ bool Take(const Shot &shot, int index, const QDir &out)
     WaitFor([] { return false; }, 300); // let the window settle
     if (loaded)
         window.grab().save(out.filePath(QString::fromUtf8(shot.file)));
+    return loaded;
+}
+
+// The Configurations tab with a camera of two channels and three streams selected and its
+// "Video Setup" page loaded; false when the page did not load.
+bool TakeVideoTab(int index, const QDir &out)
+{
+    PageFleet fleet;
+    if (!fleet.Start({ index }, [](int, SimCameraConfig &config) {
+            config.channelCount = 2;
+            config.capabilities[QStringLiteral("sys_cap_sensorcrop")] = QStringLiteral("1");
+            VideoCamera::Setup(config);
+        }))
+        return false;
+
+    FramelessWindow window;
+    auto *tab = new FormTabParam;
+    window.setContentWidget(tab);
+    window.setWindowTitle(QStringLiteral("Configurations"));
+    window.resize(1200, 820);
+    UiHelper::centerWidget(&window);
+    window.show();
+    tab->AddOrUpdateDevice(fleet.Mac(0));
+    auto *tree = tab->findChild<QTreeWidget *>(QStringLiteral("treeWidget_device"));
+    QTreeWidgetItem *item = tree->topLevelItem(0)->child(0);
+    tree->setCurrentItem(item);
+    emit tree->itemClicked(item, 0);
+    WaitFor([] { return false; }, 300);
+
+    // Show the page's tab in its group, and the group.
+    auto *page = tab->findChild<FormParamVideo *>();
+    for (QWidget *w = page; w && w != tab; w = w->parentWidget()) {
+        auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget());
+        if (auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr)
+            tabs->setCurrentWidget(w);
+    }
+    const bool loaded = WaitFor([&] { return page->IsLoaded(); });
+    WaitFor([] { return false; }, 300); // let the window settle
+    if (loaded)
+        window.grab().save(out.filePath(QStringLiteral("video-page.png")));
     return loaded;
 }
 
@@ -105,6 +151,10 @@ int main(int argc, char *argv[])
             qWarning("%s: the page did not load", shot.file);
             ++failed;
         }
+    }
+    if (!TakeVideoTab(index++, out)) {
+        qWarning("video-page.png: the page did not load");
+        ++failed;
     }
     return failed == 0 ? 0 : 1;
 }

@@ -1,12 +1,12 @@
 #include "device_tools/mainwindow.h"
 
 #include "device_tools/appsettings.h"
-#include "device_tools/devicelisttab.h"
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/formpopconfigure.h"
 #include "device_tools/formtabparam.h"
 #include "device_tools/formtabsearch.h"
 #include "device_tools/framelesswindow.h"
+#include "device_tools/pages/export/formtabparamexport.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -72,7 +72,7 @@ void MainWindow::InitTabs()
     m_tabWidget->addTab(m_search, tr("Search"));
     m_param = new FormTabParam(m_tabWidget);
     m_tabWidget->addTab(m_param, tr("Configurations"));
-    m_export = new DeviceListTab(m_tabWidget);
+    m_export = new FormTabParamExport(m_tabWidget);
     m_tabWidget->addTab(m_export, tr("Export"));
 }
 

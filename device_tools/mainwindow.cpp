@@ -122,10 +122,10 @@ void MainWindow::OnNetResult(const QString &mac, int kind, int state)
         return;
     if (m_search)
         m_search->UpdateNetState(mac, state);
-    if (m_export)
-        m_export->UpdateNetState(mac, state);
     if (m_param)
         m_param->UpdateNetState(mac, state);
+    if (m_export)
+        m_export->UpdateNetState(mac, state);
 }
 
 void MainWindow::OnSearchResult(const QString &mac)

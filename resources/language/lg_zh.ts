@@ -9,25 +9,6 @@
     </message>
 </context>
 <context>
-    <name>DeviceListTab</name>
-    <message>
-        <source>MAC</source>
-        <translation>MAC</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>Offline</source>
-        <translation>离线</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>在线</translation>
-    </message>
-</context>
-<context>
     <name>DeviceToolsApp</name>
     <message>
         <source>Parameter error</source>
@@ -480,6 +461,681 @@
     <message>
         <source>SD</source>
         <translation>SD卡</translation>
+    </message>
+</context>
+<context>
+    <name>FormTabParamExport</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Custom parameters</source>
+        <translation>自定义参数</translation>
+    </message>
+    <message>
+        <source>DeviceInfo:</source>
+        <translation>设备信息:</translation>
+    </message>
+    <message>
+        <source>DeviceInfo</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>基础:</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>DDNS</source>
+        <translation>DDNS</translation>
+    </message>
+    <message>
+        <source>SMTP</source>
+        <translation>SMTP</translation>
+    </message>
+    <message>
+        <source>Alarm Center</source>
+        <translation>报警中心</translation>
+    </message>
+    <message>
+        <source>RS485</source>
+        <translation>RS485</translation>
+    </message>
+    <message>
+        <source>IP Filter</source>
+        <translation>IP过滤</translation>
+    </message>
+    <message>
+        <source>WIFI_AP</source>
+        <translation>WIFI_AP</translation>
+    </message>
+    <message>
+        <source>WIFI</source>
+        <translation>WIFI</translation>
+    </message>
+    <message>
+        <source>Media:</source>
+        <translation>媒体:</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>OSD</source>
+        <translation>OSD</translation>
+    </message>
+    <message>
+        <source>ROI</source>
+        <translation>ROI</translation>
+    </message>
+    <message>
+        <source>Privacy Mask</source>
+        <translation>隐私遮挡</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>拼接</translation>
+    </message>
+    <message>
+        <source>Trigger:</source>
+        <translation>联动:</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>联动</translation>
+    </message>
+    <message>
+        <source>CustomVoiceFile</source>
+        <translation>自定义语音文件</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>总计:</translation>
+    </message>
+    <message>
+        <source>AddVoice</source>
+        <translation>添加语音</translation>
+    </message>
+    <message>
+        <source>ViewVoice</source>
+        <translation>查看语音</translation>
+    </message>
+    <message>
+        <source>(Only support MP3 files, total size not more than 20KB)</source>
+        <translation>(仅支持MP3文件,总大小不超过20KB)</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>计划:</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>计划</translation>
+    </message>
+    <message>
+        <source>Alarm:</source>
+        <translation>报警:</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>移动侦测</translation>
+    </message>
+    <message>
+        <source>I/0</source>
+        <translation>I/0</translation>
+    </message>
+    <message>
+        <source>DO</source>
+        <translation>DO</translation>
+    </message>
+    <message>
+        <source>Human Vehicle Detection</source>
+        <translation>人车检测</translation>
+    </message>
+    <message>
+        <source>Cross Line Detection</source>
+        <translation>越线检测</translation>
+    </message>
+    <message>
+        <source>Perimeter Protection</source>
+        <translation>周界防范</translation>
+    </message>
+    <message>
+        <source>Face Detection</source>
+        <translation>人脸检测</translation>
+    </message>
+    <message>
+        <source>Platform:</source>
+        <translation>平台:</translation>
+    </message>
+    <message>
+        <source>ONVIF</source>
+        <translation>ONVIF</translation>
+    </message>
+    <message>
+        <source>RTSP</source>
+        <translation>RTSP</translation>
+    </message>
+    <message>
+        <source>RTP</source>
+        <translation>RTP</translation>
+    </message>
+    <message>
+        <source>RTMP</source>
+        <translation>RTMP</translation>
+    </message>
+    <message>
+        <source>HIK</source>
+        <translation>HIK</translation>
+    </message>
+    <message>
+        <source>MEARI</source>
+        <translation>MEARI</translation>
+    </message>
+    <message>
+        <source>Storage:</source>
+        <translation>存储:</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>NAS</source>
+        <translation>NAS</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>账户:</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>账户</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>用户名:</translation>
+    </message>
+    <message>
+        <source>admin</source>
+        <translation>admin</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码:</translation>
+    </message>
+    <message>
+        <source>(Password length is 1-16)</source>
+        <translation>(密码长度为1-16)</translation>
+    </message>
+    <message>
+        <source>Certification:</source>
+        <translation>认证:</translation>
+    </message>
+    <message>
+        <source>KcMark</source>
+        <translation>KcMark</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Custom logo</source>
+        <translation>自定义Logo</translation>
+    </message>
+    <message>
+        <source>Login page logo</source>
+        <translation>登录页Logo</translation>
+    </message>
+    <message>
+        <source>(png, 525x70 64 depth)</source>
+        <translation>(png, 525x70 64位深)</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Live page logo</source>
+        <translation>预览页Logo</translation>
+    </message>
+    <message>
+        <source>(png, 426x48 64 depth)</source>
+        <translation>(png, 426x48 64位深)</translation>
+    </message>
+    <message>
+        <source>Custome ISP 2A</source>
+        <translation>自定义ISP 2A</translation>
+    </message>
+    <message>
+        <source>ISP_2A</source>
+        <translation>ISP_2A</translation>
+    </message>
+    <message>
+        <source>(Select a folder with only xxx.bin files, total size less than 1024 KB)</source>
+        <translation>(选择只包含xxx.bin文件的文件夹,总大小小于1024 KB)</translation>
+    </message>
+    <message>
+        <source>System parameters</source>
+        <translation>系统参数</translation>
+    </message>
+    <message>
+        <source>Sensor Type:</source>
+        <translation>传感器类型:</translation>
+    </message>
+    <message>
+        <source>Allow custom sensor type</source>
+        <translation>允许自定义传感器类型</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>型号:</translation>
+    </message>
+    <message>
+        <source>Light control modes:</source>
+        <translation>补光模式:</translation>
+    </message>
+    <message>
+        <source>AudioIn</source>
+        <translation>音频输入</translation>
+    </message>
+    <message>
+        <source>AudioOut</source>
+        <translation>音频输出</translation>
+    </message>
+    <message>
+        <source>Disable face and pid</source>
+        <translation>禁用人脸和周界</translation>
+    </message>
+    <message>
+        <source>Third Stream</source>
+        <translation>第三码流</translation>
+    </message>
+    <message>
+        <source>Dome</source>
+        <translation>球机</translation>
+    </message>
+    <message>
+        <source>Custom dome config</source>
+        <translation>自定义球机配置</translation>
+    </message>
+    <message>
+        <source>AddDomeXml</source>
+        <translation>添加球机XML</translation>
+    </message>
+    <message>
+        <source>ViewDomeXml</source>
+        <translation>查看球机XML</translation>
+    </message>
+    <message>
+        <source>Others:</source>
+        <translation>其他:</translation>
+    </message>
+    <message>
+        <source>1/5 Shutter</source>
+        <translation>1/5快门</translation>
+    </message>
+    <message>
+        <source>Audio denoise level</source>
+        <translation>音频降噪等级</translation>
+    </message>
+    <message>
+        <source>PAL_NTSC</source>
+        <translation>PAL_NTSC</translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation>数字变倍</translation>
+    </message>
+    <message>
+        <source>Sensor Flip</source>
+        <translation>传感器翻转</translation>
+    </message>
+    <message>
+        <source>MD NoMutex</source>
+        <translation>移动侦测不互斥</translation>
+    </message>
+    <message>
+        <source>H265+</source>
+        <translation>H265+</translation>
+    </message>
+    <message>
+        <source>Module:</source>
+        <translation>模块:</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>手机</translation>
+    </message>
+    <message>
+        <source>SD Card</source>
+        <translation>SD卡</translation>
+    </message>
+    <message>
+        <source>StitchType:</source>
+        <translation>拼接类型:</translation>
+    </message>
+    <message>
+        <source>Default language:</source>
+        <translation>默认语言:</translation>
+    </message>
+    <message>
+        <source>List of Support（Neither choose to show support for all）</source>
+        <translation>支持列表（都不选表示全部支持）</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英语</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>俄语</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日语</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>德语</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>波兰语</translation>
+    </message>
+    <message>
+        <source>Chinese_traditional</source>
+        <translation>繁体中文</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>土耳其语</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>意大利语</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韩语</translation>
+    </message>
+    <message>
+        <source>Ukraine</source>
+        <translation>乌克兰语</translation>
+    </message>
+    <message>
+        <source>Kyrgyz</source>
+        <translation>吉尔吉斯语</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>泰语</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>捷克语</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>葡萄牙语</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>法语</translation>
+    </message>
+    <message>
+        <source>Vietnam</source>
+        <translation>越南语</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation>保加利亚语</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>西班牙语</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>波斯语</translation>
+    </message>
+    <message>
+        <source>Alarm OSD mark(Only enter numbers and letters,maximum length 10)</source>
+        <translation>报警OSD标记(只能输入数字和字母,最大长度10)</translation>
+    </message>
+    <message>
+        <source>Motion:</source>
+        <translation>移动侦测:</translation>
+    </message>
+    <message>
+        <source>Di:</source>
+        <translation>Di:</translation>
+    </message>
+    <message>
+        <source>Human:</source>
+        <translation>人形:</translation>
+    </message>
+    <message>
+        <source>Vehicle:</source>
+        <translation>车辆:</translation>
+    </message>
+    <message>
+        <source>Pet:</source>
+        <translation>宠物:</translation>
+    </message>
+    <message>
+        <source>Face:</source>
+        <translation>人脸:</translation>
+    </message>
+    <message>
+        <source>Custom fixed osd</source>
+        <translation>自定义固定OSD</translation>
+    </message>
+    <message>
+        <source>Custom text:</source>
+        <translation>自定义文本:</translation>
+    </message>
+    <message>
+        <source>Row:</source>
+        <translation>行:</translation>
+    </message>
+    <message>
+        <source>(0-100)%</source>
+        <translation>(0-100)%</translation>
+    </message>
+    <message>
+        <source>Col:</source>
+        <translation>列:</translation>
+    </message>
+    <message>
+        <source>Font size:</source>
+        <translation>字体大小:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>颜色:</translation>
+    </message>
+    <message>
+        <source>Custom web language</source>
+        <translation>自定义网页语言</translation>
+    </message>
+    <message>
+        <source>Note:Please first select the language you want to customize from the drop-down list, and then add the customized language xml file.</source>
+        <translation>注意:请先从下拉列表中选择要自定义的语言,然后添加自定义语言xml文件。</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>语言:</translation>
+    </message>
+    <message>
+        <source>AddXml</source>
+        <translation>添加XML</translation>
+    </message>
+    <message>
+        <source>ViewXml</source>
+        <translation>查看XML</translation>
+    </message>
+    <message>
+        <source>Custom web plugin url</source>
+        <translation>自定义网页插件地址</translation>
+    </message>
+    <message>
+        <source>Web plugin url:</source>
+        <translation>网页插件地址:</translation>
+    </message>
+    <message>
+        <source>Save config</source>
+        <translation>保存配置</translation>
+    </message>
+    <message>
+        <source>Load config</source>
+        <translation>加载配置</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Device List</source>
+        <translation>设备列表</translation>
+    </message>
+    <message>
+        <source>Unknown sensor type, please contact the administrator!(%1)</source>
+        <translation>未知的传感器类型,请联系管理员!(%1)</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败!</translation>
+    </message>
+    <message>
+        <source>Disable face and perimeter protection module!</source>
+        <translation>禁用人脸和周界防范模块!</translation>
+    </message>
+    <message>
+        <source>Disable face module!</source>
+        <translation>禁用人脸模块!</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Infrared brightness</source>
+        <translation>红外补光</translation>
+    </message>
+    <message>
+        <source>White brightness</source>
+        <translation>白光补光</translation>
+    </message>
+    <message>
+        <source>Smart brightness</source>
+        <translation>智能补光</translation>
+    </message>
+    <message>
+        <source>Kestrel</source>
+        <translation>Kestrel</translation>
+    </message>
+    <message>
+        <source>Osprey</source>
+        <translation>Osprey</translation>
+    </message>
+    <message>
+        <source>Heron</source>
+        <translation>Heron</translation>
+    </message>
+    <message>
+        <source>Plover</source>
+        <translation>Plover</translation>
+    </message>
+    <message>
+        <source>Merlin</source>
+        <translation>Merlin</translation>
+    </message>
+    <message>
+        <source>Egret</source>
+        <translation>Egret</translation>
+    </message>
+    <message>
+        <source>Lapwing</source>
+        <translation>Lapwing</translation>
+    </message>
+    <message>
+        <source>Harrier</source>
+        <translation>Harrier</translation>
+    </message>
+    <message>
+        <source>Falcon</source>
+        <translation>Falcon</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>X-large</source>
+        <translation>特大</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Not Support</source>
+        <translation>不支持</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>支持</translation>
     </message>
 </context>
 <context>

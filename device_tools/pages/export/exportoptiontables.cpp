@@ -5,27 +5,25 @@
 
 namespace {
 
-#define OPT(text) QT_TRANSLATE_NOOP("FormTabParamExport", text)
-
 const QVector<ExportOption> kLanguage = {
-    { OPT("Chinese"), 1 },
-    { OPT("English"), 2 },
-    { OPT("Russian"), 3 },
-    { OPT("Japanese"), 5 },
-    { OPT("German"), 6 },
-    { OPT("Polish"), 9 },
-    { OPT("Chinese_traditional"), 10 },
-    { OPT("Turkish"), 14 },
-    { OPT("Italian"), 15 },
-    { OPT("Korean"), 16 },
-    { OPT("Ukraine"), 19 },
-    { OPT("Kyrgyz"), 20 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "Chinese"), 1 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "English"), 2 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "Russian"), 3 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "Japanese"), 5 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "German"), 6 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "Polish"), 9 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "Chinese_traditional"), 10 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "Turkish"), 14 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "Italian"), 15 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "Korean"), 16 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "Ukraine"), 19 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "Kyrgyz"), 20 },
 };
 const QVector<ExportOption> kLightMode = {
-    { OPT("None"), 0 },
-    { OPT("Infrared brightness"), 2 },
-    { OPT("White brightness"), 4 },
-    { OPT("Smart brightness"), 6 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "None"), 0 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "Infrared brightness"), 2 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "White brightness"), 4 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "Smart brightness"), 6 },
 };
 // Sensor names are product names and stay untranslated.
 const QVector<ExportOption> kSensor = {
@@ -33,27 +31,31 @@ const QVector<ExportOption> kSensor = {
     { "SC4336P", 52 }, { "OV12D40", 53 }, { "GC5623", 55 }, { "GC8613", 56 }, { "SC2337P", 57 },
 };
 const QVector<ExportOption> kDomeType = {
-    { OPT("Kestrel"), 0x10000 },    { OPT("Osprey"), 0x20000 },      { OPT("Heron"), 0x40000 },
-    { OPT("Plover"), 0x80000 },     { OPT("Merlin"), 0x100000 },     { OPT("Egret"), 0x200000 },
-    { OPT("Lapwing"), 0x40000000 }, { OPT("Harrier"), 0x80000000u }, { OPT("Falcon"), 0x20000000 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "Kestrel"), 0x10000 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "Osprey"), 0x20000 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "Heron"), 0x40000 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "Plover"), 0x80000 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "Merlin"), 0x100000 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "Egret"), 0x200000 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "Lapwing"), 0x40000000 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "Harrier"), 0x80000000u },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "Falcon"), 0x20000000 },
 };
 const QVector<ExportOption> kFontSize = {
-    { OPT("Small"), 2 },
-    { OPT("Medium"), 0 },
-    { OPT("Large"), 1 },
-    { OPT("X-large"), 3 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "Small"), 2 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "Medium"), 0 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "Large"), 1 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "X-large"), 3 },
 };
 const QVector<ExportOption> kColour = {
-    { OPT("Black"), 1 },
-    { OPT("Red"), 2 },
-    { OPT("White"), 8 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "Black"), 1 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "Red"), 2 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "White"), 8 },
 };
 const QVector<ExportOption> kSensorFlip = {
-    { OPT("Not Support"), 0 },
-    { OPT("Support"), 1 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "Not Support"), 0 },
+    { QT_TRANSLATE_NOOP("FormTabParamExport", "Support"), 1 },
 };
-
-#undef OPT
 
 } // namespace
 

@@ -29,6 +29,17 @@ QTreeWidgetItem *DeviceTree::FindItem(const QString &mac) const
     return nullptr;
 }
 
+QTreeWidgetItem *DeviceTree::ItemToSelect(QString *mac) const
+{
+    if (!mac->isEmpty())
+        return FindItem(*mac);
+    if (m_root->childCount() == 0)
+        return nullptr;
+    QTreeWidgetItem *first = m_root->child(0);
+    *mac = first->data(0, Qt::UserRole).toString();
+    return first;
+}
+
 void DeviceTree::AddOrUpdateDevice(const QString &mac)
 {
     const DevicePtr device = DeviceToolsApp::GetDeviceObject(mac);

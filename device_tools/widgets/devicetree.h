@@ -20,6 +20,9 @@ public:
     QMutex &lock() { return m_lock; }
     // The device item of mac, or null; the lock is held by the caller.
     QTreeWidgetItem *FindItem(const QString &mac) const;
+    // The item to select for the current MAC: its item, or the first one when *mac is empty (*mac
+    // then becomes that item's MAC); null when there is none. The lock is held by the caller.
+    QTreeWidgetItem *ItemToSelect(QString *mac) const;
 
     // Adds the camera's item (offline icon) or refreshes its address; an answer from the second
     // interface does not rename a camera seen on both. Unknown MACs are ignored.

@@ -52,17 +52,8 @@ void FormTabParamExport::SyncCurrentDevice()
     QString mac = DeviceToolsApp::GetCurrentMac();
     {
         QMutexLocker lock(&m_tree->lock());
-        QTreeWidgetItem *root = m_tree->root();
-        if (root->childCount() == 0)
-            return;
-        QTreeWidgetItem *item = nullptr;
-        if (mac.isEmpty()) {
-            // The first camera is shown without becoming the application's current one.
-            item = root->child(0);
-            mac = item->data(0, Qt::UserRole).toString();
-        } else {
-            item = m_tree->FindItem(mac);
-        }
+        // Without a current MAC the first camera is shown without becoming the current one.
+        QTreeWidgetItem *item = m_tree->ItemToSelect(&mac);
         if (!item)
             return;
         ui->treeWidget_device->setCurrentItem(item);

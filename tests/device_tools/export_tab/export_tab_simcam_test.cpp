@@ -6,6 +6,7 @@
 #include "tests/device_tools/core_support/coresession.h"
 #include "tests/device_tools/core_support/devicefixtures.h"
 #include "tests/device_tools/core_support/windowprobe.h"
+#include "tests/device_tools/support/devicetreeprobe.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 #include "tools/simcam/simcamera.h"
 
@@ -111,15 +112,7 @@ private:
     QStringList select(FormTabParamExport &tab, const DevicePtr &device, SimCamera &camera)
     {
         camera.log().clear();
-        QTreeWidget *tree = tab.findChild<QTreeWidget *>("treeWidget_device");
-        QTreeWidgetItem *root = tree->topLevelItem(0);
-        for (int i = 0; i < root->childCount(); ++i) {
-            if (root->child(i)->data(0, Qt::UserRole).toString() == device->GetMac()) {
-                tree->scrollToItem(root->child(i));
-                QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                  tree->visualItemRect(root->child(i)).center());
-            }
-        }
+        ClickDeviceItem(&tab, DeviceItemOf(&tab, device->GetMac()));
         QStringList keys;
         for (const SimLogEntry &entry : camera.log().http()) {
             if (entry.key != QLatin1String("/cgi/auth.cgi?set=keep_alive"))

@@ -6,9 +6,11 @@
 
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/pages/export/formtabparamexport.h"
+#include "tests/device_tools/core_support/coresession.h"
 #include "tests/device_tools/core_support/devicefixtures.h"
 #include "tests/device_tools/core_support/fakenetsdk.h"
 #include "tests/device_tools/core_support/windowprobe.h"
+#include "tests/device_tools/support/devicetreeprobe.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,19 +74,14 @@ inline QStringList ComboItems(QComboBox *combo)
 class ExportTabFixture
 {
 public:
+    // The core (account "admin"/"secret") with its per-user folder in a temporary folder.
     void Start()
     {
         qputenv("PUBLIC", m_public.path().toUtf8());
         FakeNetSdk::Instance().Reset();
-        DeviceToolsApp::Init();
-        DeviceToolsApp::SetMainWindow(&m_probe);
-        DeviceToolsApp::SetAccount("admin", "secret");
+        StartCore(&m_probe);
     }
-    void Stop()
-    {
-        DeviceToolsApp::Shutdown();
-        DeviceToolsApp::SetMainWindow(nullptr);
-    }
+    void Stop() { StopCore(); }
     static bool Clear()
     {
         DeviceToolsApp::SetCurrentMac(QString());
@@ -120,24 +117,10 @@ public:
         return device;
     }
 
-    static QTreeWidget *Tree(QWidget &tab) { return Find<QTreeWidget>(&tab, "treeWidget_device"); }
-    static QTreeWidgetItem *Root(QWidget &tab) { return Tree(tab)->topLevelItem(0); }
-    static QTreeWidgetItem *Item(QWidget &tab, const QString &mac)
-    {
-        QTreeWidgetItem *root = Root(tab);
-        for (int i = 0; i < root->childCount(); ++i) {
-            if (root->child(i)->data(0, Qt::UserRole).toString() == mac)
-                return root->child(i);
-        }
-        return nullptr;
-    }
-    static void ClickItem(QWidget &tab, QTreeWidgetItem *item)
-    {
-        QTreeWidget *tree = Tree(tab);
-        tree->scrollToItem(item);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          tree->visualItemRect(item).center());
-    }
+    static QTreeWidget *Tree(QWidget &tab) { return DeviceTreeOf(&tab); }
+    static QTreeWidgetItem *Root(QWidget &tab) { return DeviceTreeRoot(&tab); }
+    static QTreeWidgetItem *Item(QWidget &tab, const QString &mac) { return DeviceItemOf(&tab, mac); }
+    static void ClickItem(QWidget &tab, QTreeWidgetItem *item) { ClickDeviceItem(&tab, item); }
     static void Click(QWidget &tab, const DevicePtr &device) { ClickItem(tab, Item(tab, device->GetMac())); }
 
 private:

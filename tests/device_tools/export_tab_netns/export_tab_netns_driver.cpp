@@ -8,8 +8,8 @@
 #include "device_tools/framelesswindow.h"
 #include "device_tools/mainwindow.h"
 #include "device_tools/pages/export/formtabparamexport.h"
+#include "tests/device_tools/support/devicetreeprobe.h"
 #include "tests/device_tools/support/e2edriver.h"
-#include "tests/device_tools/support/sendmouse.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,34 +18,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTreeWidget>
 
 #include <memory>
 
 namespace {
-
-QTreeWidgetItem *root(QWidget *tab)
-{
-    return tab->findChild<QTreeWidget *>(QStringLiteral("treeWidget_device"))->topLevelItem(0);
-}
-
-QTreeWidgetItem *itemAt(QWidget *tab, const QString &ip)
-{
-    for (int i = 0; i < root(tab)->childCount(); ++i) {
-        if (root(tab)->child(i)->text(0) == ip)
-            return root(tab)->child(i);
-    }
-    return nullptr;
-}
-
-void click(QWidget *tab, QTreeWidgetItem *item)
-{
-    auto *tree = tab->findChild<QTreeWidget *>(QStringLiteral("treeWidget_device"));
-    tree->scrollToItem(item);
-    const QPoint at = tree->viewport()->mapToGlobal(tree->visualItemRect(item).center());
-    sendMouse(tree->viewport(), QEvent::MouseButtonPress, at);
-    sendMouse(tree->viewport(), QEvent::MouseButtonRelease, at);
-}
 
 template<typename W> W *widget(QWidget *tab, const char *name)
 {
@@ -76,7 +52,7 @@ int main(int argc, char **argv)
     frame->resize(1400, 900);
     FormTabParamExport *tab = window->exportTab();
     const auto bothReady = [&] {
-        if (!itemAt(tab, ips[0]) || !itemAt(tab, ips[1]))
+        if (!DeviceItemAt(tab, ips[0]) || !DeviceItemAt(tab, ips[1]))
             return false;
         for (const QString &mac : tab->macs()) {
             const DevicePtr device = DeviceToolsApp::GetDeviceObject(mac);
@@ -94,7 +70,7 @@ int main(int argc, char **argv)
     check(widget<QPushButton>(tab, "pushButton_export")->isEnabled(), "the options can be used");
     check(DeviceToolsApp::GetCurrentMac().isEmpty(), "the first camera does not become the current one");
 
-    click(tab, itemAt(tab, ips[1]));
+    ClickDeviceItem(tab, DeviceItemAt(tab, ips[1]));
     check(machine->text() == QLatin1String("RZK02-D"), "the dome's model: " + machine->text());
     check(widget<QCheckBox>(tab, "checkBox_sysDome")->isChecked(), "the dome box is ticked");
     check(widget<QComboBox>(tab, "comboBox_domeType")->currentText() == QLatin1String("Falcon"),
@@ -111,7 +87,7 @@ int main(int argc, char **argv)
     // Refresh: the tree empties at once; the timed discovery fills it again.
     auto *refresh = widget<QPushButton>(tab, "pushButton_clean");
     refresh->click();
-    check(root(tab)->childCount() == 0, "Refresh empties the tree at once");
+    check(DeviceTreeRoot(tab)->childCount() == 0, "Refresh empties the tree at once");
     check(widget<QComboBox>(tab, "comboBox_domeType")->currentText() == QLatin1String("Falcon"),
           "the options keep the last camera's values");
     check(waitFor(bothReady, 15000), "the discovery lists both cameras again");

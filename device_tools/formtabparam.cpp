@@ -412,16 +412,10 @@ QList<QWidget *> FormTabParam::pages() const
 void FormTabParam::on_treeWidget_device_itemClicked(QTreeWidgetItem *item, int column)
 {
     Q_UNUSED(column);
-    if (!item || item == m_deviceTree->root())
-        return;
-    const QString mac = item->data(0, Qt::UserRole).toString();
-    DeviceToolsApp::SetCurrentMac(mac);
-    const DevicePtr device = DeviceToolsApp::GetDeviceObject(mac);
+    QString mac;
+    const DevicePtr device = m_deviceTree->SelectClicked(item, &mac);
     if (!device)
         return;
-    // The selected device alone is ticked, so every save of a page goes to it alone.
-    DeviceToolsApp::SetAllChecked(false);
-    device->SetChecked(true);
     m_tabDevice = mac;
     SetDeviceToPages(mac);
     UpdateTabs(mac);

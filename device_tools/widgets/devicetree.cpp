@@ -40,6 +40,21 @@ QTreeWidgetItem *DeviceTree::ItemToSelect(QString *mac) const
     return first;
 }
 
+DevicePtr DeviceTree::SelectClicked(QTreeWidgetItem *item, QString *mac) const
+{
+    if (!item || item == m_root)
+        return {};
+    *mac = item->data(0, Qt::UserRole).toString();
+    DeviceToolsApp::SetCurrentMac(*mac);
+    const DevicePtr device = DeviceToolsApp::GetDeviceObject(*mac);
+    if (!device)
+        return {};
+    // The selected device alone is ticked, so whatever the tab sends goes to it alone.
+    DeviceToolsApp::SetAllChecked(false);
+    device->SetChecked(true);
+    return device;
+}
+
 void DeviceTree::AddOrUpdateDevice(const QString &mac)
 {
     const DevicePtr device = DeviceToolsApp::GetDeviceObject(mac);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device_tools/deviceobject.h"
+
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -23,6 +25,11 @@ public:
     // The item to select for the current MAC: its item, or the first one when *mac is empty (*mac
     // then becomes that item's MAC); null when there is none. The lock is held by the caller.
     QTreeWidgetItem *ItemToSelect(QString *mac) const;
+
+    // A click on an item: for a device item its MAC (into *mac) becomes the application's current
+    // one and, when the registry still holds the camera, that camera alone is ticked and returned.
+    // Null for the root, a null item or a dropped camera. Takes no lock.
+    DevicePtr SelectClicked(QTreeWidgetItem *item, QString *mac) const;
 
     // Adds the camera's item (offline icon) or refreshes its address; an answer from the second
     // interface does not rename a camera seen on both. Unknown MACs are ignored.

@@ -68,16 +68,9 @@ void FormTabParamExport::SyncCurrentDevice()
 void FormTabParamExport::on_treeWidget_device_itemClicked(QTreeWidgetItem *item, int column)
 {
     Q_UNUSED(column);
-    if (!item || item == m_tree->root())
-        return;
-    const QString mac = item->data(0, Qt::UserRole).toString();
-    DeviceToolsApp::SetCurrentMac(mac);
-    const DevicePtr device = DeviceToolsApp::GetDeviceObject(mac);
-    if (!device)
-        return;
-    DeviceToolsApp::SetAllChecked(false);
-    device->SetChecked(true);
-    SelectDevice(mac, *device);
+    QString mac;
+    if (const DevicePtr device = m_tree->SelectClicked(item, &mac))
+        SelectDevice(mac, *device);
 }
 
 void FormTabParamExport::SelectDevice(const QString &mac, DeviceObject &device)

@@ -78,7 +78,7 @@ private:
     // A logged-in camera with its own sysinfo answer; the search record carries its firmware
     // and machine text.
     DevicePtr start(FormTabParamExport &tab, const QString &firmware, const Sys &sys = {},
-                    const std::function<void(SimCameraConfig &)> &change = {})
+                    const std::function<void(SimCameraConfig &)> &change = {}, bool loginOnSecondPort = false)
     {
         const int index = m_next++;
         SimCameraConfig config = SimCameraConfig::loopback(index);
@@ -94,8 +94,9 @@ private:
             qWarning("%s", qPrintable(error));
             return {};
         }
-        DeviceSearchRecord record = MakeRecord(uint8_t(2 + index), qPrintable(camera->ip()),
-                                               camera->httpPort(), qPrintable(firmware));
+        const quint16 loginPort = loginOnSecondPort ? camera->altHttpPort() : camera->httpPort();
+        DeviceSearchRecord record
+            = MakeRecord(uint8_t(2 + index), qPrintable(camera->ip()), loginPort, qPrintable(firmware));
         const QByteArray machine = config.machineInfo.toLatin1();
         std::strncpy(record.machineInfo, machine.constData(), sizeof record.machineInfo - 1);
         DeviceToolsApp::OnSearchReply(&record, 0);
@@ -342,6 +343,23 @@ private slots:
         QCOMPARE(files.last().data,
                  QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<file "
                             "filename='/customer/fixed/sysinfo.ini' />\n</root>\n"));
+    }
+
+    // The file comes from the HTTP port the camera reports, not from the port it was logged in on.
+    void theFileComesFromTheReportedHttpPort()
+    {
+        FormTabParamExport tab;
+        tab.show();
+        const DevicePtr device = start(
+            tab, "V1.0.4.4-build:20250728000000", {},
+            [](SimCameraConfig &config) { config.files["/customer/fixed/sysinfo.ini"] = kSysinfoIni; }, true);
+        QVERIFY(device);
+        select(tab, device, last());
+        QCOMPARE(tab.cameraSysinfo().facePidHide, 1);
+        const QList<SimLogEntry> files = last().log().http(kFile);
+        QCOMPARE(files.size(), 1);
+        QCOMPARE(files[0].localPort, last().httpPort());
+        QCOMPARE(last().log().http(kOnvifEx).last().localPort, last().altHttpPort());
     }
 
     void aModelTheCameraDoesNotAnswerKeepsThePreviousOne()

@@ -2,13 +2,10 @@
 
 #include "ui_formtabparamexport.h"
 
-#include "device_tools/appsettings.h"
 #include "device_tools/devicetoolsapp.h"
-#include "device_tools/pages/export/exportoptiontables.h"
 #include "device_tools/uihelper.h"
 #include "device_tools/widgets/devicetree.h"
 
-#include <QMutexLocker>
 #include <QRegExpValidator>
 #include <QTimer>
 

@@ -9,7 +9,7 @@
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/pages/export/exportoptiontables.h"
 
-#include <functional>
+#include <utility>
 
 namespace {
 

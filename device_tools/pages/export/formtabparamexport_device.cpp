@@ -301,7 +301,12 @@ void FormTabParamExport::UpdateModuleOptions()
 {
     const bool modules = FwVersion::isNewerThan_1_0_4_4(Firmware());
     const SysCapability &c = m_capability;
-    const std::pair<QCheckBox *, int> boxes[] = {
+    // Plain copies: the capability record is packed.
+    const struct
+    {
+        QCheckBox *box;
+        int flag;
+    } boxes[] = {
         { ui->checkBox_sysMobile, c.mobile },
         { ui->checkBox_sysRtmp, c.rtmp },
         { ui->checkBox_sysSmtp, c.smtp },
@@ -312,7 +317,7 @@ void FormTabParamExport::UpdateModuleOptions()
         { ui->checkBox_sysH265ex, c.video_h265ex },
     };
     for (const auto &box : boxes)
-        box.first->setChecked(modules && box.second != 0);
+        box.box->setChecked(modules && box.flag != 0);
     ui->checkBox_sysMdNoMutex->setEnabled(modules);
     ui->checkBox_sysH265ex->setEnabled(modules);
     ui->widget_sysModule->setEnabled(modules);

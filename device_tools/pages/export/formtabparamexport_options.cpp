@@ -9,8 +9,6 @@
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/pages/export/exportoptiontables.h"
 
-#include <utility>
-
 namespace {
 
 constexpr int kRecordReceivedByte = 37;
@@ -130,7 +128,11 @@ void FormTabParamExport::UpdateCustomParamOptions()
         ui->checkBox_meari->setEnabled(!((received && cap.meari == 0) || sys.hwplatform == 29));
 
     // Kinds that follow the capability record, only once it was received.
-    const std::pair<QCheckBox *, uint8_t> byCapability[] = {
+    const struct
+    {
+        QCheckBox *box;
+        uint8_t flag;
+    } byCapability[] = {
         { ui->checkBox_ddns, cap.ddns },
         { ui->checkBox_smtp, cap.smtp },
         { ui->checkBox_motionDetection, cap.vmotion },
@@ -146,7 +148,7 @@ void FormTabParamExport::UpdateCustomParamOptions()
     };
     if (received) {
         for (const auto &row : byCapability)
-            row.first->setEnabled(row.second != 0 && ticked);
+            row.box->setEnabled(row.flag != 0 && ticked);
     }
 
     const bool wifi

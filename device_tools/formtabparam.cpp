@@ -2,7 +2,7 @@
 
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/recordtext.h"
-#include "device_tools/widgets/deviceicons.h"
+#include "device_tools/widgets/devicetree.h"
 
 #include "core_base/fwversion.h"
 
@@ -109,7 +109,7 @@ FormTabParam::FormTabParam(QWidget *parent)
     // The group handlers are connected by name before the pages exist: while the pages are
     // added, each group reports its first page as current and asks it to load (no MAC yet).
     QMetaObject::connectSlotsByName(this);
-    InitDeviceTree();
+    m_deviceTree = std::make_unique<DeviceTree>(m_tree, tr("Device List"));
     InitPages();
     InitTabRules();
 
@@ -139,8 +139,8 @@ FormTabParam::~FormTabParam()
     m_tabParam->blockSignals(true);
     for (QTabWidget *group : m_groups)
         group->blockSignals(true);
-    delete m_root;
-    m_root = nullptr;
+    delete m_deviceTree->root();
+    m_deviceTree.reset();
 }
 
 void FormTabParam::BuildForm()
@@ -209,18 +209,6 @@ void FormTabParam::BuildForm()
         m_tabParam->addTab(tab, tr(form.title));
     }
     m_tabParam->setCurrentIndex(0);
-}
-
-void FormTabParam::InitDeviceTree()
-{
-    m_tree->clear();
-    m_tree->setHeaderLabel(tr("Device List"));
-    m_tree->setHeaderHidden(true);
-    m_root = new QTreeWidgetItem(m_tree, { tr("Device List") });
-    m_root->setIcon(0, DeviceIcons::group());
-    m_root->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    m_root->setData(0, Qt::UserRole, QStringLiteral("root"));
-    m_tree->expandAll();
 }
 
 template<class P> P *FormTabParam::AddPage(Group group, const char *title)
@@ -386,46 +374,14 @@ void FormTabParam::InitTabRules()
 
 // ---- Device tree ----
 
-QTreeWidgetItem *FormTabParam::FindItem(const QString &mac) const
-{
-    for (int i = 0; i < m_root->childCount(); ++i) {
-        QTreeWidgetItem *item = m_root->child(i);
-        if (item->data(0, Qt::UserRole).toString() == mac)
-            return item;
-    }
-    return nullptr;
-}
-
 void FormTabParam::AddOrUpdateDevice(const QString &mac)
 {
-    const DevicePtr device = DeviceToolsApp::GetDeviceObject(mac);
-    if (!device)
-        return;
-    DeviceSearchRecord record;
-    device->GetSearchInfo(&record);
-    const QString ip = QString::fromLatin1(record.ip, int(qstrnlen(record.ip, sizeof record.ip)));
-    // An answer from the second interface does not rename a device seen on both.
-    const bool keepText = record.nic == 1 && device->IsSeenOnBothNics();
-
-    QMutexLocker lock(&m_treeLock);
-    if (QTreeWidgetItem *item = FindItem(mac)) {
-        if (!keepText)
-            item->setText(0, ip);
-        return;
-    }
-    auto *item = new QTreeWidgetItem(m_root, { ip });
-    item->setIcon(0, DeviceIcons::netState(0));
-    item->setData(0, Qt::UserRole, mac);
-    m_tree->expandAll();
+    m_deviceTree->AddOrUpdateDevice(mac);
 }
 
 void FormTabParam::UpdateNetState(const QString &mac, int state)
 {
-    if (!DeviceToolsApp::GetDeviceObject(mac))
-        return;
-    QMutexLocker lock(&m_treeLock);
-    if (QTreeWidgetItem *item = FindItem(mac))
-        item->setIcon(0, DeviceIcons::netState(state));
+    m_deviceTree->UpdateNetState(mac, state);
 }
 
 void FormTabParam::RemoveDevice(const QString &mac)
@@ -435,16 +391,12 @@ void FormTabParam::RemoveDevice(const QString &mac)
 
 void FormTabParam::RemoveAllRows()
 {
-    QMutexLocker lock(&m_treeLock);
-    qDeleteAll(m_root->takeChildren());
+    m_deviceTree->RemoveAllRows();
 }
 
 QStringList FormTabParam::macs() const
 {
-    QStringList result;
-    for (int i = 0; i < m_root->childCount(); ++i)
-        result << m_root->child(i)->data(0, Qt::UserRole).toString();
-    return result;
+    return m_deviceTree->macs();
 }
 
 QList<QWidget *> FormTabParam::pages() const
@@ -460,16 +412,10 @@ QList<QWidget *> FormTabParam::pages() const
 void FormTabParam::on_treeWidget_device_itemClicked(QTreeWidgetItem *item, int column)
 {
     Q_UNUSED(column);
-    if (!item || item == m_root)
-        return;
-    const QString mac = item->data(0, Qt::UserRole).toString();
-    DeviceToolsApp::SetCurrentMac(mac);
-    const DevicePtr device = DeviceToolsApp::GetDeviceObject(mac);
+    QString mac;
+    const DevicePtr device = m_deviceTree->SelectClicked(item, &mac);
     if (!device)
         return;
-    // The selected device alone is ticked, so every save of a page goes to it alone.
-    DeviceToolsApp::SetAllChecked(false);
-    device->SetChecked(true);
     m_tabDevice = mac;
     SetDeviceToPages(mac);
     UpdateTabs(mac);
@@ -480,15 +426,9 @@ void FormTabParam::SyncCurrentDevice()
 {
     QString mac = DeviceToolsApp::GetCurrentMac();
     {
-        QMutexLocker lock(&m_treeLock);
-        QTreeWidgetItem *item = nullptr;
-        if (mac.isEmpty() && m_root->childCount() > 0) {
-            // The first device is shown without becoming the application's current one.
-            item = m_root->child(0);
-            mac = item->data(0, Qt::UserRole).toString();
-        } else if (!mac.isEmpty()) {
-            item = FindItem(mac);
-        }
+        QMutexLocker lock(&m_deviceTree->lock());
+        // The first device is shown without becoming the application's current one.
+        QTreeWidgetItem *item = m_deviceTree->ItemToSelect(&mac);
         if (!item)
             return;
         m_tree->setCurrentItem(item);
@@ -692,9 +632,9 @@ void FormTabParam::on_tabWidget_maintenance_currentChanged(int index)
 
 void FormTabParam::RememberIndex(int slot, int index)
 {
-    QMutexLocker lock(&m_treeLock);
+    QMutexLocker lock(&m_deviceTree->lock());
     // Nothing is stored while the tab device has no item (after Refresh emptied the tree).
-    if (!FindItem(m_tabDevice))
+    if (!m_deviceTree->FindItem(m_tabDevice))
         return;
     const DevicePtr device = DeviceToolsApp::GetDeviceObject(m_tabDevice);
     if (!device)

@@ -9,7 +9,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
+class DeviceTree;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
@@ -156,7 +158,6 @@ private:
     };
 
     void BuildForm();
-    void InitDeviceTree();
     void InitPages();
     void InitTabRules();
     template<class P> P *AddPage(Group group, const char *title);
@@ -170,16 +171,13 @@ private:
     void LoadShown(Group group, int index);
     void StopPollers();
     void RememberIndex(int slot, int index);
-    // The device item of mac; the tree lock is held.
-    QTreeWidgetItem *FindItem(const QString &mac) const;
     static int SlotOfGroup(int group);
 
     QTreeWidget *m_tree = nullptr;
     QPushButton *m_refresh = nullptr;
     QTabWidget *m_tabParam = nullptr;
     QTabWidget *m_groups[kGroupCount] = {};
-    QTreeWidgetItem *m_root = nullptr;
-    QMutex m_treeLock;
+    std::unique_ptr<DeviceTree> m_deviceTree;
     QVector<Page> m_pages;
     QVector<TabRule> m_rules;
     QString m_tabDevice;

@@ -1,12 +1,12 @@
 #include "device_tools/mainwindow.h"
 
 #include "device_tools/appsettings.h"
-#include "device_tools/devicelisttab.h"
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/formpopconfigure.h"
 #include "device_tools/formtabparam.h"
 #include "device_tools/formtabsearch.h"
 #include "device_tools/framelesswindow.h"
+#include "device_tools/pages/export/formtabparamexport.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -72,7 +72,7 @@ void MainWindow::InitTabs()
     m_tabWidget->addTab(m_search, tr("Search"));
     m_param = new FormTabParam(m_tabWidget);
     m_tabWidget->addTab(m_param, tr("Configurations"));
-    m_export = new DeviceListTab(m_tabWidget);
+    m_export = new FormTabParamExport(m_tabWidget);
     m_tabWidget->addTab(m_export, tr("Export"));
 }
 
@@ -122,10 +122,10 @@ void MainWindow::OnNetResult(const QString &mac, int kind, int state)
         return;
     if (m_search)
         m_search->UpdateNetState(mac, state);
-    if (m_export)
-        m_export->UpdateNetState(mac, state);
     if (m_param)
         m_param->UpdateNetState(mac, state);
+    if (m_export)
+        m_export->UpdateNetState(mac, state);
 }
 
 void MainWindow::OnSearchResult(const QString &mac)

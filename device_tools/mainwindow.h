@@ -8,8 +8,8 @@
 #include <QVector>
 #include <QWidget>
 
-class DeviceListTab;
 class FormTabParam;
+class FormTabParamExport;
 class FormTabSearch;
 class QCloseEvent;
 class QTabWidget;
@@ -32,7 +32,7 @@ public:
     QTabWidget *tabWidget() const { return m_tabWidget; }
     FormTabSearch *searchTab() const { return m_search; }
     FormTabParam *paramTab() const { return m_param; }
-    DeviceListTab *exportTab() const { return m_export; }
+    FormTabParamExport *exportTab() const { return m_export; }
     // The open list of failed devices; null when none is open.
     FormPopConfigure *configureStatus() const { return m_configureStatus; }
 
@@ -72,7 +72,7 @@ private:
     QTabWidget *m_tabWidget;
     FormTabSearch *m_search = nullptr;
     FormTabParam *m_param = nullptr;
-    DeviceListTab *m_export = nullptr;
+    FormTabParamExport *m_export = nullptr;
     QPointer<FormPopConfigure> m_configureStatus;
     Qt::WindowStates m_savedState = Qt::WindowNoState;
     bool m_closed = false;

@@ -1054,6 +1054,681 @@
     </message>
 </context>
 <context>
+    <name>FormTabParamExport</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Custom parameters</source>
+        <translation>Custom parameters</translation>
+    </message>
+    <message>
+        <source>DeviceInfo:</source>
+        <translation>DeviceInfo:</translation>
+    </message>
+    <message>
+        <source>DeviceInfo</source>
+        <translation>DeviceInfo</translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>Basis:</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>DDNS</source>
+        <translation>DDNS</translation>
+    </message>
+    <message>
+        <source>SMTP</source>
+        <translation>SMTP</translation>
+    </message>
+    <message>
+        <source>Alarm Center</source>
+        <translation>Alarm Center</translation>
+    </message>
+    <message>
+        <source>RS485</source>
+        <translation>RS485</translation>
+    </message>
+    <message>
+        <source>IP Filter</source>
+        <translation>IP Filter</translation>
+    </message>
+    <message>
+        <source>WIFI_AP</source>
+        <translation>WIFI_AP</translation>
+    </message>
+    <message>
+        <source>WIFI</source>
+        <translation>WIFI</translation>
+    </message>
+    <message>
+        <source>Media:</source>
+        <translation>Media:</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>OSD</source>
+        <translation>OSD</translation>
+    </message>
+    <message>
+        <source>ROI</source>
+        <translation>ROI</translation>
+    </message>
+    <message>
+        <source>Privacy Mask</source>
+        <translation>Privacy Mask</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>Stitch</translation>
+    </message>
+    <message>
+        <source>Trigger:</source>
+        <translation>Trigger:</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>CustomVoiceFile</source>
+        <translation>CustomVoiceFile</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>AddVoice</source>
+        <translation>AddVoice</translation>
+    </message>
+    <message>
+        <source>ViewVoice</source>
+        <translation>ViewVoice</translation>
+    </message>
+    <message>
+        <source>(Only support MP3 files, total size not more than 20KB)</source>
+        <translation>(Only support MP3 files, total size not more than 20KB)</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>Schedule:</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Alarm:</source>
+        <translation>Alarm:</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>I/0</source>
+        <translation>I/0</translation>
+    </message>
+    <message>
+        <source>DO</source>
+        <translation>DO</translation>
+    </message>
+    <message>
+        <source>Human Vehicle Detection</source>
+        <translation>Human Vehicle Detection</translation>
+    </message>
+    <message>
+        <source>Cross Line Detection</source>
+        <translation>Cross Line Detection</translation>
+    </message>
+    <message>
+        <source>Perimeter Protection</source>
+        <translation>Perimeter Protection</translation>
+    </message>
+    <message>
+        <source>Face Detection</source>
+        <translation>Face Detection</translation>
+    </message>
+    <message>
+        <source>Platform:</source>
+        <translation>Platform:</translation>
+    </message>
+    <message>
+        <source>ONVIF</source>
+        <translation>ONVIF</translation>
+    </message>
+    <message>
+        <source>RTSP</source>
+        <translation>RTSP</translation>
+    </message>
+    <message>
+        <source>RTP</source>
+        <translation>RTP</translation>
+    </message>
+    <message>
+        <source>RTMP</source>
+        <translation>RTMP</translation>
+    </message>
+    <message>
+        <source>HIK</source>
+        <translation>HIK</translation>
+    </message>
+    <message>
+        <source>MEARI</source>
+        <translation>MEARI</translation>
+    </message>
+    <message>
+        <source>Storage:</source>
+        <translation>Storage:</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>NAS</source>
+        <translation>NAS</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>Account:</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Username:</translation>
+    </message>
+    <message>
+        <source>admin</source>
+        <translation>admin</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>(Password length is 1-16)</source>
+        <translation>(Password length is 1-16)</translation>
+    </message>
+    <message>
+        <source>Certification:</source>
+        <translation>Certification:</translation>
+    </message>
+    <message>
+        <source>KcMark</source>
+        <translation>KcMark</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Custom logo</source>
+        <translation>Custom logo</translation>
+    </message>
+    <message>
+        <source>Login page logo</source>
+        <translation>Login page logo</translation>
+    </message>
+    <message>
+        <source>(png, 525x70 64 depth)</source>
+        <translation>(png, 525x70 64 depth)</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Live page logo</source>
+        <translation>Live page logo</translation>
+    </message>
+    <message>
+        <source>(png, 426x48 64 depth)</source>
+        <translation>(png, 426x48 64 depth)</translation>
+    </message>
+    <message>
+        <source>Custome ISP 2A</source>
+        <translation>Custome ISP 2A</translation>
+    </message>
+    <message>
+        <source>ISP_2A</source>
+        <translation>ISP_2A</translation>
+    </message>
+    <message>
+        <source>(Select a folder with only xxx.bin files, total size less than 1024 KB)</source>
+        <translation>(Select a folder with only xxx.bin files, total size less than 1024 KB)</translation>
+    </message>
+    <message>
+        <source>System parameters</source>
+        <translation>System parameters</translation>
+    </message>
+    <message>
+        <source>Sensor Type:</source>
+        <translation>Sensor Type:</translation>
+    </message>
+    <message>
+        <source>Allow custom sensor type</source>
+        <translation>Allow custom sensor type</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Light control modes:</source>
+        <translation>Light control modes:</translation>
+    </message>
+    <message>
+        <source>AudioIn</source>
+        <translation>AudioIn</translation>
+    </message>
+    <message>
+        <source>AudioOut</source>
+        <translation>AudioOut</translation>
+    </message>
+    <message>
+        <source>Disable face and pid</source>
+        <translation>Disable face and pid</translation>
+    </message>
+    <message>
+        <source>Third Stream</source>
+        <translation>Third Stream</translation>
+    </message>
+    <message>
+        <source>Dome</source>
+        <translation>Dome</translation>
+    </message>
+    <message>
+        <source>Custom dome config</source>
+        <translation>Custom dome config</translation>
+    </message>
+    <message>
+        <source>AddDomeXml</source>
+        <translation>AddDomeXml</translation>
+    </message>
+    <message>
+        <source>ViewDomeXml</source>
+        <translation>ViewDomeXml</translation>
+    </message>
+    <message>
+        <source>Others:</source>
+        <translation>Others:</translation>
+    </message>
+    <message>
+        <source>1/5 Shutter</source>
+        <translation>1/5 Shutter</translation>
+    </message>
+    <message>
+        <source>Audio denoise level</source>
+        <translation>Audio denoise level</translation>
+    </message>
+    <message>
+        <source>PAL_NTSC</source>
+        <translation>PAL_NTSC</translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation>Digital Zoom</translation>
+    </message>
+    <message>
+        <source>Sensor Flip</source>
+        <translation>Sensor Flip</translation>
+    </message>
+    <message>
+        <source>MD NoMutex</source>
+        <translation>MD NoMutex</translation>
+    </message>
+    <message>
+        <source>H265+</source>
+        <translation>H265+</translation>
+    </message>
+    <message>
+        <source>Module:</source>
+        <translation>Module:</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>SD Card</source>
+        <translation>SD Card</translation>
+    </message>
+    <message>
+        <source>StitchType:</source>
+        <translation>StitchType:</translation>
+    </message>
+    <message>
+        <source>Default language:</source>
+        <translation>Default language:</translation>
+    </message>
+    <message>
+        <source>List of Support（Neither choose to show support for all）</source>
+        <translation>List of Support（Neither choose to show support for all）</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polish</translation>
+    </message>
+    <message>
+        <source>Chinese_traditional</source>
+        <translation>Chinese_traditional</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turkish</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Korean</translation>
+    </message>
+    <message>
+        <source>Ukraine</source>
+        <translation>Ukraine</translation>
+    </message>
+    <message>
+        <source>Kyrgyz</source>
+        <translation>Kyrgyz</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thai</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Czech</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portuguese</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Vietnam</source>
+        <translation>Vietnam</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation>Bulgarian</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>Persian</translation>
+    </message>
+    <message>
+        <source>Alarm OSD mark(Only enter numbers and letters,maximum length 10)</source>
+        <translation>Alarm OSD mark(Only enter numbers and letters,maximum length 10)</translation>
+    </message>
+    <message>
+        <source>Motion:</source>
+        <translation>Motion:</translation>
+    </message>
+    <message>
+        <source>Di:</source>
+        <translation>Di:</translation>
+    </message>
+    <message>
+        <source>Human:</source>
+        <translation>Human:</translation>
+    </message>
+    <message>
+        <source>Vehicle:</source>
+        <translation>Vehicle:</translation>
+    </message>
+    <message>
+        <source>Pet:</source>
+        <translation>Pet:</translation>
+    </message>
+    <message>
+        <source>Face:</source>
+        <translation>Face:</translation>
+    </message>
+    <message>
+        <source>Custom fixed osd</source>
+        <translation>Custom fixed osd</translation>
+    </message>
+    <message>
+        <source>Custom text:</source>
+        <translation>Custom text:</translation>
+    </message>
+    <message>
+        <source>Row:</source>
+        <translation>Row:</translation>
+    </message>
+    <message>
+        <source>(0-100)%</source>
+        <translation>(0-100)%</translation>
+    </message>
+    <message>
+        <source>Col:</source>
+        <translation>Col:</translation>
+    </message>
+    <message>
+        <source>Font size:</source>
+        <translation>Font size:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>Custom web language</source>
+        <translation>Custom web language</translation>
+    </message>
+    <message>
+        <source>Note:Please first select the language you want to customize from the drop-down list, and then add the customized language xml file.</source>
+        <translation>Note:Please first select the language you want to customize from the drop-down list, and then add the customized language xml file.</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>AddXml</source>
+        <translation>AddXml</translation>
+    </message>
+    <message>
+        <source>ViewXml</source>
+        <translation>ViewXml</translation>
+    </message>
+    <message>
+        <source>Custom web plugin url</source>
+        <translation>Custom web plugin url</translation>
+    </message>
+    <message>
+        <source>Web plugin url:</source>
+        <translation>Web plugin url:</translation>
+    </message>
+    <message>
+        <source>Save config</source>
+        <translation>Save config</translation>
+    </message>
+    <message>
+        <source>Load config</source>
+        <translation>Load config</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Device List</source>
+        <translation>Device List</translation>
+    </message>
+    <message>
+        <source>Unknown sensor type, please contact the administrator!(%1)</source>
+        <translation>Unknown sensor type, please contact the administrator!(%1)</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Disable face and perimeter protection module!</source>
+        <translation>Disable face and perimeter protection module!</translation>
+    </message>
+    <message>
+        <source>Disable face module!</source>
+        <translation>Disable face module!</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Infrared brightness</source>
+        <translation>Infrared brightness</translation>
+    </message>
+    <message>
+        <source>White brightness</source>
+        <translation>White brightness</translation>
+    </message>
+    <message>
+        <source>Smart brightness</source>
+        <translation>Smart brightness</translation>
+    </message>
+    <message>
+        <source>Kestrel</source>
+        <translation>Kestrel</translation>
+    </message>
+    <message>
+        <source>Osprey</source>
+        <translation>Osprey</translation>
+    </message>
+    <message>
+        <source>Heron</source>
+        <translation>Heron</translation>
+    </message>
+    <message>
+        <source>Plover</source>
+        <translation>Plover</translation>
+    </message>
+    <message>
+        <source>Merlin</source>
+        <translation>Merlin</translation>
+    </message>
+    <message>
+        <source>Egret</source>
+        <translation>Egret</translation>
+    </message>
+    <message>
+        <source>Lapwing</source>
+        <translation>Lapwing</translation>
+    </message>
+    <message>
+        <source>Harrier</source>
+        <translation>Harrier</translation>
+    </message>
+    <message>
+        <source>Falcon</source>
+        <translation>Falcon</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Small</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Large</translation>
+    </message>
+    <message>
+        <source>X-large</source>
+        <translation>X-large</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Not Support</source>
+        <translation>Not Support</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+</context>
+<context>
     <name>FormTabSearch</name>
     <message>
         <source>Form</source>

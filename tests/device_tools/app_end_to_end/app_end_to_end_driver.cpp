@@ -7,11 +7,11 @@
 // With QVX_SCREENSHOTS=<folder> it also saves the main window in the Default, Black and Gray skins.
 #include "device_tools/appsettings.h"
 #include "device_tools/appstartup.h"
-#include "device_tools/devicelisttab.h"
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/formtabparam.h"
 #include "device_tools/framelesswindow.h"
 #include "device_tools/mainwindow.h"
+#include "device_tools/pages/export/formtabparamexport.h"
 #include "device_tools/skinloader.h"
 #include "device_tools/widgets/deviceicons.h"
 #include "tests/device_tools/support/e2edriver.h"
@@ -41,14 +41,10 @@ namespace {
 
 bool listsAll(MainWindow *window, const QStringList &macs)
 {
-    if (!window->searchTab() || !window->paramTab())
+    if (!window->searchTab() || !window->paramTab() || !window->exportTab())
         return false;
-    QList<QStringList> lists { SearchTabMacs(window->searchTab()), window->paramTab()->macs() };
-    for (DeviceListTab *tab : { window->exportTab() }) {
-        if (!tab)
-            return false;
-        lists << tab->macs();
-    }
+    QList<QStringList> lists { SearchTabMacs(window->searchTab()), window->paramTab()->macs(),
+                               window->exportTab()->macs() };
     for (QStringList &listed : lists) {
         listed.sort();
         if (listed != macs)
@@ -66,18 +62,15 @@ bool allOnline(MainWindow *window, const QStringList &macs)
         if (!SearchTabOnline(window->searchTab(), row))
             return false;
     }
-    for (DeviceListTab *tab : { window->exportTab() }) {
-        for (int i = 0; i < tab->list()->topLevelItemCount(); ++i) {
-            if (tab->list()->topLevelItem(i)->text(1) != DeviceListTab::tr("Online"))
+    const QImage online = DeviceIcons::netState(1).pixmap(16).toImage();
+    for (QWidget *tab :
+         { static_cast<QWidget *>(window->paramTab()), static_cast<QWidget *>(window->exportTab()) }) {
+        const QTreeWidgetItem *root
+            = tab->findChild<QTreeWidget *>(QStringLiteral("treeWidget_device"))->topLevelItem(0);
+        for (int i = 0; i < root->childCount(); ++i) {
+            if (root->child(i)->icon(0).pixmap(16).toImage() != online)
                 return false;
         }
-    }
-    const QImage online = DeviceIcons::netState(1).pixmap(16).toImage();
-    const QTreeWidgetItem *root
-        = window->paramTab()->findChild<QTreeWidget *>(QStringLiteral("treeWidget_device"))->topLevelItem(0);
-    for (int i = 0; i < root->childCount(); ++i) {
-        if (root->child(i)->icon(0).pixmap(16).toImage() != online)
-            return false;
     }
     return true;
 }

@@ -10,6 +10,7 @@
 #include "tests/device_tools/core_support/devicefixtures.h"
 #include "tests/device_tools/core_support/fakenetsdk.h"
 #include "tests/device_tools/core_support/windowprobe.h"
+#include "tests/device_tools/support/devicetreeprobe.h"
 
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -162,26 +163,12 @@ public:
         return device;
     }
 
-    static QTreeWidget *Tree(FormTabParam &frame)
-    {
-        return frame.findChild<QTreeWidget *>(QStringLiteral("treeWidget_device"));
-    }
+    static QTreeWidget *Tree(FormTabParam &frame) { return DeviceTreeOf(&frame); }
     static QTreeWidgetItem *Item(FormTabParam &frame, const QString &mac)
     {
-        QTreeWidgetItem *root = Tree(frame)->topLevelItem(0);
-        for (int i = 0; i < root->childCount(); ++i) {
-            if (root->child(i)->data(0, Qt::UserRole).toString() == mac)
-                return root->child(i);
-        }
-        return nullptr;
+        return DeviceItemOf(&frame, mac);
     }
-    static void ClickItem(FormTabParam &frame, QTreeWidgetItem *item)
-    {
-        QTreeWidget *tree = Tree(frame);
-        tree->scrollToItem(item);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          tree->visualItemRect(item).center());
-    }
+    static void ClickItem(FormTabParam &frame, QTreeWidgetItem *item) { ClickDeviceItem(&frame, item); }
     static void Click(FormTabParam &frame, const DevicePtr &device)
     {
         ClickItem(frame, Item(frame, device->GetMac()));

@@ -12,9 +12,9 @@
 #include "device_tools/framelesswindow.h"
 #include "device_tools/mainwindow.h"
 #include "device_tools/pages/system/formparamdeviceinfo.h"
+#include "tests/device_tools/support/devicetreeprobe.h"
 #include "tests/device_tools/support/e2edriver.h"
 #include "tests/device_tools/support/memorycredentialstore.h"
-#include "tests/device_tools/support/sendmouse.h"
 #include "tools/simcam/discovery/simnetworkguard.h"
 
 #include <QApplication>
@@ -33,30 +33,6 @@
 #include <memory>
 
 namespace {
-
-QTreeWidgetItem *root(FormTabParam *tab)
-{
-    return tab->findChild<QTreeWidget *>(QStringLiteral("treeWidget_device"))->topLevelItem(0);
-}
-
-// The item whose address is ip; null when none.
-QTreeWidgetItem *itemAt(FormTabParam *tab, const QString &ip)
-{
-    for (int i = 0; i < root(tab)->childCount(); ++i) {
-        if (root(tab)->child(i)->text(0) == ip)
-            return root(tab)->child(i);
-    }
-    return nullptr;
-}
-
-void click(FormTabParam *tab, QTreeWidgetItem *item)
-{
-    auto *tree = tab->findChild<QTreeWidget *>(QStringLiteral("treeWidget_device"));
-    tree->scrollToItem(item);
-    const QPoint at = tree->viewport()->mapToGlobal(tree->visualItemRect(item).center());
-    sendMouse(tree->viewport(), QEvent::MouseButtonPress, at);
-    sendMouse(tree->viewport(), QEvent::MouseButtonRelease, at);
-}
 
 // Whether the page of that class stands in its group now.
 bool shown(FormTabParam *tab, const char *pageClass)
@@ -115,7 +91,7 @@ int main(int argc, char **argv)
     frame->showNormal();
     frame->resize(1200, 750);
     FormTabParam *tab = window->paramTab();
-    const auto bothListed = [&] { return itemAt(tab, ips[0]) && itemAt(tab, ips[1]); };
+    const auto bothListed = [&] { return DeviceItemAt(tab, ips[0]) && DeviceItemAt(tab, ips[1]); };
     const auto bothLoggedIn = [&] {
         for (const QString &mac : tab->macs()) {
             const DevicePtr device = DeviceToolsApp::GetDeviceObject(mac);
@@ -134,10 +110,10 @@ int main(int argc, char **argv)
         "showing the tab loads the first camera's name");
     check(DeviceToolsApp::GetCurrentMac().isEmpty(), "the first camera does not become the current one");
 
-    click(tab, itemAt(tab, ips[1]));
+    ClickDeviceItem(tab, DeviceItemAt(tab, ips[1]));
     check(waitFor([&] { return nameEdit(tab)->text() == names[1]; }, 5000), "the second camera's name loads");
     check(shown(tab, "FormParamHik") && !shown(tab, "FormParamNas"), "the second camera's pages");
-    click(tab, itemAt(tab, ips[0]));
+    ClickDeviceItem(tab, DeviceItemAt(tab, ips[0]));
     check(waitFor([&] { return nameEdit(tab)->text() == names[0]; }, 5000), "the first camera's name loads");
     check(!shown(tab, "FormParamHik") && shown(tab, "FormParamNas"), "the first camera's pages");
     if (!screenshots.isEmpty()) {
@@ -169,7 +145,7 @@ int main(int argc, char **argv)
     }
 
     // The first camera remembers another group; after Refresh it starts at Information again.
-    click(tab, itemAt(tab, ips[0]));
+    ClickDeviceItem(tab, DeviceItemAt(tab, ips[0]));
     auto *groups = tab->findChild<QTabWidget *>(QStringLiteral("tabWidget_param"));
     groups->setCurrentIndex(5);
     auto *refresh = tab->findChild<QPushButton *>(QStringLiteral("pushButton_clean"));
@@ -181,11 +157,11 @@ int main(int argc, char **argv)
     int itemsLeft = -1;
     QObject::connect(window, &MainWindow::RemoveAllDevice, window, [&] {
         emptiedAfter = clock.elapsed();
-        itemsLeft = root(tab)->childCount();
+        itemsLeft = DeviceTreeRoot(tab)->childCount();
     });
     clock.start();
     refresh->click();
-    check(!refresh->isEnabled() && root(tab)->childCount() == 2,
+    check(!refresh->isEnabled() && DeviceTreeRoot(tab)->childCount() == 2,
           "Refresh disables itself and keeps the tree");
     check(waitFor([&] { return refresh->isEnabled(); }, 2000), "Refresh comes back");
     check(itemsLeft == 0, "the tree holds only its root");
@@ -195,7 +171,7 @@ int main(int argc, char **argv)
     check(waitFor([&] { return bothListed() && bothLoggedIn(); }, 15000),
           "the discovery lists both cameras again");
     nameEdit(tab)->clear();
-    click(tab, itemAt(tab, ips[0]));
+    ClickDeviceItem(tab, DeviceItemAt(tab, ips[0]));
     check(groups->currentIndex() == 0, "the camera found again starts at Information");
     check(waitFor([&] { return nameEdit(tab)->text() == names[0]; }, 5000), "and its name loads");
 

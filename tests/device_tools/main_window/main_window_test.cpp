@@ -1,11 +1,11 @@
 #include "device_tools/appsettings.h"
-#include "device_tools/devicelisttab.h"
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/formpopconfigure.h"
 #include "device_tools/formtabparam.h"
 #include "device_tools/formtabsearch.h"
 #include "device_tools/framelesswindow.h"
 #include "device_tools/mainwindow.h"
+#include "device_tools/pages/export/formtabparamexport.h"
 #include "device_tools/widgets/deviceicons.h"
 #include "tests/device_tools/core_support/devicefixtures.h"
 #include "tests/device_tools/core_support/fakenetsdk.h"
@@ -27,14 +27,11 @@ class MainWindowTest : public QObject
 private:
     QTemporaryDir m_public;
 
-    // The tabs that still stand in for their own.
-    static QList<DeviceListTab *> tabs(MainWindow &window) { return { window.exportTab() }; }
-    static QString status(DeviceListTab *tab, int row) { return tab->list()->topLevelItem(row)->text(1); }
-    // Whether the Configurations tab shows the device of row as online.
-    static bool online(MainWindow &window, int row)
+    // Whether the device tree of a tab (Configurations or Export) shows the device of row as online.
+    static bool online(QWidget *tab, int row)
     {
         const QTreeWidgetItem *item
-            = window.paramTab()->findChild<QTreeWidget *>("treeWidget_device")->topLevelItem(0)->child(row);
+            = tab->findChild<QTreeWidget *>("treeWidget_device")->topLevelItem(0)->child(row);
         return item->icon(0).pixmap(16).toImage() == DeviceIcons::netState(1).pixmap(16).toImage();
     }
 
@@ -83,13 +80,11 @@ private slots:
         emitter.join();
         FormTabSearch *search = window.searchTab();
         QTRY_COMPARE(SearchTabMacs(search), QStringList({ first, second }));
-        for (DeviceListTab *tab : tabs(window))
-            QTRY_COMPARE(tab->macs(), QStringList({ first, second }));
+        QTRY_COMPARE(window.exportTab()->macs(), QStringList({ first, second }));
         QCOMPARE(window.paramTab()->macs(), QStringList({ first, second }));
         QVERIFY(!SearchTabOnline(search, 0));
-        QVERIFY(!online(window, 0));
-        for (DeviceListTab *tab : tabs(window))
-            QCOMPARE(status(tab, 0), QString("Offline"));
+        QVERIFY(!online(window.paramTab(), 0));
+        QVERIFY(!online(window.exportTab(), 0));
         // The devices' own login reports end here; the operation report is the last word.
         for (const QString &mac : { first, second })
             DeviceToolsApp::GetDeviceObject(mac)->SetNotify(false);
@@ -99,18 +94,17 @@ private slots:
 
         emit window.NetResult(first, 1, 1);
         QVERIFY(SearchTabOnline(search, 0));
-        for (DeviceListTab *tab : tabs(window))
-            QCOMPARE(status(tab, 0), QString("Online"));
-        QVERIFY(online(window, 0));
+        QVERIFY(online(window.exportTab(), 0));
+        QVERIFY(online(window.paramTab(), 0));
 
         emit window.RemoveDevice(second);
         QCOMPARE(SearchTabMacs(search).size(), 2);
         QCOMPARE(window.paramTab()->macs().size(), 2);
+        QCOMPARE(window.exportTab()->macs().size(), 2);
 
         emit window.RemoveAllDevice();
         QVERIFY(SearchTabMacs(search).isEmpty());
-        for (DeviceListTab *tab : tabs(window))
-            QVERIFY(tab->macs().isEmpty());
+        QVERIFY(window.exportTab()->macs().isEmpty());
         QVERIFY(window.paramTab()->macs().isEmpty());
         DeviceToolsApp::RemoveAllDevice();
     }
@@ -144,8 +138,7 @@ private slots:
         QVERIFY(old.isNull() && oldParam.isNull());
         QCOMPARE(window.tabWidget()->count(), 3);
         QVERIFY(window.searchTab() && SearchTabMacs(window.searchTab()).isEmpty());
-        for (DeviceListTab *tab : tabs(window))
-            QVERIFY(tab && tab->macs().isEmpty());
+        QVERIFY(window.exportTab() && window.exportTab()->macs().isEmpty());
         QVERIFY(window.paramTab()->macs().isEmpty());
         DeviceToolsApp::RemoveAllDevice();
     }

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "device_protocol/paramsyscapability.h"
+#include "device_tools/deviceobject.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+#include <memory>
+
+class DeviceTree;
+class QCheckBox;
+class QTreeWidgetItem;
+
+namespace Ui {
+class FormTabParamExport;
+}
+
+// The "Export" tab: its own tree of the found cameras and the options of an export, filled from
+// the one selected camera (its records kept at login and a few requests of its own). Everything
+// runs on the GUI thread; the tab keeps no device handle and finds its camera by MAC.
+class FormTabParamExport : public QWidget
+{
+    Q_OBJECT
+public:
+    // Values read from the camera's own sysinfo.ini (all 0 when it was not read).
+    struct CameraSysinfo
+    {
+        int facePidHide = 0;
+        int shutterExtend = 0;
+        int denoiseLevels = 0;
+        int palNtsc = 0;
+        int digitalZoom = 0;
+        int sensorFlipPresent = 0;
+        int sensorFlip = 0;
+    };
+
+    explicit FormTabParamExport(QWidget *parent = nullptr);
+    ~FormTabParamExport() override;
+
+    // What the main window calls as the registry changes.
+    void UpdateNetState(const QString &mac, int state);
+    void AddOrUpdateDevice(const QString &mac);
+    // A single dropped camera keeps its item.
+    void RemoveDevice(const QString &mac);
+    void RemoveAllRows();
+    // Selects and reads the application's current camera, or the first one when there is none.
+    void SyncCurrentDevice();
+
+    // The groups usable only while a logged-in camera with a known sensor is selected.
+    void SetOptionGroupsEnabled(bool enabled);
+    // Enables the settings kinds the selected camera offers.
+    void UpdateCustomParamOptions();
+    void RefillDigitalZoomList();
+
+    // The ticked languages as a mask (bit code - 1); 0xFFFFFFFF when none is ticked.
+    unsigned LanguageMask() const;
+    void ApplyLanguageMask(unsigned mask);
+    bool IsDefaultLanguageSupported() const;
+    bool IsKestrelDome() const;
+    bool IsHarrierDome() const;
+    bool IsFalconDome() const;
+
+    QStringList macs() const;
+    QString currentDevice() const { return m_currentDevice; }
+    CameraSysinfo cameraSysinfo() const { return m_cameraSysinfo; }
+
+public slots:
+    void slot_defaultTip();
+    void slot_messageTip(const QString &text);
+
+private slots:
+    void on_pushButton_clean_clicked();
+    void on_treeWidget_device_itemClicked(QTreeWidgetItem *item, int column);
+    void on_checkBox_language_all_clicked();
+    void on_groupBox_CustomParam_clicked(bool checked);
+    void on_checkBox_sysDisableFacePid_clicked(bool checked);
+    void on_checkBox_thirdStream_clicked(bool checked);
+    void on_groupBox_systemParam_clicked(bool checked);
+    void on_checkBox_sensorType_clicked(bool checked);
+    void on_checkBox_sysDome_clicked(bool checked);
+    void on_checkBox_customDomeXml_stateChanged(int state);
+    void on_checkBox_account_stateChanged(int state);
+    void on_comboBox_customlg_currentIndexChanged(int index);
+    void on_comboBox_domeType_currentIndexChanged(int index);
+    void on_checkBox_sysSensorFlip_toggled(bool checked);
+    void on_checkBox_sysDigitalZoom_toggled(bool checked);
+
+private:
+    struct LanguageBox
+    {
+        int code;
+        QCheckBox *box;
+    };
+
+    void InitLanguageBoxes();
+    void InstallValidators();
+    void InitOptionWidgets();
+    void ResetAccountOptions();
+    void ResetOverlayOptions();
+    void ResetOtherOptions();
+    void ResetCustomDomeOption();
+    void ApplySensorTypeRule(bool custom);
+    // Face box and third stream as the platform and stream count of the camera allow.
+    void ApplyPlatformRules(const NSD_SYS_INFO_S &sys);
+    bool ShowsNotices(const QString &mac) const;
+
+    // Reading the selected camera.
+    void SelectDevice(const QString &mac, DeviceObject &device);
+    void LoadSelectedDevice(DeviceObject &device);
+    void UpdateLanguageGate(const char *softwareVer);
+    void ApplySensor(const NSD_SYS_INFO_S &sys);
+    void ApplyLightMode(int facetype);
+    void ApplyDome(DeviceObject &device, const NSD_SYS_INFO_S &sys);
+    quint32 NarrowDomeType(DeviceObject &device, quint32 externaltype);
+    void ReadCameraSysinfo();
+    void ApplyCameraSysinfo();
+    void ApplyCapabilityOptions();
+    void ApplyOthers(int facePidHide, int shutterExtend, int digitalZoom, int sensorFlipPresent,
+                     int sensorFlip);
+    void UpdateModuleOptions();
+    void UpdateDigitalZoomOption();
+    bool IsDigitalZoomModel() const;
+    void ReadModelText(DeviceObject &device);
+    QString Firmware() const;
+
+    Ui::FormTabParamExport *ui;
+    std::unique_ptr<DeviceTree> m_tree;
+    QString m_currentDevice;
+    QString m_lastPath;
+    QVector<LanguageBox> m_languages;
+    CameraSysinfo m_cameraSysinfo;
+    bool m_extraLanguages = true;
+    bool m_lastLanguage = true;
+    int m_tipCount = 0;
+    DeviceSearchRecord m_search {};
+    SysCapability m_capability {};
+};

@@ -1,0 +1,98 @@
+// Runs the program in the tool namespace with the two cameras of FLEET-FILE (a fixed camera and a
+// Kestrel dome reporting "Falcon") and checks the Export tab end to end: showing the tab reads the
+// first camera; clicking the dome fills its options; "Refresh" empties the tree at once and the
+// timed discovery fills it again. With QVX_SCREENSHOTS=<folder> it saves export-tab.png with the
+// dome selected.
+#include "device_tools/appstartup.h"
+#include "device_tools/devicetoolsapp.h"
+#include "device_tools/framelesswindow.h"
+#include "device_tools/mainwindow.h"
+#include "device_tools/pages/export/formtabparamexport.h"
+#include "tests/device_tools/support/devicetreeprobe.h"
+#include "tests/device_tools/support/e2edriver.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <memory>
+
+namespace {
+
+template<typename W> W *widget(QWidget *tab, const char *name)
+{
+    return tab->findChild<W *>(QLatin1String(name));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (const int refused = refusalToRun(argc, argv))
+        return refused;
+    const QString fleet = QString::fromLocal8Bit(argv[1]);
+    const QStringList ips = fleetValues(fleet, QStringLiteral("ip"));
+    const QStringList passwords = fleetValues(fleet, QStringLiteral("password"));
+    if (ips.size() != 2 || passwords.isEmpty() || passwords[0].isEmpty()) {
+        std::fprintf(stderr, "%s needs two cameras with ip= and password=\n", argv[1]);
+        return 2;
+    }
+    const QString screenshots = qEnvironmentVariable("QVX_SCREENSHOTS");
+    const DriverSettings settings(passwords[0]);
+
+    AppStartup::beforeApplication();
+    QApplication app(argc, argv);
+    std::unique_ptr<FramelessWindow> frame(AppStartup::start());
+    QPointer<MainWindow> window = AppStartup::mainWindow();
+    frame->showNormal();
+    frame->resize(1400, 900);
+    FormTabParamExport *tab = window->exportTab();
+    const auto bothReady = [&] {
+        if (!DeviceItemAt(tab, ips[0]) || !DeviceItemAt(tab, ips[1]))
+            return false;
+        for (const QString &mac : tab->macs()) {
+            const DevicePtr device = DeviceToolsApp::GetDeviceObject(mac);
+            if (!device || !device->IsLogin())
+                return false;
+        }
+        return true;
+    };
+    check(waitFor(bothReady, 15000), "both cameras listed and logged in");
+
+    // Showing the tab reads the first camera listed.
+    auto *machine = widget<QLineEdit>(tab, "lineEdit_machine");
+    window->tabWidget()->setCurrentIndex(2);
+    check(!machine->text().isEmpty(), "showing the tab reads the first camera's model");
+    check(widget<QPushButton>(tab, "pushButton_export")->isEnabled(), "the options can be used");
+    check(DeviceToolsApp::GetCurrentMac().isEmpty(), "the first camera does not become the current one");
+
+    ClickDeviceItem(tab, DeviceItemAt(tab, ips[1]));
+    check(machine->text() == QLatin1String("RZK02-D"), "the dome's model: " + machine->text());
+    check(widget<QCheckBox>(tab, "checkBox_sysDome")->isChecked(), "the dome box is ticked");
+    check(widget<QComboBox>(tab, "comboBox_domeType")->currentText() == QLatin1String("Falcon"),
+          "the Kestrel family narrowed to Falcon");
+    check(widget<QComboBox>(tab, "comboBox_sensorType")->currentText() == QLatin1String("SC4336P"),
+          "the dome's sensor");
+    check(widget<QCheckBox>(tab, "checkBox_sysDigitalZoom")->isChecked(), "digital zoom kept for RZK02");
+    if (!screenshots.isEmpty()) {
+        waitFor([] { return false; }, 300);
+        const QString file = screenshots + QStringLiteral("/export-tab.png");
+        check(frame->grab().save(file), "screenshot " + file);
+    }
+
+    // Refresh: the tree empties at once; the timed discovery fills it again.
+    auto *refresh = widget<QPushButton>(tab, "pushButton_clean");
+    refresh->click();
+    check(DeviceTreeRoot(tab)->childCount() == 0, "Refresh empties the tree at once");
+    check(widget<QComboBox>(tab, "comboBox_domeType")->currentText() == QLatin1String("Falcon"),
+          "the options keep the last camera's values");
+    check(waitFor(bothReady, 15000), "the discovery lists both cameras again");
+
+    closeThroughTitleBar(frame.get());
+    frame.reset();
+    return driverResult();
+}

@@ -4,7 +4,9 @@
 
 #include "core_base/netcompat.h"
 #include "core_base/strutil.h"
+#include "device_protocol/csearchlist.h"
 #include "device_protocol/netsdk.h"
+#include "device_protocol/sdkcontext.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -21,7 +23,13 @@ DeviceToolsApp &DeviceToolsApp::Instance()
     return app;
 }
 
-DeviceToolsApp::DeviceToolsApp() { }
+DeviceToolsApp::DeviceToolsApp()
+{
+    // The protocol's singletons that Shutdown reaches are made first, so that they outlive this
+    // one: the shut-down at exit must not close broadcast sockets in a context already gone.
+    NETSDK::CSdkContext::Instance();
+    NETSDK::CSearchList::Instance();
+}
 
 DeviceToolsApp::~DeviceToolsApp()
 {

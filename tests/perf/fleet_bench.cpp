@@ -7,7 +7,7 @@
 #include "device_protocol/paramkindtable.h"
 #include "device_protocol/paramtime.h"
 #include "device_tools/devicetoolsapp.h"
-#include "tools/simcam/discovery/simnetworkguard.h"
+#include "tests/device_tools/support/e2edriver.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -105,20 +105,6 @@ private:
     mutable std::mutex m_lock;
     QMap<QString, Times> m_times;
 };
-
-// Runs the event loop until the condition holds or the time is up.
-template<typename Condition> bool waitFor(Condition condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-    return true;
-}
 
 // Udp RcvbufErrors of this network namespace.
 long long udpReceiveBufferErrors()
@@ -277,11 +263,8 @@ void fanOut(const QStringList &macs)
 
 int main(int argc, char **argv)
 {
-    const QString refusal = SimNetworkGuard::refusal();
-    if (!refusal.isEmpty()) {
-        std::fprintf(stderr, "refusing to run: %s\n", qPrintable(refusal));
+    if (RefusedHere())
         return 3;
-    }
     int count = 0, idleSeconds = 10;
     for (int i = 1; i + 1 < argc; i += 2) {
         const QByteArray option = argv[i];

@@ -21,6 +21,7 @@
 #include "device_tools/framelesswindow.h"
 #include "device_tools/mainwindow.h"
 #include "tests/device_tools/support/e2edriver.h"
+#include "tests/device_tools/support/firmwarepackage.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 #include "tests/device_tools/support/searchtabprobe.h"
 
@@ -358,13 +359,8 @@ public:
                 upgraded << mac;
         }
         QTemporaryDir dir;
-        QByteArray bytes(200000, '\x5a');
-        bytes.replace(0, 4, "ABUF");
-        bytes[25] = 0;
-        QFile package(dir.filePath("camera-firmware.dev"));
-        check(package.open(QIODevice::WriteOnly) && package.write(bytes) == bytes.size(),
-              "a package to send");
-        package.close();
+        const QString package = dir.filePath("camera-firmware.dev");
+        check(WriteFirmwarePackage(package, 200000), "a package to send");
         frame->showNormal();
         frame->resize(1600, 820);
         tick(rebooted);
@@ -373,7 +369,7 @@ public:
         check(waitFor([&] { return camerasReceived().size() - from >= rebooted.size(); }, 3000),
               "the reboot batch goes out");
         tick(upgraded);
-        m_tab->findChild<QLineEdit *>("lineEdit_update_file")->setText(package.fileName());
+        m_tab->findChild<QLineEdit *>("lineEdit_update_file")->setText(package);
         button("pushButton_firmwareUpgrade")->click();
         const bool showing = waitFor(
             [&] {

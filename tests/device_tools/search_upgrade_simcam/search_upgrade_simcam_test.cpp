@@ -4,6 +4,7 @@
 #include "../core_support/coresession.h"
 #include "../core_support/simfleet.h"
 #include "../core_support/windowprobe.h"
+#include "../support/firmwarepackage.h"
 #include "../support/searchtabprobe.h"
 #include "../support/settingsfolder.h"
 
@@ -72,14 +73,8 @@ protected:
     }
     QString Package(int size)
     {
-        QByteArray bytes(size, '\x5a');
-        bytes.replace(0, qMin(size, 4), QByteArray("ABUF").left(size));
-        if (size > 25)
-            bytes[25] = 0;
         const QString path = folder.filePath(QString("fw-%1.dev").arg(size));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+        EXPECT_TRUE(WriteFirmwarePackage(path, size));
         return path;
     }
     void Upgrade(const QString &package)

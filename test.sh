@@ -4,6 +4,8 @@
 #   ./test.sh --sanitize  ASan + UBSan build (build-asan/)
 #   ./test.sh --tsan      ThreadSanitizer build (build-tsan/)
 #   ./test.sh --fuzz [s]  builds the fuzz targets with clang and runs each for s seconds (60)
+#   ./test.sh --bench [N...]  normal build, then the fleet benchmark in network namespaces (root)
+#                         for fleets of N cameras (1 16 64 256); not part of the test run
 #   Extra arguments after -- go to ctest, e.g. ./test.sh -- -R socket
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -11,11 +13,13 @@ cd "$(dirname "$0")"
 mode=normal
 fuzz_seconds=60
 ctest_args=()
+bench_sizes=()
 while [ $# -gt 0 ]; do
     case "$1" in
         --sanitize) mode=asan ;;
         --tsan) mode=tsan ;;
         --fuzz) mode=fuzz; if [[ "${2:-}" =~ ^[0-9]+$ ]]; then fuzz_seconds=$2; shift; fi ;;
+        --bench) mode=bench; while [[ "${2:-}" =~ ^[0-9]+$ ]]; do bench_sizes+=("$2"); shift; done ;;
         --) shift; ctest_args=("$@"); break ;;
         *) echo "unknown option: $1" >&2; exit 2 ;;
     esac
@@ -26,7 +30,7 @@ tools/setup-deps.sh
 
 jobs=$(nproc)
 case "$mode" in
-    normal) dir=build; flags=() ;;
+    normal|bench) dir=build; flags=() ;;
     asan) dir=build-asan; flags=(-DQUORVEX_SANITIZE=ON) ;;
     tsan) dir=build-tsan; flags=(-DQUORVEX_TSAN=ON) ;;
     fuzz) dir=build-fuzz; flags=(-DQUORVEX_FUZZ=ON -DQUORVEX_TESTS=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
@@ -34,6 +38,10 @@ esac
 
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" >/dev/null
 cmake --build "$dir" -j "$jobs"
+
+if [ "$mode" = bench ]; then
+    exec tests/perf/fleet_bench.sh "$dir" "${bench_sizes[@]}"
+fi
 
 if [ "$mode" = fuzz ]; then
     status=0

@@ -4,7 +4,9 @@
 
 #include "core_base/netcompat.h"
 #include "core_base/strutil.h"
+#include "device_protocol/csearchlist.h"
 #include "device_protocol/netsdk.h"
+#include "device_protocol/sdkcontext.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -23,10 +25,10 @@ DeviceToolsApp &DeviceToolsApp::Instance()
 
 DeviceToolsApp::DeviceToolsApp()
 {
-    // The protocol's process-wide objects are made first, so that they are destroyed after this
-    // one, whose destructor still stops discovery and closes the broadcast sockets.
-    NETSDK_StopSearch();
-    NETSDK_CloseBroadcast();
+    // The protocol's singletons that Shutdown reaches are made first, so that they outlive this
+    // one: the shut-down at exit must not close broadcast sockets in a context already gone.
+    NETSDK::CSdkContext::Instance();
+    NETSDK::CSearchList::Instance();
 }
 
 DeviceToolsApp::~DeviceToolsApp()

@@ -3,7 +3,8 @@
 # line, simcam key=value settings; "-" for none) in the camera namespace, then COMMAND in the tool
 # namespace. Exits with COMMAND's status and shows the cameras' output; fails too when the cameras
 # do not end cleanly on TERM (a crash, a sanitizer report). COMMAND finds the cameras' output, one
-# line per command by MAC carried out ("simcam: camera MAC: command N: ..."), in the file that
+# line per command by MAC carried out ("simcam: camera MAC: command N: NOTE | mode=M received=TIME
+# header=HEX xml=XML"), in the file that
 # QVX_CAMERAS_LOG names.
 set -euo pipefail
 export QVX_NETNS_GUARD=$1

@@ -4,6 +4,7 @@
 #include "../core_support/devicefixtures.h"
 #include "../core_support/simfleet.h"
 #include "../core_support/windowprobe.h"
+#include "../support/firmwarepackage.h"
 
 #include "device_tools/appsettings.h"
 #include "device_tools/devicetoolsapp.h"
@@ -79,13 +80,8 @@ protected:
 
     QString Package(int size = 300000)
     {
-        QByteArray bytes(size, '\x5a');
-        bytes.replace(0, 4, "ABUF");
-        bytes[25] = 0;
         const QString path = dir.path() + "/fw.dev";
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+        EXPECT_TRUE(WriteFirmwarePackage(path, size));
         return path;
     }
 

@@ -362,3 +362,24 @@ TEST(SimcamDiscoveryFrames, SettingsTextIsCheckedAndApplied)
     EXPECT_EQ(id.attributeOverrides.value("AFVer"), "x");
     EXPECT_TRUE(id.attributeOverrides.contains("Nic") && id.attributeOverrides.value("Nic").isNull());
 }
+
+TEST(SimcamDiscoveryFrames, OutputLineCarriesModeTimeHeaderAndXmlWithPasswordsMasked)
+{
+    SimDiscoveryLogEntry entry;
+    entry.time = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 678), Qt::UTC);
+    entry.command = 32;
+    entry.mode = 3;
+    entry.macTail = cameraTail;
+    entry.note = "all-subnet mode 1";
+    entry.xml = "<?xml version=\"1.0\"?>\n<root>\n<a mac=\"x\" Password=\"p 1\" pwd='q'>"
+                "<userPass k=\"v\">secret%</userPass></a>\n</root>\n";
+    const QString line = SimDiscoveryLogLine(cameraMac, entry);
+    const QString head = "camera " + cameraMac + ": command 32: all-subnet mode 1 | ";
+    ASSERT_TRUE(line.startsWith(head)) << line.toStdString();
+    EXPECT_EQ(line.mid(head.size()).section(" xml=", 0, 0),
+              "mode=3 received=2026-01-02T03:04:05.678Z header=770003");
+    EXPECT_EQ(QByteArray::fromPercentEncoding(line.section(" xml=", 1).toLatin1()),
+              QByteArray("<?xml version=\"1.0\"?>\n<root>\n<a mac=\"x\" Password=\"***\" pwd='***'>"
+                         "<userPass k=\"v\">***</userPass></a>\n</root>\n"));
+    EXPECT_FALSE(line.contains('\n'));
+}

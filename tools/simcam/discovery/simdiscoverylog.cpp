@@ -1,6 +1,48 @@
 #include "tools/simcam/discovery/simdiscoverylog.h"
 
+#include <QRegularExpression>
+
 #include <chrono>
+
+namespace {
+
+// Values of attributes and elements whose name speaks of a password.
+QByteArray masked(QByteArray xml)
+{
+    static const QRegularExpression attribute(R"(([\w:-]*(?:pass|pwd)[\w:-]*\s*=\s*)(["'])[^"']*\2)",
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression element(R"((<([\w:-]*(?:pass|pwd)[\w:-]*)(?:\s[^>]*)?>)[^<]*(</\2>))",
+                                            QRegularExpression::CaseInsensitiveOption);
+    QString text = QString::fromUtf8(xml);
+    text.replace(attribute, QStringLiteral("\\1\\2***\\2"));
+    text.replace(element, QStringLiteral("\\1***\\3"));
+    return text.toUtf8();
+}
+
+QByteArray printable()
+{
+    QByteArray kept;
+    for (char c = 0x20; c < 0x7f; ++c) {
+        if (c != '%')
+            kept += c;
+    }
+    return kept;
+}
+
+} // namespace
+
+QString SimDiscoveryLogLine(const QString &mac, const SimDiscoveryLogEntry &entry)
+{
+    static const QByteArray kept = printable();
+    return QString("camera %1: command %2: %3 | mode=%4 received=%5 header=%6 xml=%7")
+        .arg(mac)
+        .arg(entry.command)
+        .arg(entry.note)
+        .arg(entry.mode)
+        .arg(entry.time.toUTC().toString(Qt::ISODateWithMs))
+        .arg(QString::fromLatin1(entry.macTail.toHex()))
+        .arg(QString::fromLatin1(masked(entry.xml).toPercentEncoding(kept)));
+}
 
 SimDiscoveryLog::SimDiscoveryLog(int capacity)
     : m_capacity(qMax(1, capacity))

@@ -23,6 +23,13 @@ struct SimDiscoveryLogEntry
     QString note; // what was done, or why nothing was
 };
 
+// One line for the cameras' output: "camera MAC: command N: note", then the datagram's mode, its
+// receive time (UTC, ms), header bytes 13 to 15 in hex and its XML percent-encoded (printable
+// ASCII other than '%' kept), with the values of password fields masked:
+//   camera 00:1a:2b:77:00:03: command 26: reboot | mode=3 received=2026-01-02T03:04:05.678Z
+//   header=770003 xml=<?xml ...?>%0A<root>%0A...
+QString SimDiscoveryLogLine(const QString &mac, const SimDiscoveryLogEntry &entry);
+
 // Thread-safe record of what a camera's discovery port received; keeps the newest entries.
 class SimDiscoveryLog
 {

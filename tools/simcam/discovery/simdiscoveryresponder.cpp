@@ -11,6 +11,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace {
@@ -134,10 +135,10 @@ bool SimDiscoveryResponder::checkValueOk(const QByteArray &checkValue,
 
 QList<SimOutgoingDatagram> SimDiscoveryResponder::handleDatagram(const QByteArray &datagram,
                                                                  const QString &from, quint16 fromPort,
-                                                                 const QString &to)
+                                                                 const QString &to, const QDateTime &received)
 {
     SimDiscoveryLogEntry entry;
-    entry.time = QDateTime::currentDateTimeUtc();
+    entry.time = received.isValid() ? received.toUTC() : QDateTime::currentDateTimeUtc();
     entry.from = from;
     entry.fromPort = fromPort;
     entry.to = to;
@@ -336,6 +337,8 @@ bool SimDiscoveryResponder::start(QString *error)
         || setsockopt(m_socket, SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0
         || setsockopt(m_socket, IPPROTO_IP, IP_PKTINFO, &on, sizeof on) != 0)
         return fail("setsockopt");
+    // Arrival times from the kernel, so that a late wake-up of this thread does not move them.
+    setsockopt(m_socket, SOL_SOCKET, SO_TIMESTAMP, &on, sizeof on);
     sockaddr_in local {};
     local.sin_family = AF_INET;
     local.sin_port = htons(options.port);
@@ -390,7 +393,7 @@ void SimDiscoveryResponder::run()
         if (::poll(&p, 1, 100) <= 0)
             continue;
         sockaddr_in peer {};
-        char control[CMSG_SPACE(sizeof(in_pktinfo))];
+        char control[CMSG_SPACE(sizeof(in_pktinfo)) + CMSG_SPACE(sizeof(timeval))];
         iovec iov { buffer.data(), size_t(buffer.size()) };
         msghdr msg {};
         msg.msg_name = &peer;
@@ -403,17 +406,23 @@ void SimDiscoveryResponder::run()
         if (n < 0)
             continue;
         QString to;
+        QDateTime received;
         for (cmsghdr *c = CMSG_FIRSTHDR(&msg); c; c = CMSG_NXTHDR(&msg, c)) {
             if (c->cmsg_level == IPPROTO_IP && c->cmsg_type == IP_PKTINFO) {
                 in_pktinfo info;
                 memcpy(&info, CMSG_DATA(c), sizeof info);
                 to = QString::fromLatin1(inet_ntoa(info.ipi_addr));
+            } else if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_TIMESTAMP) {
+                timeval stamp;
+                memcpy(&stamp, CMSG_DATA(c), sizeof stamp);
+                received = QDateTime::fromMSecsSinceEpoch(qint64(stamp.tv_sec) * 1000 + stamp.tv_usec / 1000,
+                                                          Qt::UTC);
             }
         }
         // A datagram larger than the buffer arrives cut (MSG_TRUNC); it is handled as received.
         const QByteArray datagram(buffer.constData(), int(n));
         const auto answers = handleDatagram(datagram, QString::fromLatin1(inet_ntoa(peer.sin_addr)),
-                                            ntohs(peer.sin_port), to);
+                                            ntohs(peer.sin_port), to, received);
         for (const auto &answer : answers)
             send(answer);
     }

@@ -4,6 +4,7 @@
 #include "tools/simcam/discovery/simdiscoverylog.h"
 #include "tools/simcam/discovery/simdiscoveryoptions.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QList>
 #include <QString>
@@ -46,8 +47,10 @@ public:
     QString warning() const;
 
     // Handles one received datagram: updates identity and log, returns the answers to send.
+    // received: when the datagram arrived (the kernel's stamp); now when left out.
     QList<SimOutgoingDatagram> handleDatagram(const QByteArray &datagram, const QString &from,
-                                              quint16 fromPort, const QString &to = QString());
+                                              quint16 fromPort, const QString &to = QString(),
+                                              const QDateTime &received = QDateTime());
 
     SimDiscoveryIdentity identity() const;
     void setIdentity(const SimDiscoveryIdentity &identity);

@@ -98,7 +98,7 @@ bool SimDiscoveryService::start(SimCamera &camera, QString *error)
             });
         }
         if (report)
-            report(QString("camera %1: command %2: %3").arg(mac).arg(entry.command).arg(entry.note));
+            report(SimDiscoveryLogLine(mac, entry));
     });
     responder->setAddressChangedHandler([cam, report, mac](const QString &, const QString &newIp) {
         QString why;

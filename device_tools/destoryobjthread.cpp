@@ -108,7 +108,7 @@ void DestoryObjThread::run()
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(m_lock);
-            m_queued.wait_for(lock, std::chrono::milliseconds(kPollMs), [this] {
+            m_queued.wait(lock, [this] {
                 return m_stop || !m_stopQueue.isEmpty() || !m_deleteQueue.isEmpty();
             });
             if (m_stop)

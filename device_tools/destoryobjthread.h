@@ -13,15 +13,14 @@
 
 // The one place where devices end. Dropped devices are handed over with their
 // reports and session keeping switched off; the thread takes the whole queue as
-// soon as something is queued (and at least every 50 ms) and stops the devices
+// soon as something is queued and stops the devices
 // of one batch side by side (worker, sessions), so a slow camera delays no other.
+// Between batches it sleeps until something is queued or it is stopped.
 // A device is deleted here once the last reference to it is gone, so batch
 // threads and pollers that still hold one keep a stopped but valid object.
 class DestoryObjThread : public QThread
 {
 public:
-    static constexpr int kPollMs = 50;
-
     DestoryObjThread() = default;
     ~DestoryObjThread() override;
 

@@ -200,7 +200,7 @@ TEST_F(DeviceRegistryTest, ReAddressedDeviceStaysUsableThroughItsLeaseAndComesBa
     old->UpdateSearchInfo(&copy, 0);
     DeviceToolsApp::DiscardDevice(MacOf(2));
     ASSERT_TRUE(WaitFor([&] { return !old->IsLogin(); }));
-    QThread::msleep(3 * DestoryObjThread::kPollMs);
+    QThread::msleep(150); // the deletion thread has taken the batch
     EXPECT_EQ(old->BroadcastCommand("<root/>", 25, qPrintable(MacOf(2)), 2), 0);
     DeviceToolsApp::OnSearchReply(&copy, 0);
 
@@ -258,7 +258,7 @@ TEST_F(DeviceRegistryTest, RemoveAllWhileABatchThreadAndAPollerHoldDevices)
         QThread::msleep(5);
         DeviceToolsApp::RemoveAllDevice();
         EXPECT_EQ(DeviceToolsApp::GetDeviceCount(), 0);
-        QThread::msleep(3 * DestoryObjThread::kPollMs);
+        QThread::msleep(150); // the deletion thread has taken the batch
         polling = false;
         poller.join();
         batch.join();

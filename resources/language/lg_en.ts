@@ -546,6 +546,112 @@
     </message>
 </context>
 <context>
+    <name>FormParamReboot</name>
+    <message>
+        <source>reboot</source>
+        <translation>reboot</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Do you want to reboot?</source>
+        <translation>Do you want to reboot?</translation>
+    </message>
+    <message>
+        <source>Reboot success!</source>
+        <translation>Reboot success!</translation>
+    </message>
+    <message>
+        <source>Reboot failure!</source>
+        <translation>Reboot failure!</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamReset</name>
+    <message>
+        <source>Reset All</source>
+        <translation>Reset All</translation>
+    </message>
+    <message>
+        <source>Video Encode</source>
+        <translation>Video Encode</translation>
+    </message>
+    <message>
+        <source>Audio Encode</source>
+        <translation>Audio Encode</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Local Network</source>
+        <translation>Local Network</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>Device Reset</source>
+        <translation>Device Reset</translation>
+    </message>
+    <message>
+        <source>Module:</source>
+        <translation>Module:</translation>
+    </message>
+    <message>
+        <source>Retain IP</source>
+        <translation>Retain IP</translation>
+    </message>
+    <message>
+        <source>Retain Accout</source>
+        <translation>Retain Accout</translation>
+    </message>
+    <message>
+        <source>Retain Port</source>
+        <translation>Retain Port</translation>
+    </message>
+    <message>
+        <source>Retain PTZ</source>
+        <translation>Retain PTZ</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Do you want to reset device?</source>
+        <translation>Do you want to reset device?</translation>
+    </message>
+    <message>
+        <source>Reset success,ready to reboot!</source>
+        <translation>Reset success,ready to reboot!</translation>
+    </message>
+    <message>
+        <source>Reset success!</source>
+        <translation>Reset success!</translation>
+    </message>
+    <message>
+        <source>Reset failure!</source>
+        <translation>Reset failure!</translation>
+    </message>
+</context>
+<context>
     <name>FormParamUart</name>
     <message>
         <source>Form</source>

@@ -546,6 +546,112 @@
     </message>
 </context>
 <context>
+    <name>FormParamReboot</name>
+    <message>
+        <source>reboot</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Do you want to reboot?</source>
+        <translation>是否重启?</translation>
+    </message>
+    <message>
+        <source>Reboot success!</source>
+        <translation>重启成功!</translation>
+    </message>
+    <message>
+        <source>Reboot failure!</source>
+        <translation>重启失败!</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamReset</name>
+    <message>
+        <source>Reset All</source>
+        <translation>全部恢复</translation>
+    </message>
+    <message>
+        <source>Video Encode</source>
+        <translation>视频编码</translation>
+    </message>
+    <message>
+        <source>Audio Encode</source>
+        <translation>音频编码</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>账户</translation>
+    </message>
+    <message>
+        <source>Local Network</source>
+        <translation>本地网络</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>云台</translation>
+    </message>
+    <message>
+        <source>Device Reset</source>
+        <translation>设备恢复出厂</translation>
+    </message>
+    <message>
+        <source>Module:</source>
+        <translation>模块:</translation>
+    </message>
+    <message>
+        <source>Retain IP</source>
+        <translation>保留IP</translation>
+    </message>
+    <message>
+        <source>Retain Accout</source>
+        <translation>保留账户</translation>
+    </message>
+    <message>
+        <source>Retain Port</source>
+        <translation>保留端口</translation>
+    </message>
+    <message>
+        <source>Retain PTZ</source>
+        <translation>保留云台</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Do you want to reset device?</source>
+        <translation>是否恢复出厂设置?</translation>
+    </message>
+    <message>
+        <source>Reset success,ready to reboot!</source>
+        <translation>恢复成功,准备重启!</translation>
+    </message>
+    <message>
+        <source>Reset success!</source>
+        <translation>恢复成功!</translation>
+    </message>
+    <message>
+        <source>Reset failure!</source>
+        <translation>恢复失败!</translation>
+    </message>
+</context>
+<context>
     <name>FormParamUart</name>
     <message>
         <source>Form</source>

@@ -4,6 +4,7 @@
 
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/pages/media/packedresolution.h"
+#include "device_tools/pages/resetrequest.h"
 #include "device_tools/pages/sliderbinder.h"
 #include "device_tools/pages/sliderclick.h"
 
@@ -35,8 +36,7 @@ constexpr int kMjpeg = 2;
 constexpr int kCbr = 1;
 constexpr int kMinGop = 1;
 constexpr int kMaxGop = 128;
-constexpr int kResetCommand = 702;
-const char kVideoModule[] = "3";
+constexpr int kVideoModule = 3;
 
 const ChoiceBinder::Names kEncodeTypes = { { QStringLiteral("H.264"), 1 },
                                            { QStringLiteral("MJPEG"), 2 },
@@ -662,7 +662,7 @@ void FormParamVideo::on_pushButton_reset_clicked()
     FindDevice(GetMac(), &state);
     if (state != DeviceState::Ready || !CheckTicked())
         return;
-    if (DeviceToolsApp::CommandToChecked(kResetCommand, kVideoModule, "", 0, 0, 0) == 0)
+    if (ResetRequest::Build(kVideoModule).SendToChecked() == 0)
         slot_successTip();
     else
         slot_failedTip();

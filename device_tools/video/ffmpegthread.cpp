@@ -1,13 +1,16 @@
 #include "device_tools/video/ffmpegthread.h"
 
+#include "device_tools/appsettings.h"
 #include "device_tools/video/ffmpegsync.h"
 #include "device_tools/video/ffmpegwidget.h"
 #include "device_tools/video/playlib/playlib.h"
 #include "device_tools/video/rtspaddress.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTransform>
@@ -17,6 +20,7 @@
 #include <mutex>
 
 extern "C" {
+#include <libavcodec/bsf.h>
 #include <libavdevice/avdevice.h>
 #include <libavformat/avformat.h>
 #include <libavutil/display.h>
@@ -117,9 +121,10 @@ FFmpegThread::FFmpegThread(QObject *parent)
 {
     setObjectName(QStringLiteral("FFmpegThread"));
     m_lastRead_ms = now_ms();
-    m_savePath = QCoreApplication::applicationDirPath();
+    // The program's folder is not writable once installed: recordings go to the user's folder.
+    m_savePath = AppSettings::UserFolder();
     m_fileName = QStringLiteral("%1/%2_%3.mp4")
-                     .arg(QCoreApplication::applicationDirPath(), QStringLiteral("Ch1"),
+                     .arg(AppSettings::UserFolder(), QStringLiteral("Ch1"),
                           QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HH-mm-ss")));
     m_saveTime
         = QDateTime::fromString(QStringLiteral("1970-01-01 00:00:00"), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -310,6 +315,7 @@ void FFmpegThread::setSaveInterval(int saveInterval)
 
 void FFmpegThread::setSavePath(const QString &savePath)
 {
+    std::lock_guard<std::mutex> locker(m_recordLock);
     m_savePath = savePath;
 }
 
@@ -320,11 +326,13 @@ void FFmpegThread::setFileFlag(const QString &fileFlag)
 
 void FFmpegThread::setFileName(const QString &fileName)
 {
+    std::lock_guard<std::mutex> locker(m_recordLock);
     m_fileName = fileName;
 }
 
 void FFmpegThread::setSaveTime(const QDateTime &saveTime)
 {
+    std::lock_guard<std::mutex> locker(m_recordLock);
     m_saveTime = saveTime;
 }
 
@@ -362,20 +370,300 @@ int FFmpegThread::openAttempts()
     return s_openAttempts;
 }
 
-// ---- recording and snapshots: filled in with recording -----------------------------------------
+// ---- recording and snapshots ------------------------------------------------------------------
 
-void FFmpegThread::initSaveFileName() { }
-void FFmpegThread::initSave() { }
-void FFmpegThread::startSave() { }
-void FFmpegThread::stopSave() { }
-void FFmpegThread::saveVideo() { }
-void FFmpegThread::saveVideoMp4(const QString &) { }
-void FFmpegThread::saveVideoH264(const QString &) { }
-void FFmpegThread::closeVideo() { }
-void FFmpegThread::closeVideoMp4() { }
-void FFmpegThread::closeVideoH264() { }
-void FFmpegThread::snap() { }
-void FFmpegThread::snapEx(const QString &) { }
+void FFmpegThread::OutputFree::operator()(AVFormatContext *context) const
+{
+    if (context->pb && !(context->oformat->flags & AVFMT_NOFILE))
+        avio_closep(&context->pb);
+    avformat_free_context(context);
+}
+
+void FFmpegThread::initSaveFileName()
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    newFileNameLocked();
+}
+
+void FFmpegThread::newFileNameLocked()
+{
+    m_fileName = RecordFormat::fileName(m_savePath, m_fileFlag, QDateTime::currentDateTime(),
+                                        AppSettings::UserFolder());
+}
+
+void FFmpegThread::initSave()
+{
+    if (m_saveFile)
+        startRecordingAtOpen();
+}
+
+void FFmpegThread::startRecordingAtOpen()
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    if (m_saveInterval_s > 0) {
+        newFileNameLocked();
+        QMetaObject::invokeMethod(this, "startSave", Qt::QueuedConnection);
+    }
+    openRecordingLocked(m_fileName);
+}
+
+void FFmpegThread::startSave()
+{
+    m_rotationTimer.start(m_saveInterval_s * 1000);
+}
+
+void FFmpegThread::stopSave()
+{
+    closeVideo();
+    if (m_rotationTimer.isActive())
+        m_rotationTimer.stop();
+}
+
+void FFmpegThread::saveVideo()
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    newFileNameLocked();
+    openRecordingLocked(m_fileName);
+}
+
+void FFmpegThread::saveVideoMp4(const QString &fileName)
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    openMp4Locked(fileName);
+}
+
+void FFmpegThread::saveVideoH264(const QString &fileName)
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    openRawLocked(fileName);
+}
+
+void FFmpegThread::closeVideo()
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    if (m_saveMp4)
+        closeMp4Locked();
+    else
+        closeRawLocked();
+}
+
+void FFmpegThread::closeVideoMp4()
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    closeMp4Locked();
+}
+
+void FFmpegThread::closeVideoH264()
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    closeRawLocked();
+}
+
+void FFmpegThread::openRecordingLocked(const QString &fileName)
+{
+    if (m_saveMp4)
+        openMp4Locked(fileName);
+    else
+        openRawLocked(fileName);
+}
+
+bool FFmpegThread::addOutputStream(int inputIndex)
+{
+    const AVStream *input = m_input->streams[inputIndex];
+    AVStream *output = avformat_new_stream(m_output.get(), nullptr);
+    if (!output || avcodec_parameters_copy(output->codecpar, input->codecpar) < 0)
+        return false;
+    output->codecpar->codec_tag = 0;
+    output->time_base = input->time_base;
+    return true;
+}
+
+void FFmpegThread::openMp4Locked(const QString &fileName)
+{
+    closeMp4Locked();
+    closeRawLocked();
+    if (!m_started || !m_input || m_videoIndex < 0 || !m_videoContext)
+        return;
+    const QByteArray name = fileName.toUtf8();
+    AVFormatContext *output = nullptr;
+    avformat_alloc_output_context2(&output, nullptr, "mov", name.constData());
+    if (!output)
+        return;
+    m_output.reset(output);
+    if (m_videoContext->time_base.num == 0) {
+        m_output.reset();
+        return;
+    }
+    bool added = false;
+    if (m_url.startsWith(QLatin1String("http")) && m_url.endsWith(QLatin1String("mp4"))) {
+        AVStream *video = avformat_new_stream(output, nullptr);
+        added = video && avcodec_parameters_from_context(video->codecpar, m_videoContext.get()) >= 0;
+    } else {
+        added = addOutputStream(m_videoIndex) && (m_audioIndex < 0 || addOutputStream(m_audioIndex));
+    }
+    if (!added || avio_open(&output->pb, name.constData(), AVIO_FLAG_WRITE) < 0
+        || avformat_write_header(output, nullptr) < 0) {
+        debug(QStringLiteral("open record file error"));
+        m_output.reset();
+        return;
+    }
+    m_headerWritten = true;
+    m_recordStart = QDateTime::currentDateTime();
+}
+
+void FFmpegThread::openRawLocked(const QString &fileName)
+{
+    closeMp4Locked();
+    closeRawLocked();
+    if (!m_started || !m_input)
+        return;
+    if (m_videoIndex >= 0) {
+        m_rawVideo.setFileName(fileName);
+        m_rawVideo.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    }
+    // ADTS headers fit AAC only.
+    if (m_audioIndex >= 0 && m_playAudio
+        && m_input->streams[m_audioIndex]->codecpar->codec_id == AV_CODEC_ID_AAC) {
+        const QFileInfo info(fileName);
+        m_rawAudio.setFileName(info.dir().filePath(info.completeBaseName() + QStringLiteral(".aac")));
+        m_rawAudio.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    }
+}
+
+void FFmpegThread::closeMp4Locked()
+{
+    m_keySeen = false;
+    if (m_output && m_headerWritten)
+        av_write_trailer(m_output.get());
+    m_output.reset();
+    m_headerWritten = false;
+    m_videoBase = {};
+    m_audioBase = {};
+}
+
+void FFmpegThread::closeRawLocked()
+{
+    m_keySeen = false;
+    m_rawVideo.close();
+    m_rawAudio.close();
+}
+
+void FFmpegThread::writeMp4Packet(AVPacket *packet)
+{
+    if (!m_saveFile)
+        return;
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    if (!m_output || !m_headerWritten || packet->duration <= 0)
+        return;
+    const bool video = packet->stream_index == m_videoIndex;
+    if (!video && packet->stream_index != m_audioIndex)
+        return;
+    if (!video && m_output->nb_streams < 2)
+        return;
+    const bool timed = packet->pts != AV_NOPTS_VALUE || packet->dts != AV_NOPTS_VALUE;
+    if (!m_keySeen) {
+        const AVCodecID codec = m_input->streams[m_videoIndex]->codecpar->codec_id;
+        if (video && timed && RecordFormat::startsRecording(codec, packet->data, packet->size)) {
+            m_keySeen = true;
+        } else {
+            if (m_recordStart.msecsTo(QDateTime::currentDateTime()) > 10000)
+                m_keySeen = true;
+            return;
+        }
+    }
+    qint64 time = 0;
+    if (!RecordFormat::relativeTime(packet, video ? &m_videoBase : &m_audioBase, &time))
+        return;
+    PacketPtr copy(av_packet_clone(packet));
+    if (!copy)
+        return;
+    const AVRational from = m_input->streams[packet->stream_index]->time_base;
+    AVStream *to = m_output->streams[video ? 0 : 1];
+    copy->pts = av_rescale_q(time, from, to->time_base);
+    copy->dts = copy->pts;
+    copy->duration = av_rescale_q(packet->duration, from, to->time_base);
+    copy->pos = -1;
+    copy->stream_index = to->index;
+    av_interleaved_write_frame(m_output.get(), copy.get());
+}
+
+void FFmpegThread::writeH264Packet(AVPacket *packet)
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    if (!m_rawVideo.isOpen())
+        return;
+    static const AVBitStreamFilter *const filter = av_bsf_get_by_name("h264_mp4toannexb");
+    AVBSFContext *context = nullptr;
+    bool written = false;
+    if (filter && av_bsf_alloc(filter, &context) >= 0
+        && avcodec_parameters_copy(context->par_in, m_input->streams[m_videoIndex]->codecpar) >= 0
+        && av_bsf_init(context) >= 0) {
+        PacketPtr in(av_packet_clone(packet));
+        if (in && av_bsf_send_packet(context, in.get()) >= 0) {
+            PacketPtr out(av_packet_alloc());
+            while (out && av_bsf_receive_packet(context, out.get()) >= 0) {
+                m_rawVideo.write(reinterpret_cast<const char *>(out->data), out->size);
+                av_packet_unref(out.get());
+                written = true;
+            }
+        }
+    }
+    av_bsf_free(&context);
+    if (!written)
+        m_rawVideo.write(reinterpret_cast<const char *>(packet->data), packet->size);
+}
+
+void FFmpegThread::writeAacPacket(AVPacket *packet)
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    if (!m_rawAudio.isOpen() || !m_input || m_audioIndex < 0)
+        return;
+    const AVCodecParameters *audio = m_input->streams[m_audioIndex]->codecpar;
+    m_rawAudio.write(RecordFormat::adtsHeader(audio->profile, audio->sample_rate,
+                                              audio->ch_layout.nb_channels, packet->size));
+    m_rawAudio.write(reinterpret_cast<const char *>(packet->data), packet->size);
+}
+
+void FFmpegThread::checkSaveTime()
+{
+    if (!m_saveFile || m_saveInterval_s != 0)
+        return;
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    if (m_saveTime.date().year() == 1970 || m_saveTime > QDateTime::currentDateTime())
+        return;
+    m_saveTime
+        = QDateTime::fromString(QStringLiteral("1970-01-01 00:00:00"), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QMetaObject::invokeMethod(this, "stopSave", Qt::QueuedConnection);
+}
+
+QDateTime FFmpegThread::getSaveTime()
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    return m_saveTime;
+}
+
+void FFmpegThread::snap()
+{
+    if (!m_callback)
+        m_snap = true;
+}
+
+bool FFmpegThread::snapEx(const QString &fileName)
+{
+    if (m_isMjpeg)
+        return true;
+    const int size = m_width * m_height * 3 / 2;
+    if (size <= 0)
+        return false;
+    QByteArray buffer(size, '\0');
+    int written = 0;
+    PlayLib_GetJpeg(m_port, reinterpret_cast<uchar *>(buffer.data()), size, &written, 100);
+    QImage image;
+    if (written <= 0 || written > size
+        || !image.loadFromData(reinterpret_cast<const uchar *>(buffer.constData()), written, "JPG"))
+        return false;
+    return image.save(fileName, "JPG");
+}
 
 // ---- control ---------------------------------------------------------------------------------
 
@@ -443,13 +731,16 @@ void FFmpegThread::run()
                 break;
             }
             m_lastRead_ms = now_ms();
-            if (m_saveFile)
-                QMetaObject::invokeMethod(this, "startSave", Qt::QueuedConnection);
             if (m_videoIndex >= 0)
                 m_picture = true;
             emit receivePlayStart();
-            m_started = true;
+            {
+                std::lock_guard<std::mutex> locker(m_recordLock);
+                m_started = true;
+            }
             m_play = false;
+            if (m_saveFile)
+                startRecordingAtOpen();
             continue;
         }
         if (m_pause || !m_started) {
@@ -913,7 +1204,9 @@ AVPixelFormat FFmpegThread::qsvGetFormat(AVCodecContext *, const AVPixelFormat *
 void FFmpegThread::initPlayLib()
 {
     const bool software = getHardware() == QLatin1String("none");
-    PlayLib_GetFreePort(&m_port);
+    int port = 0;
+    PlayLib_GetFreePort(&port);
+    m_port = port;
     PlayLib_SetStreamMode(m_port, 0);
     PlayLib_OpenStream(m_port, nullptr, 0, m_width * m_height * 4);
     PlayLib_SetCodecParameters(m_port, m_input->streams[m_videoIndex]->codecpar);
@@ -1056,22 +1349,39 @@ void FFmpegThread::handleVideoPacket(AVPacket *packet)
     decodeVideo(packet);
     if (m_imageFlag == ImageFlag_RealTime)
         return;
-    const qint64 delay_us
-        = av_rescale_q(time, m_input->streams[m_videoIndex]->time_base, AVRational { 1, 1000000 })
+    pace(time, m_videoIndex);
+}
+
+void FFmpegThread::handleAudioPacket(AVPacket *packet)
+{
+    shiftStartTime(packet, m_audioStartTime);
+    if (m_usePacing) {
+        m_audioSync->append(packet);
+        return;
+    }
+    const qint64 time = packetTime(packet);
+    decodeAudio(packet);
+    if (m_saveMp4)
+        writeMp4Packet(packet);
+    if (m_imageFlag == ImageFlag_RealTime)
+        return;
+    pace(time, m_audioIndex);
+}
+
+void FFmpegThread::pace(qint64 time, int index)
+{
+    const qint64 delay_us = av_rescale_q(time, m_input->streams[index]->time_base, AVRational { 1, 1000000 })
         - (av_gettime() - m_startTime_us);
     if (delay_us > 0 && delay_us < 1000000)
         av_usleep(unsigned(delay_us));
 }
 
-void FFmpegThread::handleAudioPacket(AVPacket *packet)
+void FFmpegThread::decodeAudio(AVPacket *packet)
 {
-    if (m_usePacing)
-        m_audioSync->append(packet);
-    else
-        decodeAudio(packet);
+    if (!m_playAudio)
+        return;
+    writeAacPacket(packet);
 }
-
-void FFmpegThread::decodeAudio(AVPacket *) { }
 
 void FFmpegThread::decodeVideo(AVPacket *packet)
 {
@@ -1153,6 +1463,11 @@ void FFmpegThread::afterDecode(AVPacket *packet)
             return;
         }
     }
+    if (m_saveMp4)
+        writeMp4Packet(packet);
+    else
+        writeH264Packet(packet);
+    checkSaveTime();
     if (!m_isMjpeg)
         return;
     if (!m_snap && !m_callback)
@@ -1258,9 +1573,16 @@ void FFmpegThread::free()
     m_decodedFrame.reset();
     m_audioFrame.reset();
     m_pictureBuffer.reset();
-    m_videoContext.reset();
-    m_audioContext.reset();
-    m_input.reset();
+    {
+        // A rotation or stop from the owner's thread never meets an input being freed.
+        std::lock_guard<std::mutex> locker(m_recordLock);
+        m_started = false;
+        closeMp4Locked();
+        closeRawLocked();
+        m_videoContext.reset();
+        m_audioContext.reset();
+        m_input.reset();
+    }
     m_qsvDevice.reset();
     av_dict_free(&m_options);
     reset();

@@ -1,0 +1,239 @@
+// Recording and snapshots of the stream thread against the RTSP test server on loopback: every
+// recorded file is probed and decoded by FFmpeg's own tools.
+#include "rtsptestserver.h"
+#include "streamrun.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kUser = QStringLiteral("admin");
+const QString kPassword = QStringLiteral("p@ss:w/rd%#?");
+constexpr int kBound_ms = 45000;
+
+QByteArray runTool(const QString &program, const QStringList &arguments, int *exitCode)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return process.readAllStandardOutput() + process.readAllStandardError();
+}
+
+QJsonObject probe(const QString &file)
+{
+    int code = 0;
+    const QByteArray out
+        = runTool(QStringLiteral("ffprobe"),
+                  { "-v", "error", "-show_format", "-show_streams", "-of", "json", file }, &code);
+    return code == 0 ? QJsonDocument::fromJson(out).object() : QJsonObject();
+}
+
+// ffmpeg decodes the whole file without a word.
+bool decodesCleanly(const QString &file)
+{
+    int code = 0;
+    const QByteArray out
+        = runTool(QStringLiteral("ffmpeg"), { "-v", "error", "-i", file, "-f", "null", "-" }, &code);
+    return code == 0 && out.trimmed().isEmpty();
+}
+
+bool firstVideoPacketIsKey(const QString &file)
+{
+    int code = 0;
+    const QByteArray out = runTool(QStringLiteral("ffprobe"),
+                                   { "-v", "error", "-select_streams", "v", "-show_packets",
+                                     "-read_intervals", "%+#1", "-of", "json", file },
+                                   &code);
+    const QJsonArray packets = QJsonDocument::fromJson(out).object().value("packets").toArray();
+    return !packets.isEmpty() && packets.first().toObject().value("flags").toString().contains('K');
+}
+
+QJsonObject streamOf(const QJsonObject &probed, const QString &type)
+{
+    for (const QJsonValue &stream : probed.value("streams").toArray()) {
+        if (stream.toObject().value("codec_type").toString() == type)
+            return stream.toObject();
+    }
+    return {};
+}
+
+QStringList filesIn(const QString &folder, const QString &pattern)
+{
+    QStringList files;
+    QDir dir(folder);
+    for (const QString &day : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        for (const QString &name : QDir(dir.filePath(day)).entryList({ pattern }, QDir::Files, QDir::Name))
+            files.append(QStringLiteral("%1/%2/%3").arg(folder, day, name));
+    }
+    for (const QString &name : dir.entryList({ pattern }, QDir::Files, QDir::Name))
+        files.append(dir.filePath(name));
+    return files;
+}
+
+} // namespace
+
+class FFmpegThreadRecordTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void recordsOneMp4_data();
+    void recordsOneMp4();
+    void rotatesToNewFiles();
+    void stopsAtTheSaveTime();
+    void snapshots_data();
+    void snapshots();
+
+private:
+    void checkMp4(const QString &file, const QString &videoCodec);
+    std::unique_ptr<RtspTestServer> m_server;
+};
+
+void FFmpegThreadRecordTest::initTestCase()
+{
+    DebugLines::install();
+    m_server = std::make_unique<RtspTestServer>(QStringLiteral("127.0.0.2"), kUser, kPassword);
+    QVERIFY2(m_server->start(), qPrintable(m_server->error()));
+}
+
+void FFmpegThreadRecordTest::cleanupTestCase()
+{
+    m_server.reset();
+}
+
+void FFmpegThreadRecordTest::checkMp4(const QString &file, const QString &videoCodec)
+{
+    const QJsonObject probed = probe(file);
+    QVERIFY2(!probed.isEmpty(), qPrintable(file));
+    const QJsonObject video = streamOf(probed, "video");
+    QCOMPARE(video.value("codec_name").toString(), videoCodec);
+    QCOMPARE(video.value("width").toInt(), 640);
+    QCOMPARE(video.value("height").toInt(), 360);
+    QVERIFY2(decodesCleanly(file), qPrintable(file));
+    QVERIFY2(firstVideoPacketIsKey(file), qPrintable(file));
+}
+
+void FFmpegThreadRecordTest::recordsOneMp4_data()
+{
+    QTest::addColumn<int>("stream");
+    QTest::addColumn<QString>("videoCodec");
+    QTest::addColumn<QString>("audioCodec");
+    QTest::addColumn<int>("audioRate");
+    QTest::newRow("H.264 with G.711") << 1 << "h264"
+                                      << "pcm_alaw" << 8000;
+    QTest::newRow("H.265 with AAC") << 3 << "hevc"
+                                    << "aac" << 16000;
+    QTest::newRow("MJPEG") << 2 << "mjpeg"
+                           << "" << 0;
+}
+
+void FFmpegThreadRecordTest::recordsOneMp4()
+{
+    QFETCH(int, stream);
+    QFETCH(QString, videoCodec);
+    QFETCH(QString, audioCodec);
+    QFETCH(int, audioRate);
+    QTemporaryDir folder;
+    const QString file = folder.filePath("one.mp4");
+    StreamRun run(m_server->url(1, stream));
+    run.thread.setSaveFile(true);
+    run.thread.setFileName(file);
+    run.open();
+    QTRY_VERIFY_WITH_TIMEOUT(run.started > 0, kBound_ms);
+    QTest::qWait(5000);
+    run.thread.stopSave();
+    QVERIFY(run.end(kBound_ms));
+    checkMp4(file, videoCodec);
+    const QJsonObject probed = probe(file);
+    const double duration = probed.value("format").toObject().value("duration").toString().toDouble();
+    QVERIFY2(duration >= 4.0 && duration <= 6.0, qPrintable(QString::number(duration)));
+    const QJsonObject audio = streamOf(probed, "audio");
+    QCOMPARE(audio.value("codec_name").toString(), audioCodec);
+    if (audioRate > 0)
+        QCOMPARE(audio.value("sample_rate").toString().toInt(), audioRate);
+}
+
+void FFmpegThreadRecordTest::rotatesToNewFiles()
+{
+    QTemporaryDir folder;
+    StreamRun run(m_server->url(1, 1));
+    run.thread.setSaveFile(true);
+    run.thread.setSaveInterval(2);
+    run.thread.setSavePath(folder.path());
+    run.thread.setFileFlag(QStringLiteral("Ch2"));
+    run.open();
+    QTRY_VERIFY_WITH_TIMEOUT(run.started > 0, kBound_ms);
+    QTRY_VERIFY_WITH_TIMEOUT(filesIn(folder.path(), "Ch2_*.mp4").size() >= 3, kBound_ms);
+    run.thread.stopSave();
+    QVERIFY(run.end(kBound_ms));
+    const QStringList files = filesIn(folder.path(), "Ch2_*.mp4");
+    // A rotation within the same second reuses its name; the last file may be cut short.
+    for (const QString &file : files.mid(0, 2))
+        checkMp4(file, "h264");
+}
+
+void FFmpegThreadRecordTest::stopsAtTheSaveTime()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("timed.mp4");
+    StreamRun run(m_server->url(1, 1));
+    run.thread.setSaveFile(true);
+    run.thread.setFileName(file);
+    run.thread.setSaveTime(QDateTime::currentDateTime().addSecs(3));
+    run.open();
+    QTRY_VERIFY_WITH_TIMEOUT(run.started > 0, kBound_ms);
+    QTRY_COMPARE_WITH_TIMEOUT(run.thread.getSaveTime().date().year(), 1970, kBound_ms);
+    QCOMPARE(run.thread.getSaveTime().toString("yyyy-MM-dd HH:mm:ss"), QStringLiteral("1970-01-01 00:00:00"));
+    // The file is closed and complete while the stream still plays.
+    QTRY_VERIFY_WITH_TIMEOUT(decodesCleanly(file), kBound_ms);
+    checkMp4(file, "h264");
+    const qint64 size = QFileInfo(file).size();
+    QTest::qWait(1000);
+    QCOMPARE(QFileInfo(file).size(), size);
+    QVERIFY(run.thread.isRunning());
+    QVERIFY(run.end(kBound_ms));
+}
+
+void FFmpegThreadRecordTest::snapshots_data()
+{
+    QTest::addColumn<int>("stream");
+    QTest::addColumn<bool>("jpeg");
+    QTest::newRow("H.264") << 1 << true;
+    QTest::newRow("H.265") << 3 << true;
+    QTest::newRow("MJPEG") << 2 << false;
+}
+
+void FFmpegThreadRecordTest::snapshots()
+{
+    QFETCH(int, stream);
+    QFETCH(bool, jpeg);
+    QTemporaryDir folder;
+    const QString early = folder.filePath("early.jpg");
+    const QString file = folder.filePath("snap.jpg");
+    StreamRun run(m_server->url(1, stream));
+    QVERIFY(!run.thread.snapEx(early));
+    QVERIFY(!QFile::exists(early));
+    run.open();
+    QTRY_VERIFY_WITH_TIMEOUT(run.thread.getVideoPacketCount() >= 20, kBound_ms);
+    if (jpeg)
+        QTRY_VERIFY_WITH_TIMEOUT(run.thread.snapEx(file), kBound_ms);
+    else
+        QVERIFY(run.thread.snapEx(file));
+    QVERIFY(run.end(kBound_ms));
+    QCOMPARE(QFile::exists(file), jpeg);
+    if (jpeg)
+        QCOMPARE(QImage(file).size(), QSize(640, 360));
+}
+
+QTEST_MAIN(FFmpegThreadRecordTest)
+#include "ffmpeg_thread_record_test.moc"

@@ -4,6 +4,7 @@
 #include "device_tools/video/ffmpegsync.h"
 #include "device_tools/video/ffmpegwidget.h"
 #include "device_tools/video/playlib/playlib.h"
+#include "device_tools/video/qtaudiosink.h"
 #include "device_tools/video/rtspaddress.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,7 @@ extern "C" {
 #include <libavutil/display.h>
 #include <libavutil/imgutils.h>
 #include <libavutil/time.h>
+#include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
@@ -46,6 +48,11 @@ constexpr int kDefaultRtspPort = 554;
 
 std::atomic<int> s_openAttempts { 0 };
 std::atomic<FFmpegThread::CpuDecodeHook> s_cpuDecodeHook { nullptr };
+std::mutex s_audioSinkLock;
+FFmpegThread::AudioSinkFactory s_audioSinkFactory;
+// Resampled audio: 72000 stereo 16-bit samples.
+constexpr int kAudioBufferBytes = 288000;
+constexpr int kAudioBufferSamples = kAudioBufferBytes / 4;
 
 // Once per process; FFmpeg stays quiet because its own messages can carry the address.
 void registerFFmpeg()
@@ -160,6 +167,7 @@ FFmpegThread::~FFmpegThread()
     m_audioSync = nullptr;
     m_videoSync = nullptr;
     free();
+    m_audioSink.reset();
 }
 
 // ---- settings --------------------------------------------------------------------------------
@@ -1247,7 +1255,117 @@ bool FFmpegThread::initAudio()
         return false;
     }
     m_audioStartTime = stream->start_time;
+    m_audioOpen = m_playAudio && initResampler();
+    debug(QStringLiteral("音频信息 -> 索引: %1  解码: %2  比特率: %3  声道数: %4  采样: %5")
+              .arg(m_audioIndex)
+              .arg(QString::fromUtf8(m_audioCodec->name))
+              .arg(m_input->bit_rate)
+              .arg(2)
+              .arg(m_audioContext->sample_rate));
     return true;
+}
+
+bool FFmpegThread::initResampler()
+{
+    AVChannelLayout input {};
+    if (m_audioContext->ch_layout.order != AV_CHANNEL_ORDER_UNSPEC)
+        av_channel_layout_copy(&input, &m_audioContext->ch_layout);
+    else
+        av_channel_layout_default(&input, m_audioContext->ch_layout.nb_channels);
+    AVChannelLayout stereo {};
+    av_channel_layout_default(&stereo, 2);
+    SwrContext *resampler = nullptr;
+    const int rate = m_audioContext->sample_rate;
+    const int result = swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_S16, rate, &input,
+                                           m_audioContext->sample_fmt, rate, 0, nullptr);
+    av_channel_layout_uninit(&input);
+    av_channel_layout_uninit(&stereo);
+    m_resampler.reset(resampler);
+    if (result < 0 || !m_resampler || swr_init(m_resampler.get()) < 0) {
+        m_resampler.reset();
+        return false;
+    }
+    m_audioBuffer.reset(new (std::nothrow) uint8_t[kAudioBufferBytes]);
+    return bool(m_audioBuffer);
+}
+
+void FFmpegThread::SwrFree::operator()(SwrContext *context) const
+{
+    swr_free(&context);
+}
+
+void FFmpegThread::setAudioSinkFactory(AudioSinkFactory factory)
+{
+    std::lock_guard<std::mutex> locker(s_audioSinkLock);
+    s_audioSinkFactory = std::move(factory);
+}
+
+qreal FFmpegThread::effectiveVolume(int volume, bool muted)
+{
+    return muted ? 0.0 : volume / 100.0;
+}
+
+bool FFmpegThread::initAudioOutput(int sampleRate, int bytesPerSample, int channels)
+{
+    std::unique_ptr<AudioSink> sink;
+    {
+        std::lock_guard<std::mutex> locker(s_audioSinkLock);
+        sink = s_audioSinkFactory ? s_audioSinkFactory() : std::make_unique<QtAudioSink>();
+    }
+    if (!sink || !sink->open(sampleRate, bytesPerSample, channels)) {
+        debug(QStringLiteral("Raw audio format not supported by backend, cannot play audio."));
+        return false;
+    }
+    sink->setVolume(1.0);
+    m_audioSink = std::move(sink);
+    m_audioSinkThread = QThread::currentThread();
+    m_volumeChanged = false;
+    emit fileVolumeReceive(m_volume, m_muted);
+    return true;
+}
+
+void FFmpegThread::setMuted(bool muted)
+{
+    m_muted = muted;
+    m_volumeChanged = true;
+}
+
+void FFmpegThread::setVolume(int volume)
+{
+    m_volume = qBound(0, volume, 100);
+    m_volumeChanged = true;
+}
+
+void FFmpegThread::applyVolume()
+{
+    if (m_audioSink)
+        m_audioSink->setVolume(effectiveVolume(m_volume, m_muted));
+}
+
+void FFmpegThread::playAudioFrame()
+{
+    if (!m_audioTried) {
+        m_audioTried = true;
+        initAudioOutput(m_audioContext->sample_rate, 2, 2);
+    }
+    if (!m_audioSink)
+        return;
+    if (m_volumeChanged.exchange(false))
+        applyVolume();
+    uint8_t *output = m_audioBuffer.get();
+    const int samples
+        = swr_convert(m_resampler.get(), &output, kAudioBufferSamples,
+                      const_cast<const uint8_t **>(m_audioFrame->extended_data), m_audioFrame->nb_samples);
+    if (samples > 0)
+        m_audioSink->write(reinterpret_cast<const char *>(output), qint64(samples) * 4);
+}
+
+void FFmpegThread::closeAudioOutput()
+{
+    if (m_audioSink && m_audioSinkThread == QThread::currentThread()) {
+        m_audioSink.reset();
+        m_audioSinkThread = nullptr;
+    }
 }
 
 bool FFmpegThread::initFrames()
@@ -1381,6 +1499,12 @@ void FFmpegThread::decodeAudio(AVPacket *packet)
     if (!m_playAudio)
         return;
     writeAacPacket(packet);
+    if (!m_audioOpen || avcodec_send_packet(m_audioContext.get(), packet) < 0)
+        return;
+    if (avcodec_receive_frame(m_audioContext.get(), m_audioFrame.get()) >= 0) {
+        playAudioFrame();
+        av_frame_unref(m_audioFrame.get());
+    }
 }
 
 void FFmpegThread::decodeVideo(AVPacket *packet)
@@ -1550,6 +1674,7 @@ void FFmpegThread::free()
             sync->wait();
         }
     }
+    closeAudioOutput();
     if (m_port != 0) {
         PlayLib_Stop(m_port);
         PlayLib_CloseStream(m_port);
@@ -1572,6 +1697,8 @@ void FFmpegThread::free()
     m_pictureFrame.reset();
     m_decodedFrame.reset();
     m_audioFrame.reset();
+    m_resampler.reset();
+    m_audioBuffer.reset();
     m_pictureBuffer.reset();
     {
         // A rotation or stop from the owner's thread never meets an input being freed.
@@ -1609,6 +1736,8 @@ void FFmpegThread::reset()
     m_audioCodec = nullptr;
     m_hardwareFormat = AV_PIX_FMT_NONE;
     m_isMjpeg = false;
+    m_audioOpen = false;
+    m_audioTried = false;
 }
 
 QString FFmpegThread::loggableUrl() const

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -25,6 +26,8 @@ struct AVDictionary;
 struct AVFormatContext;
 struct AVStream;
 struct SwsContext;
+struct SwrContext;
+class AudioSink;
 struct PlayLibDrawContext;
 class FFmpegSync;
 class FFmpegWidget;
@@ -113,6 +116,20 @@ public:
     // Display rotation of a stream in whole degrees, 0 to 359.
     static int displayRotation(const AVStream *stream);
     static void setCpuDecodeHook(CpuDecodeHook hook);
+    // Makes the audio outputs of all stream threads; the default device when none is set.
+    using AudioSinkFactory = std::function<std::unique_ptr<AudioSink>()>;
+    static void setAudioSinkFactory(AudioSinkFactory factory);
+    // Output volume for a volume in percent and the muted flag.
+    static qreal effectiveVolume(int volume, bool muted);
+
+    // Audio output, on the thread that decodes the audio.
+    bool initAudioOutput(int sampleRate, int bytesPerSample, int channels);
+    void playAudioFrame();
+    void closeAudioOutput();
+    bool getMuted() const { return m_muted; }
+    void setMuted(bool muted);
+    int getVolume() const { return m_volume; }
+    void setVolume(int volume);
     // avformat_open_input calls made by all stream threads.
     static int openAttempts();
 
@@ -188,6 +205,10 @@ private:
     {
         void operator()(SwsContext *context) const;
     };
+    struct SwrFree
+    {
+        void operator()(SwrContext *context) const;
+    };
     struct AvBufferFree
     {
         void operator()(uint8_t *buffer) const;
@@ -238,6 +259,8 @@ private:
     void closeMp4Locked();
     void closeRawLocked();
     bool addOutputStream(int inputIndex);
+    bool initResampler();
+    void applyVolume();
     void free();
     void reset();
     void debug(const QString &text) const;
@@ -297,6 +320,16 @@ private:
     RecordFormat::Base m_audioBase;
     QFile m_rawVideo;
     QFile m_rawAudio;
+
+    std::unique_ptr<SwrContext, SwrFree> m_resampler;
+    std::unique_ptr<uint8_t[]> m_audioBuffer;
+    std::unique_ptr<AudioSink> m_audioSink;
+    QThread *m_audioSinkThread = nullptr;
+    bool m_audioOpen = false; // decoding and resampling are ready
+    bool m_audioTried = false; // the output was asked for in this open
+    std::atomic<int> m_volume { 100 };
+    std::atomic<bool> m_muted { false };
+    std::atomic<bool> m_volumeChanged { false };
 
     PacketPtr m_packet;
     FramePtr m_hardwareFrame;

@@ -1,5 +1,7 @@
-// Recording and snapshots of the stream thread against the RTSP test server on loopback: every
-// recorded file is probed and decoded by FFmpeg's own tools.
+// Recording, snapshots and audio output of the stream thread against the RTSP test server on
+// loopback: every recorded file is probed and decoded by FFmpeg's own tools; audio goes to a sink
+// that keeps what it is given.
+#include "device_tools/video/audiosink.h"
 #include "rtsptestserver.h"
 #include "streamrun.h"
 
@@ -79,6 +81,50 @@ QStringList filesIn(const QString &folder, const QString &pattern)
     return files;
 }
 
+// What the test sinks were given, over all of them.
+struct SinkLog
+{
+    std::atomic<int> created { 0 };
+    std::atomic<int> rate { 0 };
+    std::atomic<int> bytesPerSample { 0 };
+    std::atomic<int> channels { 0 };
+    std::atomic<qint64> bytes { 0 };
+    std::atomic<bool> oddWrite { false };
+    std::atomic<int> volume_percent { -1 };
+    bool refuse = false;
+};
+SinkLog s_sink;
+
+class TestSink : public AudioSink
+{
+public:
+    bool open(int sampleRate, int bytesPerSample, int channels) override
+    {
+        ++s_sink.created;
+        s_sink.rate = sampleRate;
+        s_sink.bytesPerSample = bytesPerSample;
+        s_sink.channels = channels;
+        return !s_sink.refuse;
+    }
+    void write(const char *, qint64 size) override
+    {
+        s_sink.bytes += size;
+        if (size % 4 != 0)
+            s_sink.oddWrite = true;
+    }
+    void setVolume(qreal volume) override { s_sink.volume_percent = qRound(volume * 100); }
+};
+
+void resetSink(bool refuse)
+{
+    s_sink.created = 0;
+    s_sink.rate = 0;
+    s_sink.bytes = 0;
+    s_sink.oddWrite = false;
+    s_sink.volume_percent = -1;
+    s_sink.refuse = refuse;
+}
+
 } // namespace
 
 class FFmpegThreadRecordTest : public QObject
@@ -93,6 +139,10 @@ private slots:
     void stopsAtTheSaveTime();
     void snapshots_data();
     void snapshots();
+    void audioReachesTheSink_data();
+    void audioReachesTheSink();
+    void refusedDeviceLeavesVideoPlaying();
+    void noAudioWhenSwitchedOff();
 
 private:
     void checkMp4(const QString &file, const QString &videoCodec);
@@ -102,6 +152,7 @@ private:
 void FFmpegThreadRecordTest::initTestCase()
 {
     DebugLines::install();
+    FFmpegThread::setAudioSinkFactory([] { return std::make_unique<TestSink>(); });
     m_server = std::make_unique<RtspTestServer>(QStringLiteral("127.0.0.2"), kUser, kPassword);
     QVERIFY2(m_server->start(), qPrintable(m_server->error()));
 }
@@ -233,6 +284,80 @@ void FFmpegThreadRecordTest::snapshots()
     QCOMPARE(QFile::exists(file), jpeg);
     if (jpeg)
         QCOMPARE(QImage(file).size(), QSize(640, 360));
+}
+
+void FFmpegThreadRecordTest::audioReachesTheSink_data()
+{
+    QTest::addColumn<int>("stream");
+    QTest::addColumn<int>("rate");
+    QTest::newRow("G.711 8000 Hz mono") << 1 << 8000;
+    QTest::newRow("AAC 16000 Hz mono") << 3 << 16000;
+}
+
+void FFmpegThreadRecordTest::audioReachesTheSink()
+{
+    QFETCH(int, stream);
+    QFETCH(int, rate);
+    resetSink(false);
+    StreamRun run(m_server->url(1, stream));
+    run.thread.setPlayAudio(true);
+    run.thread.setVolume(70);
+    std::atomic<int> reportedVolume { -1 };
+    QObject::connect(
+        &run.thread, &FFmpegThread::fileVolumeReceive, &run.thread,
+        [&reportedVolume](int volume, bool) { reportedVolume = volume; }, Qt::DirectConnection);
+    run.open();
+    QTRY_VERIFY_WITH_TIMEOUT(s_sink.bytes > 8000, kBound_ms);
+    QCOMPARE(s_sink.created.load(), 1);
+    QCOMPARE(s_sink.rate.load(), rate);
+    QCOMPARE(s_sink.bytesPerSample.load(), 2);
+    QCOMPARE(s_sink.channels.load(), 2);
+    QVERIFY(!s_sink.oddWrite);
+    QCOMPARE(reportedVolume.load(), 70);
+    const struct
+    {
+        int volume;
+        bool muted;
+        int expected;
+    } steps[] = { { 50, false, 50 }, { 50, true, 0 }, { 50, false, 50 } };
+    for (const auto &step : steps) {
+        run.thread.setVolume(step.volume);
+        run.thread.setMuted(step.muted);
+        QTRY_COMPARE_WITH_TIMEOUT(s_sink.volume_percent.load(), step.expected, kBound_ms);
+    }
+    QVERIFY(run.end(kBound_ms));
+}
+
+void FFmpegThreadRecordTest::refusedDeviceLeavesVideoPlaying()
+{
+    resetSink(true);
+    const QString line = QStringLiteral("Raw audio format not supported by backend, cannot play audio.");
+    const int before = DebugLines::count(line);
+    StreamRun run(m_server->url(1, 1));
+    run.thread.setPlayAudio(true);
+    run.open();
+    QTRY_VERIFY_WITH_TIMEOUT(run.thread.getVideoPacketCount() >= 50 && run.target.presented > 0, kBound_ms);
+    QVERIFY(run.end(kBound_ms));
+    QCOMPARE(DebugLines::count(line), before + 1);
+    QCOMPARE(s_sink.bytes.load(), qint64(0));
+    QCOMPARE(run.errors.load(), 0);
+    resetSink(false);
+}
+
+void FFmpegThreadRecordTest::noAudioWhenSwitchedOff()
+{
+    resetSink(false);
+    QTemporaryDir folder;
+    StreamRun run(m_server->url(1, 3));
+    run.thread.setSaveFile(true);
+    run.thread.setSaveMp4(false);
+    run.thread.setFileName(folder.filePath("raw.h264"));
+    run.open();
+    QTRY_VERIFY_WITH_TIMEOUT(run.thread.getVideoPacketCount() >= 50, kBound_ms);
+    QVERIFY(run.end(kBound_ms));
+    QCOMPARE(s_sink.created.load(), 0);
+    QVERIFY(QFileInfo(folder.filePath("raw.h264")).size() > 0);
+    QVERIFY(!QFile::exists(folder.filePath("raw.aac")));
 }
 
 QTEST_MAIN(FFmpegThreadRecordTest)

@@ -146,5 +146,7 @@ void FFmpegSync::run()
         msleep(1);
     }
     clear();
+    if (m_type == 0)
+        m_thread->closeAudioOutput(); // the output belongs to the thread that wrote to it
     m_stop = false;
 }

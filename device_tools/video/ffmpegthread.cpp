@@ -1,13 +1,17 @@
 #include "device_tools/video/ffmpegthread.h"
 
+#include "device_tools/appsettings.h"
 #include "device_tools/video/ffmpegsync.h"
 #include "device_tools/video/ffmpegwidget.h"
 #include "device_tools/video/playlib/playlib.h"
+#include "device_tools/video/qtaudiosink.h"
 #include "device_tools/video/rtspaddress.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTransform>
@@ -17,11 +21,13 @@
 #include <mutex>
 
 extern "C" {
+#include <libavcodec/bsf.h>
 #include <libavdevice/avdevice.h>
 #include <libavformat/avformat.h>
 #include <libavutil/display.h>
 #include <libavutil/imgutils.h>
 #include <libavutil/time.h>
+#include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
@@ -42,6 +48,11 @@ constexpr int kDefaultRtspPort = 554;
 
 std::atomic<int> s_openAttempts { 0 };
 std::atomic<FFmpegThread::CpuDecodeHook> s_cpuDecodeHook { nullptr };
+std::mutex s_audioSinkLock;
+FFmpegThread::AudioSinkFactory s_audioSinkFactory;
+// Resampled audio: 72000 stereo 16-bit samples.
+constexpr int kAudioBufferBytes = 288000;
+constexpr int kAudioBufferSamples = kAudioBufferBytes / 4;
 
 // Once per process; FFmpeg stays quiet because its own messages can carry the address.
 void registerFFmpeg()
@@ -117,9 +128,10 @@ FFmpegThread::FFmpegThread(QObject *parent)
 {
     setObjectName(QStringLiteral("FFmpegThread"));
     m_lastRead_ms = now_ms();
-    m_savePath = QCoreApplication::applicationDirPath();
+    // The program's folder is not writable once installed: recordings go to the user's folder.
+    m_savePath = AppSettings::UserFolder();
     m_fileName = QStringLiteral("%1/%2_%3.mp4")
-                     .arg(QCoreApplication::applicationDirPath(), QStringLiteral("Ch1"),
+                     .arg(AppSettings::UserFolder(), QStringLiteral("Ch1"),
                           QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HH-mm-ss")));
     m_saveTime
         = QDateTime::fromString(QStringLiteral("1970-01-01 00:00:00"), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -155,6 +167,7 @@ FFmpegThread::~FFmpegThread()
     m_audioSync = nullptr;
     m_videoSync = nullptr;
     free();
+    m_audioSink.reset();
 }
 
 // ---- settings --------------------------------------------------------------------------------
@@ -310,6 +323,7 @@ void FFmpegThread::setSaveInterval(int saveInterval)
 
 void FFmpegThread::setSavePath(const QString &savePath)
 {
+    std::lock_guard<std::mutex> locker(m_recordLock);
     m_savePath = savePath;
 }
 
@@ -320,11 +334,13 @@ void FFmpegThread::setFileFlag(const QString &fileFlag)
 
 void FFmpegThread::setFileName(const QString &fileName)
 {
+    std::lock_guard<std::mutex> locker(m_recordLock);
     m_fileName = fileName;
 }
 
 void FFmpegThread::setSaveTime(const QDateTime &saveTime)
 {
+    std::lock_guard<std::mutex> locker(m_recordLock);
     m_saveTime = saveTime;
 }
 
@@ -362,20 +378,300 @@ int FFmpegThread::openAttempts()
     return s_openAttempts;
 }
 
-// ---- recording and snapshots: filled in with recording -----------------------------------------
+// ---- recording and snapshots ------------------------------------------------------------------
 
-void FFmpegThread::initSaveFileName() { }
-void FFmpegThread::initSave() { }
-void FFmpegThread::startSave() { }
-void FFmpegThread::stopSave() { }
-void FFmpegThread::saveVideo() { }
-void FFmpegThread::saveVideoMp4(const QString &) { }
-void FFmpegThread::saveVideoH264(const QString &) { }
-void FFmpegThread::closeVideo() { }
-void FFmpegThread::closeVideoMp4() { }
-void FFmpegThread::closeVideoH264() { }
-void FFmpegThread::snap() { }
-void FFmpegThread::snapEx(const QString &) { }
+void FFmpegThread::OutputFree::operator()(AVFormatContext *context) const
+{
+    if (context->pb && !(context->oformat->flags & AVFMT_NOFILE))
+        avio_closep(&context->pb);
+    avformat_free_context(context);
+}
+
+void FFmpegThread::initSaveFileName()
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    newFileNameLocked();
+}
+
+void FFmpegThread::newFileNameLocked()
+{
+    m_fileName = RecordFormat::fileName(m_savePath, m_fileFlag, QDateTime::currentDateTime(),
+                                        AppSettings::UserFolder());
+}
+
+void FFmpegThread::initSave()
+{
+    if (m_saveFile)
+        startRecordingAtOpen();
+}
+
+void FFmpegThread::startRecordingAtOpen()
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    if (m_saveInterval_s > 0) {
+        newFileNameLocked();
+        QMetaObject::invokeMethod(this, "startSave", Qt::QueuedConnection);
+    }
+    openRecordingLocked(m_fileName);
+}
+
+void FFmpegThread::startSave()
+{
+    m_rotationTimer.start(m_saveInterval_s * 1000);
+}
+
+void FFmpegThread::stopSave()
+{
+    closeVideo();
+    if (m_rotationTimer.isActive())
+        m_rotationTimer.stop();
+}
+
+void FFmpegThread::saveVideo()
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    newFileNameLocked();
+    openRecordingLocked(m_fileName);
+}
+
+void FFmpegThread::saveVideoMp4(const QString &fileName)
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    openMp4Locked(fileName);
+}
+
+void FFmpegThread::saveVideoH264(const QString &fileName)
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    openRawLocked(fileName);
+}
+
+void FFmpegThread::closeVideo()
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    if (m_saveMp4)
+        closeMp4Locked();
+    else
+        closeRawLocked();
+}
+
+void FFmpegThread::closeVideoMp4()
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    closeMp4Locked();
+}
+
+void FFmpegThread::closeVideoH264()
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    closeRawLocked();
+}
+
+void FFmpegThread::openRecordingLocked(const QString &fileName)
+{
+    if (m_saveMp4)
+        openMp4Locked(fileName);
+    else
+        openRawLocked(fileName);
+}
+
+bool FFmpegThread::addOutputStream(int inputIndex)
+{
+    const AVStream *input = m_input->streams[inputIndex];
+    AVStream *output = avformat_new_stream(m_output.get(), nullptr);
+    if (!output || avcodec_parameters_copy(output->codecpar, input->codecpar) < 0)
+        return false;
+    output->codecpar->codec_tag = 0;
+    output->time_base = input->time_base;
+    return true;
+}
+
+void FFmpegThread::openMp4Locked(const QString &fileName)
+{
+    closeMp4Locked();
+    closeRawLocked();
+    if (!m_started || !m_input || m_videoIndex < 0 || !m_videoContext)
+        return;
+    const QByteArray name = fileName.toUtf8();
+    AVFormatContext *output = nullptr;
+    avformat_alloc_output_context2(&output, nullptr, "mov", name.constData());
+    if (!output)
+        return;
+    m_output.reset(output);
+    if (m_videoContext->time_base.num == 0) {
+        m_output.reset();
+        return;
+    }
+    bool added = false;
+    if (m_url.startsWith(QLatin1String("http")) && m_url.endsWith(QLatin1String("mp4"))) {
+        AVStream *video = avformat_new_stream(output, nullptr);
+        added = video && avcodec_parameters_from_context(video->codecpar, m_videoContext.get()) >= 0;
+    } else {
+        added = addOutputStream(m_videoIndex) && (m_audioIndex < 0 || addOutputStream(m_audioIndex));
+    }
+    if (!added || avio_open(&output->pb, name.constData(), AVIO_FLAG_WRITE) < 0
+        || avformat_write_header(output, nullptr) < 0) {
+        debug(QStringLiteral("open record file error"));
+        m_output.reset();
+        return;
+    }
+    m_headerWritten = true;
+    m_recordStart = QDateTime::currentDateTime();
+}
+
+void FFmpegThread::openRawLocked(const QString &fileName)
+{
+    closeMp4Locked();
+    closeRawLocked();
+    if (!m_started || !m_input)
+        return;
+    if (m_videoIndex >= 0) {
+        m_rawVideo.setFileName(fileName);
+        m_rawVideo.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    }
+    // ADTS headers fit AAC only.
+    if (m_audioIndex >= 0 && m_playAudio
+        && m_input->streams[m_audioIndex]->codecpar->codec_id == AV_CODEC_ID_AAC) {
+        const QFileInfo info(fileName);
+        m_rawAudio.setFileName(info.dir().filePath(info.completeBaseName() + QStringLiteral(".aac")));
+        m_rawAudio.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    }
+}
+
+void FFmpegThread::closeMp4Locked()
+{
+    m_keySeen = false;
+    if (m_output && m_headerWritten)
+        av_write_trailer(m_output.get());
+    m_output.reset();
+    m_headerWritten = false;
+    m_videoBase = {};
+    m_audioBase = {};
+}
+
+void FFmpegThread::closeRawLocked()
+{
+    m_keySeen = false;
+    m_rawVideo.close();
+    m_rawAudio.close();
+}
+
+void FFmpegThread::writeMp4Packet(AVPacket *packet)
+{
+    if (!m_saveFile)
+        return;
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    if (!m_output || !m_headerWritten || packet->duration <= 0)
+        return;
+    const bool video = packet->stream_index == m_videoIndex;
+    if (!video && packet->stream_index != m_audioIndex)
+        return;
+    if (!video && m_output->nb_streams < 2)
+        return;
+    const bool timed = packet->pts != AV_NOPTS_VALUE || packet->dts != AV_NOPTS_VALUE;
+    if (!m_keySeen) {
+        const AVCodecID codec = m_input->streams[m_videoIndex]->codecpar->codec_id;
+        if (video && timed && RecordFormat::startsRecording(codec, packet->data, packet->size)) {
+            m_keySeen = true;
+        } else {
+            if (m_recordStart.msecsTo(QDateTime::currentDateTime()) > 10000)
+                m_keySeen = true;
+            return;
+        }
+    }
+    qint64 time = 0;
+    if (!RecordFormat::relativeTime(packet, video ? &m_videoBase : &m_audioBase, &time))
+        return;
+    PacketPtr copy(av_packet_clone(packet));
+    if (!copy)
+        return;
+    const AVRational from = m_input->streams[packet->stream_index]->time_base;
+    AVStream *to = m_output->streams[video ? 0 : 1];
+    copy->pts = av_rescale_q(time, from, to->time_base);
+    copy->dts = copy->pts;
+    copy->duration = av_rescale_q(packet->duration, from, to->time_base);
+    copy->pos = -1;
+    copy->stream_index = to->index;
+    av_interleaved_write_frame(m_output.get(), copy.get());
+}
+
+void FFmpegThread::writeH264Packet(AVPacket *packet)
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    if (!m_rawVideo.isOpen())
+        return;
+    static const AVBitStreamFilter *const filter = av_bsf_get_by_name("h264_mp4toannexb");
+    AVBSFContext *context = nullptr;
+    bool written = false;
+    if (filter && av_bsf_alloc(filter, &context) >= 0
+        && avcodec_parameters_copy(context->par_in, m_input->streams[m_videoIndex]->codecpar) >= 0
+        && av_bsf_init(context) >= 0) {
+        PacketPtr in(av_packet_clone(packet));
+        if (in && av_bsf_send_packet(context, in.get()) >= 0) {
+            PacketPtr out(av_packet_alloc());
+            while (out && av_bsf_receive_packet(context, out.get()) >= 0) {
+                m_rawVideo.write(reinterpret_cast<const char *>(out->data), out->size);
+                av_packet_unref(out.get());
+                written = true;
+            }
+        }
+    }
+    av_bsf_free(&context);
+    if (!written)
+        m_rawVideo.write(reinterpret_cast<const char *>(packet->data), packet->size);
+}
+
+void FFmpegThread::writeAacPacket(AVPacket *packet)
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    if (!m_rawAudio.isOpen() || !m_input || m_audioIndex < 0)
+        return;
+    const AVCodecParameters *audio = m_input->streams[m_audioIndex]->codecpar;
+    m_rawAudio.write(RecordFormat::adtsHeader(audio->profile, audio->sample_rate,
+                                              audio->ch_layout.nb_channels, packet->size));
+    m_rawAudio.write(reinterpret_cast<const char *>(packet->data), packet->size);
+}
+
+void FFmpegThread::checkSaveTime()
+{
+    if (!m_saveFile || m_saveInterval_s != 0)
+        return;
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    if (m_saveTime.date().year() == 1970 || m_saveTime > QDateTime::currentDateTime())
+        return;
+    m_saveTime
+        = QDateTime::fromString(QStringLiteral("1970-01-01 00:00:00"), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QMetaObject::invokeMethod(this, "stopSave", Qt::QueuedConnection);
+}
+
+QDateTime FFmpegThread::getSaveTime()
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    return m_saveTime;
+}
+
+void FFmpegThread::snap()
+{
+    if (!m_callback)
+        m_snap = true;
+}
+
+bool FFmpegThread::snapEx(const QString &fileName)
+{
+    if (m_isMjpeg)
+        return true;
+    const int size = m_width * m_height * 3 / 2;
+    if (size <= 0)
+        return false;
+    QByteArray buffer(size, '\0');
+    int written = 0;
+    PlayLib_GetJpeg(m_port, reinterpret_cast<uchar *>(buffer.data()), size, &written, 100);
+    QImage image;
+    if (written <= 0 || written > size
+        || !image.loadFromData(reinterpret_cast<const uchar *>(buffer.constData()), written, "JPG"))
+        return false;
+    return image.save(fileName, "JPG");
+}
 
 // ---- control ---------------------------------------------------------------------------------
 
@@ -443,13 +739,16 @@ void FFmpegThread::run()
                 break;
             }
             m_lastRead_ms = now_ms();
-            if (m_saveFile)
-                QMetaObject::invokeMethod(this, "startSave", Qt::QueuedConnection);
             if (m_videoIndex >= 0)
                 m_picture = true;
             emit receivePlayStart();
-            m_started = true;
+            {
+                std::lock_guard<std::mutex> locker(m_recordLock);
+                m_started = true;
+            }
             m_play = false;
+            if (m_saveFile)
+                startRecordingAtOpen();
             continue;
         }
         if (m_pause || !m_started) {
@@ -913,7 +1212,9 @@ AVPixelFormat FFmpegThread::qsvGetFormat(AVCodecContext *, const AVPixelFormat *
 void FFmpegThread::initPlayLib()
 {
     const bool software = getHardware() == QLatin1String("none");
-    PlayLib_GetFreePort(&m_port);
+    int port = 0;
+    PlayLib_GetFreePort(&port);
+    m_port = port;
     PlayLib_SetStreamMode(m_port, 0);
     PlayLib_OpenStream(m_port, nullptr, 0, m_width * m_height * 4);
     PlayLib_SetCodecParameters(m_port, m_input->streams[m_videoIndex]->codecpar);
@@ -954,7 +1255,117 @@ bool FFmpegThread::initAudio()
         return false;
     }
     m_audioStartTime = stream->start_time;
+    m_audioOpen = m_playAudio && initResampler();
+    debug(QStringLiteral("音频信息 -> 索引: %1  解码: %2  比特率: %3  声道数: %4  采样: %5")
+              .arg(m_audioIndex)
+              .arg(QString::fromUtf8(m_audioCodec->name))
+              .arg(m_input->bit_rate)
+              .arg(2)
+              .arg(m_audioContext->sample_rate));
     return true;
+}
+
+bool FFmpegThread::initResampler()
+{
+    AVChannelLayout input {};
+    if (m_audioContext->ch_layout.order != AV_CHANNEL_ORDER_UNSPEC)
+        av_channel_layout_copy(&input, &m_audioContext->ch_layout);
+    else
+        av_channel_layout_default(&input, m_audioContext->ch_layout.nb_channels);
+    AVChannelLayout stereo {};
+    av_channel_layout_default(&stereo, 2);
+    SwrContext *resampler = nullptr;
+    const int rate = m_audioContext->sample_rate;
+    const int result = swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_S16, rate, &input,
+                                           m_audioContext->sample_fmt, rate, 0, nullptr);
+    av_channel_layout_uninit(&input);
+    av_channel_layout_uninit(&stereo);
+    m_resampler.reset(resampler);
+    if (result < 0 || !m_resampler || swr_init(m_resampler.get()) < 0) {
+        m_resampler.reset();
+        return false;
+    }
+    m_audioBuffer.reset(new (std::nothrow) uint8_t[kAudioBufferBytes]);
+    return bool(m_audioBuffer);
+}
+
+void FFmpegThread::SwrFree::operator()(SwrContext *context) const
+{
+    swr_free(&context);
+}
+
+void FFmpegThread::setAudioSinkFactory(AudioSinkFactory factory)
+{
+    std::lock_guard<std::mutex> locker(s_audioSinkLock);
+    s_audioSinkFactory = std::move(factory);
+}
+
+qreal FFmpegThread::effectiveVolume(int volume, bool muted)
+{
+    return muted ? 0.0 : volume / 100.0;
+}
+
+bool FFmpegThread::initAudioOutput(int sampleRate, int bytesPerSample, int channels)
+{
+    std::unique_ptr<AudioSink> sink;
+    {
+        std::lock_guard<std::mutex> locker(s_audioSinkLock);
+        sink = s_audioSinkFactory ? s_audioSinkFactory() : std::make_unique<QtAudioSink>();
+    }
+    if (!sink || !sink->open(sampleRate, bytesPerSample, channels)) {
+        debug(QStringLiteral("Raw audio format not supported by backend, cannot play audio."));
+        return false;
+    }
+    sink->setVolume(1.0);
+    m_audioSink = std::move(sink);
+    m_audioSinkThread = QThread::currentThread();
+    m_volumeChanged = false;
+    emit fileVolumeReceive(m_volume, m_muted);
+    return true;
+}
+
+void FFmpegThread::setMuted(bool muted)
+{
+    m_muted = muted;
+    m_volumeChanged = true;
+}
+
+void FFmpegThread::setVolume(int volume)
+{
+    m_volume = qBound(0, volume, 100);
+    m_volumeChanged = true;
+}
+
+void FFmpegThread::applyVolume()
+{
+    if (m_audioSink)
+        m_audioSink->setVolume(effectiveVolume(m_volume, m_muted));
+}
+
+void FFmpegThread::playAudioFrame()
+{
+    if (!m_audioTried) {
+        m_audioTried = true;
+        initAudioOutput(m_audioContext->sample_rate, 2, 2);
+    }
+    if (!m_audioSink)
+        return;
+    if (m_volumeChanged.exchange(false))
+        applyVolume();
+    uint8_t *output = m_audioBuffer.get();
+    const int samples
+        = swr_convert(m_resampler.get(), &output, kAudioBufferSamples,
+                      const_cast<const uint8_t **>(m_audioFrame->extended_data), m_audioFrame->nb_samples);
+    if (samples > 0)
+        m_audioSink->write(reinterpret_cast<const char *>(output), qint64(samples) * 4);
+}
+
+void FFmpegThread::closeAudioOutput()
+{
+    if (m_audioSink && m_audioSinkThread == QThread::currentThread()) {
+        m_audioSink.reset();
+        m_audioSinkThread = nullptr;
+    }
 }
 
 bool FFmpegThread::initFrames()
@@ -1056,22 +1467,45 @@ void FFmpegThread::handleVideoPacket(AVPacket *packet)
     decodeVideo(packet);
     if (m_imageFlag == ImageFlag_RealTime)
         return;
-    const qint64 delay_us
-        = av_rescale_q(time, m_input->streams[m_videoIndex]->time_base, AVRational { 1, 1000000 })
+    pace(time, m_videoIndex);
+}
+
+void FFmpegThread::handleAudioPacket(AVPacket *packet)
+{
+    shiftStartTime(packet, m_audioStartTime);
+    if (m_usePacing) {
+        m_audioSync->append(packet);
+        return;
+    }
+    const qint64 time = packetTime(packet);
+    decodeAudio(packet);
+    if (m_saveMp4)
+        writeMp4Packet(packet);
+    if (m_imageFlag == ImageFlag_RealTime)
+        return;
+    pace(time, m_audioIndex);
+}
+
+void FFmpegThread::pace(qint64 time, int index)
+{
+    const qint64 delay_us = av_rescale_q(time, m_input->streams[index]->time_base, AVRational { 1, 1000000 })
         - (av_gettime() - m_startTime_us);
     if (delay_us > 0 && delay_us < 1000000)
         av_usleep(unsigned(delay_us));
 }
 
-void FFmpegThread::handleAudioPacket(AVPacket *packet)
+void FFmpegThread::decodeAudio(AVPacket *packet)
 {
-    if (m_usePacing)
-        m_audioSync->append(packet);
-    else
-        decodeAudio(packet);
+    if (!m_playAudio)
+        return;
+    writeAacPacket(packet);
+    if (!m_audioOpen || avcodec_send_packet(m_audioContext.get(), packet) < 0)
+        return;
+    if (avcodec_receive_frame(m_audioContext.get(), m_audioFrame.get()) >= 0) {
+        playAudioFrame();
+        av_frame_unref(m_audioFrame.get());
+    }
 }
-
-void FFmpegThread::decodeAudio(AVPacket *) { }
 
 void FFmpegThread::decodeVideo(AVPacket *packet)
 {
@@ -1153,6 +1587,11 @@ void FFmpegThread::afterDecode(AVPacket *packet)
             return;
         }
     }
+    if (m_saveMp4)
+        writeMp4Packet(packet);
+    else
+        writeH264Packet(packet);
+    checkSaveTime();
     if (!m_isMjpeg)
         return;
     if (!m_snap && !m_callback)
@@ -1235,6 +1674,7 @@ void FFmpegThread::free()
             sync->wait();
         }
     }
+    closeAudioOutput();
     if (m_port != 0) {
         PlayLib_Stop(m_port);
         PlayLib_CloseStream(m_port);
@@ -1257,10 +1697,19 @@ void FFmpegThread::free()
     m_pictureFrame.reset();
     m_decodedFrame.reset();
     m_audioFrame.reset();
+    m_resampler.reset();
+    m_audioBuffer.reset();
     m_pictureBuffer.reset();
-    m_videoContext.reset();
-    m_audioContext.reset();
-    m_input.reset();
+    {
+        // A rotation or stop from the owner's thread never meets an input being freed.
+        std::lock_guard<std::mutex> locker(m_recordLock);
+        m_started = false;
+        closeMp4Locked();
+        closeRawLocked();
+        m_videoContext.reset();
+        m_audioContext.reset();
+        m_input.reset();
+    }
     m_qsvDevice.reset();
     av_dict_free(&m_options);
     reset();
@@ -1287,6 +1736,8 @@ void FFmpegThread::reset()
     m_audioCodec = nullptr;
     m_hardwareFormat = AV_PIX_FMT_NONE;
     m_isMjpeg = false;
+    m_audioOpen = false;
+    m_audioTried = false;
 }
 
 QString FFmpegThread::loggableUrl() const

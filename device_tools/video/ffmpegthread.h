@@ -4,13 +4,17 @@
 // a thread of its own. MJPEG pictures come out as images; every other video packet goes to the
 // playback layer, which draws it. Failures are only reported by signals: the owner opens again.
 
+#include "device_tools/video/recordformat.h"
+
 #include <QDateTime>
+#include <QFile>
 #include <QImage>
 #include <QMutex>
 #include <QThread>
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -22,6 +26,8 @@ struct AVDictionary;
 struct AVFormatContext;
 struct AVStream;
 struct SwsContext;
+struct SwrContext;
+class AudioSink;
 struct PlayLibDrawContext;
 class FFmpegSync;
 class FFmpegWidget;
@@ -71,6 +77,7 @@ public:
     bool getIsOpened() const { return m_opened; }
     bool getIsPacketRead() const { return m_packetRead; }
     bool getIsStop() const { return m_stop; }
+    QDateTime getSaveTime();
 
     // What the pacing threads read while the stream plays.
     bool getIsPause() const { return m_pause; }
@@ -109,6 +116,20 @@ public:
     // Display rotation of a stream in whole degrees, 0 to 359.
     static int displayRotation(const AVStream *stream);
     static void setCpuDecodeHook(CpuDecodeHook hook);
+    // Makes the audio outputs of all stream threads; the default device when none is set.
+    using AudioSinkFactory = std::function<std::unique_ptr<AudioSink>()>;
+    static void setAudioSinkFactory(AudioSinkFactory factory);
+    // Output volume for a volume in percent and the muted flag.
+    static qreal effectiveVolume(int volume, bool muted);
+
+    // Audio output, on the thread that decodes the audio.
+    bool initAudioOutput(int sampleRate, int bytesPerSample, int channels);
+    void playAudioFrame();
+    void closeAudioOutput();
+    bool getMuted() const { return m_muted; }
+    void setMuted(bool muted);
+    int getVolume() const { return m_volume; }
+    void setVolume(int volume);
     // avformat_open_input calls made by all stream threads.
     static int openAttempts();
 
@@ -166,7 +187,7 @@ public slots:
     void next();
     void stop();
     void snap();
-    void snapEx(const QString &fileName);
+    bool snapEx(const QString &fileName);
     void setChangeHardwareFlag(bool flag);
     bool getChangeHardwareFlag() const;
     void setChangeHardwareName(const QString &name);
@@ -184,11 +205,19 @@ private:
     {
         void operator()(SwsContext *context) const;
     };
+    struct SwrFree
+    {
+        void operator()(SwrContext *context) const;
+    };
     struct AvBufferFree
     {
         void operator()(uint8_t *buffer) const;
     };
     struct InputFree
+    {
+        void operator()(AVFormatContext *context) const;
+    };
+    struct OutputFree
     {
         void operator()(AVFormatContext *context) const;
     };
@@ -216,6 +245,22 @@ private:
     void decodeHardware(AVPacket *packet);
     void requestCpuDecode();
     void handOut(const QImage &image); // as a snapshot when one was asked for, else as a picture
+    // Recording; the ...Locked steps run under the recording lock.
+    void startRecordingAtOpen();
+    void writeMp4Packet(AVPacket *packet);
+    void writeH264Packet(AVPacket *packet);
+    void writeAacPacket(AVPacket *packet);
+    void checkSaveTime();
+    void pace(qint64 time, int index); // sleeps until the packet's time, below one second
+    void newFileNameLocked();
+    void openRecordingLocked(const QString &fileName);
+    void openMp4Locked(const QString &fileName);
+    void openRawLocked(const QString &fileName);
+    void closeMp4Locked();
+    void closeRawLocked();
+    bool addOutputStream(int inputIndex);
+    bool initResampler();
+    void applyVolume();
     void free();
     void reset();
     void debug(const QString &text) const;
@@ -229,7 +274,8 @@ private:
     std::atomic<bool> m_isLive { false };
     std::atomic<bool> m_isDevice { false };
     std::atomic<bool> m_picture { false };
-    QMutex m_lock; // the recording file switch
+    // Every recording write, open, close and rotation, and the release of the input.
+    std::mutex m_recordLock;
     std::atomic<qint64> m_lastRead_ms { 0 };
     int m_readErrorCount = 0;
     std::atomic<int> m_frameCount { 0 };
@@ -259,13 +305,31 @@ private:
     QString m_hardware = QStringLiteral("none");
     QString m_transport = QStringLiteral("tcp");
     ImageFlag m_imageFlag = ImageFlag_FastBilinear;
-    bool m_saveFile = false;
-    int m_saveInterval_s = 0;
+    std::atomic<bool> m_saveFile { false };
+    std::atomic<int> m_saveInterval_s { 0 };
     QString m_savePath;
     QString m_fileFlag = QStringLiteral("Ch1");
     QString m_fileName;
     QTimer m_rotationTimer;
     QDateTime m_saveTime;
+    std::unique_ptr<AVFormatContext, OutputFree> m_output;
+    bool m_headerWritten = false;
+    bool m_keySeen = false;
+    QDateTime m_recordStart;
+    RecordFormat::Base m_videoBase;
+    RecordFormat::Base m_audioBase;
+    QFile m_rawVideo;
+    QFile m_rawAudio;
+
+    std::unique_ptr<SwrContext, SwrFree> m_resampler;
+    std::unique_ptr<uint8_t[]> m_audioBuffer;
+    std::unique_ptr<AudioSink> m_audioSink;
+    QThread *m_audioSinkThread = nullptr;
+    bool m_audioOpen = false; // decoding and resampling are ready
+    bool m_audioTried = false; // the output was asked for in this open
+    std::atomic<int> m_volume { 100 };
+    std::atomic<bool> m_muted { false };
+    std::atomic<bool> m_volumeChanged { false };
 
     PacketPtr m_packet;
     FramePtr m_hardwareFrame;
@@ -286,7 +350,7 @@ private:
     bool m_playRepeat = false;
     bool m_playAudio = true;
     std::atomic<qint64> m_startTime_us { 0 };
-    bool m_saveMp4 = true;
+    std::atomic<bool> m_saveMp4 { true };
     bool m_usePacing = true;
     FFmpegSync *m_audioSync = nullptr;
     FFmpegSync *m_videoSync = nullptr;
@@ -297,7 +361,7 @@ private:
     qint64 m_mjpegFailures = 0;
     std::atomic<bool> m_started { false };
     FFmpegWidget *m_widget = nullptr;
-    int m_port = 0;
+    std::atomic<int> m_port { 0 };
     bool m_isMjpeg = false;
     std::atomic<qint64> m_videoPackets { 0 };
 };

@@ -1,0 +1,95 @@
+#include "device_tools/video/recordformat.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+
+int samplingIndex(int sampleRate)
+{
+    static const int rates[]
+        = { 96000, 88200, 64000, 48000, 44100, 32000, 24000, 22050, 16000, 12000, 11025, 8000, 7350 };
+    for (int i = 0; i < int(sizeof rates / sizeof rates[0]); ++i) {
+        if (rates[i] == sampleRate)
+            return i;
+    }
+    return 4;
+}
+
+// A NAL unit of a parameter set follows a start code at or after position i.
+bool parameterSetAt(AVCodecID codec, const uint8_t *data, int size, int i)
+{
+    int nal = -1;
+    if (data[i] == 0 && data[i + 1] == 0 && data[i + 2] == 1)
+        nal = i + 3;
+    else if (data[i] == 0 && data[i + 1] == 0 && data[i + 2] == 0 && data[i + 3] == 1)
+        nal = i + 4;
+    if (nal < 0 || nal >= size)
+        return false;
+    if (codec == AV_CODEC_ID_H264) {
+        const int type = data[nal] & 0x1F;
+        return type == 7 || type == 8;
+    }
+    const int type = (data[nal] >> 1) & 0x3F;
+    return nal + 1 < size && type >= 32 && type <= 34;
+}
+
+} // namespace
+
+QString RecordFormat::fileName(const QString &savePath, const QString &flag, const QDateTime &now,
+                               const QString &baseFolder)
+{
+    QString folder = QStringLiteral("%1/%2").arg(savePath, now.toString(QStringLiteral("yyyy-MM-dd")));
+    if (!savePath.startsWith(QLatin1Char('/')) && !savePath.contains(QLatin1String(":/")))
+        folder = QStringLiteral("%1/%2").arg(baseFolder, folder);
+    QDir().mkpath(folder);
+    QString safeFlag = flag;
+    safeFlag.replace(QRegularExpression(QStringLiteral("[/\\\\:]")), QStringLiteral("_"));
+    return QStringLiteral("%1/%2_%3.mp4")
+        .arg(folder, safeFlag, now.toString(QStringLiteral("yyyy-MM-dd-HH-mm-ss")));
+}
+
+QByteArray RecordFormat::adtsHeader(int profile, int sampleRate, int channels, int payloadSize)
+{
+    const int objectType = profile >= 0 && profile <= 3 ? profile : FF_PROFILE_AAC_LOW;
+    const int channelConfig = channels >= 1 && channels <= 7 ? channels : 2;
+    const int length = payloadSize + 7;
+    QByteArray header(7, '\0');
+    header[0] = char(0xFF);
+    header[1] = char(0xF1);
+    header[2] = char((objectType << 6) | (samplingIndex(sampleRate) << 2) | (channelConfig >> 2));
+    header[3] = char(((channelConfig & 3) << 6) + ((length >> 11) & 3));
+    header[4] = char((length >> 3) & 0xFF);
+    header[5] = char(((length & 7) << 5) + 0x1F);
+    header[6] = char(0xFC);
+    return header;
+}
+
+bool RecordFormat::startsRecording(AVCodecID codec, const uint8_t *data, int size)
+{
+    if (!data || size < 6)
+        return false;
+    if (codec == AV_CODEC_ID_MJPEG)
+        return true;
+    if (codec != AV_CODEC_ID_H264 && codec != AV_CODEC_ID_HEVC)
+        return false;
+    const int last = codec == AV_CODEC_ID_H264 ? size - 4 : size - 5;
+    for (int i = 0; i < last; ++i) {
+        if (parameterSetAt(codec, data, size, i))
+            return true;
+    }
+    return false;
+}
+
+bool RecordFormat::relativeTime(const AVPacket *packet, Base *base, qint64 *time)
+{
+    const qint64 stamp = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+    if (stamp == AV_NOPTS_VALUE)
+        return false;
+    if (!base->set) {
+        base->value = stamp;
+        base->set = true;
+    }
+    *time = stamp - base->value;
+    return true;
+}

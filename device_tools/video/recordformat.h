@@ -1,0 +1,35 @@
+#pragma once
+
+// The pure parts of a stream thread's recording: file names, raw AAC headers, where an MP4
+// recording may start, and the time stamps of recorded packets.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
+class RecordFormat
+{
+public:
+    // First valid presentation time of one stream of a recording.
+    struct Base
+    {
+        qint64 value = 0;
+        bool set = false;
+    };
+
+    // "<folder>/<date>/<flag>_<date-time>.mp4"; a relative save path lies under the base folder.
+    // The date folder is created. The flag cannot lead out of the folder.
+    static QString fileName(const QString &savePath, const QString &flag, const QDateTime &now,
+                            const QString &baseFolder);
+    // The 7-byte ADTS header of an AAC frame of payloadSize bytes.
+    static QByteArray adtsHeader(int profile, int sampleRate, int channels, int payloadSize);
+    // A video packet that may start an MP4 recording: H.264 or H.265 with a parameter set, or MJPEG.
+    static bool startsRecording(AVCodecID codec, const uint8_t *data, int size);
+    // Presentation time of a recorded packet relative to the stream's first one; false when the
+    // packet has no time at all and is not written.
+    static bool relativeTime(const AVPacket *packet, Base *base, qint64 *time);
+};

@@ -1,0 +1,364 @@
+// Recording, snapshots and audio output of the stream thread against the RTSP test server on
+// loopback: every recorded file is probed and decoded by FFmpeg's own tools; audio goes to a sink
+// that keeps what it is given.
+#include "device_tools/video/audiosink.h"
+#include "rtsptestserver.h"
+#include "streamrun.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kUser = QStringLiteral("admin");
+const QString kPassword = QStringLiteral("p@ss:w/rd%#?");
+constexpr int kBound_ms = 45000;
+
+QByteArray runTool(const QString &program, const QStringList &arguments, int *exitCode)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return process.readAllStandardOutput() + process.readAllStandardError();
+}
+
+QJsonObject probe(const QString &file)
+{
+    int code = 0;
+    const QByteArray out
+        = runTool(QStringLiteral("ffprobe"),
+                  { "-v", "error", "-show_format", "-show_streams", "-of", "json", file }, &code);
+    return code == 0 ? QJsonDocument::fromJson(out).object() : QJsonObject();
+}
+
+// ffmpeg decodes the whole file without a word.
+bool decodesCleanly(const QString &file)
+{
+    int code = 0;
+    const QByteArray out
+        = runTool(QStringLiteral("ffmpeg"), { "-v", "error", "-i", file, "-f", "null", "-" }, &code);
+    return code == 0 && out.trimmed().isEmpty();
+}
+
+bool firstVideoPacketIsKey(const QString &file)
+{
+    int code = 0;
+    const QByteArray out = runTool(QStringLiteral("ffprobe"),
+                                   { "-v", "error", "-select_streams", "v", "-show_packets",
+                                     "-read_intervals", "%+#1", "-of", "json", file },
+                                   &code);
+    const QJsonArray packets = QJsonDocument::fromJson(out).object().value("packets").toArray();
+    return !packets.isEmpty() && packets.first().toObject().value("flags").toString().contains('K');
+}
+
+QJsonObject streamOf(const QJsonObject &probed, const QString &type)
+{
+    for (const QJsonValue &stream : probed.value("streams").toArray()) {
+        if (stream.toObject().value("codec_type").toString() == type)
+            return stream.toObject();
+    }
+    return {};
+}
+
+QStringList filesIn(const QString &folder, const QString &pattern)
+{
+    QStringList files;
+    QDir dir(folder);
+    for (const QString &day : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        for (const QString &name : QDir(dir.filePath(day)).entryList({ pattern }, QDir::Files, QDir::Name))
+            files.append(QStringLiteral("%1/%2/%3").arg(folder, day, name));
+    }
+    for (const QString &name : dir.entryList({ pattern }, QDir::Files, QDir::Name))
+        files.append(dir.filePath(name));
+    return files;
+}
+
+// What the test sinks were given, over all of them.
+struct SinkLog
+{
+    std::atomic<int> created { 0 };
+    std::atomic<int> rate { 0 };
+    std::atomic<int> bytesPerSample { 0 };
+    std::atomic<int> channels { 0 };
+    std::atomic<qint64> bytes { 0 };
+    std::atomic<bool> oddWrite { false };
+    std::atomic<int> volume_percent { -1 };
+    bool refuse = false;
+};
+SinkLog s_sink;
+
+class TestSink : public AudioSink
+{
+public:
+    bool open(int sampleRate, int bytesPerSample, int channels) override
+    {
+        ++s_sink.created;
+        s_sink.rate = sampleRate;
+        s_sink.bytesPerSample = bytesPerSample;
+        s_sink.channels = channels;
+        return !s_sink.refuse;
+    }
+    void write(const char *, qint64 size) override
+    {
+        s_sink.bytes += size;
+        if (size % 4 != 0)
+            s_sink.oddWrite = true;
+    }
+    void setVolume(qreal volume) override { s_sink.volume_percent = qRound(volume * 100); }
+};
+
+void resetSink(bool refuse)
+{
+    s_sink.created = 0;
+    s_sink.rate = 0;
+    s_sink.bytes = 0;
+    s_sink.oddWrite = false;
+    s_sink.volume_percent = -1;
+    s_sink.refuse = refuse;
+}
+
+} // namespace
+
+class FFmpegThreadRecordTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void recordsOneMp4_data();
+    void recordsOneMp4();
+    void rotatesToNewFiles();
+    void stopsAtTheSaveTime();
+    void snapshots_data();
+    void snapshots();
+    void audioReachesTheSink_data();
+    void audioReachesTheSink();
+    void refusedDeviceLeavesVideoPlaying();
+    void noAudioWhenSwitchedOff();
+
+private:
+    void checkMp4(const QString &file, const QString &videoCodec);
+    std::unique_ptr<RtspTestServer> m_server;
+};
+
+void FFmpegThreadRecordTest::initTestCase()
+{
+    DebugLines::install();
+    FFmpegThread::setAudioSinkFactory([] { return std::make_unique<TestSink>(); });
+    m_server = std::make_unique<RtspTestServer>(QStringLiteral("127.0.0.2"), kUser, kPassword);
+    QVERIFY2(m_server->start(), qPrintable(m_server->error()));
+}
+
+void FFmpegThreadRecordTest::cleanupTestCase()
+{
+    m_server.reset();
+}
+
+void FFmpegThreadRecordTest::checkMp4(const QString &file, const QString &videoCodec)
+{
+    const QJsonObject probed = probe(file);
+    QVERIFY2(!probed.isEmpty(), qPrintable(file));
+    const QJsonObject video = streamOf(probed, "video");
+    QCOMPARE(video.value("codec_name").toString(), videoCodec);
+    QCOMPARE(video.value("width").toInt(), 640);
+    QCOMPARE(video.value("height").toInt(), 360);
+    QVERIFY2(decodesCleanly(file), qPrintable(file));
+    QVERIFY2(firstVideoPacketIsKey(file), qPrintable(file));
+}
+
+void FFmpegThreadRecordTest::recordsOneMp4_data()
+{
+    QTest::addColumn<int>("stream");
+    QTest::addColumn<QString>("videoCodec");
+    QTest::addColumn<QString>("audioCodec");
+    QTest::addColumn<int>("audioRate");
+    QTest::newRow("H.264 with G.711") << 1 << "h264"
+                                      << "pcm_alaw" << 8000;
+    QTest::newRow("H.265 with AAC") << 3 << "hevc"
+                                    << "aac" << 16000;
+    QTest::newRow("MJPEG") << 2 << "mjpeg"
+                           << "" << 0;
+}
+
+void FFmpegThreadRecordTest::recordsOneMp4()
+{
+    QFETCH(int, stream);
+    QFETCH(QString, videoCodec);
+    QFETCH(QString, audioCodec);
+    QFETCH(int, audioRate);
+    QTemporaryDir folder;
+    const QString file = folder.filePath("one.mp4");
+    StreamRun run(m_server->url(1, stream));
+    run.thread.setSaveFile(true);
+    run.thread.setFileName(file);
+    run.open();
+    QTRY_VERIFY_WITH_TIMEOUT(run.started > 0, kBound_ms);
+    QTest::qWait(5000);
+    run.thread.stopSave();
+    QVERIFY(run.end(kBound_ms));
+    checkMp4(file, videoCodec);
+    const QJsonObject probed = probe(file);
+    const double duration = probed.value("format").toObject().value("duration").toString().toDouble();
+    QVERIFY2(duration >= 4.0 && duration <= 6.0, qPrintable(QString::number(duration)));
+    const QJsonObject audio = streamOf(probed, "audio");
+    QCOMPARE(audio.value("codec_name").toString(), audioCodec);
+    if (audioRate > 0)
+        QCOMPARE(audio.value("sample_rate").toString().toInt(), audioRate);
+}
+
+void FFmpegThreadRecordTest::rotatesToNewFiles()
+{
+    QTemporaryDir folder;
+    StreamRun run(m_server->url(1, 1));
+    run.thread.setSaveFile(true);
+    run.thread.setSaveInterval(2);
+    run.thread.setSavePath(folder.path());
+    run.thread.setFileFlag(QStringLiteral("Ch2"));
+    run.open();
+    QTRY_VERIFY_WITH_TIMEOUT(run.started > 0, kBound_ms);
+    QTRY_VERIFY_WITH_TIMEOUT(filesIn(folder.path(), "Ch2_*.mp4").size() >= 3, kBound_ms);
+    run.thread.stopSave();
+    QVERIFY(run.end(kBound_ms));
+    const QStringList files = filesIn(folder.path(), "Ch2_*.mp4");
+    // A rotation within the same second reuses its name; the last file may be cut short.
+    for (const QString &file : files.mid(0, 2))
+        checkMp4(file, "h264");
+}
+
+void FFmpegThreadRecordTest::stopsAtTheSaveTime()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("timed.mp4");
+    StreamRun run(m_server->url(1, 1));
+    run.thread.setSaveFile(true);
+    run.thread.setFileName(file);
+    run.thread.setSaveTime(QDateTime::currentDateTime().addSecs(3));
+    run.open();
+    QTRY_VERIFY_WITH_TIMEOUT(run.started > 0, kBound_ms);
+    QTRY_COMPARE_WITH_TIMEOUT(run.thread.getSaveTime().date().year(), 1970, kBound_ms);
+    QCOMPARE(run.thread.getSaveTime().toString("yyyy-MM-dd HH:mm:ss"), QStringLiteral("1970-01-01 00:00:00"));
+    // The file is closed and complete while the stream still plays.
+    QTRY_VERIFY_WITH_TIMEOUT(decodesCleanly(file), kBound_ms);
+    checkMp4(file, "h264");
+    const qint64 size = QFileInfo(file).size();
+    QTest::qWait(1000);
+    QCOMPARE(QFileInfo(file).size(), size);
+    QVERIFY(run.thread.isRunning());
+    QVERIFY(run.end(kBound_ms));
+}
+
+void FFmpegThreadRecordTest::snapshots_data()
+{
+    QTest::addColumn<int>("stream");
+    QTest::addColumn<bool>("jpeg");
+    QTest::newRow("H.264") << 1 << true;
+    QTest::newRow("H.265") << 3 << true;
+    QTest::newRow("MJPEG") << 2 << false;
+}
+
+void FFmpegThreadRecordTest::snapshots()
+{
+    QFETCH(int, stream);
+    QFETCH(bool, jpeg);
+    QTemporaryDir folder;
+    const QString early = folder.filePath("early.jpg");
+    const QString file = folder.filePath("snap.jpg");
+    StreamRun run(m_server->url(1, stream));
+    QVERIFY(!run.thread.snapEx(early));
+    QVERIFY(!QFile::exists(early));
+    run.open();
+    QTRY_VERIFY_WITH_TIMEOUT(run.thread.getVideoPacketCount() >= 20, kBound_ms);
+    if (jpeg)
+        QTRY_VERIFY_WITH_TIMEOUT(run.thread.snapEx(file), kBound_ms);
+    else
+        QVERIFY(run.thread.snapEx(file));
+    QVERIFY(run.end(kBound_ms));
+    QCOMPARE(QFile::exists(file), jpeg);
+    if (jpeg)
+        QCOMPARE(QImage(file).size(), QSize(640, 360));
+}
+
+void FFmpegThreadRecordTest::audioReachesTheSink_data()
+{
+    QTest::addColumn<int>("stream");
+    QTest::addColumn<int>("rate");
+    QTest::newRow("G.711 8000 Hz mono") << 1 << 8000;
+    QTest::newRow("AAC 16000 Hz mono") << 3 << 16000;
+}
+
+void FFmpegThreadRecordTest::audioReachesTheSink()
+{
+    QFETCH(int, stream);
+    QFETCH(int, rate);
+    resetSink(false);
+    StreamRun run(m_server->url(1, stream));
+    run.thread.setPlayAudio(true);
+    run.thread.setVolume(70);
+    std::atomic<int> reportedVolume { -1 };
+    QObject::connect(
+        &run.thread, &FFmpegThread::fileVolumeReceive, &run.thread,
+        [&reportedVolume](int volume, bool) { reportedVolume = volume; }, Qt::DirectConnection);
+    run.open();
+    QTRY_VERIFY_WITH_TIMEOUT(s_sink.bytes > 8000, kBound_ms);
+    QCOMPARE(s_sink.created.load(), 1);
+    QCOMPARE(s_sink.rate.load(), rate);
+    QCOMPARE(s_sink.bytesPerSample.load(), 2);
+    QCOMPARE(s_sink.channels.load(), 2);
+    QVERIFY(!s_sink.oddWrite);
+    QCOMPARE(reportedVolume.load(), 70);
+    const struct
+    {
+        int volume;
+        bool muted;
+        int expected;
+    } steps[] = { { 50, false, 50 }, { 50, true, 0 }, { 50, false, 50 } };
+    for (const auto &step : steps) {
+        run.thread.setVolume(step.volume);
+        run.thread.setMuted(step.muted);
+        QTRY_COMPARE_WITH_TIMEOUT(s_sink.volume_percent.load(), step.expected, kBound_ms);
+    }
+    QVERIFY(run.end(kBound_ms));
+}
+
+void FFmpegThreadRecordTest::refusedDeviceLeavesVideoPlaying()
+{
+    resetSink(true);
+    const QString line = QStringLiteral("Raw audio format not supported by backend, cannot play audio.");
+    const int before = DebugLines::count(line);
+    StreamRun run(m_server->url(1, 1));
+    run.thread.setPlayAudio(true);
+    run.open();
+    QTRY_VERIFY_WITH_TIMEOUT(run.thread.getVideoPacketCount() >= 50 && run.target.presented > 0, kBound_ms);
+    QVERIFY(run.end(kBound_ms));
+    QCOMPARE(DebugLines::count(line), before + 1);
+    QCOMPARE(s_sink.bytes.load(), qint64(0));
+    QCOMPARE(run.errors.load(), 0);
+    resetSink(false);
+}
+
+void FFmpegThreadRecordTest::noAudioWhenSwitchedOff()
+{
+    resetSink(false);
+    QTemporaryDir folder;
+    StreamRun run(m_server->url(1, 3));
+    run.thread.setSaveFile(true);
+    run.thread.setSaveMp4(false);
+    run.thread.setFileName(folder.filePath("raw.h264"));
+    run.open();
+    QTRY_VERIFY_WITH_TIMEOUT(run.thread.getVideoPacketCount() >= 50, kBound_ms);
+    QVERIFY(run.end(kBound_ms));
+    QCOMPARE(s_sink.created.load(), 0);
+    QVERIFY(QFileInfo(folder.filePath("raw.h264")).size() > 0);
+    QVERIFY(!QFile::exists(folder.filePath("raw.aac")));
+}
+
+QTEST_MAIN(FFmpegThreadRecordTest)
+#include "ffmpeg_thread_record_test.moc"

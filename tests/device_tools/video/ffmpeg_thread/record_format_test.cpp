@@ -1,0 +1,152 @@
+// Recording names, raw AAC headers, where an MP4 recording may start and recorded time stamps.
+#include "device_tools/video/recordformat.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class RecordFormatTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fileNameAndFolder_data();
+    void fileNameAndFolder();
+    void adtsHeader_data();
+    void adtsHeader();
+    void recordingStart_data();
+    void recordingStart();
+    void packetTimes();
+};
+
+void RecordFormatTest::fileNameAndFolder_data()
+{
+    QTest::addColumn<QString>("savePath");
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<bool>("underBase");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("relative") << "video_save"
+                              << "Ch3" << true << "Ch3_2025-08-19-10-20-30.mp4";
+    QTest::newRow("absolute") << ""
+                              << "Ch3" << false << "Ch3_2025-08-19-10-20-30.mp4";
+    QTest::newRow("flag with separators") << "rec"
+                                          << "../x/y" << true << ".._x_y_2025-08-19-10-20-30.mp4";
+}
+
+void RecordFormatTest::fileNameAndFolder()
+{
+    QFETCH(QString, savePath);
+    QFETCH(QString, flag);
+    QFETCH(bool, underBase);
+    QFETCH(QString, name);
+    QTemporaryDir base;
+    QTemporaryDir other;
+    const QString path = savePath.isEmpty() ? other.path() : savePath;
+    const QDateTime now(QDate(2025, 8, 19), QTime(10, 20, 30));
+    const QString file = RecordFormat::fileName(path, flag, now, base.path());
+    const QString folder = underBase ? QStringLiteral("%1/%2/2025-08-19").arg(base.path(), path)
+                                     : QStringLiteral("%1/2025-08-19").arg(path);
+    QCOMPARE(file, QStringLiteral("%1/%2").arg(folder, name));
+    QVERIFY(QDir(folder).exists());
+}
+
+void RecordFormatTest::adtsHeader_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<quint8>("byte2");
+    QTest::addColumn<quint8>("channelBits");
+    QTest::newRow("44100 stereo") << 44100 << 2 << quint8(0x50) << quint8(0x80);
+    QTest::newRow("16000 mono") << 16000 << 1 << quint8(0x60) << quint8(0x40);
+    QTest::newRow("8000 mono") << 8000 << 1 << quint8(0x6C) << quint8(0x40);
+}
+
+void RecordFormatTest::adtsHeader()
+{
+    QFETCH(int, rate);
+    QFETCH(int, channels);
+    QFETCH(quint8, byte2);
+    QFETCH(quint8, channelBits);
+    for (const int payload : { 0, 100, 2040, 2041, 3000, 8000 }) {
+        const int length = payload + 7;
+        const QByteArray header = RecordFormat::adtsHeader(FF_PROFILE_AAC_LOW, rate, channels, payload);
+        QCOMPARE(header.size(), 7);
+        QCOMPARE(quint8(header[0]), quint8(0xFF));
+        QCOMPARE(quint8(header[1]), quint8(0xF1));
+        QCOMPARE(quint8(header[2]), byte2);
+        QCOMPARE(quint8(header[3]), quint8(channelBits + (length >> 11)));
+        QCOMPARE(quint8(header[4]), quint8((length >> 3) & 0xFF));
+        QCOMPARE(quint8(header[5]), quint8(((length & 7) << 5) + 0x1F));
+        QCOMPARE(quint8(header[6]), quint8(0xFC));
+    }
+}
+
+void RecordFormatTest::recordingStart_data()
+{
+    QTest::addColumn<int>("codec");
+    QTest::addColumn<QByteArray>("packet");
+    QTest::addColumn<bool>("starts");
+    const int h264 = AV_CODEC_ID_H264;
+    const int hevc = AV_CODEC_ID_HEVC;
+    const QByteArray pad(4, '\x11');
+    QTest::newRow("264 sps, 4-byte code at 0") << h264 << QByteArray::fromHex("0000000167") + pad << true;
+    QTest::newRow("264 pps, 3-byte code at 0") << h264 << QByteArray::fromHex("00000168") + pad << true;
+    QTest::newRow("264 slice only") << h264 << QByteArray::fromHex("0000000165") + pad << false;
+    QTest::newRow("264 sps after a slice") << h264 << QByteArray::fromHex("000001651111000001671111") << true;
+    // size 8: i runs to 3; a 4-byte code at 3 puts the type byte last
+    QTest::newRow("264 type byte last") << h264 << QByteArray::fromHex("1111110000000167") << true;
+    QTest::newRow("264 code past the last position")
+        << h264 << QByteArray::fromHex("1111111100000167") << false;
+    QTest::newRow("264 under 6 bytes") << h264 << QByteArray::fromHex("0000000167") << false;
+    QTest::newRow("265 vps") << hevc << QByteArray::fromHex("000000014001") + pad << true;
+    QTest::newRow("265 sps 3-byte") << hevc << QByteArray::fromHex("0000014201") + pad << true;
+    QTest::newRow("265 pps") << hevc << QByteArray::fromHex("000000014401") + pad << true;
+    QTest::newRow("265 idr slice") << hevc << QByteArray::fromHex("000000012601") + pad << false;
+    // size 9: i runs to 3; the second header byte must lie inside the packet
+    QTest::newRow("265 second byte last") << hevc << QByteArray::fromHex("111111000000014001") << true;
+    QTest::newRow("265 under 6 bytes") << hevc << QByteArray::fromHex("0000014001") << false;
+    QTest::newRow("mjpeg") << int(AV_CODEC_ID_MJPEG) << QByteArray::fromHex("ffd8ffe00010") << true;
+    QTest::newRow("mjpeg under 6 bytes") << int(AV_CODEC_ID_MJPEG) << QByteArray::fromHex("ffd8ff") << false;
+}
+
+void RecordFormatTest::recordingStart()
+{
+    QFETCH(int, codec);
+    QFETCH(QByteArray, packet);
+    QFETCH(bool, starts);
+    QCOMPARE(RecordFormat::startsRecording(
+                 AVCodecID(codec), reinterpret_cast<const uint8_t *>(packet.constData()), packet.size()),
+             starts);
+}
+
+void RecordFormatTest::packetTimes()
+{
+    struct Case
+    {
+        qint64 pts, dts;
+        bool written;
+        qint64 time;
+    };
+    // The first packet has only a decoding time; one has neither; the base is the first valid time.
+    const Case cases[] = {
+        { AV_NOPTS_VALUE, AV_NOPTS_VALUE, false, 0 },
+        { AV_NOPTS_VALUE, 9000, true, 0 },
+        { 12600, 12600, true, 3600 },
+        { AV_NOPTS_VALUE, AV_NOPTS_VALUE, false, 0 },
+        { 16200, AV_NOPTS_VALUE, true, 7200 },
+    };
+    RecordFormat::Base base;
+    AVPacket *packet = av_packet_alloc();
+    for (const Case &c : cases) {
+        packet->pts = c.pts;
+        packet->dts = c.dts;
+        qint64 time = -1;
+        QCOMPARE(RecordFormat::relativeTime(packet, &base, &time), c.written);
+        if (c.written)
+            QCOMPARE(time, c.time);
+    }
+    av_packet_free(&packet);
+    QCOMPARE(base.value, qint64(9000));
+}
+
+QTEST_GUILESS_MAIN(RecordFormatTest)
+#include "record_format_test.moc"

@@ -4,6 +4,7 @@
 #include "device_tools/pages/choicebinder.h"
 #include "device_tools/pages/pagechecks.h"
 #include "device_tools/pages/system/accountrequest.h"
+#include "device_tools/pages/system/passwordhint.h"
 #include "device_tools/showmessagebox.h"
 #include "device_tools/widgets/iconhelper.h"
 
@@ -184,20 +185,7 @@ QWidget *FormParamAccount::BuildEditor()
                            "lineEdit_oldPassword");
     m_password = AddRow(m_editor, new QWidget, "label_password", tr("Password:"), "lineEdit_password");
 
-    m_hint = new QWidget;
-    m_hint->setObjectName(QStringLiteral("widget_passwordTip"));
-    auto *hintRow = new QHBoxLayout(m_hint);
-    hintRow->setContentsMargins(0, 0, 0, 0);
-    auto *indent = new QLabel;
-    indent->setObjectName(QStringLiteral("label_passwordTip_h"));
-    indent->setFixedSize(kLabelWidth, 30);
-    m_hintText = new QLabel;
-    m_hintText->setObjectName(QStringLiteral("label_passwordTip"));
-    m_hintText->setMinimumSize(kFieldWidth, 30);
-    m_hintText->setWordWrap(true);
-    m_hintText->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    hintRow->addWidget(indent);
-    hintRow->addWidget(m_hintText, 1);
+    m_hint = new PasswordHint(kLabelWidth, kFieldWidth);
     m_editor->layout()->addWidget(m_hint);
 
     m_confirm = AddRow(m_editor, new QWidget, "label_confirm", tr("Confirm:"), "lineEdit_confirm");
@@ -405,9 +393,7 @@ void FormParamAccount::on_pushButton_cancel_clicked()
 
 void FormParamAccount::on_lineEdit_password_cursorPositionChanged(int, int)
 {
-    m_hintText->setStyleSheet(QStringLiteral("#label_passwordTip{color:rgb(0,170,255);}"));
-    m_hintText->setText(tr(PageChecks::kPasswordRuleText));
-    m_hint->show();
+    m_hint->Show(tr(PageChecks::kPasswordRuleText));
 }
 
 // ---- Checks ----

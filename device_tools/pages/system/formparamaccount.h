@@ -10,6 +10,7 @@
 
 class ChoiceBinder;
 class QComboBox;
+class PasswordHint;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -77,8 +78,7 @@ private:
     QTableView *m_table = nullptr;
     QWidget *m_editor = nullptr;
     QWidget *m_oldPasswordRow = nullptr;
-    QWidget *m_hint = nullptr;
-    QLabel *m_hintText = nullptr;
+    PasswordHint *m_hint = nullptr;
     QLineEdit *m_account = nullptr;
     QLineEdit *m_oldPassword = nullptr;
     QLineEdit *m_password = nullptr;

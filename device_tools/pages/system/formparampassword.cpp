@@ -2,6 +2,7 @@
 
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/pages/pagechecks.h"
+#include "device_tools/pages/system/passwordhint.h"
 #include "device_tools/popuptip.h"
 
 #include "device_protocol/netsdk_def.h"
@@ -55,20 +56,7 @@ void FormParamPassword::BuildForm()
     m_password
         = AddPasswordRow(0, "label_password", tr("Password:"), "lineEdit_password", "pushButton_vewPassword");
 
-    m_hint = new QWidget;
-    m_hint->setObjectName(QStringLiteral("widget_passwordTip"));
-    auto *hintRow = new QHBoxLayout(m_hint);
-    hintRow->setContentsMargins(0, 0, 0, 0);
-    auto *indent = new QLabel;
-    indent->setObjectName(QStringLiteral("label_passwordTip_h"));
-    indent->setMinimumSize(140, 30);
-    m_hintText = new QLabel;
-    m_hintText->setObjectName(QStringLiteral("label_passwordTip"));
-    m_hintText->setMinimumSize(200, 30);
-    m_hintText->setWordWrap(true);
-    m_hintText->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    hintRow->addWidget(indent);
-    hintRow->addWidget(m_hintText, 1);
+    m_hint = new PasswordHint(140, 200);
     grid->addWidget(m_hint, 1, 0, 1, 3);
 
     m_verify = AddPasswordRow(2, "label_verifyPassword", tr("Enter one more time:"),
@@ -202,9 +190,7 @@ void FormParamPassword::CloseWithHost()
 
 void FormParamPassword::on_lineEdit_password_cursorPositionChanged(int, int)
 {
-    m_hintText->setStyleSheet(QStringLiteral("#label_passwordTip{color:rgb(0,170,255);}"));
-    m_hintText->setText(tr(PageChecks::kPasswordRuleText));
-    m_hint->show();
+    m_hint->Show(tr(PageChecks::kPasswordRuleText));
 }
 
 void FormParamPassword::on_pushButton_vewPassword_pressed()

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class PopupTip;
+class PasswordHint;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -50,8 +51,7 @@ private:
     QPointer<QWidget> m_host;
     QLineEdit *m_password = nullptr;
     QLineEdit *m_verify = nullptr;
-    QWidget *m_hint = nullptr;
-    QLabel *m_hintText = nullptr;
+    PasswordHint *m_hint = nullptr;
     QLabel *m_tipLine = nullptr;
     PopupTip *m_tip = nullptr;
 };

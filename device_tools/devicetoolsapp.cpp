@@ -248,6 +248,16 @@ int DeviceToolsApp::CommandToChecked(int cmd, const void *data, const char *name
         [&](DeviceObject &device) { return device.DeviceCommand(cmd, data, name, id, length, port); });
 }
 
+int DeviceToolsApp::CommandToCheckedEach(int cmd, const std::function<bool(DeviceObject &, QByteArray *)> &request)
+{
+    return ForEachCheckedLogin([&](DeviceObject &device) {
+        QByteArray text;
+        if (!request(device, &text))
+            return int(NETSDK_ERR_FAILED);
+        return device.DeviceCommand(cmd, text.constData(), nullptr, 0, text.size(), 0);
+    });
+}
+
 int DeviceToolsApp::StartTalkChecked()
 {
     VisitCheckedLogin([](const DevicePtr &device) { device->StartTalk(); });

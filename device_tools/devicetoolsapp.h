@@ -5,6 +5,7 @@
 
 #include "core_base/timeouttimer.h"
 
+#include <QByteArray>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -63,6 +64,9 @@ public:
     // window's ShowConfigureStatus. 0 only when some device was reached and none failed.
     static int SetParamToChecked(int kind, const void *record, int ch, int sub);
     static int CommandToChecked(int cmd, const void *data, const char *name, int id, int length, int port);
+    // CommandToChecked where each device gets its own request text, built by request with that device;
+    // a device for which request returns false gets no command and counts as failed.
+    static int CommandToCheckedEach(int cmd, const std::function<bool(DeviceObject &, QByteArray *)> &request);
     // Talk to every ticked, logged-in device: open, one captured audio block, close. Always 0.
     static int StartTalkChecked();
     static int StopTalkChecked();

@@ -3,6 +3,7 @@
 #include "core_base/iputil.h"
 
 #include <QLineEdit>
+#include <QRegExp>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QStringList>
@@ -97,6 +98,14 @@ bool HasCjk(const QString &text)
 {
     static const QRegularExpression cjk(QStringLiteral("[\\x{4e00}-\\x{9fa5}]+"));
     return cjk.match(text).hasMatch();
+}
+
+bool IsPasswordAllowed(const QString &text)
+{
+    // QRegExp's own syntax reads this pattern as the cameras' tools always have.
+    static const QRegExp rule(
+        QStringLiteral("^(?=.*[A-Za-z])(?=.*[0-9])(?=.*[((.~!@#$%^&*))])[a-zA-Z0-9(.~!@#$%^&*)]{9,16}$"));
+    return rule.exactMatch(text);
 }
 
 void SetPortField(QLineEdit *edit)

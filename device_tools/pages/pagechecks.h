@@ -25,6 +25,15 @@ bool IsIpv6Text(const QString &text);
 // The text holds a CJK ideograph (U+4E00 to U+9FA5).
 bool HasCjk(const QString &text);
 
+// The login password rule: 9 to 16 characters, each a letter, a digit or one of "(.~!@#$%^&*)",
+// with at least one letter, one digit and one of those special characters.
+bool IsPasswordAllowed(const QString &text);
+// The refusal of IsPasswordAllowed (source text).
+constexpr const char *kPasswordRuleText
+    = "Password length is 9-16 characters and must include letters,numbers and special characters (~! @ # $ % ^ & *)";
+// Longest password the rule allows.
+constexpr int kPasswordMaxLength = 16;
+
 // A service port field: 1 to 65535 without leading zeros, at most 5 characters.
 void SetPortField(QLineEdit *edit);
 

@@ -103,6 +103,117 @@
     </message>
 </context>
 <context>
+    <name>FormParamAccount</name>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>Username is empty!</source>
+        <translation>Username is empty!</translation>
+    </message>
+    <message>
+        <source>Username is repeated, please re-enter!</source>
+        <translation>Username is repeated, please re-enter!</translation>
+    </message>
+    <message>
+        <source>Password special characters exist!</source>
+        <translation>Password special characters exist!</translation>
+    </message>
+    <message>
+        <source>OldPassword special characters exist!</source>
+        <translation>OldPassword special characters exist!</translation>
+    </message>
+    <message>
+        <source>OldPassword length less than 5 chartacters!</source>
+        <translation>OldPassword length less than 5 chartacters!</translation>
+    </message>
+    <message>
+        <source>Password inconsistency!</source>
+        <translation>Password inconsistency!</translation>
+    </message>
+    <message>
+        <source>User list is full!</source>
+        <translation>User list is full!</translation>
+    </message>
+    <message>
+        <source>Password length is 9-16 characters and must include letters,numbers and special characters (~! @ # $ % ^ &amp; *)</source>
+        <translation>Password length is 9-16 characters and must include letters,numbers and special characters (~! @ # $ % ^ &amp; *)</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Authority Type</source>
+        <translation>Authority Type</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>Account:</translation>
+    </message>
+    <message>
+        <source>Old Password:</source>
+        <translation>Old Password:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Confirm:</source>
+        <translation>Confirm:</translation>
+    </message>
+    <message>
+        <source>Authority:</source>
+        <translation>Authority:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Insufficient Permissions!</source>
+        <translation>Insufficient Permissions!</translation>
+    </message>
+</context>
+<context>
     <name>FormParamAddDevice</name>
     <message>
         <source>Start IP:</source>
@@ -543,6 +654,49 @@
     <message>
         <source>The static address is written to the current device only.</source>
         <translation>The static address is written to the current device only.</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamPassword</name>
+    <message>
+        <source>Password length is 9-16 characters and must include letters,numbers and special characters (~! @ # $ % ^ &amp; *)</source>
+        <translation>Password length is 9-16 characters and must include letters,numbers and special characters (~! @ # $ % ^ &amp; *)</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Enter one more time:</source>
+        <translation>Enter one more time:</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Password inconsistency!</source>
+        <translation>Password inconsistency!</translation>
+    </message>
+    <message>
+        <source>Same as old password!</source>
+        <translation>Same as old password!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
     </message>
 </context>
 <context>

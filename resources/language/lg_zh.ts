@@ -103,6 +103,117 @@
     </message>
 </context>
 <context>
+    <name>FormParamAccount</name>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+    <message>
+        <source>Username is empty!</source>
+        <translation>用户名为空！</translation>
+    </message>
+    <message>
+        <source>Username is repeated, please re-enter!</source>
+        <translation>用户名重复，请重新输入！</translation>
+    </message>
+    <message>
+        <source>Password special characters exist!</source>
+        <translation>密码存在特殊字符！</translation>
+    </message>
+    <message>
+        <source>OldPassword special characters exist!</source>
+        <translation>旧密码存在特殊字符！</translation>
+    </message>
+    <message>
+        <source>OldPassword length less than 5 chartacters!</source>
+        <translation>旧密码长度少于5个字符！</translation>
+    </message>
+    <message>
+        <source>Password inconsistency!</source>
+        <translation>密码不一致！</translation>
+    </message>
+    <message>
+        <source>User list is full!</source>
+        <translation>用户列表已满！</translation>
+    </message>
+    <message>
+        <source>Password length is 9-16 characters and must include letters,numbers and special characters (~! @ # $ % ^ &amp; *)</source>
+        <translation>密码长度为9-16个字符，必须包含字母、数字和特殊字符 (~! @ # $ % ^ &amp; *)</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>账户</translation>
+    </message>
+    <message>
+        <source>Authority Type</source>
+        <translation>权限类型</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>账户:</translation>
+    </message>
+    <message>
+        <source>Old Password:</source>
+        <translation>旧密码:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码:</translation>
+    </message>
+    <message>
+        <source>Confirm:</source>
+        <translation>确认:</translation>
+    </message>
+    <message>
+        <source>Authority:</source>
+        <translation>权限:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Insufficient Permissions!</source>
+        <translation>权限不足！</translation>
+    </message>
+</context>
+<context>
     <name>FormParamAddDevice</name>
     <message>
         <source>Start IP:</source>
@@ -543,6 +654,49 @@
     <message>
         <source>The static address is written to the current device only.</source>
         <translation>静态地址只写入当前设备。</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamPassword</name>
+    <message>
+        <source>Password length is 9-16 characters and must include letters,numbers and special characters (~! @ # $ % ^ &amp; *)</source>
+        <translation>密码长度为9-16个字符，必须包含字母、数字和特殊字符 (~! @ # $ % ^ &amp; *)</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码:</translation>
+    </message>
+    <message>
+        <source>Enter one more time:</source>
+        <translation>再次输入:</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>查看</translation>
+    </message>
+    <message>
+        <source>Password inconsistency!</source>
+        <translation>密码不一致！</translation>
+    </message>
+    <message>
+        <source>Same as old password!</source>
+        <translation>与旧密码相同！</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
     </message>
 </context>
 <context>

@@ -1,13 +1,57 @@
 #pragma once
 
-#include "device_tools/widgets/standinpopup.h"
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
 
-// The batch password popup (stand-in): keeps what it is handed.
-class FormParamPassword : public StandInPopup
+class PopupTip;
+class PasswordHint;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The batch password popup: one new login password, checked against the password rule, for the
+// cameras of its list, one after the other; then it closes with its host window. Nothing is
+// stored on the PC.
+class FormParamPassword : public QWidget
 {
     Q_OBJECT
 public:
+    // parent: the hosting window.
     explicit FormParamPassword(QWidget *parent);
 
     void SetDeviceList(const QStringList &macs);
+    QStringList DeviceList() const { return m_macs; }
+
+public slots:
+    // The rule, the confirmation and the old password in that order; a refusal shows its tip.
+    bool VerifyData();
+    void slot_defaultTip();
+    void slot_successTip();
+    void slot_failedTip();
+
+private slots:
+    void on_pushButton_confirm_clicked();
+    void on_pushButton_cancel_clicked();
+    void on_lineEdit_password_cursorPositionChanged(int, int);
+    void on_pushButton_vewPassword_pressed();
+    void on_pushButton_vewPassword_released();
+    void on_pushButton_vewVerifyPassword_pressed();
+    void on_pushButton_vewVerifyPassword_released();
+
+private:
+    void BuildForm();
+    QLineEdit *AddPasswordRow(int row, const char *label, const QString &text, const char *edit,
+                              const char *view);
+    // The common user's password change to the new password; true when every camera took it.
+    bool SendToDevices();
+    void CloseWithHost();
+
+    QStringList m_macs;
+    QPointer<QWidget> m_host;
+    QLineEdit *m_password = nullptr;
+    QLineEdit *m_verify = nullptr;
+    PasswordHint *m_hint = nullptr;
+    QLabel *m_tipLine = nullptr;
+    PopupTip *m_tip = nullptr;
 };

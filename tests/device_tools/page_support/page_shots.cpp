@@ -12,12 +12,17 @@
 #include "device_tools/pages/network/formparamnetwork.h"
 #include "device_tools/pages/network/formparamuart.h"
 #include "device_tools/pages/parampage.h"
+#include "device_tools/pages/system/formparamaccount.h"
+#include "device_tools/pages/system/formparampassword.h"
 #include "device_tools/uihelper.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -32,6 +37,7 @@ struct Shot
     std::function<ParamPage *()> make;
     std::function<void(SimCameraConfig &)> camera;
     QSize size { 860, 560 };
+    std::function<void(ParamPage *)> after; // run on the loaded page before the picture
 };
 
 // The page filled from a camera of its own at loopback index; false when it did not load.
@@ -54,10 +60,29 @@ bool Take(const Shot &shot, int index, const QDir &out)
     page->SetMac(fleet.Mac(0));
     emit page->RequestParam();
     const bool loaded = WaitFor([&] { return page->IsLoaded(); });
+    if (loaded && shot.after)
+        shot.after(page);
     WaitFor([] { return false; }, 300); // let the window settle
     if (loaded)
         window.grab().save(out.filePath(QString::fromUtf8(shot.file)));
     return loaded;
+}
+
+// The batch password popup with its rule hint shown.
+void TakePasswordPopup(const QDir &out)
+{
+    FramelessWindow window;
+    auto *popup = new FormParamPassword(&window);
+    window.setContentWidget(popup);
+    window.setWindowTitle(QStringLiteral("User password settings"));
+    window.resize(500, 280);
+    UiHelper::centerWidget(&window);
+    window.show();
+    auto *password = popup->findChild<QLineEdit *>(QStringLiteral("lineEdit_password"));
+    password->setText(QStringLiteral("Camera2024"));
+    password->setCursorPosition(4);
+    WaitFor([] { return false; }, 300);
+    window.grab().save(out.filePath(QStringLiteral("batch-password.png")));
 }
 
 // The Configurations tab with a camera of two channels and three streams selected and its
@@ -143,6 +168,24 @@ int main(int argc, char *argv[])
                     "parity=\"0\" flowctrl=\"0\" devname=\"/dev/ttyS2\" gpio=\"0\" useptz=\"0\" "
                     "/>\n</root>\n";
           } },
+        { "accounts-page.png",
+          "Account",
+          [] { return new FormParamAccount(nullptr); },
+          [](SimCameraConfig &config) {
+              config.fixtureBodies[QStringLiteral("/cgi/devicemanage.cgi?get=user")]
+                  = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n"
+                    "<user id=\"0\" name=\"admin\" groupid=\"0\" used=\"1\" />\n"
+                    "<user id=\"1\" name=\"installer\" groupid=\"1\" used=\"1\" />\n"
+                    "<user id=\"3\" name=\"viewer\" groupid=\"2\" used=\"1\" />\n</root>\n";
+          },
+          { 860, 760 },
+          [](ParamPage *page) {
+              // The editor in modify mode for the second row.
+              auto *table = page->findChild<QTableView *>(QStringLiteral("tableView"));
+              if (auto *edit
+                  = qobject_cast<QAbstractButton *>(table->indexWidget(table->model()->index(1, 3))))
+                  edit->click();
+          } },
     };
     int failed = 0;
     int index = 60;
@@ -156,5 +199,6 @@ int main(int argc, char *argv[])
         qWarning("video-page.png: the page did not load");
         ++failed;
     }
+    TakePasswordPopup(out);
     return failed == 0 ? 0 : 1;
 }

@@ -263,9 +263,8 @@ private slots:
         QVERIFY(m_tab->passwordPopup());
         QVERIFY(Checked(0x41) && Checked(0x42) && !Checked(0x43));
         QCOMPARE(
-            m_tab->passwordPopup()->Calls(),
-            QStringList({ "SetDeviceList "
-                          + QStringList({ MacOf(0x41), MacOf(0x42), MacOf(0x43), MacOf(0x44) }).join(',') }));
+            m_tab->passwordPopup()->DeviceList(),
+            QStringList({ MacOf(0x41), MacOf(0x42), MacOf(0x43), MacOf(0x44) }));
         WindowOf(m_tab->passwordPopup())->close();
 
         // Unticked rows untick their cameras.

@@ -1,0 +1,226 @@
+// The batch password popup: the password rule, the order of its checks, and the password change it
+// sends to each camera of its list.
+#include "tests/device_tools/page_support/pagefleet.h"
+
+#include "device_tools/devicetoolsapp.h"
+#include "device_tools/pages/pagechecks.h"
+#include "device_tools/pages/system/formparampassword.h"
+
+#include "core_base/strcipher.h"
+#include "device_protocol/netsdk_def.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+const char kUserEdit[] = "/cgi/devicemanage.cgi?act=user_edit";
+const char kRuleText[] = "Password length is 9-16 characters and must include letters,numbers and special "
+                         "characters (~! @ # $ % ^ & *)";
+
+QString Attribute(const QByteArray &xml, const char *name)
+{
+    const QRegularExpression re(QStringLiteral("\\s%1='([^']*)'").arg(QLatin1String(name)));
+    const auto m = re.match(QString::fromLatin1(xml));
+    return m.hasMatch() ? m.captured(1) : QStringLiteral("<none>");
+}
+
+QString Decipher(const QString &hex)
+{
+    std::string text;
+    MERZAN::DecryptFieldText(hex.toStdString(), &text);
+    return QString::fromStdString(text);
+}
+
+// A popup in a host window, for one list of cameras.
+struct Popup
+{
+    explicit Popup(const QStringList &macs = {})
+    {
+        popup = new FormParamPassword(&host);
+        popup->SetDeviceList(macs);
+        host.show();
+    }
+    template<class W> W *Widget(const char *name) { return PageWidget<W>(popup, name); }
+    QLineEdit *Password() { return Widget<QLineEdit>("lineEdit_password"); }
+    QLineEdit *Verify() { return Widget<QLineEdit>("lineEdit_verifyPassword"); }
+    QLabel *Tip() { return Widget<QLabel>("label_tipMessage"); }
+    void Type(const QString &first, const QString &second)
+    {
+        Password()->setText(first);
+        Verify()->setText(second);
+    }
+
+    QWidget host;
+    QPointer<FormParamPassword> popup;
+};
+
+} // namespace
+
+class PasswordPopupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void passwordRule_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("nine with letter digit special") << "abcdefg1!" << true;
+        QTest::newRow("sixteen") << "Abcdefghijk123#$" << true;
+        QTest::newRow("eight") << "abcdef1!" << false;
+        QTest::newRow("seventeen") << "Abcdefghijk123#$x" << false;
+        QTest::newRow("no digit") << "abcdefgh!" << false;
+        QTest::newRow("no special") << "abcdefgh1" << false;
+        QTest::newRow("no letter") << "12345678!" << false;
+        QTest::newRow("blank") << "abcdef1! x" << false;
+        QTest::newRow("comma") << "abcdef1!,x" << false;
+        QTest::newRow("underscore") << "abcdef1_x" << false;
+        QTest::newRow("open parenthesis counts") << "abcdefg1(" << true;
+        QTest::newRow("close parenthesis counts") << "abcdefg1)" << true;
+        QTest::newRow("dot counts") << "abcdefg1." << true;
+        QTest::newRow("CJK") << QString::fromUtf8("abcdefg1!\xe4\xb8\xad") << false;
+    }
+    void passwordRule()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, allowed);
+        QCOMPARE(PageChecks::IsPasswordAllowed(text), allowed);
+    }
+
+    // The checks in order, and which of them empty the fields; nothing is sent for a refusal.
+    void checks_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<bool>("emptied");
+        QTest::newRow("rule") << "abcdefgh1"
+                              << "abcdefgh1" << kRuleText << true;
+        QTest::newRow("rule before confirmation") << "ab1!"
+                                                  << "xy2@" << kRuleText << true;
+        QTest::newRow("confirmation") << "abcdefg1!"
+                                      << "abcdefg1@"
+                                      << "Password inconsistency!" << false;
+        QTest::newRow("old password") << "Secret12#"
+                                      << "Secret12#"
+                                      << "Same as old password!" << false;
+    }
+    void checks()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, tip);
+        QFETCH(bool, emptied);
+        DeviceToolsApp::SetAccount("admin", "Secret12#");
+        Popup p;
+        p.Type(first, second);
+        QVERIFY(!p.popup->VerifyData());
+        QCOMPARE(p.Tip()->text(), tip);
+        QVERIFY(p.Tip()->styleSheet().contains("rgb(255,0,0)"));
+        QCOMPARE(p.Password()->text(), emptied ? QString() : first);
+        QCOMPARE(p.Verify()->text(), emptied ? QString() : second);
+        QVERIFY(p.host.isVisible());
+    }
+
+    void fieldsAndView()
+    {
+        Popup p;
+        QCOMPARE(p.Password()->maxLength(), 16);
+        QCOMPARE(p.Verify()->maxLength(), 16);
+        QTest::keyClicks(p.Password(), "Abcdefghijk123#$x");
+        QCOMPARE(p.Password()->text(), QString("Abcdefghijk123#$"));
+        QVERIFY(p.Widget<QWidget>("widget_passwordTip")->isVisible());
+        QCOMPARE(p.Widget<QLabel>("label_passwordTip")->text(), QString(kRuleText));
+        for (const auto &[button, edit] :
+             { std::pair("pushButton_vewPassword", "lineEdit_password"),
+               std::pair("pushButton_vewVerifyPassword", "lineEdit_verifyPassword") }) {
+            auto *view = p.Widget<QPushButton>(button);
+            QCOMPARE(p.Widget<QLineEdit>(edit)->echoMode(), QLineEdit::Password);
+            QTest::mousePress(view, Qt::LeftButton);
+            QCOMPARE(p.Widget<QLineEdit>(edit)->echoMode(), QLineEdit::Normal);
+            QTest::mouseRelease(view, Qt::LeftButton);
+            QCOMPARE(p.Widget<QLineEdit>(edit)->echoMode(), QLineEdit::Password);
+        }
+        p.Widget<QPushButton>("pushButton_cancel")->click();
+        QVERIFY(!p.host.isVisible());
+    }
+
+    // Logged in (532376), logged in with an insecure password (532376), offline: the first two get
+    // the change and the popup closes after the last.
+    void batch()
+    {
+        PageFleet fleet;
+        const QString changed = QString::number(NSD_CODE_PERMISSION_CHANGED);
+        QVERIFY(fleet.Start({ 0 }, [&](int, SimCameraConfig &config) {
+            config.faults[kUserEdit] = *SimFault::parse("code:" + changed);
+        }));
+        const int weak = fleet.Add(1, [&](SimCameraConfig &config) {
+            config.weakPassword = true;
+            config.faults[kUserEdit] = *SimFault::parse("code:" + changed);
+        });
+        QVERIFY(weak == 1);
+        QVERIFY(WaitFor([&] { return fleet.Device(weak) && fleet.Device(weak)->IsWeakPassword(); }));
+        const int offline = fleet.Add(2, [](SimCameraConfig &config) { config.password = "other"; });
+        QVERIFY(offline >= 0);
+        Popup p({ fleet.Mac(0), fleet.Mac(1), fleet.Mac(offline) });
+        p.Type("NewPass1(", "NewPass1(");
+        p.Widget<QPushButton>("pushButton_confirm")->click();
+        QVERIFY(!p.host.isVisible());
+        // The offline camera failed.
+        QCOMPARE(p.Tip()->text(), QString("Configuration failure!"));
+        for (int position : { 0, 1 }) {
+            const auto edits = fleet.Camera(position).log().http(kUserEdit);
+            QCOMPARE(edits.size(), 1);
+            const QByteArray xml = edits.first().data;
+            QCOMPARE(Attribute(xml, "username"), QString("admin"));
+            QCOMPARE(Decipher(Attribute(xml, "oldpwd")), QString("secret"));
+            QCOMPARE(Decipher(Attribute(xml, "newpwd")), QString("NewPass1("));
+            QCOMPARE(Attribute(xml, "groupid"), QString("0"));
+            QCOMPARE(Attribute(xml, "used"), QString("1"));
+            QTRY_VERIFY(
+                !fleet.probe.Matching(QString("FactoryResult %1 5 %2").arg(fleet.Mac(position), changed))
+                     .isEmpty());
+        }
+        QCOMPARE(fleet.Writes(offline, kUserEdit), 0);
+        QCOMPARE(DeviceToolsApp::GetPassword(), QString("secret"));
+    }
+
+    // Any answer but 532376 is a failure, and the tip says so although another camera took it.
+    void answerZeroFails()
+    {
+        PageFleet fleet;
+        QVERIFY(fleet.Start({ 0, 1 }, [](int position, SimCameraConfig &config) {
+            if (position == 0)
+                config.faults[kUserEdit] = *SimFault::parse("code:532376");
+        }));
+        Popup p({ fleet.Mac(0), fleet.Mac(1) });
+        p.Type("NewPass1.", "NewPass1.");
+        p.Widget<QPushButton>("pushButton_confirm")->click();
+        QCOMPARE(p.Tip()->text(), QString("Configuration failure!"));
+        QCOMPARE(fleet.Writes(1, kUserEdit), 1);
+        QVERIFY(!p.host.isVisible());
+    }
+
+    // A common user name of 32 bytes arrives whole, with nothing of the password after it.
+    void longUserName()
+    {
+        const QString name(32, QLatin1Char('u'));
+        PageFleet fleet;
+        DeviceToolsApp::SetAccount(name, "secret");
+        QVERIFY(fleet.Start({ 0 }, [&](int, SimCameraConfig &config) { config.user = name; }));
+        Popup p({ fleet.Mac(0) });
+        p.Type("NewPass1~", "NewPass1~");
+        p.Widget<QPushButton>("pushButton_confirm")->click();
+        const auto edits = fleet.Camera(0).log().http(kUserEdit);
+        QCOMPARE(edits.size(), 1);
+        QCOMPARE(Attribute(edits.first().data, "username"), name);
+        DeviceToolsApp::SetAccount("admin", "secret");
+    }
+};
+
+QTEST_MAIN(PasswordPopupTest)
+#include "password_popup_test.moc"

@@ -88,22 +88,20 @@ void FormParamDdns::ShowParams()
 
 bool FormParamDdns::CheckInput()
 {
-    if (ui->lineEdit_serverPort->text().isEmpty()) {
+    // An emptied number shows the loaded value again with the field's message.
+    const auto emptied = [this](QLineEdit *edit, NumberBinder *binder, const QString &message) {
+        if (!edit->text().isEmpty())
+            return false;
         {
             ShowingGuard::Scope scope(Showing());
-            m_port->Restore();
+            binder->Restore();
         }
-        slot_failedParamTip(tr("The server port in error!"));
+        slot_failedParamTip(message);
+        return true;
+    };
+    if (emptied(ui->lineEdit_serverPort, m_port, tr("The server port in error!"))
+        || emptied(ui->lineEdit_checkInterval, m_interval, tr("The check interval in error!")))
         return false;
-    }
-    if (ui->lineEdit_checkInterval->text().isEmpty()) {
-        {
-            ShowingGuard::Scope scope(Showing());
-            m_interval->Restore();
-        }
-        slot_failedParamTip(tr("The check interval in error!"));
-        return false;
-    }
     const std::pair<QLineEdit *, QString> texts[] = {
         { ui->lineEdit_domainName, tr("Domain name special characters exist!") },
         { ui->lineEdit_account, tr("Account special characters exist!") },

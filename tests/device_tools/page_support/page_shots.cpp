@@ -9,6 +9,7 @@
 #include "device_tools/framelesswindow.h"
 #include "device_tools/pages/media/formparamaudio.h"
 #include "device_tools/pages/media/formparamvideo.h"
+#include "device_tools/pages/network/formparamddns.h"
 #include "device_tools/pages/network/formparamnetwork.h"
 #include "device_tools/pages/network/formparamuart.h"
 #include "device_tools/pages/parampage.h"
@@ -143,6 +144,7 @@ int main(int argc, char *argv[])
                     "parity=\"0\" flowctrl=\"0\" devname=\"/dev/ttyS2\" gpio=\"0\" useptz=\"0\" "
                     "/>\n</root>\n";
           } },
+        { "ddns-page.png", "DDNS", [] { return new FormParamDdns(nullptr); }, [](SimCameraConfig &) {} },
     };
     int failed = 0;
     int index = 60;

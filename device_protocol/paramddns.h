@@ -11,8 +11,8 @@ struct NSD_DDNS_CFG_S
     uint8_t on;
     uint8_t type; // provider: 0 DynDNS, 1 3322, 2 NO-IP, 3 ChangeIP, 4 Oray
     uint8_t reserved[2];
-    char account[64];
-    char name[32]; // domain name
+    char account[64]; // domain name
+    char name[32]; // account at the provider
     char pwd[16];
     uint16_t port; // provider server port
     uint32_t times; // check interval

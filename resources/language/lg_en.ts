@@ -340,6 +340,105 @@
     </message>
 </context>
 <context>
+    <name>FormParamDdns</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable DDNS</source>
+        <translation>Enable DDNS</translation>
+    </message>
+    <message>
+        <source>DDNS Server:</source>
+        <translation>DDNS Server:</translation>
+    </message>
+    <message>
+        <source>Server Port:</source>
+        <translation>Server Port:</translation>
+    </message>
+    <message>
+        <source>(1-65535)</source>
+        <translation>(1-65535)</translation>
+    </message>
+    <message>
+        <source>Domain Name:</source>
+        <translation>Domain Name:</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>Account:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Check Interval:</source>
+        <translation>Check Interval:</translation>
+    </message>
+    <message>
+        <source>(min)</source>
+        <translation>(min)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>The server port in error!</source>
+        <translation>The server port in error!</translation>
+    </message>
+    <message>
+        <source>The check interval in error!</source>
+        <translation>The check interval in error!</translation>
+    </message>
+    <message>
+        <source>Domain name special characters exist!</source>
+        <translation>Domain name special characters exist!</translation>
+    </message>
+    <message>
+        <source>Account special characters exist!</source>
+        <translation>Account special characters exist!</translation>
+    </message>
+    <message>
+        <source>Password special characters exist!</source>
+        <translation>Password special characters exist!</translation>
+    </message>
+    <message>
+        <source>Port in use!</source>
+        <translation>Port in use!</translation>
+    </message>
+</context>
+<context>
     <name>FormParamDeviceInfo</name>
     <message>
         <source>Form</source>

@@ -340,6 +340,105 @@
     </message>
 </context>
 <context>
+    <name>FormParamDdns</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable DDNS</source>
+        <translation>启用DDNS</translation>
+    </message>
+    <message>
+        <source>DDNS Server:</source>
+        <translation>DDNS服务器:</translation>
+    </message>
+    <message>
+        <source>Server Port:</source>
+        <translation>服务器端口:</translation>
+    </message>
+    <message>
+        <source>(1-65535)</source>
+        <translation>(1-65535)</translation>
+    </message>
+    <message>
+        <source>Domain Name:</source>
+        <translation>域名:</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>账户:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码:</translation>
+    </message>
+    <message>
+        <source>Check Interval:</source>
+        <translation>检测间隔:</translation>
+    </message>
+    <message>
+        <source>(min)</source>
+        <translation>(分钟)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败!</translation>
+    </message>
+    <message>
+        <source>The server port in error!</source>
+        <translation>服务器端口错误!</translation>
+    </message>
+    <message>
+        <source>The check interval in error!</source>
+        <translation>检测间隔错误!</translation>
+    </message>
+    <message>
+        <source>Domain name special characters exist!</source>
+        <translation>域名存在特殊字符!</translation>
+    </message>
+    <message>
+        <source>Account special characters exist!</source>
+        <translation>账户存在特殊字符!</translation>
+    </message>
+    <message>
+        <source>Password special characters exist!</source>
+        <translation>密码存在特殊字符!</translation>
+    </message>
+    <message>
+        <source>Port in use!</source>
+        <translation>端口已被占用!</translation>
+    </message>
+</context>
+<context>
     <name>FormParamDeviceInfo</name>
     <message>
         <source>Form</source>

@@ -278,10 +278,11 @@ TEST_F(NetworkServiceCamera, DdnsRoundTrips)
     NSD_DDNS_CFG_S rec {};
     ASSERT_EQ(session->GetParam(NSD_PARAM_DDNS, &rec, 0, 0), 0);
     EXPECT_EQ(+rec.type, 2);
-    EXPECT_STREQ(rec.name, "frontdoor.example.net");
+    EXPECT_STREQ(rec.account, "frontdoor.example.net");
+    EXPECT_STREQ(rec.name, "installer");
     EXPECT_STREQ(rec.pwd, "ddns-pass");
 
-    std::strcpy(rec.name, "back<door>.example.net");
+    std::strcpy(rec.name, "back<door>");
     std::memcpy(rec.pwd, "0123456789abcdef", 16);
     rec.times = 45;
     ASSERT_EQ(session->SetParam(NSD_PARAM_DDNS, &rec, 0, 0), 0);
@@ -289,7 +290,7 @@ TEST_F(NetworkServiceCamera, DdnsRoundTrips)
 
     NSD_DDNS_CFG_S back {};
     ASSERT_EQ(session->GetParam(NSD_PARAM_DDNS, &back, 0, 0), 0);
-    EXPECT_STREQ(back.name, "back<door>.example.net");
+    EXPECT_STREQ(back.name, "back<door>");
     EXPECT_EQ(FieldText(back.pwd, sizeof(back.pwd)), "0123456789abcdef");
     EXPECT_EQ(+back.times, 45u);
 }

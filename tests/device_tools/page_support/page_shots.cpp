@@ -9,6 +9,7 @@
 #include "device_tools/framelesswindow.h"
 #include "device_tools/pages/media/formparamaudio.h"
 #include "device_tools/pages/media/formparamvideo.h"
+#include "device_tools/pages/network/formparamddns.h"
 #include "device_tools/pages/network/formparamnetwork.h"
 #include "device_tools/pages/network/formparamuart.h"
 #include "device_tools/pages/parampage.h"
@@ -186,6 +187,7 @@ int main(int argc, char *argv[])
                   = qobject_cast<QAbstractButton *>(table->indexWidget(table->model()->index(1, 3))))
                   edit->click();
           } },
+        { "ddns-page.png", "DDNS", [] { return new FormParamDdns(nullptr); }, [](SimCameraConfig &) {} },
     };
     int failed = 0;
     int index = 60;

@@ -1,0 +1,314 @@
+// Recording (MP4 and raw files) and snapshots of the stream thread.
+#include "device_tools/video/ffmpegthread.h"
+
+#include "device_tools/appsettings.h"
+#include "device_tools/video/playlib/playlib.h"
+#include "device_tools/video/recordformat.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QMetaObject>
+
+#include <mutex>
+
+extern "C" {
+#include <libavcodec/bsf.h>
+#include <libavformat/avformat.h>
+}
+
+// ---- recording and snapshots ------------------------------------------------------------------
+
+void FFmpegThread::OutputFree::operator()(AVFormatContext *context) const
+{
+    if (context->pb && !(context->oformat->flags & AVFMT_NOFILE))
+        avio_closep(&context->pb);
+    avformat_free_context(context);
+}
+
+void FFmpegThread::initSaveFileName()
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    newFileNameLocked();
+}
+
+void FFmpegThread::newFileNameLocked()
+{
+    m_fileName = RecordFormat::fileName(m_savePath, m_fileFlag, QDateTime::currentDateTime(),
+                                        AppSettings::UserFolder());
+}
+
+void FFmpegThread::initSave()
+{
+    if (m_saveFile)
+        startRecordingAtOpen();
+}
+
+void FFmpegThread::startRecordingAtOpen()
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    if (m_saveInterval_s > 0) {
+        newFileNameLocked();
+        QMetaObject::invokeMethod(this, "startSave", Qt::QueuedConnection);
+    }
+    openRecordingLocked(m_fileName);
+}
+
+void FFmpegThread::startSave()
+{
+    m_rotationTimer.start(m_saveInterval_s * 1000);
+}
+
+void FFmpegThread::stopSave()
+{
+    closeVideo();
+    if (m_rotationTimer.isActive())
+        m_rotationTimer.stop();
+}
+
+void FFmpegThread::saveVideo()
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    newFileNameLocked();
+    openRecordingLocked(m_fileName);
+}
+
+void FFmpegThread::saveVideoMp4(const QString &fileName)
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    openMp4Locked(fileName);
+}
+
+void FFmpegThread::saveVideoH264(const QString &fileName)
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    openRawLocked(fileName);
+}
+
+void FFmpegThread::closeVideo()
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    if (m_saveMp4)
+        closeMp4Locked();
+    else
+        closeRawLocked();
+}
+
+void FFmpegThread::closeVideoMp4()
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    closeMp4Locked();
+}
+
+void FFmpegThread::closeVideoH264()
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    closeRawLocked();
+}
+
+void FFmpegThread::openRecordingLocked(const QString &fileName)
+{
+    if (m_saveMp4)
+        openMp4Locked(fileName);
+    else
+        openRawLocked(fileName);
+}
+
+bool FFmpegThread::addOutputStream(int inputIndex)
+{
+    const AVStream *input = m_input->streams[inputIndex];
+    AVStream *output = avformat_new_stream(m_output.get(), nullptr);
+    if (!output || avcodec_parameters_copy(output->codecpar, input->codecpar) < 0)
+        return false;
+    output->codecpar->codec_tag = 0;
+    output->time_base = input->time_base;
+    return true;
+}
+
+void FFmpegThread::openMp4Locked(const QString &fileName)
+{
+    closeMp4Locked();
+    closeRawLocked();
+    if (!m_started || !m_input || m_videoIndex < 0 || !m_videoContext)
+        return;
+    const QByteArray name = fileName.toUtf8();
+    AVFormatContext *output = nullptr;
+    avformat_alloc_output_context2(&output, nullptr, "mov", name.constData());
+    if (!output)
+        return;
+    m_output.reset(output);
+    if (m_videoContext->time_base.num == 0) {
+        m_output.reset();
+        return;
+    }
+    bool added = false;
+    if (m_url.startsWith(QLatin1String("http")) && m_url.endsWith(QLatin1String("mp4"))) {
+        AVStream *video = avformat_new_stream(output, nullptr);
+        added = video && avcodec_parameters_from_context(video->codecpar, m_videoContext.get()) >= 0;
+    } else {
+        added = addOutputStream(m_videoIndex) && (m_audioIndex < 0 || addOutputStream(m_audioIndex));
+    }
+    if (!added || avio_open(&output->pb, name.constData(), AVIO_FLAG_WRITE) < 0
+        || avformat_write_header(output, nullptr) < 0) {
+        debug(QStringLiteral("open record file error"));
+        m_output.reset();
+        return;
+    }
+    m_headerWritten = true;
+    m_recordStart = QDateTime::currentDateTime();
+}
+
+void FFmpegThread::openRawLocked(const QString &fileName)
+{
+    closeMp4Locked();
+    closeRawLocked();
+    if (!m_started || !m_input)
+        return;
+    if (m_videoIndex >= 0) {
+        m_rawVideo.setFileName(fileName);
+        m_rawVideo.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    }
+    // ADTS headers fit AAC only.
+    if (m_audioIndex >= 0 && m_playAudio
+        && m_input->streams[m_audioIndex]->codecpar->codec_id == AV_CODEC_ID_AAC) {
+        const QFileInfo info(fileName);
+        m_rawAudio.setFileName(info.dir().filePath(info.completeBaseName() + QStringLiteral(".aac")));
+        m_rawAudio.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    }
+}
+
+void FFmpegThread::closeMp4Locked()
+{
+    m_keySeen = false;
+    if (m_output && m_headerWritten)
+        av_write_trailer(m_output.get());
+    m_output.reset();
+    m_headerWritten = false;
+    m_videoBase = {};
+    m_audioBase = {};
+}
+
+void FFmpegThread::closeRawLocked()
+{
+    m_keySeen = false;
+    m_rawVideo.close();
+    m_rawAudio.close();
+}
+
+void FFmpegThread::writeMp4Packet(AVPacket *packet)
+{
+    if (!m_saveFile)
+        return;
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    if (!m_output || !m_headerWritten || packet->duration <= 0)
+        return;
+    const bool video = packet->stream_index == m_videoIndex;
+    if (!video && packet->stream_index != m_audioIndex)
+        return;
+    if (!video && m_output->nb_streams < 2)
+        return;
+    const bool timed = packet->pts != AV_NOPTS_VALUE || packet->dts != AV_NOPTS_VALUE;
+    if (!m_keySeen) {
+        const AVCodecID codec = m_input->streams[m_videoIndex]->codecpar->codec_id;
+        if (video && timed && RecordFormat::startsRecording(codec, packet->data, packet->size)) {
+            m_keySeen = true;
+        } else {
+            if (m_recordStart.msecsTo(QDateTime::currentDateTime()) > 10000)
+                m_keySeen = true;
+            return;
+        }
+    }
+    qint64 time = 0;
+    if (!RecordFormat::relativeTime(packet, video ? &m_videoBase : &m_audioBase, &time))
+        return;
+    PacketPtr copy(av_packet_clone(packet));
+    if (!copy)
+        return;
+    const AVRational from = m_input->streams[packet->stream_index]->time_base;
+    AVStream *to = m_output->streams[video ? 0 : 1];
+    copy->pts = av_rescale_q(time, from, to->time_base);
+    copy->dts = copy->pts;
+    copy->duration = av_rescale_q(packet->duration, from, to->time_base);
+    copy->pos = -1;
+    copy->stream_index = to->index;
+    av_interleaved_write_frame(m_output.get(), copy.get());
+}
+
+void FFmpegThread::writeH264Packet(AVPacket *packet)
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    if (!m_rawVideo.isOpen())
+        return;
+    static const AVBitStreamFilter *const filter = av_bsf_get_by_name("h264_mp4toannexb");
+    AVBSFContext *context = nullptr;
+    bool written = false;
+    if (filter && av_bsf_alloc(filter, &context) >= 0
+        && avcodec_parameters_copy(context->par_in, m_input->streams[m_videoIndex]->codecpar) >= 0
+        && av_bsf_init(context) >= 0) {
+        PacketPtr in(av_packet_clone(packet));
+        if (in && av_bsf_send_packet(context, in.get()) >= 0) {
+            PacketPtr out(av_packet_alloc());
+            while (out && av_bsf_receive_packet(context, out.get()) >= 0) {
+                m_rawVideo.write(reinterpret_cast<const char *>(out->data), out->size);
+                av_packet_unref(out.get());
+                written = true;
+            }
+        }
+    }
+    av_bsf_free(&context);
+    if (!written)
+        m_rawVideo.write(reinterpret_cast<const char *>(packet->data), packet->size);
+}
+
+void FFmpegThread::writeAacPacket(AVPacket *packet)
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    if (!m_rawAudio.isOpen() || !m_input || m_audioIndex < 0)
+        return;
+    const AVCodecParameters *audio = m_input->streams[m_audioIndex]->codecpar;
+    m_rawAudio.write(RecordFormat::adtsHeader(audio->profile, audio->sample_rate,
+                                              audio->ch_layout.nb_channels, packet->size));
+    m_rawAudio.write(reinterpret_cast<const char *>(packet->data), packet->size);
+}
+
+void FFmpegThread::checkSaveTime()
+{
+    if (!m_saveFile || m_saveInterval_s != 0)
+        return;
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    if (m_saveTime.date().year() == 1970 || m_saveTime > QDateTime::currentDateTime())
+        return;
+    m_saveTime
+        = QDateTime::fromString(QStringLiteral("1970-01-01 00:00:00"), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QMetaObject::invokeMethod(this, "stopSave", Qt::QueuedConnection);
+}
+
+QDateTime FFmpegThread::getSaveTime()
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    return m_saveTime;
+}
+
+void FFmpegThread::snap()
+{
+    if (!m_callback)
+        m_snap = true;
+}
+
+bool FFmpegThread::snapEx(const QString &fileName)
+{
+    if (m_isMjpeg)
+        return true;
+    const int size = m_width * m_height * 3 / 2;
+    if (size <= 0)
+        return false;
+    QByteArray buffer(size, '\0');
+    int written = 0;
+    PlayLib_GetJpeg(m_port, reinterpret_cast<uchar *>(buffer.data()), size, &written, 100);
+    QImage image;
+    if (written <= 0 || written > size
+        || !image.loadFromData(reinterpret_cast<const uchar *>(buffer.constData()), written, "JPG"))
+        return false;
+    return image.save(fileName, "JPG");
+}

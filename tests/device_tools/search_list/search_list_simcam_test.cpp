@@ -9,6 +9,7 @@
 #include "tests/device_tools/support/memorycredentialstore.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 #include "tests/device_tools/support/searchtabprobe.h"
+#include "tests/device_tools/support/searchtabroute.h"
 #include "tools/simcam/simcamera.h"
 
 #include <QCheckBox>
@@ -81,22 +82,6 @@ private:
     }
 
     // The tab as the main window drives it: every report queued to the GUI thread.
-    void Route()
-    {
-        FormTabSearch *tab = m_tab.get();
-        connect(m_probe.get(), &WindowProbe::SearchResult, tab,
-                [tab](QString mac) { tab->AddOrUpdateDevice(mac); });
-        connect(m_probe.get(), &WindowProbe::NetResult, tab, [tab](QString mac, int kind, int state) {
-            if (kind == 1)
-                tab->UpdateNetState(mac, state);
-        });
-        connect(m_probe.get(), &WindowProbe::FactoryResult, tab,
-                [tab](QString mac, int type, int result, QString data) {
-                    tab->ShowFactoryResult(mac, type, result, data);
-                });
-        connect(m_probe.get(), &WindowProbe::RemoveAllDevice, tab, [tab] { tab->RemoveAllRows(); });
-    }
-
 private slots:
     void initTestCase()
     {
@@ -117,7 +102,7 @@ private slots:
         DeviceToolsApp::SetAccount("admin", kPassword);
         m_tab = std::make_unique<FormTabSearch>();
         m_tab->resize(1200, 600);
-        Route();
+        RouteToSearchTab(m_probe.get(), m_tab.get());
     }
     void cleanup()
     {

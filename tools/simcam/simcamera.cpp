@@ -12,6 +12,7 @@
 namespace {
 const char kDeviceInfoGet[] = "/cgi/devicemanage.cgi?get=deviceinfo";
 const char kCapabilityGet[] = "/cgi/ability.cgi?ability=sys_cap_all";
+const char kUserListGet[] = "/cgi/devicemanage.cgi?get=user";
 
 quint16 portOf(const std::unique_ptr<SimTcpListener> &listener)
 {
@@ -53,6 +54,9 @@ bool SimCamera::start(QString *error)
         params_.setElementText(QString::fromLatin1(kCapabilityGet), it.key(), it.value());
     for (auto it = config.abilityLists.begin(); it != config.abilityLists.end(); ++it)
         params_.setAbilityList(it.key(), it.value());
+    QByteArray users;
+    params_.read(QString::fromLatin1(kUserListGet), &users);
+    users_.reset(users, config.user.toUtf8(), config.password.toUtf8(), config.fieldKey.toUtf8());
     sessions_.clear();
 
     for (auto *listener : { &httpListener_, &altHttpListener_, &talkListener_, &uploadListener_ }) {

@@ -4,6 +4,7 @@
 #include "tools/simcam/simcameraconfig.h"
 #include "tools/simcam/simparamstore.h"
 #include "tools/simcam/simrequestlog.h"
+#include "tools/simcam/simuserstore.h"
 
 #include <atomic>
 #include <functional>
@@ -61,6 +62,7 @@ public:
     SimRequestLog &log() { return log_; }
     SimAuthSessions &sessions() { return sessions_; }
     SimParamStore &params() { return params_; }
+    SimUserStore &users() { return users_; }
 
     // Keeps names and ports in the parameters in step with a write the camera took.
     void noteWrite(const QString &setKey);
@@ -81,6 +83,7 @@ private:
     SimRequestLog log_;
     SimAuthSessions sessions_;
     SimParamStore params_;
+    SimUserStore users_;
     std::unique_ptr<SimHttpService> http_;
     std::unique_ptr<SimTalkService> talk_;
     std::unique_ptr<SimUploadService> upload_;

@@ -126,6 +126,8 @@ bool SimCameraConfig::set(const QString &key, const QString &value, QString *err
         text = &user;
     else if (key == QLatin1String("password"))
         text = &password;
+    else if (key == QLatin1String("field-key"))
+        text = &fieldKey;
     else if (key == QLatin1String("upload-user"))
         text = &uploadUser;
     else if (key == QLatin1String("upload-password"))
@@ -262,6 +264,7 @@ QString SimCameraConfig::keyHelp()
         "  http (80), http2 (65500), talk (60000), upload (60001), listen (30001):\n"
         "      0 picks a free port, -1 switches the service off\n"
         "  user (admin), password (empty), weak-password (0/1)\n"
+        "  field-key: key of account request passwords (empty: adds and modifies change nothing)\n"
         "  upload-user, upload-password: framed upload account (empty accepts any)\n"
         "  talk-reply, upload-login: accept | refuse[:CODE] | silent\n"
         "  prepare-reply: prepare | other | silent\n"

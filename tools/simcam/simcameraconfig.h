@@ -67,6 +67,9 @@ struct SimCameraConfig
     QString user = QStringLiteral("admin");
     QString password;
     bool weakPassword = false; // accept the login with code 532379
+    // Key of the password fields in account requests; without one, adds and modifies are answered
+    // but change nothing.
+    QString fieldKey;
 
     // Framed upload account; empty accepts any account.
     QString uploadUser;

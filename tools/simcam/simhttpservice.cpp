@@ -4,8 +4,6 @@
 #include "tools/simcam/simconnection.h"
 #include "tools/simcam/simhttprequest.h"
 
-#include <QCryptographicHash>
-
 #include <tinyxml.h>
 
 namespace {
@@ -20,6 +18,7 @@ const char kKeepAlive[] = "/cgi/auth.cgi?set=keep_alive";
 const char kDownload[] = "/cgi/event.cgi?act=download_file";
 const char kAbilityPath[] = "/cgi/ability.cgi";
 const char kRelay[] = "/cgi/event.cgi?act=relay_output_test";
+const char kUserList[] = "/cgi/devicemanage.cgi?get=user";
 
 struct Command
 {
@@ -185,9 +184,15 @@ SimHttpService::Answer SimHttpService::answer(const SimHttpRequest &request)
     if (key == QLatin1String(kDownload))
         return download(request);
 
+    if (key == QLatin1String(kUserList)) {
+        Answer a;
+        a.body = camera_.users().listDocument();
+        return a;
+    }
     const QByteArray data = request.item(QStringLiteral("data"));
     if (const int command = commandOf(key, data)) {
-        Answer a = codeAnswer(0);
+        const bool user = command >= 733 && command <= 735;
+        Answer a = codeAnswer(user ? camera_.users().apply(command, data) : 0);
         a.command = command;
         a.reboots = command == 701 || (command == 702 && childAttribute(data, "reset", "reboot") == "1");
         return a;
@@ -235,12 +240,8 @@ QList<QByteArray> SimHttpService::abilityOverlays(const SimHttpRequest &request,
 SimHttpService::Answer SimHttpService::login(const SimHttpRequest &request)
 {
     const SimCameraConfig config = camera_.config();
-    const QByteArray expected
-        = QCryptographicHash::hash((config.user + QLatin1Char(':') + config.password).toUtf8(),
-                                   QCryptographicHash::Md5)
-              .toHex();
     const QByteArray given = childText(request.item(QStringLiteral("data")), "encrypt").trimmed().toLower();
-    if (given != expected)
+    if (!camera_.users().acceptsLogin(given))
         return codeAnswer(532227);
     const int code = config.weakPassword ? 532379 : 0;
     Answer a;

@@ -241,6 +241,9 @@ private slots:
                      + hex + "' groupid='1' used='1'/>\n</root>\n");
         QCOMPARE(Decipher(hex), QString("Abcdefg1!"));
         QTRY_VERIFY(!p.Editor()->isVisible());
+        // The reload lists the camera's new user, who can log in.
+        QTRY_COMPARE(p.Rows(), 3);
+        QVERIFY(fleet.Camera(0).users().acceptsLogin(MERZAN::Md5Hex("bob:Abcdefg1!").toLatin1()));
 
         // A 31-character name goes whole, a 32nd cannot be typed; 16 password characters give 32 digits.
         p.Click("pushButton_add");
@@ -355,6 +358,7 @@ private slots:
             QCOMPARE(Attribute(Sent(fleet, position, kDelete), "username"), QByteArray("bob"));
         QTRY_VERIFY(fleet.Writes(0, kGetUser) > reads);
         QCOMPARE(boxes.count(), 1);
+        QTRY_COMPARE(p.Rows(), 2); // the camera no longer lists bob
     }
 
     // Nothing is written before the list was read; "Cancel" reloads and closes the editor.

@@ -5,6 +5,8 @@
 
 #include "device_tools/devicetoolsapp.h"
 
+#include "core_base/strcipher.h"
+
 PageFleet::PageFleet()
 {
     StartCore(&probe);
@@ -41,6 +43,8 @@ int PageFleet::Add(int index, const std::function<void(SimCameraConfig &)> &chan
 {
     SimCameraConfig config = SimCameraConfig::loopback(index);
     config.password = QStringLiteral("secret");
+    // The key the cameras read account passwords with, so adds and password changes take effect.
+    config.fieldKey = QString::fromLatin1(MERZAN::kFieldCipherKey);
     if (change)
         change(config);
     auto camera = std::make_unique<SimCamera>(config);

@@ -155,13 +155,8 @@ private slots:
     {
         PageFleet fleet;
         const QString changed = QString::number(NSD_CODE_PERMISSION_CHANGED);
-        QVERIFY(fleet.Start({ 0 }, [&](int, SimCameraConfig &config) {
-            config.faults[kUserEdit] = *SimFault::parse("code:" + changed);
-        }));
-        const int weak = fleet.Add(1, [&](SimCameraConfig &config) {
-            config.weakPassword = true;
-            config.faults[kUserEdit] = *SimFault::parse("code:" + changed);
-        });
+        QVERIFY(fleet.Start({ 0 }));
+        const int weak = fleet.Add(1, [&](SimCameraConfig &config) { config.weakPassword = true; });
         QVERIFY(weak == 1);
         QVERIFY(WaitFor([&] { return fleet.Device(weak) && fleet.Device(weak)->IsWeakPassword(); }));
         const int offline = fleet.Add(2, [](SimCameraConfig &config) { config.password = "other"; });
@@ -187,6 +182,12 @@ private slots:
         }
         QCOMPARE(fleet.Writes(offline, kUserEdit), 0);
         QCOMPARE(DeviceToolsApp::GetPassword(), QString("secret"));
+        // The cameras took it: the new password logs in, the old one no longer.
+        for (int position : { 0, 1 }) {
+            QVERIFY(
+                fleet.Camera(position).users().acceptsLogin(MERZAN::Md5Hex("admin:NewPass1(").toLatin1()));
+            QVERIFY(!fleet.Camera(position).users().acceptsLogin(MERZAN::Md5Hex("admin:secret").toLatin1()));
+        }
     }
 
     // Any answer but 532376 is a failure, and the tip says so although another camera took it.
@@ -194,8 +195,7 @@ private slots:
     {
         PageFleet fleet;
         QVERIFY(fleet.Start({ 0, 1 }, [](int position, SimCameraConfig &config) {
-            if (position == 0)
-                config.faults[kUserEdit] = *SimFault::parse("code:532376");
+            config.faults[kUserEdit] = *SimFault::parse(position == 0 ? "code:532376" : "code:0");
         }));
         Popup p({ fleet.Mac(0), fleet.Mac(1) });
         p.Type("NewPass1.", "NewPass1.");

@@ -284,6 +284,9 @@ TEST_F(SimCamHttp, DeviceCommandsAnswerAndAreRecorded)
         { "/cgi/event.cgi?act=relay_output_test", head + "<relay ch='0' state='1' duration='0' /></root>",
           746 },
     };
+    // A user the delete can remove.
+    camera->users().reset(head + "<user id='0' name='admin' /><user id='3' name='guest' /></root>", "admin",
+                          "secret", {});
     for (const Row &row : rows) {
         SCOPED_TRACE(row.command);
         QByteArray pathAndQuery = QByteArray(row.path) + "&auth=" + authId;

@@ -998,6 +998,12 @@ void FFmpegThread::SwrFree::operator()(SwrContext *context) const
     swr_free(&context);
 }
 
+void FFmpegThread::setPaceClock(const PaceClock &clock)
+{
+    m_audioSync->setClock(clock);
+    m_videoSync->setClock(clock);
+}
+
 void FFmpegThread::setAudioSinkFactory(AudioSinkFactory factory)
 {
     std::lock_guard<std::mutex> locker(s_audioSinkLock);

@@ -30,6 +30,7 @@ struct SwrContext;
 class AudioSink;
 struct PlayLibDrawContext;
 class FFmpegSync;
+struct PaceClock;
 class FFmpegWidget;
 class PlayLibRenderTarget;
 
@@ -119,6 +120,8 @@ public:
     // Makes the audio outputs of all stream threads; the default device when none is set.
     using AudioSinkFactory = std::function<std::unique_ptr<AudioSink>()>;
     static void setAudioSinkFactory(AudioSinkFactory factory);
+    // The clock both pacers of this thread run on; set before opening.
+    void setPaceClock(const PaceClock &clock);
     // Output volume for a volume in percent and the muted flag.
     static qreal effectiveVolume(int volume, bool muted);
 

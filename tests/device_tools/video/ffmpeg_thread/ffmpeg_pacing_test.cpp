@@ -42,11 +42,12 @@ private:
 
 struct PacedRun
 {
-    explicit PacedRun(const QString &file)
+    explicit PacedRun(const QString &file, bool fakeClock = true)
         : run(MediaFixture(file))
     {
         run.thread.setImageFlag(FFmpegThread::ImageFlag_FastBilinear);
-        run.thread.setPaceClock(fake.clock());
+        if (fakeClock)
+            run.thread.setPaceClock(fake.clock());
         QObject::connect(
             &run.thread, &FFmpegThread::filePositionReceive, &run.thread,
             [this](qlonglong ms) {
@@ -122,6 +123,28 @@ private slots:
         QCOMPARE(paced.run.thread.getVideoPacketCount(), 150);
         QVERIFY2(paced.fake.sleeps[35] >= 40, qPrintable(QString::number(paced.fake.sleeps[35])));
         QCOMPARE(paced.fake.sleeps[34] + paced.fake.sleeps[36], 0);
+    }
+
+    // Paused, nothing is released; next() resumes from where the file was. On the real clock, so
+    // that the pause comes while packets wait.
+    void pauseHoldsAndNextResumes()
+    {
+        PacedRun paced("clip.mp4", false);
+        paced.run.open();
+        QTRY_VERIFY_WITH_TIMEOUT(!paced.reports().isEmpty() && paced.reports().last() >= 1000, kBound_ms);
+        paced.run.thread.pause();
+        QTest::qWait(300); // a packet already taken may still be handed over
+        const int held = paced.reports().size();
+        QTest::qWait(400);
+        QCOMPARE(paced.reports().size(), held);
+        paced.run.thread.next();
+        QTRY_VERIFY_WITH_TIMEOUT(paced.run.finished == 1, kBound_ms);
+        QVERIFY(paced.run.thread.wait(kBound_ms));
+        QCoreApplication::processEvents();
+        const QList<qlonglong> reports = paced.reports();
+        QVERIFY(reports.size() > held);
+        QVERIFY2(reports.last() >= 2500, qPrintable(QString::number(reports.last())));
+        QCOMPARE(FreedPorts::lastCounters().packetsGiven, 75);
     }
 };
 

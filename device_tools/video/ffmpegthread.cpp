@@ -1062,12 +1062,22 @@ void FFmpegThread::playAudioFrame()
         return;
     if (m_volumeChanged.exchange(false))
         applyVolume();
-    uint8_t *output = m_audioBuffer.get();
-    const int samples
-        = swr_convert(m_resampler.get(), &output, kAudioBufferSamples,
-                      const_cast<const uint8_t **>(m_audioFrame->extended_data), m_audioFrame->nb_samples);
-    if (samples > 0)
-        m_audioSink->write(reinterpret_cast<const char *>(output), qint64(samples) * 4);
+    const int bytes = convertAudio(m_resampler.get(), m_audioFrame.get(), m_audioBuffer.get());
+    if (bytes > 0)
+        m_audioSink->write(reinterpret_cast<const char *>(m_audioBuffer.get()), bytes);
+}
+
+int FFmpegThread::convertAudio(SwrContext *resampler, const AVFrame *frame, uint8_t *buffer)
+{
+    uint8_t *output = buffer;
+    const int samples = swr_convert(resampler, &output, kAudioBufferSamples,
+                                    const_cast<const uint8_t **>(frame->extended_data), frame->nb_samples);
+    return samples > 0 ? samples * 4 : 0;
+}
+
+int FFmpegThread::audioBufferBytes()
+{
+    return kAudioBufferBytes;
 }
 
 void FFmpegThread::closeAudioOutput()

@@ -27,6 +27,7 @@ struct AVFormatContext;
 struct AVStream;
 struct SwsContext;
 struct SwrContext;
+struct AVFrame;
 class AudioSink;
 struct PlayLibDrawContext;
 class FFmpegSync;
@@ -124,6 +125,10 @@ public:
     void setPaceClock(const PaceClock &clock);
     // Output volume for a volume in percent and the muted flag.
     static qreal effectiveVolume(int volume, bool muted);
+    // Resamples one audio frame into buffer (audioBufferBytes() long) as 16-bit stereo; the bytes
+    // written, never more than the buffer holds (the resampler keeps the rest).
+    static int convertAudio(SwrContext *resampler, const AVFrame *frame, uint8_t *buffer);
+    static int audioBufferBytes();
 
     // Audio output, on the thread that decodes the audio.
     bool initAudioOutput(int sampleRate, int bytesPerSample, int channels);

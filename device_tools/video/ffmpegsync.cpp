@@ -11,8 +11,17 @@ namespace {
 
 constexpr qint64 kJumpAhead_us = 100000;
 constexpr qint64 kShowStep_us = 200000;
+// An idle pacer sleeps until it is woken; these bound the sleep for a change nobody announces
+// (the owner's pause ends without a call into the pacer).
+constexpr auto kPausedLook = std::chrono::milliseconds(20);
+constexpr auto kIdleLook = std::chrono::milliseconds(250);
 
 } // namespace
+
+PaceClock PaceClock::system()
+{
+    return { [] { return qint64(av_gettime()); }, [](int ms) { QThread::msleep(ulong(ms)); } };
+}
 
 FFmpegSync::FFmpegSync(QObject *parent)
     : QThread(parent)
@@ -37,13 +46,21 @@ void FFmpegSync::setThread(FFmpegThread *thread)
     m_thread = thread;
 }
 
+void FFmpegSync::setClock(const PaceClock &clock)
+{
+    m_clock = clock;
+}
+
 void FFmpegSync::append(const AVPacket *packet)
 {
     AVPacket *copy = av_packet_clone(packet);
     if (!copy)
         return;
-    std::lock_guard<std::mutex> locker(m_lock);
-    m_packets.append(copy);
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        m_packets.append(copy);
+    }
+    m_wake.notify_one();
 }
 
 int FFmpegSync::getPacketCount()
@@ -66,12 +83,27 @@ void FFmpegSync::init()
     m_showTime_us = 0;
     m_offset_us = 0;
     m_clock_us = -1;
-    m_start_us = av_gettime();
+    m_start_us = m_clock.nowUs();
+    m_wake.notify_one(); // a resume
 }
 
 void FFmpegSync::stop()
 {
-    m_stop = true;
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        m_stop = true;
+    }
+    m_wake.notify_one();
+}
+
+void FFmpegSync::waitForWork(bool paused)
+{
+    std::unique_lock<std::mutex> locker(m_lock);
+    if (paused) {
+        m_wake.wait_for(locker, kPausedLook, [this] { return m_stop.load(); });
+        return;
+    }
+    m_wake.wait_for(locker, kIdleLook, [this] { return m_stop || !m_packets.isEmpty(); });
 }
 
 bool FFmpegSync::checkPacketTime()
@@ -82,7 +114,7 @@ bool FFmpegSync::checkPacketTime()
     if (m_packetTime_us - m_clock_us > kJumpAhead_us)
         m_offset_us = qint64(m_packetTime_us - m_clock_us + kJumpAhead_us);
     const qint64 threshold_us = m_type == 0 ? 1000 : 5000;
-    m_clock_us = av_gettime() - m_start_us + m_offset_us;
+    m_clock_us = m_clock.nowUs() - m_start_us + m_offset_us;
     return m_packetTime_us < m_clock_us || m_packetTime_us - m_clock_us <= threshold_us;
 }
 
@@ -109,7 +141,8 @@ void FFmpegSync::run()
     init();
     while (!m_stop) {
         const AVPacket *head = nullptr;
-        if (!m_thread->getIsPause()) {
+        const bool paused = m_thread->getIsPause();
+        if (!paused) {
             std::lock_guard<std::mutex> locker(m_lock);
             if (!m_packets.isEmpty()) {
                 head = m_packets.first();
@@ -119,13 +152,13 @@ void FFmpegSync::run()
             }
         }
         if (!head) {
-            msleep(1);
+            waitForWork(paused);
             continue;
         }
         if (m_thread->getFormatName() == QLatin1String("h264") && m_thread->getVideoFps() > 0)
-            msleep(qMax(0, int(1000 / m_thread->getVideoFps() - 5)));
+            m_clock.sleepMs(qMax(0, int(1000 / m_thread->getVideoFps() - 5)));
         if (!checkPacketTime()) {
-            msleep(1);
+            m_clock.sleepMs(1);
             continue;
         }
         checkShowTime();
@@ -143,7 +176,7 @@ void FFmpegSync::run()
                 m_thread->decodeVideo(packet);
             av_packet_free(&packet);
         }
-        msleep(1);
+        m_clock.sleepMs(1);
     }
     clear();
     if (m_type == 0)

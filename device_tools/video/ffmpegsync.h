@@ -7,10 +7,21 @@
 #include <QThread>
 
 #include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <mutex>
 
 struct AVPacket;
 class FFmpegThread;
+
+// Time and sleep of a pacer. Tests give their own to pace without waiting.
+struct PaceClock
+{
+    std::function<qint64()> nowUs; // microseconds from any fixed origin
+    std::function<void(int ms)> sleepMs;
+
+    static PaceClock system();
+};
 
 class FFmpegSync : public QThread
 {
@@ -21,6 +32,7 @@ public:
 
     void setType(quint8 type); // 0 audio, 1 video
     void setThread(FFmpegThread *thread);
+    void setClock(const PaceClock &clock); // before start
 
     void append(const AVPacket *packet); // queues a copy
     int getPacketCount();
@@ -37,8 +49,13 @@ protected:
     void run() override;
 
 private:
+    // Blocks while there is nothing to release; woken by append, init and stop.
+    void waitForWork(bool paused);
+
     std::atomic<bool> m_stop { false };
     std::mutex m_lock; // the queue
+    std::condition_variable m_wake;
+    PaceClock m_clock = PaceClock::system();
     quint8 m_type = 0;
     FFmpegThread *m_thread = nullptr;
     QList<AVPacket *> m_packets;

@@ -998,6 +998,12 @@ void FFmpegThread::SwrFree::operator()(SwrContext *context) const
     swr_free(&context);
 }
 
+void FFmpegThread::setPaceClock(const PaceClock &clock)
+{
+    m_audioSync->setClock(clock);
+    m_videoSync->setClock(clock);
+}
+
 void FFmpegThread::setAudioSinkFactory(AudioSinkFactory factory)
 {
     std::lock_guard<std::mutex> locker(s_audioSinkLock);
@@ -1056,12 +1062,22 @@ void FFmpegThread::playAudioFrame()
         return;
     if (m_volumeChanged.exchange(false))
         applyVolume();
-    uint8_t *output = m_audioBuffer.get();
-    const int samples
-        = swr_convert(m_resampler.get(), &output, kAudioBufferSamples,
-                      const_cast<const uint8_t **>(m_audioFrame->extended_data), m_audioFrame->nb_samples);
-    if (samples > 0)
-        m_audioSink->write(reinterpret_cast<const char *>(output), qint64(samples) * 4);
+    const int bytes = convertAudio(m_resampler.get(), m_audioFrame.get(), m_audioBuffer.get());
+    if (bytes > 0)
+        m_audioSink->write(reinterpret_cast<const char *>(m_audioBuffer.get()), bytes);
+}
+
+int FFmpegThread::convertAudio(SwrContext *resampler, const AVFrame *frame, uint8_t *buffer)
+{
+    uint8_t *output = buffer;
+    const int samples = swr_convert(resampler, &output, kAudioBufferSamples,
+                                    const_cast<const uint8_t **>(frame->extended_data), frame->nb_samples);
+    return samples > 0 ? samples * 4 : 0;
+}
+
+int FFmpegThread::audioBufferBytes()
+{
+    return kAudioBufferBytes;
 }
 
 void FFmpegThread::closeAudioOutput()

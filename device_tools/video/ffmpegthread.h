@@ -27,9 +27,11 @@ struct AVFormatContext;
 struct AVStream;
 struct SwsContext;
 struct SwrContext;
+struct AVFrame;
 class AudioSink;
 struct PlayLibDrawContext;
 class FFmpegSync;
+struct PaceClock;
 class FFmpegWidget;
 class PlayLibRenderTarget;
 
@@ -119,8 +121,14 @@ public:
     // Makes the audio outputs of all stream threads; the default device when none is set.
     using AudioSinkFactory = std::function<std::unique_ptr<AudioSink>()>;
     static void setAudioSinkFactory(AudioSinkFactory factory);
+    // The clock both pacers of this thread run on; set before opening.
+    void setPaceClock(const PaceClock &clock);
     // Output volume for a volume in percent and the muted flag.
     static qreal effectiveVolume(int volume, bool muted);
+    // Resamples one audio frame into buffer (audioBufferBytes() long) as 16-bit stereo; the bytes
+    // written, never more than the buffer holds (the resampler keeps the rest).
+    static int convertAudio(SwrContext *resampler, const AVFrame *frame, uint8_t *buffer);
+    static int audioBufferBytes();
 
     // Audio output, on the thread that decodes the audio.
     bool initAudioOutput(int sampleRate, int bytesPerSample, int channels);

@@ -47,6 +47,7 @@ TEST(MediaFixtures, CodecsAndSizes)
     const Expected table[] = {
         { "clip.mp4", "h264", 320, 240, "aac", 16000, 1 },
         { "clip.h264", "h264", 320, 240, "", 0, 0 },
+        { "clip6s.h264", "h264", 320, 240, "", 0, 0 },
         { "clip.h265", "hevc", 320, 240, "", 0, 0 },
         { "clip.aac", "", 0, 0, "aac", 16000, 1 },
         { "h264_aac16k.flv", "h264", 320, 240, "aac", 16000, 1 },

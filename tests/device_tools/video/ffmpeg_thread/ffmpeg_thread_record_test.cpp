@@ -2,6 +2,7 @@
 // loopback: every recorded file is probed and decoded by FFmpeg's own tools; audio goes to a sink
 // that keeps what it is given.
 #include "device_tools/video/audiosink.h"
+#include "mediafixtures.h"
 #include "rtsptestserver.h"
 #include "streamrun.h"
 
@@ -10,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -143,6 +145,8 @@ private slots:
     void audioReachesTheSink();
     void refusedDeviceLeavesVideoPlaying();
     void noAudioWhenSwitchedOff();
+    void rtmpRecordsRawFiles_data();
+    void rtmpRecordsRawFiles();
 
 private:
     void checkMp4(const QString &file, const QString &videoCodec);
@@ -358,6 +362,78 @@ void FFmpegThreadRecordTest::noAudioWhenSwitchedOff()
     QCOMPARE(s_sink.created.load(), 0);
     QVERIFY(QFileInfo(folder.filePath("raw.h264")).size() > 0);
     QVERIFY(!QFile::exists(folder.filePath("raw.aac")));
+}
+
+void FFmpegThreadRecordTest::rtmpRecordsRawFiles_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<bool>("aac");
+    QTest::newRow("AAC 16000 Hz") << "h264_aac16k.flv" << true;
+    QTest::newRow("G.711") << "h264_alaw.flv" << false;
+}
+
+// The thread listens for RTMP; ffmpeg publishes a fixture to it. The recording is raw: the video as
+// an elementary stream named as given, the AAC audio as ADTS beside it.
+void FFmpegThreadRecordTest::rtmpRecordsRawFiles()
+{
+    QFETCH(QString, fixture);
+    QFETCH(bool, aac);
+    resetSink(false);
+    QTemporaryDir folder;
+    quint16 port = 0;
+    {
+        QTcpServer probePort;
+        QVERIFY(probePort.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+        port = probePort.serverPort();
+    }
+    const QString url = QStringLiteral("rtmp://127.0.0.1:%1/live/s").arg(port);
+    StreamRun run(url);
+    run.thread.setOption("listen", "1");
+    run.thread.setPlayAudio(true);
+    run.thread.setSaveFile(true);
+    run.thread.setFileName(folder.filePath("X.h264"));
+    run.open();
+
+    // The publisher retries until the thread listens.
+    QProcess publisher;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            publisher.start(QStringLiteral("ffmpeg"),
+                            { "-nostdin", "-v", "error", "-re", "-i", MediaFixture(fixture), "-c", "copy",
+                              "-f", "flv", url });
+            publisher.waitForFinished(200);
+            return publisher.state() == QProcess::Running;
+        }(),
+        kBound_ms);
+    QVERIFY(publisher.waitForFinished(kBound_ms));
+    QCOMPARE(publisher.exitCode(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(run.finished + run.restarts > 0, kBound_ms);
+    QVERIFY(run.end(kBound_ms));
+
+    const QString video = folder.filePath("X.h264");
+    const QJsonObject probedVideo = streamOf(probe(video), "video");
+    QCOMPARE(probedVideo.value("codec_name").toString(), QString("h264"));
+    QCOMPARE(probedVideo.value("width").toInt(), 320);
+    QCOMPARE(probedVideo.value("height").toInt(), 240);
+    QVERIFY2(decodesCleanly(video), qPrintable(video));
+    QVERIFY(!QFile::exists(folder.filePath("X.mp4")));
+
+    const QString audio = folder.filePath("X.aac");
+    QCOMPARE(QFile::exists(audio), aac);
+    if (!aac)
+        return;
+    int code = 0;
+    const QByteArray counted
+        = runTool(QStringLiteral("ffprobe"),
+                  { "-v", "error", "-count_packets", "-show_streams", "-of", "json", audio }, &code);
+    const QJsonObject stream
+        = QJsonDocument::fromJson(counted).object().value("streams").toArray().first().toObject();
+    QCOMPARE(stream.value("codec_name").toString(), QString("aac"));
+    QCOMPARE(stream.value("sample_rate").toString().toInt(), 16000);
+    QCOMPARE(stream.value("channels").toInt(), 1);
+    // 1024 samples per AAC frame; the fixture lasts 3 s.
+    const double seconds = stream.value("nb_read_packets").toString().toDouble() * 1024 / 16000;
+    QVERIFY2(seconds >= 2.7 && seconds <= 3.3, qPrintable(QString::number(seconds)));
 }
 
 QTEST_MAIN(FFmpegThreadRecordTest)

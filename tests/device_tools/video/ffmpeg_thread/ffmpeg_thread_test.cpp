@@ -6,12 +6,17 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
 #include <libavutil/display.h>
+#include <libswresample/swresample.h>
 }
 
 namespace {
@@ -46,6 +51,7 @@ private slots:
     void fileRepeatsFromTheStart();
     void pacedFilePlaysThrough();
     void deviceThatCannotOpen();
+    void longAudioFrameStaysInTheBuffer();
 };
 
 void FFmpegThreadTest::initTestCase()
@@ -384,6 +390,36 @@ void FFmpegThreadTest::deviceThatCannotOpen()
     QCOMPARE(run.finished.load(), 1);
     QCOMPARE(FFmpegThread::openAttempts(), attempts + 1);
     QVERIFY(DebugLines::count("open input error") >= 1);
+}
+
+// A frame of 100000 mono samples gives more stereo bytes than the output buffer holds: the
+// conversion fills the buffer and no more (an overrun is caught under ASan and by the guard).
+void FFmpegThreadTest::longAudioFrameStaysInTheBuffer()
+{
+    AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
+    AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+    SwrContext *resampler = nullptr;
+    QCOMPARE(swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_S16, 8000, &mono, AV_SAMPLE_FMT_S16, 8000,
+                                 0, nullptr),
+             0);
+    std::unique_ptr<SwrContext, void (*)(SwrContext *)> owner(resampler, [](SwrContext *s) { swr_free(&s); });
+    QCOMPARE(swr_init(resampler), 0);
+
+    std::unique_ptr<AVFrame, void (*)(AVFrame *)> frame(av_frame_alloc(),
+                                                        [](AVFrame *f) { av_frame_free(&f); });
+    frame->format = AV_SAMPLE_FMT_S16;
+    frame->sample_rate = 8000;
+    frame->nb_samples = 100000;
+    QCOMPARE(av_channel_layout_copy(&frame->ch_layout, &mono), 0);
+    QCOMPARE(av_frame_get_buffer(frame.get(), 0), 0);
+    std::fill_n(frame->data[0], 100000 * 2, uint8_t(0x11));
+
+    const int size = FFmpegThread::audioBufferBytes();
+    QCOMPARE(size, 288000);
+    std::vector<uint8_t> buffer(size_t(size) + 64, 0xAB);
+    const int written = FFmpegThread::convertAudio(resampler, frame.get(), buffer.data());
+    QCOMPARE(written, size);
+    QVERIFY(std::all_of(buffer.begin() + size, buffer.end(), [](uint8_t b) { return b == 0xAB; }));
 }
 
 QTEST_MAIN(FFmpegThreadTest)

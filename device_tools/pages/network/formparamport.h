@@ -31,8 +31,6 @@ public:
 
     // How long the page waits for the camera after a write; tests shorten it.
     void SetFollowLimit(int ms) { m_followLimitMs = ms; }
-    // The checks before a write; a refusal is shown on the tip line.
-    bool CheckPort();
 
 public slots:
     void on_pushButton_save_clicked();
@@ -60,6 +58,8 @@ private:
         const char *emptyText;
     };
 
+    // The checks before a write; a refusal is shown on the tip line.
+    bool CheckPort();
     void SetButtonEnabled(bool enabled);
     // The write's outcome: tips, re-registration and what to wait for.
     void Written(int result, const QString &mac, const NSD_NET_CFG_S &written, const NSD_NET_CFG_S &kept);

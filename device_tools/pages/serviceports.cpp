@@ -91,6 +91,11 @@ bool ServicePorts::ReadUsed(Page page, DeviceObject &device, QVector<quint16> *p
 
 ServicePorts::Result ServicePorts::Check(Page page, const QString &mac, quint16 port)
 {
+    return Check(page, mac, QVector<quint16> { port });
+}
+
+ServicePorts::Result ServicePorts::Check(Page page, const QString &mac, const QVector<quint16> &ports)
+{
     QVector<quint16> used;
     {
         ParamPage::DeviceState state = ParamPage::DeviceState::Absent;
@@ -98,7 +103,10 @@ ServicePorts::Result ServicePorts::Check(Page page, const QString &mac, quint16 
         if (state != ParamPage::DeviceState::Ready || !ReadUsed(page, *device, &used))
             return Result::ReadFailed;
     }
-    if (Reserved(page).contains(port) || used.contains(port))
-        return Result::InUse;
+    used += Reserved(page);
+    for (quint16 port : ports) {
+        if (used.contains(port))
+            return Result::InUse;
+    }
     return Result::Free;
 }

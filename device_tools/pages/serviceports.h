@@ -34,4 +34,6 @@ public:
     // port against the reserved list and the used ports of the registered device under mac;
     // ReadFailed also when the device is absent or not logged in.
     static Result Check(Page page, const QString &mac, quint16 port);
+    // The same for several ports at once, read once: InUse when any of them is taken.
+    static Result Check(Page page, const QString &mac, const QVector<quint16> &ports);
 };

@@ -340,6 +340,365 @@
     </message>
 </context>
 <context>
+    <name>FormParamDate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device Time</source>
+        <translation>Device Time</translation>
+    </message>
+    <message>
+        <source>Device Time:</source>
+        <translation>Device Time:</translation>
+    </message>
+    <message>
+        <source>PC Time:</source>
+        <translation>PC Time:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Manually:</source>
+        <translation>Manually:</translation>
+    </message>
+    <message>
+        <source>NTP</source>
+        <translation>NTP</translation>
+    </message>
+    <message>
+        <source>Timezone:</source>
+        <translation>Timezone:</translation>
+    </message>
+    <message>
+        <source>Use DST</source>
+        <translation>Use DST</translation>
+    </message>
+    <message>
+        <source>Begin:</source>
+        <translation>Begin:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>End:</translation>
+    </message>
+    <message>
+        <source>DST Offset:</source>
+        <translation>DST Offset:</translation>
+    </message>
+    <message>
+        <source>(min)</source>
+        <translation>(min)</translation>
+    </message>
+    <message>
+        <source>Use NTP</source>
+        <translation>Use NTP</translation>
+    </message>
+    <message>
+        <source>NTP URL:</source>
+        <translation>NTP URL:</translation>
+    </message>
+    <message>
+        <source>Refresh Timer:</source>
+        <translation>Refresh Timer:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>(1-65535)</source>
+        <translation>(1-65535)</translation>
+    </message>
+    <message>
+        <source>Refrsh</source>
+        <translation>Refrsh</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>(GMT+13:00)</source>
+        <translation>(GMT+13:00)</translation>
+    </message>
+    <message>
+        <source>(GMT+12:00)</source>
+        <translation>(GMT+12:00)</translation>
+    </message>
+    <message>
+        <source>(GMT+11:00)</source>
+        <translation>(GMT+11:00)</translation>
+    </message>
+    <message>
+        <source>(GMT+10:00)</source>
+        <translation>(GMT+10:00)</translation>
+    </message>
+    <message>
+        <source>(GMT+9:30)</source>
+        <translation>(GMT+9:30)</translation>
+    </message>
+    <message>
+        <source>(GMT+9:00)</source>
+        <translation>(GMT+9:00)</translation>
+    </message>
+    <message>
+        <source>(GMT+8:00)</source>
+        <translation>(GMT+8:00)</translation>
+    </message>
+    <message>
+        <source>(GMT+7:00)</source>
+        <translation>(GMT+7:00)</translation>
+    </message>
+    <message>
+        <source>(GMT+6:30)</source>
+        <translation>(GMT+6:30)</translation>
+    </message>
+    <message>
+        <source>(GMT+6:00)</source>
+        <translation>(GMT+6:00)</translation>
+    </message>
+    <message>
+        <source>(GMT+5:45)</source>
+        <translation>(GMT+5:45)</translation>
+    </message>
+    <message>
+        <source>(GMT+5:30)</source>
+        <translation>(GMT+5:30)</translation>
+    </message>
+    <message>
+        <source>(GMT+5:00)</source>
+        <translation>(GMT+5:00)</translation>
+    </message>
+    <message>
+        <source>(GMT+4:30)</source>
+        <translation>(GMT+4:30)</translation>
+    </message>
+    <message>
+        <source>(GMT+4:00)</source>
+        <translation>(GMT+4:00)</translation>
+    </message>
+    <message>
+        <source>(GMT+3:30)</source>
+        <translation>(GMT+3:30)</translation>
+    </message>
+    <message>
+        <source>(GMT+3:00)</source>
+        <translation>(GMT+3:00)</translation>
+    </message>
+    <message>
+        <source>(GMT+2:00)</source>
+        <translation>(GMT+2:00)</translation>
+    </message>
+    <message>
+        <source>(GMT+1:00)</source>
+        <translation>(GMT+1:00)</translation>
+    </message>
+    <message>
+        <source>(GMT+0:00)</source>
+        <translation>(GMT+0:00)</translation>
+    </message>
+    <message>
+        <source>(GMT-01:00)</source>
+        <translation>(GMT-01:00)</translation>
+    </message>
+    <message>
+        <source>(GMT-02:00)</source>
+        <translation>(GMT-02:00)</translation>
+    </message>
+    <message>
+        <source>(GMT-03:00)</source>
+        <translation>(GMT-03:00)</translation>
+    </message>
+    <message>
+        <source>(GMT-03:30)</source>
+        <translation>(GMT-03:30)</translation>
+    </message>
+    <message>
+        <source>(GMT-04:00)</source>
+        <translation>(GMT-04:00)</translation>
+    </message>
+    <message>
+        <source>(GMT-04:30)</source>
+        <translation>(GMT-04:30)</translation>
+    </message>
+    <message>
+        <source>(GMT-05:00)</source>
+        <translation>(GMT-05:00)</translation>
+    </message>
+    <message>
+        <source>(GMT-06:00)</source>
+        <translation>(GMT-06:00)</translation>
+    </message>
+    <message>
+        <source>(GMT-07:00)</source>
+        <translation>(GMT-07:00)</translation>
+    </message>
+    <message>
+        <source>(GMT-08:00)</source>
+        <translation>(GMT-08:00)</translation>
+    </message>
+    <message>
+        <source>(GMT-09:00)</source>
+        <translation>(GMT-09:00)</translation>
+    </message>
+    <message>
+        <source>(GMT-10:00)</source>
+        <translation>(GMT-10:00)</translation>
+    </message>
+    <message>
+        <source>(GMT-11:00)</source>
+        <translation>(GMT-11:00)</translation>
+    </message>
+    <message>
+        <source>(GMT-12:00)</source>
+        <translation>(GMT-12:00)</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Second</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation>Third</translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <translation>Fourth</translation>
+    </message>
+    <message>
+        <source>Fifth</source>
+        <translation>Fifth</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Wrong date format!</source>
+        <translation>Wrong date format!</translation>
+    </message>
+    <message>
+        <source>Invalid time, within DST gap!</source>
+        <translation>Invalid time, within DST gap!</translation>
+    </message>
+    <message>
+        <source>The start month and the end month of DST must be different!</source>
+        <translation>The start month and the end month of DST must be different!</translation>
+    </message>
+    <message>
+        <source>NTP IP special characters exist!</source>
+        <translation>NTP IP special characters exist!</translation>
+    </message>
+    <message>
+        <source>Port is in error!</source>
+        <translation>Port is in error!</translation>
+    </message>
+    <message>
+        <source>Port in use!</source>
+        <translation>Port in use!</translation>
+    </message>
+</context>
+<context>
     <name>FormParamDdns</name>
     <message>
         <source>Form</source>
@@ -796,6 +1155,93 @@
     <message>
         <source>Configuration failure!</source>
         <translation>Configuration failure!</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamPort</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Http Port:</source>
+        <translation>Http Port:</translation>
+    </message>
+    <message>
+        <source>(1-65535)</source>
+        <translation>(1-65535)</translation>
+    </message>
+    <message>
+        <source>Listen Port:</source>
+        <translation>Listen Port:</translation>
+    </message>
+    <message>
+        <source>Update Port:</source>
+        <translation>Update Port:</translation>
+    </message>
+    <message>
+        <source>Https Port:</source>
+        <translation>Https Port:</translation>
+    </message>
+    <message>
+        <source>Multicast ttl:</source>
+        <translation>Multicast ttl:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>The http port in error!</source>
+        <translation>The http port in error!</translation>
+    </message>
+    <message>
+        <source>The listen port in error!</source>
+        <translation>The listen port in error!</translation>
+    </message>
+    <message>
+        <source>The update port in error!</source>
+        <translation>The update port in error!</translation>
+    </message>
+    <message>
+        <source>The https port in error!</source>
+        <translation>The https port in error!</translation>
+    </message>
+    <message>
+        <source>The multicast ttl in error!</source>
+        <translation>The multicast ttl in error!</translation>
+    </message>
+    <message>
+        <source>The port parameters cannot be the same!</source>
+        <translation>The port parameters cannot be the same!</translation>
+    </message>
+    <message>
+        <source>Port in use!</source>
+        <translation>Port in use!</translation>
+    </message>
+    <message>
+        <source>Server is restarting...</source>
+        <translation>Server is restarting...</translation>
     </message>
 </context>
 <context>

@@ -340,6 +340,365 @@
     </message>
 </context>
 <context>
+    <name>FormParamDate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device Time</source>
+        <translation>设备时间</translation>
+    </message>
+    <message>
+        <source>Device Time:</source>
+        <translation>设备时间:</translation>
+    </message>
+    <message>
+        <source>PC Time:</source>
+        <translation>电脑时间:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Manually:</source>
+        <translation>手动设置:</translation>
+    </message>
+    <message>
+        <source>NTP</source>
+        <translation>NTP</translation>
+    </message>
+    <message>
+        <source>Timezone:</source>
+        <translation>时区:</translation>
+    </message>
+    <message>
+        <source>Use DST</source>
+        <translation>启用夏令时</translation>
+    </message>
+    <message>
+        <source>Begin:</source>
+        <translation>开始:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>结束:</translation>
+    </message>
+    <message>
+        <source>DST Offset:</source>
+        <translation>夏令时偏移:</translation>
+    </message>
+    <message>
+        <source>(min)</source>
+        <translation>(分钟)</translation>
+    </message>
+    <message>
+        <source>Use NTP</source>
+        <translation>启用NTP</translation>
+    </message>
+    <message>
+        <source>NTP URL:</source>
+        <translation>NTP地址:</translation>
+    </message>
+    <message>
+        <source>Refresh Timer:</source>
+        <translation>刷新周期:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口:</translation>
+    </message>
+    <message>
+        <source>(1-65535)</source>
+        <translation>(1-65535)</translation>
+    </message>
+    <message>
+        <source>Refrsh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+    <message>
+        <source>(GMT+13:00)</source>
+        <translation>(GMT+13:00)</translation>
+    </message>
+    <message>
+        <source>(GMT+12:00)</source>
+        <translation>(GMT+12:00)</translation>
+    </message>
+    <message>
+        <source>(GMT+11:00)</source>
+        <translation>(GMT+11:00)</translation>
+    </message>
+    <message>
+        <source>(GMT+10:00)</source>
+        <translation>(GMT+10:00)</translation>
+    </message>
+    <message>
+        <source>(GMT+9:30)</source>
+        <translation>(GMT+9:30)</translation>
+    </message>
+    <message>
+        <source>(GMT+9:00)</source>
+        <translation>(GMT+9:00)</translation>
+    </message>
+    <message>
+        <source>(GMT+8:00)</source>
+        <translation>(GMT+8:00)</translation>
+    </message>
+    <message>
+        <source>(GMT+7:00)</source>
+        <translation>(GMT+7:00)</translation>
+    </message>
+    <message>
+        <source>(GMT+6:30)</source>
+        <translation>(GMT+6:30)</translation>
+    </message>
+    <message>
+        <source>(GMT+6:00)</source>
+        <translation>(GMT+6:00)</translation>
+    </message>
+    <message>
+        <source>(GMT+5:45)</source>
+        <translation>(GMT+5:45)</translation>
+    </message>
+    <message>
+        <source>(GMT+5:30)</source>
+        <translation>(GMT+5:30)</translation>
+    </message>
+    <message>
+        <source>(GMT+5:00)</source>
+        <translation>(GMT+5:00)</translation>
+    </message>
+    <message>
+        <source>(GMT+4:30)</source>
+        <translation>(GMT+4:30)</translation>
+    </message>
+    <message>
+        <source>(GMT+4:00)</source>
+        <translation>(GMT+4:00)</translation>
+    </message>
+    <message>
+        <source>(GMT+3:30)</source>
+        <translation>(GMT+3:30)</translation>
+    </message>
+    <message>
+        <source>(GMT+3:00)</source>
+        <translation>(GMT+3:00)</translation>
+    </message>
+    <message>
+        <source>(GMT+2:00)</source>
+        <translation>(GMT+2:00)</translation>
+    </message>
+    <message>
+        <source>(GMT+1:00)</source>
+        <translation>(GMT+1:00)</translation>
+    </message>
+    <message>
+        <source>(GMT+0:00)</source>
+        <translation>(GMT+0:00)</translation>
+    </message>
+    <message>
+        <source>(GMT-01:00)</source>
+        <translation>(GMT-01:00)</translation>
+    </message>
+    <message>
+        <source>(GMT-02:00)</source>
+        <translation>(GMT-02:00)</translation>
+    </message>
+    <message>
+        <source>(GMT-03:00)</source>
+        <translation>(GMT-03:00)</translation>
+    </message>
+    <message>
+        <source>(GMT-03:30)</source>
+        <translation>(GMT-03:30)</translation>
+    </message>
+    <message>
+        <source>(GMT-04:00)</source>
+        <translation>(GMT-04:00)</translation>
+    </message>
+    <message>
+        <source>(GMT-04:30)</source>
+        <translation>(GMT-04:30)</translation>
+    </message>
+    <message>
+        <source>(GMT-05:00)</source>
+        <translation>(GMT-05:00)</translation>
+    </message>
+    <message>
+        <source>(GMT-06:00)</source>
+        <translation>(GMT-06:00)</translation>
+    </message>
+    <message>
+        <source>(GMT-07:00)</source>
+        <translation>(GMT-07:00)</translation>
+    </message>
+    <message>
+        <source>(GMT-08:00)</source>
+        <translation>(GMT-08:00)</translation>
+    </message>
+    <message>
+        <source>(GMT-09:00)</source>
+        <translation>(GMT-09:00)</translation>
+    </message>
+    <message>
+        <source>(GMT-10:00)</source>
+        <translation>(GMT-10:00)</translation>
+    </message>
+    <message>
+        <source>(GMT-11:00)</source>
+        <translation>(GMT-11:00)</translation>
+    </message>
+    <message>
+        <source>(GMT-12:00)</source>
+        <translation>(GMT-12:00)</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>一月</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>二月</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>三月</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>四月</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>五月</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>六月</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>七月</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>八月</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>九月</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>十月</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>十一月</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>十二月</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>第一周</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>第二周</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation>第三周</translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <translation>第四周</translation>
+    </message>
+    <message>
+        <source>Fifth</source>
+        <translation>第五周</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Wrong date format!</source>
+        <translation>日期格式错误！</translation>
+    </message>
+    <message>
+        <source>Invalid time, within DST gap!</source>
+        <translation>无效时间,处于夏令时跳过的时段内！</translation>
+    </message>
+    <message>
+        <source>The start month and the end month of DST must be different!</source>
+        <translation>夏令时的开始月份和结束月份必须不同！</translation>
+    </message>
+    <message>
+        <source>NTP IP special characters exist!</source>
+        <translation>NTP地址存在特殊字符！</translation>
+    </message>
+    <message>
+        <source>Port is in error!</source>
+        <translation>端口错误！</translation>
+    </message>
+    <message>
+        <source>Port in use!</source>
+        <translation>端口已被占用！</translation>
+    </message>
+</context>
+<context>
     <name>FormParamDdns</name>
     <message>
         <source>Form</source>
@@ -796,6 +1155,93 @@
     <message>
         <source>Configuration failure!</source>
         <translation>配置失败！</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamPort</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Http Port:</source>
+        <translation>Http端口:</translation>
+    </message>
+    <message>
+        <source>(1-65535)</source>
+        <translation>(1-65535)</translation>
+    </message>
+    <message>
+        <source>Listen Port:</source>
+        <translation>监听端口:</translation>
+    </message>
+    <message>
+        <source>Update Port:</source>
+        <translation>升级端口:</translation>
+    </message>
+    <message>
+        <source>Https Port:</source>
+        <translation>Https端口:</translation>
+    </message>
+    <message>
+        <source>Multicast ttl:</source>
+        <translation>组播TTL:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+    <message>
+        <source>The http port in error!</source>
+        <translation>Http端口错误！</translation>
+    </message>
+    <message>
+        <source>The listen port in error!</source>
+        <translation>监听端口错误！</translation>
+    </message>
+    <message>
+        <source>The update port in error!</source>
+        <translation>升级端口错误！</translation>
+    </message>
+    <message>
+        <source>The https port in error!</source>
+        <translation>Https端口错误！</translation>
+    </message>
+    <message>
+        <source>The multicast ttl in error!</source>
+        <translation>组播TTL错误！</translation>
+    </message>
+    <message>
+        <source>The port parameters cannot be the same!</source>
+        <translation>端口参数不能相同！</translation>
+    </message>
+    <message>
+        <source>Port in use!</source>
+        <translation>端口已被占用！</translation>
+    </message>
+    <message>
+        <source>Server is restarting...</source>
+        <translation>服务正在重启...</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,10 @@ bool SimCamera::start(QString *error)
     params_.read(QString::fromLatin1(kUserListGet), &users);
     users_.reset(users, config.user.toUtf8(), config.password.toUtf8(), config.fieldKey.toUtf8());
     sessions_.clear();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        httpMoves_ = true;
+    }
 
     for (auto *listener : { &httpListener_, &altHttpListener_, &talkListener_, &uploadListener_ }) {
         if (*listener)
@@ -82,10 +86,15 @@ bool SimCamera::start(QString *error)
 void SimCamera::stop()
 {
     std::vector<std::shared_ptr<SimCameraService>> services;
+    std::thread mover;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         services = services_;
+        httpMoves_ = false;
+        mover = std::move(httpMover_);
     }
+    if (mover.joinable())
+        mover.join();
     if (running_) {
         for (auto it = services.rbegin(); it != services.rend(); ++it)
             (*it)->stop();
@@ -134,10 +143,11 @@ void SimCamera::closeAll()
             (*listener)->requestStop();
     }
     for (auto *listener : { &httpListener_, &altHttpListener_, &talkListener_, &uploadListener_ }) {
-        if (*listener) {
+        if (*listener)
             (*listener)->close();
-            listener->reset();
-        }
+        std::unique_ptr<SimTcpListener> closed;
+        std::lock_guard<std::mutex> lock(mutex_);
+        closed = std::move(*listener);
     }
 }
 
@@ -187,6 +197,7 @@ QString SimCamera::ip() const
 
 quint16 SimCamera::httpPort() const
 {
+    std::lock_guard<std::mutex> lock(mutex_);
     return portOf(httpListener_);
 }
 
@@ -233,6 +244,40 @@ SimFault SimCamera::takeFault(const QString &key)
     if (config_.faults.contains(key))
         return config_.faults.value(key);
     return config_.faults.value(QStringLiteral("*"));
+}
+
+void SimCamera::moveHttp(quint16 port)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!httpMoves_)
+        return;
+    std::thread previous = std::move(httpMover_);
+    httpMover_ = std::thread([this, port, previous = std::move(previous)]() mutable {
+        if (previous.joinable())
+            previous.join();
+        auto fresh = std::make_unique<SimTcpListener>(
+            QStringLiteral("http"), [this](SimConnection &c) { http_->serve(c); }, &log_, &connectionIds_);
+        QString error;
+        if (!fresh->bind(ip(), port, &error)) {
+            qWarning("simcam: HTTP stays: %s", qPrintable(error));
+            return;
+        }
+        fresh->start();
+        std::unique_ptr<SimTcpListener> old;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (httpMoves_) {
+                old = std::move(httpListener_);
+                httpListener_ = std::move(fresh);
+            } else {
+                old = std::move(fresh); // the camera stops meanwhile
+            }
+        }
+        if (old) {
+            old->requestStop();
+            old->close();
+        }
+    });
 }
 
 void SimCamera::attach(std::shared_ptr<SimCameraService> service)

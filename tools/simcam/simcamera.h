@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 class SimCameraService;
@@ -56,6 +57,10 @@ public:
     // Moves every TCP service to another address of this host (as after a network change).
     bool moveTo(const QString &ip, QString *error = nullptr);
 
+    // Moves the HTTP listener to port on a thread of its own, so that a connection of the old
+    // listener may ask for it; the old listener closes once the new one listens.
+    void moveHttp(quint16 port);
+
     // Services started after the camera's own and stopped before them.
     void attach(std::shared_ptr<SimCameraService> service);
 
@@ -92,4 +97,6 @@ private:
     std::unique_ptr<SimTcpListener> talkListener_;
     std::unique_ptr<SimTcpListener> uploadListener_;
     std::vector<std::shared_ptr<SimCameraService>> services_;
+    std::thread httpMover_;
+    bool httpMoves_ = false; // moveHttp may start a move (under mutex_)
 };

@@ -116,6 +116,9 @@ struct SimCameraConfig
     // A reboot command (or a reset that reboots) drops every session and leaves the camera
     // closing HTTP connections unanswered for this long; 0 keeps the camera as it is.
     int rebootDowntimeMs = 0;
+    // A port write that takes a new "http" moves the HTTP listener there once the request is
+    // done (answered, or closed unanswered by a fault), as a camera restarting its web server.
+    bool httpFollowsNet = true;
 
     // Discovery: "disc-..." key=value settings for the discovery responder, checked when set.
     QStringList discoverySettings;

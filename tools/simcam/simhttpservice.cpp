@@ -19,6 +19,7 @@ const char kDownload[] = "/cgi/event.cgi?act=download_file";
 const char kAbilityPath[] = "/cgi/ability.cgi";
 const char kRelay[] = "/cgi/event.cgi?act=relay_output_test";
 const char kUserList[] = "/cgi/devicemanage.cgi?get=user";
+const char kNetSet[] = "/cgi/network.cgi?set=net";
 
 struct Command
 {
@@ -148,7 +149,10 @@ void SimHttpService::serve(SimConnection &connection)
         // A reboot starts before its answer is out, so no request after it is served first.
         if (answer.reboots)
             camera_.reboot();
-        if (!send(connection, answer, fault, closeAfter, &entry))
+        const bool sent = send(connection, answer, fault, closeAfter, &entry);
+        if (answer.movesHttpTo)
+            camera_.moveHttp(answer.movesHttpTo);
+        if (!sent)
             return;
         if (closeAfter || answer.reboots)
             break;
@@ -209,9 +213,12 @@ SimHttpService::Answer SimHttpService::answer(const SimHttpRequest &request)
     }
     if (params.hasSet(key)) {
         const int code = params.write(key, data);
-        if (code == 0)
+        Answer written = codeAnswer(code);
+        if (code == 0) {
             camera_.noteWrite(key);
-        return codeAnswer(code);
+            written.movesHttpTo = followedHttpPort(key, data);
+        }
+        return written;
     }
     // A read of something this camera does not have; anything else is a wrong path.
     const int question = key.indexOf(QLatin1Char('?'));
@@ -277,6 +284,21 @@ SimHttpService::Answer SimHttpService::download(const SimHttpRequest &request)
     a.body = config.files.value(name);
     a.contentType = "application/octet-stream";
     return a;
+}
+
+quint16 SimHttpService::followedHttpPort(const QString &key, const QByteArray &data) const
+{
+    if (key != QLatin1String(kNetSet) || !camera_.config().httpFollowsNet)
+        return 0;
+    TiXmlDocument doc;
+    const TiXmlElement *net = child(doc, data, "net");
+    const TiXmlElement *port = net ? net->FirstChildElement("port") : nullptr;
+    const char *http = port ? port->Attribute("http") : nullptr;
+    bool ok = false;
+    const uint value = http ? QByteArray(http).toUInt(&ok) : 0;
+    if (!ok || value == 0 || value > 65535 || value == camera_.httpPort())
+        return 0;
+    return quint16(value);
 }
 
 bool SimHttpService::send(SimConnection &connection, Answer answer, const SimFault &fault, bool closeAfter,

@@ -30,6 +30,7 @@ private:
         QByteArray contentType = "text/xml";
         int command = 0;
         bool reboots = false; // the camera reboots with this answer
+        quint16 movesHttpTo = 0; // the HTTP listener moves to this port after the request
     };
 
     Answer answer(const SimHttpRequest &request);
@@ -40,6 +41,8 @@ private:
     Answer logout(const SimHttpRequest &request);
     Answer keepAlive(const SimHttpRequest &request);
     Answer download(const SimHttpRequest &request);
+    // The new HTTP port a port write took, when the listener follows it; 0 otherwise.
+    quint16 followedHttpPort(const QString &key, const QByteArray &data) const;
     // Sends the answer as the fault says; false when the connection must end.
     bool send(SimConnection &connection, Answer answer, const SimFault &fault, bool closeAfter,
               SimLogEntry *entry);

@@ -9,8 +9,10 @@
 #include "device_tools/framelesswindow.h"
 #include "device_tools/pages/media/formparamaudio.h"
 #include "device_tools/pages/media/formparamvideo.h"
+#include "device_tools/pages/network/formparamdate.h"
 #include "device_tools/pages/network/formparamddns.h"
 #include "device_tools/pages/network/formparamnetwork.h"
+#include "device_tools/pages/network/formparamport.h"
 #include "device_tools/pages/network/formparamuart.h"
 #include "device_tools/pages/parampage.h"
 #include "device_tools/pages/system/formparamaccount.h"
@@ -188,6 +190,20 @@ int main(int argc, char *argv[])
                   edit->click();
           } },
         { "ddns-page.png", "DDNS", [] { return new FormParamDdns(nullptr); }, [](SimCameraConfig &) {} },
+        { "ports-page.png", "Ports", [] { return new FormParamPort(nullptr); }, [](SimCameraConfig &) {} },
+        { "date-time-page.png",
+          "Date and Time",
+          [] { return new FormParamDate(nullptr); },
+          [](SimCameraConfig &config) {
+              config.fixtureBodies[QStringLiteral("/cgi/network.cgi?get=ntp")]
+                  = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<ntp on=\"1\" timezone=\"1.00\" "
+                    "reftime=\"60\" server=\"pool.ntp.org\" clientindex=\"0\" ntpport=\"123\">\n"
+                    "<summer on=\"1\" advancetime=\"60\">\n"
+                    "<begin month=\"3\" week_index=\"5\" week=\"7\" hour=\"2\" minute=\"0\" />\n"
+                    "<end month=\"10\" week_index=\"5\" week=\"7\" hour=\"3\" minute=\"0\" />\n"
+                    "</summer>\n</ntp>\n</root>\n";
+          },
+          { 1060, 640 } },
     };
     int failed = 0;
     int index = 60;

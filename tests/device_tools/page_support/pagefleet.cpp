@@ -7,6 +7,9 @@
 
 #include "core_base/strcipher.h"
 
+#include <QHostAddress>
+#include <QTcpServer>
+
 PageFleet::PageFleet()
 {
     StartCore(&probe);
@@ -84,4 +87,12 @@ DevicePtr PageFleet::Device(int position) const
 int PageFleet::Writes(int position, const QString &key)
 {
     return Camera(position).log().http(key).size();
+}
+
+quint16 PageFleet::FreePort(int position)
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress(Camera(position).ip()), 0))
+        return 0;
+    return probe.serverPort();
 }

@@ -53,6 +53,8 @@ public:
     DevicePtr Device(int position) const;
     // Writes of one key that camera position saw.
     int Writes(int position, const QString &key);
+    // A port of that camera's address that nothing listens on now; 0 when none was found.
+    quint16 FreePort(int position);
 
     WindowProbe probe;
 

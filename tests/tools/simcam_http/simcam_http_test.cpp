@@ -376,3 +376,69 @@ TEST_F(SimCamHttp, RebootEndsSessionsAndKeepsTheCameraAwayForAWhile)
 }
 
 } // namespace
+
+namespace {
+
+// A port of the camera's address that nothing listens on.
+quint16 FreePort(const QString &ip)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr {};
+    addr.sin_family = AF_INET;
+    ::inet_pton(AF_INET, ip.toLatin1().constData(), &addr.sin_addr);
+    socklen_t len = sizeof addr;
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0
+        && ::getsockname(fd, reinterpret_cast<sockaddr *>(&addr), &len) == 0;
+    ::close(fd);
+    return bound ? ntohs(addr.sin_port) : 0;
+}
+
+// A port write with a new http: answered or refused with a code, or closed unanswered; the HTTP
+// listener follows the written port unless refused or told to stay.
+TEST_F(SimCamHttp, PortWriteMovesTheHttpListener)
+{
+    struct Row
+    {
+        const char *fault;
+        bool follows;
+        const char *code; // empty: no answer
+        bool moves;
+    };
+    const Row rows[] = {
+        { "none", true, "0", true },
+        { "code:532225", true, "532225", false },
+        { "close", true, "", true },
+        { "close", false, "", false },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.fault);
+        camera.reset();
+        SetUp();
+        camera->updateConfig([&](SimCameraConfig &c) { c.httpFollowsNet = row.follows; });
+        camera->setFault(QStringLiteral("/cgi/network.cgi?set=net"),
+                         *SimFault::parse(QString::fromLatin1(row.fault)));
+        const quint16 old = camera->httpPort();
+        const quint16 port = FreePort(camera->ip());
+        ASSERT_NE(port, 0);
+        const QByteArray authId = login();
+        const QByteArray xml
+            = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<net multicast_ttl=\"64\">\n"
+              "<port listen=\"30001\" http=\""
+            + QByteArray::number(port) + "\" update=\"60001\" https=\"443\" />\n</net>\n</root>\n";
+        EXPECT_EQ(simTestXmlText(write("/cgi/network.cgi?set=net", xml, authId), "root/code"), row.code);
+
+        const quint16 expected = row.moves ? port : old;
+        for (int attempt = 0; attempt < 100 && camera->httpPort() != expected; ++attempt)
+            QThread::msleep(20);
+        EXPECT_EQ(camera->httpPort(), expected);
+        // Only the refused write is not taken.
+        const quint16 stored = QByteArray(row.fault).startsWith("code") ? old : port;
+        EXPECT_EQ(simTestXmlAttribute(read("/cgi/network.cgi?get=net", authId), "root/net/port", "http"),
+                  QByteArray::number(stored));
+        if (row.moves) {
+            EXPECT_TRUE(get("/cgi/network.cgi?get=net", old).bytes.isEmpty());
+        }
+    }
+}
+
+} // namespace

@@ -231,6 +231,16 @@ SimFault SimCamera::takeFault(const QString &key)
     return config_.faults.value(QStringLiteral("*"));
 }
 
+bool SimCamera::takeScriptedAnswer(const QString &key, QByteArray *body)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto script = config_.answerScripts.find(key);
+    if (script == config_.answerScripts.end() || script->isEmpty())
+        return false;
+    *body = script->size() > 1 ? script->takeFirst() : script->first();
+    return true;
+}
+
 void SimCamera::attach(std::shared_ptr<SimCameraService> service)
 {
     {

@@ -1,10 +1,13 @@
 #include "device_tools/pages/parampage.h"
 
 #include "device_tools/devicetoolsapp.h"
+#include "device_tools/pages/numberbinder.h"
+#include "device_tools/pages/pagechecks.h"
 #include "device_tools/showmessagebox.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 
 ParamPage::ParamPage(QWidget *parent)
     : QWidget(parent)
@@ -141,14 +144,66 @@ int ParamPage::Saved(int result, QLabel *tip)
     return result;
 }
 
+bool ParamPage::CheckNumberGiven(QLineEdit *edit, NumberBinder *binder, const QString &message)
+{
+    if (!edit->text().isEmpty())
+        return true;
+    {
+        ShowingGuard::Scope scope(m_showing);
+        binder->Restore();
+    }
+    slot_failedParamTip(message);
+    return false;
+}
+
+bool ParamPage::CheckNoCjk(std::initializer_list<std::pair<const QLineEdit *, QString>> texts)
+{
+    for (const auto &text : texts) {
+        if (PageChecks::HasCjk(text.first->text())) {
+            slot_failedParamTip(text.second);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ParamPage::CheckServicePort(ServicePorts::Page page, quint16 port)
+{
+    switch (ServicePorts::Check(page, m_mac, port)) {
+    case ServicePorts::Result::ReadFailed:
+        slot_failedTip();
+        return false;
+    case ServicePorts::Result::InUse:
+        slot_failedParamTip(PageText("Port in use!"));
+        return false;
+    case ServicePorts::Result::Free:
+        break;
+    }
+    return true;
+}
+
 void ParamPage::ShowTip(QLabel *tip, bool success, const QString &text)
+{
+    const quint64 shown = PutTip(tip, success, text);
+    QTimer::singleShot(m_tipDelayMs, this, [this, shown] {
+        if (shown == m_tipCount)
+            slot_defaultTip();
+    });
+}
+
+void ParamPage::ShowLastingTip(QLabel *tip, bool success, const QString &text)
+{
+    PutTip(tip, success, text);
+}
+
+quint64 ParamPage::PutTip(QLabel *tip, bool success, const QString &text)
 {
     const char *colour = success ? "rgb(0,170,255)" : "rgb(255,0,0)";
     tip->setStyleSheet(QStringLiteral("#%1{color:%2;}").arg(tip->objectName(), QLatin1String(colour)));
     tip->setText(text);
     if (!m_tipLines.contains(tip))
         m_tipLines << tip;
-    QTimer::singleShot(m_tipDelayMs, this, &ParamPage::slot_defaultTip);
+    return ++m_tipCount;
 }
 
 void ParamPage::ShowSuccessTip(QLabel *tip)

@@ -3,6 +3,7 @@
 #include "device_tools/deviceobject.h"
 #include "device_tools/pages/fieldbinder.h"
 #include "device_tools/pages/pagepopups.h"
+#include "device_tools/pages/serviceports.h"
 #include "device_tools/pages/showingguard.h"
 
 #include <QList>
@@ -10,11 +11,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
 
 class QLabel;
+class QLineEdit;
+class NumberBinder;
 
 // The life every configuration page shares: SetMac, RequestParam() -> OnRequestParam() -> Load()
 // 10 ms later, the standard message boxes, the tip lines and the rule that a page saves only what
@@ -101,13 +105,27 @@ protected:
     // MAC the save began with; -1 without a request when it is absent or not logged in.
     int SaveToDevice(const QString &mac, int kind, const void *record, int ch, int sub, QLabel *tip);
 
+    // ---- Input checks; a refusal is a parameter tip ----
+    // An emptied number field shows its loaded value again; false, with message, then.
+    bool CheckNumberGiven(QLineEdit *edit, NumberBinder *binder, const QString &message);
+    // The first text holding a CJK ideograph refuses with its message; true when none does.
+    bool CheckNoCjk(std::initializer_list<std::pair<const QLineEdit *, QString>> texts);
+    // port against the page's reserved ports and the current camera's own: "Port in use!"
+    // (translated in the page's context), or the failure tip when the camera's ports could not
+    // be read; true when the port is free.
+    bool CheckServicePort(ServicePorts::Page page, quint16 port);
+
     // ---- Tips ----
     // The line of slot_successTip(), slot_failedTip() and slot_failedParamTip().
     void SetTipLine(QLabel *tip) { m_tipLine = tip; }
+    QLabel *TipLine() const { return m_tipLine; }
     // A tip colours its line, shows the text and arms a single-shot slot_defaultTip() after the
     // page's delay; the line is cleared from then on by every slot_defaultTip().
     void SetTipDelay(int ms) { m_tipDelayMs = ms; }
     void ShowTip(QLabel *tip, bool success, const QString &text);
+    // A tip that stays until another tip or slot_defaultTip() replaces it: no earlier tip's
+    // delay clears it either.
+    void ShowLastingTip(QLabel *tip, bool success, const QString &text);
     void ShowSuccessTip(QLabel *tip);
     void ShowFailureTip(QLabel *tip);
 
@@ -135,6 +153,8 @@ protected:
 private:
     // The tip of a save's result, and the reload that follows every save.
     int Saved(int result, QLabel *tip);
+    // Colours the line and shows the text; the number of this tip.
+    quint64 PutTip(QLabel *tip, bool success, const QString &text);
 
     QString m_mac;
     bool m_loaded = false;
@@ -142,6 +162,7 @@ private:
     QList<QLabel *> m_tipLines;
     QLabel *m_tipLine = nullptr;
     int m_tipDelayMs = kTipResetMs;
+    quint64 m_tipCount = 0; // a tip's delay clears the lines only while it is the latest tip
     ShowingGuard m_showing;
     std::vector<std::unique_ptr<PageBinder>> m_binders;
     PagePopups m_popups { this };

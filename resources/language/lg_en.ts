@@ -853,6 +853,101 @@
     </message>
 </context>
 <context>
+    <name>FormParamFtp</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Server URL:</source>
+        <translation>Server URL:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Path:</translation>
+    </message>
+    <message>
+        <source>(Support $DATE, $IP and $TITLE wildcards)</source>
+        <translation>(Support $DATE, $IP and $TITLE wildcards)</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>Account:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>FTP Test</source>
+        <translation>FTP Test</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>FTP Testing...</source>
+        <translation>FTP Testing...</translation>
+    </message>
+    <message>
+        <source>Ftp test success!</source>
+        <translation>Ftp test success!</translation>
+    </message>
+    <message>
+        <source>Ftp test failure!</source>
+        <translation>Ftp test failure!</translation>
+    </message>
+    <message>
+        <source>The server port in error!</source>
+        <translation>The server port in error!</translation>
+    </message>
+    <message>
+        <source>Server url special characters exist!</source>
+        <translation>Server url special characters exist!</translation>
+    </message>
+    <message>
+        <source>Account special characters exist!</source>
+        <translation>Account special characters exist!</translation>
+    </message>
+    <message>
+        <source>Password special characters exist!</source>
+        <translation>Password special characters exist!</translation>
+    </message>
+</context>
+<context>
     <name>FormParamIPConfig</name>
     <message>
         <source>DHCP</source>
@@ -1348,6 +1443,133 @@
     <message>
         <source>Reset failure!</source>
         <translation>Reset failure!</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSmtp</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>SMTP Server Address:</source>
+        <translation>SMTP Server Address:</translation>
+    </message>
+    <message>
+        <source>SMTP Server Port:</source>
+        <translation>SMTP Server Port:</translation>
+    </message>
+    <message>
+        <source>(1-65535)</source>
+        <translation>(1-65535)</translation>
+    </message>
+    <message>
+        <source>Sender E-mail Address:</source>
+        <translation>Sender E-mail Address:</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>Account:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Recipient E-mail Address:</source>
+        <translation>Recipient E-mail Address:</translation>
+    </message>
+    <message>
+        <source>(Use &quot;;&quot; To sperate each address)</source>
+        <translation>(Use &quot;;&quot; To sperate each address)</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Enable SSL</source>
+        <translation>Enable SSL</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Email Test</source>
+        <translation>Email Test</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>Port in use!</source>
+        <translation>Port in use!</translation>
+    </message>
+    <message>
+        <source>Smtp Testing...</source>
+        <translation>Smtp Testing...</translation>
+    </message>
+    <message>
+        <source>Smtp test success!</source>
+        <translation>Smtp test success!</translation>
+    </message>
+    <message>
+        <source>Smtp test failure!</source>
+        <translation>Smtp test failure!</translation>
+    </message>
+    <message>
+        <source>The server port in error!</source>
+        <translation>The server port in error!</translation>
+    </message>
+    <message>
+        <source>Server url special characters exist!</source>
+        <translation>Server url special characters exist!</translation>
+    </message>
+    <message>
+        <source>Sender addr special characters exist!</source>
+        <translation>Sender addr special characters exist!</translation>
+    </message>
+    <message>
+        <source>Account special characters exist!</source>
+        <translation>Account special characters exist!</translation>
+    </message>
+    <message>
+        <source>Password special characters exist!</source>
+        <translation>Password special characters exist!</translation>
+    </message>
+    <message>
+        <source>Recipient addr special characters exist!</source>
+        <translation>Recipient addr special characters exist!</translation>
+    </message>
+    <message>
+        <source>title is too long!</source>
+        <translation>title is too long!</translation>
     </message>
 </context>
 <context>

@@ -853,6 +853,101 @@
     </message>
 </context>
 <context>
+    <name>FormParamFtp</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Server URL:</source>
+        <translation>服务器地址:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>路径:</translation>
+    </message>
+    <message>
+        <source>(Support $DATE, $IP and $TITLE wildcards)</source>
+        <translation>(支持 $DATE、$IP 和 $TITLE 通配符)</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口:</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>账户:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>FTP Test</source>
+        <translation>FTP测试</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败!</translation>
+    </message>
+    <message>
+        <source>FTP Testing...</source>
+        <translation>FTP测试中...</translation>
+    </message>
+    <message>
+        <source>Ftp test success!</source>
+        <translation>FTP测试成功!</translation>
+    </message>
+    <message>
+        <source>Ftp test failure!</source>
+        <translation>FTP测试失败!</translation>
+    </message>
+    <message>
+        <source>The server port in error!</source>
+        <translation>服务器端口错误!</translation>
+    </message>
+    <message>
+        <source>Server url special characters exist!</source>
+        <translation>服务器地址存在特殊字符!</translation>
+    </message>
+    <message>
+        <source>Account special characters exist!</source>
+        <translation>账户存在特殊字符!</translation>
+    </message>
+    <message>
+        <source>Password special characters exist!</source>
+        <translation>密码存在特殊字符!</translation>
+    </message>
+</context>
+<context>
     <name>FormParamIPConfig</name>
     <message>
         <source>DHCP</source>
@@ -1348,6 +1443,133 @@
     <message>
         <source>Reset failure!</source>
         <translation>恢复失败!</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSmtp</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>SMTP Server Address:</source>
+        <translation>SMTP服务器地址:</translation>
+    </message>
+    <message>
+        <source>SMTP Server Port:</source>
+        <translation>SMTP服务器端口:</translation>
+    </message>
+    <message>
+        <source>(1-65535)</source>
+        <translation>(1-65535)</translation>
+    </message>
+    <message>
+        <source>Sender E-mail Address:</source>
+        <translation>发件人邮箱地址:</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>账户:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码:</translation>
+    </message>
+    <message>
+        <source>Recipient E-mail Address:</source>
+        <translation>收件人邮箱地址:</translation>
+    </message>
+    <message>
+        <source>(Use &quot;;&quot; To sperate each address)</source>
+        <translation>(多个地址用&quot;;&quot;分隔)</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>主题:</translation>
+    </message>
+    <message>
+        <source>Enable SSL</source>
+        <translation>启用SSL</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Email Test</source>
+        <translation>邮件测试</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败!</translation>
+    </message>
+    <message>
+        <source>Port in use!</source>
+        <translation>端口已被占用!</translation>
+    </message>
+    <message>
+        <source>Smtp Testing...</source>
+        <translation>SMTP测试中...</translation>
+    </message>
+    <message>
+        <source>Smtp test success!</source>
+        <translation>SMTP测试成功!</translation>
+    </message>
+    <message>
+        <source>Smtp test failure!</source>
+        <translation>SMTP测试失败!</translation>
+    </message>
+    <message>
+        <source>The server port in error!</source>
+        <translation>服务器端口错误!</translation>
+    </message>
+    <message>
+        <source>Server url special characters exist!</source>
+        <translation>服务器地址存在特殊字符!</translation>
+    </message>
+    <message>
+        <source>Sender addr special characters exist!</source>
+        <translation>发件人地址存在特殊字符!</translation>
+    </message>
+    <message>
+        <source>Account special characters exist!</source>
+        <translation>账户存在特殊字符!</translation>
+    </message>
+    <message>
+        <source>Password special characters exist!</source>
+        <translation>密码存在特殊字符!</translation>
+    </message>
+    <message>
+        <source>Recipient addr special characters exist!</source>
+        <translation>收件人地址存在特殊字符!</translation>
+    </message>
+    <message>
+        <source>title is too long!</source>
+        <translation>主题过长!</translation>
     </message>
 </context>
 <context>

@@ -280,6 +280,16 @@ void SimCamera::moveHttp(quint16 port)
     });
 }
 
+bool SimCamera::takeScriptedAnswer(const QString &key, QByteArray *body)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto script = config_.answerScripts.find(key);
+    if (script == config_.answerScripts.end() || script->isEmpty())
+        return false;
+    *body = script->size() > 1 ? script->takeFirst() : script->first();
+    return true;
+}
+
 void SimCamera::attach(std::shared_ptr<SimCameraService> service)
 {
     {

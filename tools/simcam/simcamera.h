@@ -54,6 +54,9 @@ public:
     // The fault for the next request of a key: the first queued one, else the standing one.
     SimFault takeFault(const QString &key);
 
+    // The next scripted answer to a read of key; false when the key has no script.
+    bool takeScriptedAnswer(const QString &key, QByteArray *body);
+
     // Moves every TCP service to another address of this host (as after a network change).
     bool moveTo(const QString &ip, QString *error = nullptr);
 

@@ -96,6 +96,9 @@ struct SimCameraConfig
     QStringList fixtureDirs; // further fixture folders, read after the built-in ones
     QMap<QString, QByteArray> fixtureBodies; // get key -> whole answer replacing that fixture
     QSet<QString> missingKinds; // get keys answered with 532229
+    // Get key -> whole answers given one per read, the last one again for every later read (a
+    // test status that reads "running" a few times, then its result).
+    QMap<QString, QList<QByteArray>> answerScripts;
     QMap<QString, QString> capabilities; // element of the capability answer -> text
     // Ability name -> the values of its list in the ability document, replacing the fixture's
     // list (e.g. "aenc" -> "3", "6", "4" answers <aenclist><aenc>3</aenc>...); an empty list

@@ -204,7 +204,7 @@ SimHttpService::Answer SimHttpService::answer(const SimHttpRequest &request)
 
     SimParamStore &params = camera_.params();
     Answer a;
-    if (params.read(key, &a.body))
+    if (camera_.takeScriptedAnswer(key, &a.body) || params.read(key, &a.body))
         return a;
     if (request.path == QLatin1String(kAbilityPath)) {
         const QStringList names

@@ -7,7 +7,6 @@
 #include "device_tools/pages/choicebinder.h"
 #include "device_tools/pages/numberbinder.h"
 #include "device_tools/pages/pagechecks.h"
-#include "device_tools/pages/serviceports.h"
 #include "device_tools/pages/textbinder.h"
 
 #include "device_protocol/paramkindtable.h"
@@ -27,6 +26,7 @@ namespace {
     QT_TRANSLATE_NOOP("FormParamDdns", "Please check the device!"),
     QT_TRANSLATE_NOOP("FormParamDdns", "Configuration success!"),
     QT_TRANSLATE_NOOP("FormParamDdns", "Configuration failure!"),
+    QT_TRANSLATE_NOOP("FormParamDdns", "Port in use!"),
 };
 
 // Provider names (not translated) and their codes.
@@ -88,43 +88,14 @@ void FormParamDdns::ShowParams()
 
 bool FormParamDdns::CheckInput()
 {
-    // An emptied number shows the loaded value again with the field's message.
-    const auto emptied = [this](QLineEdit *edit, NumberBinder *binder, const QString &message) {
-        if (!edit->text().isEmpty())
-            return false;
-        {
-            ShowingGuard::Scope scope(Showing());
-            binder->Restore();
-        }
-        slot_failedParamTip(message);
-        return true;
-    };
-    if (emptied(ui->lineEdit_serverPort, m_port, tr("The server port in error!"))
-        || emptied(ui->lineEdit_checkInterval, m_interval, tr("The check interval in error!")))
+    if (!CheckNumberGiven(ui->lineEdit_serverPort, m_port, tr("The server port in error!"))
+        || !CheckNumberGiven(ui->lineEdit_checkInterval, m_interval, tr("The check interval in error!")))
         return false;
-    const std::pair<QLineEdit *, QString> texts[] = {
-        { ui->lineEdit_domainName, tr("Domain name special characters exist!") },
-        { ui->lineEdit_account, tr("Account special characters exist!") },
-        { ui->lineEdit_password, tr("Password special characters exist!") },
-    };
-    for (const auto &text : texts) {
-        if (PageChecks::HasCjk(text.first->text())) {
-            slot_failedParamTip(text.second);
-            return false;
-        }
-    }
-    const quint16 port = quint16(ui->lineEdit_serverPort->text().toUInt());
-    switch (ServicePorts::Check(ServicePorts::Page::Ddns, GetMac(), port)) {
-    case ServicePorts::Result::ReadFailed:
-        slot_failedTip();
+    if (!CheckNoCjk({ { ui->lineEdit_domainName, tr("Domain name special characters exist!") },
+                      { ui->lineEdit_account, tr("Account special characters exist!") },
+                      { ui->lineEdit_password, tr("Password special characters exist!") } }))
         return false;
-    case ServicePorts::Result::InUse:
-        slot_failedParamTip(tr("Port in use!"));
-        return false;
-    case ServicePorts::Result::Free:
-        break;
-    }
-    return true;
+    return CheckServicePort(ServicePorts::Page::Ddns, quint16(ui->lineEdit_serverPort->text().toUInt()));
 }
 
 void FormParamDdns::on_pushButton_save_clicked()

@@ -11,8 +11,10 @@
 #include "device_tools/pages/media/formparamvideo.h"
 #include "device_tools/pages/network/formparamdate.h"
 #include "device_tools/pages/network/formparamddns.h"
+#include "device_tools/pages/network/formparamftp.h"
 #include "device_tools/pages/network/formparamnetwork.h"
 #include "device_tools/pages/network/formparamport.h"
+#include "device_tools/pages/network/formparamsmtp.h"
 #include "device_tools/pages/network/formparamuart.h"
 #include "device_tools/pages/parampage.h"
 #include "device_tools/pages/system/formparamaccount.h"
@@ -23,6 +25,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
@@ -204,6 +207,20 @@ int main(int argc, char *argv[])
                     "</summer>\n</ntp>\n</root>\n";
           },
           { 1060, 640 } },
+        { "ftp-page.png", "FTP", [] { return new FormParamFtp(nullptr); }, [](SimCameraConfig &) {} },
+        { "smtp-page.png",
+          "SMTP",
+          [] { return new FormParamSmtp(nullptr); },
+          [](SimCameraConfig &config) {
+              // A test that is still running when the picture is taken.
+              config.answerScripts[QStringLiteral("/cgi/network.cgi?get=smtp_test")]
+                  = { "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<smtptest status=\"532377\" "
+                      "/>\n</root>\n" };
+          },
+          { 860, 600 },
+          [](ParamPage *page) {
+              page->findChild<QPushButton *>(QStringLiteral("pushButton_test"))->click();
+          } },
     };
     int failed = 0;
     int index = 60;

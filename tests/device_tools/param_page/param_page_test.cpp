@@ -44,7 +44,9 @@ public:
         StoreFields();
         SaveToChecked(NSD_PARAM_AUDIO, &record, 0, 0, tip);
     }
+    using ParamPage::SetTipDelay;
     using ParamPage::ShowFailureTip;
+    using ParamPage::ShowLastingTip;
     using ParamPage::ShowSuccessTip;
 
     QCheckBox *enable;
@@ -226,6 +228,19 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(page.tip->text(), QString(), 2 * ParamPage::kTipResetMs);
         QTRY_COMPARE_WITH_TIMEOUT(other.text(), QString(), 2 * ParamPage::kTipResetMs);
         QCOMPARE(page.tip->styleSheet(), QString("#label_tipMessage{color:rgb(0,170,255);}"));
+    }
+
+    // A lasting tip outlives the delay of the tip before it; the next tip's delay clears it.
+    void lastingTip()
+    {
+        ProbePage page;
+        page.SetTipDelay(100);
+        page.ShowFailureTip(page.tip);
+        page.ShowLastingTip(page.tip, true, "Testing...");
+        QTest::qWait(300);
+        QCOMPARE(page.tip->text(), QString("Testing..."));
+        page.ShowSuccessTip(page.tip);
+        QTRY_COMPARE_WITH_TIMEOUT(page.tip->text(), QString(), 2000);
     }
 
     // A device dropped by another thread while the page waits for its answer stays alive until

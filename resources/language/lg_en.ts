@@ -2754,6 +2754,106 @@
         <source>Support</source>
         <translation>Support</translation>
     </message>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>Exporting configuration</source>
+        <translation>Exporting configuration</translation>
+    </message>
+    <message>
+        <source>Logo Files (*.png);;All File (*.*)</source>
+        <translation>Logo Files (*.png);;All File (*.*)</translation>
+    </message>
+    <message>
+        <source>File login logo does not exist!</source>
+        <translation>File login logo does not exist!</translation>
+    </message>
+    <message>
+        <source>File live logo does not exist!</source>
+        <translation>File live logo does not exist!</translation>
+    </message>
+    <message>
+        <source>Select 2A Directory</source>
+        <translation>Select 2A Directory</translation>
+    </message>
+    <message>
+        <source>Please select a folder with only xxx.bin files, total size less than 1024 KB!</source>
+        <translation>Please select a folder with only xxx.bin files, total size less than 1024 KB!</translation>
+    </message>
+    <message>
+        <source>All Files (*.*);;Upload Files (*.xml);</source>
+        <translation>All Files (*.*);;Upload Files (*.xml);</translation>
+    </message>
+    <message>
+        <source>Invalid file. Only &apos;ptz_preset.xml&apos; is supported!</source>
+        <translation>Invalid file. Only &apos;ptz_preset.xml&apos; is supported!</translation>
+    </message>
+    <message>
+        <source>Files larger than 20kb!</source>
+        <translation>Files larger than 20kb!</translation>
+    </message>
+    <message>
+        <source>Total: %1 kb</source>
+        <translation>Total: %1 kb</translation>
+    </message>
+    <message>
+        <source>All Files (*.*);;Upload Files (*.mp3);</source>
+        <translation>All Files (*.*);;Upload Files (*.mp3);</translation>
+    </message>
+    <message>
+        <source>Selected file is not a xxx.mp3 file!</source>
+        <translation>Selected file is not a xxx.mp3 file!</translation>
+    </message>
+    <message>
+        <source>The total file size of the audio file directory is greater than 20kb!</source>
+        <translation>The total file size of the audio file directory is greater than 20kb!</translation>
+    </message>
+    <message>
+        <source>Incorrect mp3 file!</source>
+        <translation>Incorrect mp3 file!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Is the selection in the drop-down list in the desired language?</source>
+        <translation>Is the selection in the drop-down list in the desired language?</translation>
+    </message>
+    <message>
+        <source>All Files (*.*);;Web Language Files (*.xml);</source>
+        <translation>All Files (*.*);;Web Language Files (*.xml);</translation>
+    </message>
+    <message>
+        <source>Invalid file. Only XML files are supported!</source>
+        <translation>Invalid file. Only XML files are supported!</translation>
+    </message>
+    <message>
+        <source>Files larger than 100kb!</source>
+        <translation>Files larger than 100kb!</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Failed to create account configuration!</source>
+        <translation>Failed to create account configuration!</translation>
+    </message>
+    <message>
+        <source>Failed to get configuration!</source>
+        <translation>Failed to get configuration!</translation>
+    </message>
+    <message>
+        <source>Create langeage sysinfo fail!</source>
+        <translation>Create langeage sysinfo fail!</translation>
+    </message>
+    <message>
+        <source>Failed to create preprocessing script!</source>
+        <translation>Failed to create preprocessing script!</translation>
+    </message>
 </context>
 <context>
     <name>FormTabSearch</name>

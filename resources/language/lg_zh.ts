@@ -2754,6 +2754,106 @@
         <source>Support</source>
         <translation>支持</translation>
     </message>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>Exporting configuration</source>
+        <translation>导出配置</translation>
+    </message>
+    <message>
+        <source>Logo Files (*.png);;All File (*.*)</source>
+        <translation>Logo 文件 (*.png);;所有文件 (*.*)</translation>
+    </message>
+    <message>
+        <source>File login logo does not exist!</source>
+        <translation>登录页 Logo 文件不存在！</translation>
+    </message>
+    <message>
+        <source>File live logo does not exist!</source>
+        <translation>预览页 Logo 文件不存在！</translation>
+    </message>
+    <message>
+        <source>Select 2A Directory</source>
+        <translation>选择 2A 目录</translation>
+    </message>
+    <message>
+        <source>Please select a folder with only xxx.bin files, total size less than 1024 KB!</source>
+        <translation>请选择只包含 xxx.bin 文件且总大小小于 1024 KB 的文件夹！</translation>
+    </message>
+    <message>
+        <source>All Files (*.*);;Upload Files (*.xml);</source>
+        <translation>所有文件 (*.*);;上传文件 (*.xml);</translation>
+    </message>
+    <message>
+        <source>Invalid file. Only &apos;ptz_preset.xml&apos; is supported!</source>
+        <translation>无效文件，只支持 &apos;ptz_preset.xml&apos;！</translation>
+    </message>
+    <message>
+        <source>Files larger than 20kb!</source>
+        <translation>文件大于 20kb！</translation>
+    </message>
+    <message>
+        <source>Total: %1 kb</source>
+        <translation>总计：%1 kb</translation>
+    </message>
+    <message>
+        <source>All Files (*.*);;Upload Files (*.mp3);</source>
+        <translation>所有文件 (*.*);;上传文件 (*.mp3);</translation>
+    </message>
+    <message>
+        <source>Selected file is not a xxx.mp3 file!</source>
+        <translation>所选文件不是 xxx.mp3 文件！</translation>
+    </message>
+    <message>
+        <source>The total file size of the audio file directory is greater than 20kb!</source>
+        <translation>音频文件目录的文件总大小超过 20kb！</translation>
+    </message>
+    <message>
+        <source>Incorrect mp3 file!</source>
+        <translation>错误的 mp3 文件！</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Is the selection in the drop-down list in the desired language?</source>
+        <translation>下拉列表中选择的是否为所需的语言？</translation>
+    </message>
+    <message>
+        <source>All Files (*.*);;Web Language Files (*.xml);</source>
+        <translation>所有文件 (*.*);;网页语言文件 (*.xml);</translation>
+    </message>
+    <message>
+        <source>Invalid file. Only XML files are supported!</source>
+        <translation>无效文件，只支持 XML 文件！</translation>
+    </message>
+    <message>
+        <source>Files larger than 100kb!</source>
+        <translation>文件大于 100kb！</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Failed to create account configuration!</source>
+        <translation>创建账户配置失败！</translation>
+    </message>
+    <message>
+        <source>Failed to get configuration!</source>
+        <translation>获取配置失败！</translation>
+    </message>
+    <message>
+        <source>Create langeage sysinfo fail!</source>
+        <translation>创建语言 sysinfo 失败！</translation>
+    </message>
+    <message>
+        <source>Failed to create preprocessing script!</source>
+        <translation>创建预处理脚本失败！</translation>
+    </message>
 </context>
 <context>
     <name>FormTabSearch</name>

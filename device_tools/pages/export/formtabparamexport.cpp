@@ -7,6 +7,7 @@
 #include "device_tools/widgets/devicetree.h"
 
 #include <QRegExpValidator>
+#include <QRegularExpressionValidator>
 #include <QTimer>
 
 namespace {
@@ -73,6 +74,10 @@ void FormTabParamExport::InstallValidators()
     for (QLineEdit *edit : { ui->lineEdit_osdMd, ui->lineEdit_osdDi, ui->lineEdit_osdHuman,
                              ui->lineEdit_osdVehicle, ui->lineEdit_osdPet, ui->lineEdit_osdFace })
         edit->setValidator(mark);
+    // These two go into sysinfo.ini as values: a double quote or a line break would end them early.
+    const QRegularExpression profileText(QStringLiteral("[^\"\\x00-\\x1f\\x7f]*"));
+    for (QLineEdit *edit : { ui->lineEdit_webPluginUrl, ui->lineEdit_fixedOsdText })
+        edit->setValidator(new QRegularExpressionValidator(profileText, edit));
 }
 
 // ---- Device tree ----

@@ -37,6 +37,21 @@ public:
         int sensorFlip = 0;
     };
 
+    // What the steps of an export leave for the package.
+    struct ExportPlan
+    {
+        bool configFolder = false; // settings were put into "000"
+        bool loginLogo = false;
+        bool liveLogo = false;
+        bool onvifProfile = false; // "fixed" holds the camera's sysinfo.ini
+        bool systemParam = false;
+        bool customLogo = false;
+        bool customParam = false;
+        bool customVoice = false;
+        bool isp2a = false;
+        bool isp2aGroup = false;
+    };
+
     explicit FormTabParamExport(QWidget *parent = nullptr);
     ~FormTabParamExport() override;
 
@@ -63,6 +78,31 @@ public:
     bool IsHarrierDome() const;
     bool IsFalconDome() const;
 
+    // The working folder and the files collected into it.
+    bool PrepareWorkFolders();
+    bool CheckLogoFiles();
+    bool CopyToDomeFolder(const QString &file);
+    bool CopyWiperPreset();
+    bool CleanVoiceFolder();
+    quint64 VoiceFolderSize() const;
+    void UpdateVoiceTotal();
+    bool ResetLanguageFolder();
+    bool HasWebLanguagePackage() const;
+
+    // The settings files of "000".
+    bool ExportDeviceConfig();
+    bool WriteSysDef();
+    int WriteUserDef();
+    int WriteKcmarkDef();
+    bool WriteDigitPtzDef();
+    // The ticked settings kinds, in export order.
+    QVector<int> SettingsKinds(const DeviceObject &device) const;
+
+    // The device profile and the pre-process script.
+    bool WriteSysinfoIni();
+    bool WritePreprocessScript();
+
+    const ExportPlan &plan() const { return m_plan; }
     QStringList macs() const;
     QString currentDevice() const { return m_currentDevice; }
     CameraSysinfo cameraSysinfo() const { return m_cameraSysinfo; }
@@ -73,6 +113,17 @@ public slots:
 
 private slots:
     void on_pushButton_clean_clicked();
+    void on_checkBox_allExport_stateChanged(int state);
+    void on_pushButton_loginLogoBrowse_clicked();
+    void on_pushButton_LiveLogoBrowse_clicked();
+    void on_checkBox_customVoice_stateChanged(int state);
+    void on_pushButton_addVoice_clicked();
+    void on_pushButton_viewVoice_clicked();
+    void on_pushButton_addDomeXmlFile_clicked();
+    void on_pushButton_viewDomeXmlFile_clicked();
+    void on_pushButton_customlg_add_clicked();
+    void on_pushButton_customlg_view_clicked();
+    void on_pushButton_isp_2a_browse_clicked();
     void on_treeWidget_device_itemClicked(QTreeWidgetItem *item, int column);
     void on_checkBox_language_all_clicked();
     void on_groupBox_CustomParam_clicked(bool checked);
@@ -126,12 +177,21 @@ private:
     void ReadModelText(DeviceObject &device);
     QString Firmware() const;
 
+    // Files and folders.
+    QString ChooseLogo();
+    void ShowFolder(const QString &sub);
+    bool CheckedExport(DeviceObject &device, const QVector<int> &kinds);
+    bool FailExport(const QString &text);
+    QByteArray ComposeSysDef(const QString &name) const;
+    QByteArray ComposeSysinfoPart() const;
+
     Ui::FormTabParamExport *ui;
     std::unique_ptr<DeviceTree> m_tree;
     QString m_currentDevice;
     QString m_lastPath;
     QVector<LanguageBox> m_languages;
     CameraSysinfo m_cameraSysinfo;
+    ExportPlan m_plan;
     bool m_extraLanguages = true;
     bool m_lastLanguage = true;
     int m_tipCount = 0;

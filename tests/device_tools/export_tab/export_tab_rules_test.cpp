@@ -1,6 +1,7 @@
 // The Export tab's device tree, selection and option rules over the fake protocol layer: cameras
 // log in to memory and get preset records, so every rule's inputs are the test's.
 #include "exporttabfixture.h"
+#include "settingskindboxes.h"
 
 #include <QtTest>
 
@@ -265,6 +266,66 @@ private slots:
                     }
                 }
             }
+        }
+    }
+
+    void allBoxTicksWhatTheCameraOffers()
+    {
+        FormTabParamExport tab;
+        tab.show();
+        const QStringList &kinds = SettingsKindBoxes();
+        QStringList features;
+        for (const KindRule &rule : KindRules())
+            features << rule.box;
+        const struct
+        {
+            const char *what;
+            bool offersAll;
+            bool customSensor;
+            QStringList unticked; // by "All" among the kinds
+        } cases[] = {
+            { "everything offered", true, false, { "checkBox_meari" } },
+            { "nothing optional offered", false, false, features },
+            { "custom sensor", true, true, { "checkBox_meari", "checkBox_video", "checkBox_img" } },
+        };
+        uint8_t n = 60;
+        for (const auto &c : cases) {
+            ExportRecords records;
+            records.sysInfo.sensortype = 27;
+            records.capability.present = 1;
+            if (c.offersAll) {
+                for (const KindRule &rule : KindRules())
+                    rule.setFlag(records);
+            }
+            const DevicePtr device = ExportTabFixture::Add(tab, n++, records, kFirmware);
+            QVERIFY(device);
+            ExportTabFixture::Click(tab, device);
+            Find<QGroupBox>(&tab, "groupBox_CustomParam")->setChecked(true);
+            tab.UpdateCustomParamOptions();
+            Find<QGroupBox>(&tab, "groupBox_systemParam")->setChecked(true);
+            if (c.customSensor)
+                ClickBox(&tab, "checkBox_sensorType");
+            Box(&tab, "checkBox_customVoice")->setChecked(true);
+            Box(&tab, "checkBox_kcmark")->setChecked(false);
+
+            Box(&tab, "checkBox_allExport")->setChecked(true);
+            QStringList expected = kinds;
+            for (const QString &name : c.unticked)
+                expected.removeAll(name);
+            QVERIFY2(Ticked(tab, kinds) == expected,
+                     qPrintable(QStringLiteral("%1: %2").arg(c.what, Ticked(tab, kinds).join(' '))));
+            QVERIFY(!Box(&tab, "checkBox_kcmark")->isChecked());
+            QVERIFY(Box(&tab, "checkBox_customVoice")->isChecked());
+            QVERIFY(tab.plan().configFolder);
+
+            Box(&tab, "checkBox_kcmark")->setChecked(true);
+            Box(&tab, "checkBox_allExport")->setChecked(false);
+            QVERIFY2(Ticked(tab, kinds + QStringList { "checkBox_kcmark", "checkBox_customVoice" }).isEmpty(),
+                     c.what);
+            QVERIFY(!tab.plan().configFolder && !tab.plan().customVoice);
+            QVERIFY(!Find<QPushButton>(&tab, "pushButton_addVoice")->isEnabled());
+            if (c.customSensor)
+                ClickBox(&tab, "checkBox_sensorType");
         }
     }
 

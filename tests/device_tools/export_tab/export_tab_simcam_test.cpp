@@ -1,17 +1,22 @@
 // Selecting simulated cameras on loopback in the Export tab: what each firmware is asked, in which
 // order, and what the options then show. No discovery runs: cameras are registered as a
 // discovery answer would register them.
+#include "device_protocol/paramkindtable.h"
+#include "device_tools/appsettings.h"
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/pages/export/formtabparamexport.h"
 #include "tests/device_tools/core_support/coresession.h"
 #include "tests/device_tools/core_support/devicefixtures.h"
 #include "tests/device_tools/core_support/windowprobe.h"
+#include "tests/device_tools/export_tab/settingskindboxes.h"
 #include "tests/device_tools/support/devicetreeprobe.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 #include "tools/simcam/simcamera.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +62,30 @@ QByteArray SysinfoBody(const Sys &s)
         .arg(s.externaltype)
         .arg(s.hwplatform)
         .toUtf8();
+}
+
+const char kExportFirmware[] = "V1.0.4.6-build:20250901000000";
+
+// The request key a camera logs for a kind's export.
+QString ExportKey(int kind)
+{
+    return QString::fromLatin1(NETSDK::FindParamKind(kind)->ExportPath()).section('&', 0, 0);
+}
+
+QString WorkFile(const QString &relative)
+{
+    return DeviceToolsApp::GetUserFolder() + QStringLiteral("/devConfigFile/") + relative;
+}
+
+// The files in the three export folders.
+QStringList ExportedFiles()
+{
+    QStringList files;
+    for (const char *sub : { "000", "fixed", "2a" }) {
+        for (const QString &name : QDir(WorkFile(sub)).entryList(QDir::Files))
+            files << QStringLiteral("%1/%2").arg(QLatin1String(sub), name);
+    }
+    return files;
 }
 
 const QByteArray kSysinfoIni
@@ -123,6 +152,22 @@ private:
     }
     static QCheckBox *box(QWidget &tab, const char *name) { return tab.findChild<QCheckBox *>(name); }
     static QComboBox *combo(QWidget &tab, const char *name) { return tab.findChild<QComboBox *>(name); }
+    // Only these settings boxes ticked.
+    static void tickOnly(QWidget &tab, const QStringList &names)
+    {
+        for (const QString &name : SettingsKindBoxes() + QStringList { "checkBox_kcmark" })
+            box(tab, qPrintable(name))->setChecked(names.contains(name));
+    }
+    // The export requests the camera logged, in order.
+    static QStringList exportRequests(SimCamera &camera)
+    {
+        QStringList keys;
+        for (const SimLogEntry &entry : camera.log().http()) {
+            if (entry.key != QLatin1String("/cgi/auth.cgi?set=keep_alive"))
+                keys << entry.key;
+        }
+        return keys;
+    }
     static bool shown(QWidget &tab, const char *name)
     {
         return tab.findChild<QWidget *>(name)->isVisibleTo(&tab);
@@ -382,6 +427,141 @@ private slots:
         QCOMPARE(boxes.last().text, QString("Failed to get parameters!"));
         QCOMPARE(boxes.last().type, 0);
         QCOMPARE(tab.findChild<QLineEdit *>("lineEdit_machine")->text(), model);
+    }
+
+    void exportsTheTickedKinds()
+    {
+        FormTabParamExport tab;
+        tab.show();
+        const DevicePtr plain = start(tab, kExportFirmware);
+        const DevicePtr faceEx = start(tab, kExportFirmware, {}, [](SimCameraConfig &config) {
+            config.fixtureBodies[QStringLiteral("/cgi/ai.cgi?get=faceex")]
+                = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<face ch=\"0\" on=\"1\" />\n</root>\n";
+        });
+        QVERIFY(plain && faceEx);
+        QVERIFY(faceEx->SupportsFaceEx() && !plain->SupportsFaceEx());
+        SimCamera &plainCamera = *m_cameras[m_cameras.size() - 2];
+        const struct
+        {
+            const char *what;
+            bool onFaceEx;
+            QStringList boxes;
+            QList<int> kinds;
+            QStringList files;
+        } cases[] = {
+            { "Image",
+              false,
+              { "checkBox_img" },
+              { 6, 12, 11, 14 },
+              { "000/ae.def", "000/awb.def", "000/img.def", "000/isp.def" } },
+            { "ONVIF", false, { "checkBox_onvif" }, { 75, 172 }, { "000/onvif.def", "fixed/sysinfo.ini" } },
+            { "Face, no 182", false, { "checkBox_face" }, { 106 }, { "000/face.def" } },
+            { "Face with 182", true, { "checkBox_face" }, { 182 }, { "000/face.def" } },
+            { "Account and KcMark",
+              false,
+              { "checkBox_account", "checkBox_kcmark" },
+              { 54 },
+              { "000/kcmark.def", "000/user.def" } },
+            { "nothing", false, {}, {}, {} },
+        };
+        for (const auto &c : cases) {
+            SimCamera &camera = c.onFaceEx ? last() : plainCamera;
+            select(tab, c.onFaceEx ? faceEx : plain, camera);
+            tickOnly(tab, c.boxes);
+            // Left over from before: the export starts from empty folders.
+            QVERIFY(QDir().mkpath(WorkFile("2a")));
+            QFile stale(WorkFile("2a/old.tar.gz"));
+            QVERIFY(stale.open(QIODevice::WriteOnly));
+            stale.close();
+            camera.log().clear();
+            MessageBoxRecorder boxes;
+            QVERIFY2(tab.ExportDeviceConfig(), c.what);
+            QCOMPARE(boxes.count(), 0);
+            QStringList expected;
+            for (const int kind : c.kinds)
+                expected << ExportKey(kind);
+            QVERIFY2(exportRequests(camera) == expected, qPrintable(exportRequests(camera).join(' ')));
+            QVERIFY2(ExportedFiles() == c.files, qPrintable(ExportedFiles().join(' ')));
+            QCOMPARE(tab.plan().configFolder, !c.files.isEmpty());
+            QCOMPARE(tab.plan().onvifProfile, c.boxes.contains("checkBox_onvif"));
+        }
+        // The camera's profile and the tab's own account file.
+        select(tab, plain, plainCamera);
+        tickOnly(tab, { "checkBox_onvif", "checkBox_account" });
+        QVERIFY(tab.ExportDeviceConfig());
+        QFile ini(WorkFile("fixed/sysinfo.ini"));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(ini.readAll().startsWith("[onvif]\n"));
+        QFile user(WorkFile("000/user.def"));
+        QVERIFY(user.open(QIODevice::ReadOnly));
+        QCOMPARE(user.readAll().count("<user "), 1);
+    }
+
+    void aFailedKindFailsTheExport()
+    {
+        FormTabParamExport tab;
+        tab.show();
+        const struct
+        {
+            const char *what;
+            QString fault; // on the awb export
+        } cases[] = {
+            { "connection closed", QStringLiteral("close") },
+            { "no file written", QStringLiteral("nonxml") },
+        };
+        for (const auto &c : cases) {
+            const DevicePtr device = start(tab, kExportFirmware, {}, [&](SimCameraConfig &config) {
+                QVERIFY(config.set(QStringLiteral("fault"), ExportKey(11) + QLatin1Char('=') + c.fault));
+            });
+            QVERIFY2(device, c.what);
+            select(tab, device, last());
+            tickOnly(tab, { "checkBox_img", "checkBox_onvif", "checkBox_kcmark" });
+            MessageBoxRecorder boxes;
+            QVERIFY2(!tab.ExportDeviceConfig(), c.what);
+            QCOMPARE(boxes.count(), 1);
+            QCOMPARE(boxes.last().title, QString("Exporting configuration"));
+            QCOMPARE(boxes.last().text, QString("Failed to get configuration!"));
+            QCOMPARE(boxes.last().type, 0);
+            QVERIFY2(ExportedFiles().isEmpty(), qPrintable(ExportedFiles().join(' ')));
+            QVERIFY(!tab.plan().configFolder);
+        }
+
+        // No ticked camera.
+        DeviceToolsApp::SetAllChecked(false);
+        MessageBoxRecorder boxes;
+        QVERIFY(!tab.ExportDeviceConfig());
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().text, QString("Please check the device!"));
+        QCOMPARE(boxes.last().title, QString("Exporting configuration"));
+    }
+
+    // Last: it restarts the core without PUBLIC. The protocol's export and the tab still meet in
+    // the application's per-user folder.
+    void oneWorkingFolderWithoutPublic()
+    {
+        QTemporaryDir home;
+        StopCore();
+        const QByteArray savedHome = qgetenv("HOME");
+        qunsetenv("PUBLIC");
+        qunsetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", home.path().toUtf8());
+        StartCore(&m_probe);
+        FormTabParamExport tab;
+        tab.show();
+        const DevicePtr device = start(tab, kExportFirmware);
+        QVERIFY(device);
+        select(tab, device, last());
+        tickOnly(tab, { "checkBox_img" });
+        MessageBoxRecorder boxes;
+        const bool exported = tab.ExportDeviceConfig();
+        const QString folder = DeviceToolsApp::GetUserFolder();
+        StopCore();
+        qputenv("HOME", savedHome);
+        qputenv("PUBLIC", m_public.path().toUtf8());
+        StartCore(&m_probe);
+        QVERIFY(exported);
+        QVERIFY2(folder.startsWith(home.path()), qPrintable(folder));
+        QVERIFY(QFile::exists(folder + QStringLiteral("/devConfigFile/000/img.def")));
     }
 };
 

@@ -4,7 +4,9 @@
 // registered by a discovery answer that log in to the fake layer and then get preset records,
 // clicks on the tab's widgets, and widgets looked up by name.
 
+#include "device_tools/appsettings.h"
 #include "device_tools/devicetoolsapp.h"
+#include "device_tools/filechooser.h"
 #include "device_tools/pages/export/formtabparamexport.h"
 #include "tests/device_tools/core_support/coresession.h"
 #include "tests/device_tools/core_support/devicefixtures.h"
@@ -14,6 +16,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +76,86 @@ inline QStringList ComboItems(QComboBox *combo)
     return items;
 }
 
+// Makes the combo's item with that value current.
+inline void SelectValue(QWidget *tab, const char *combo, quint32 value)
+{
+    auto *box = Find<QComboBox>(tab, combo);
+    for (int i = 0; i < box->count(); ++i) {
+        if (box->itemData(i, Qt::UserRole).toUInt() == value)
+            box->setCurrentIndex(i);
+    }
+}
+
+// ---- Files ----
+
+// A path inside the export's working folder.
+inline QString WorkPath(const QString &relative = QString())
+{
+    return DeviceToolsApp::GetUserFolder() + QStringLiteral("/devConfigFile/") + relative;
+}
+
+// Writes size bytes (or the given bytes) to path, making its folder.
+inline QString WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+inline QString SizedFile(const QString &path, qint64 size)
+{
+    return WriteFile(path, QByteArray(int(size), 'x'));
+}
+inline QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Every entry below folder as "relative path=size" ("/" for a folder), sorted.
+inline QStringList FolderEntries(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QString name = QDir(folder).relativeFilePath(it.filePath());
+        entries << (it.fileInfo().isDir() ? name + QStringLiteral("/")
+                                          : QStringLiteral("%1=%2").arg(name).arg(it.fileInfo().size()));
+    }
+    entries.sort();
+    return entries;
+}
+
+// Answers the file dialogs from a queue (empty: cancelled) and records each dialog's caption,
+// start folder and filter while it lives.
+class DialogAnswers
+{
+public:
+    struct Asked
+    {
+        QString caption;
+        QString dir;
+        QString filter;
+    };
+    DialogAnswers()
+    {
+        FileChooser::SetHook(
+            [this](QWidget *, const QString &caption, const QString &dir, const QString &filter) {
+                asked.append(Asked { caption, dir, filter });
+                return answers.isEmpty() ? QString() : answers.takeFirst();
+            });
+    }
+    ~DialogAnswers() { FileChooser::SetHook(nullptr); }
+    DialogAnswers(const DialogAnswers &) = delete;
+    DialogAnswers &operator=(const DialogAnswers &) = delete;
+
+    QStringList answers;
+    QList<Asked> asked;
+};
+
 class ExportTabFixture
 {
 public:
@@ -80,6 +165,7 @@ public:
         qputenv("PUBLIC", m_public.path().toUtf8());
         FakeNetSdk::Instance().Reset();
         StartCore(&m_probe);
+        AppSettings::ConfigFile = DeviceToolsApp::GetUserFolder() + QStringLiteral("/config.ini");
     }
     void Stop() { StopCore(); }
     static bool Clear()

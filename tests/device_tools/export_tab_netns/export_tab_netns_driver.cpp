@@ -5,19 +5,27 @@
 // dome selected.
 #include "device_tools/appstartup.h"
 #include "device_tools/devicetoolsapp.h"
+#include "device_tools/filechooser.h"
 #include "device_tools/framelesswindow.h"
 #include "device_tools/mainwindow.h"
 #include "device_tools/pages/export/formtabparamexport.h"
+#include "device_tools/showmessagebox.h"
 #include "tests/device_tools/support/devicetreeprobe.h"
 #include "tests/device_tools/support/e2edriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -26,6 +34,45 @@ namespace {
 template<typename W> W *widget(QWidget *tab, const char *name)
 {
     return tab->findChild<W *>(QLatin1String(name));
+}
+
+QString writeFile(const QString &path, int size)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(QByteArray(size, 'x'));
+    return path;
+}
+
+// Collects two voice prompts and a web-language file through the tab's buttons, the file dialogs
+// and the language question answered by hooks.
+void collectFiles(FormTabParamExport *tab)
+{
+    QTemporaryDir sources;
+    QStringList answers
+        = { writeFile(sources.filePath("welcome.mp3"), 6000), writeFile(sources.filePath("alarm.mp3"), 4000),
+            writeFile(sources.filePath("web.xml"), 3000) };
+    FileChooser::SetHook([&](QWidget *, const QString &, const QString &, const QString &) {
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    });
+    int boxes = 0;
+    SetMessageBoxHook([&](const QString &, const QString &, int, QWidget *) {
+        ++boxes;
+        return 0;
+    });
+    widget<QCheckBox>(tab, "checkBox_customVoice")->setChecked(true);
+    widget<QPushButton>(tab, "pushButton_addVoice")->click();
+    widget<QPushButton>(tab, "pushButton_addVoice")->click();
+    widget<QGroupBox>(tab, "groupBox_cusweblg")->setChecked(true);
+    widget<QPushButton>(tab, "pushButton_customlg_add")->click();
+    FileChooser::SetHook(nullptr);
+    SetMessageBoxHook(nullptr);
+    const QString work = DeviceToolsApp::GetUserFolder() + QStringLiteral("/devConfigFile/");
+    check(boxes == 1, "only the language question was asked");
+    check(QDir(work + "voice").entryList(QDir::Files).size() == 2, "two prompts collected");
+    check(QFile::exists(work + "language/240.xml"), "the language file collected");
+    check(widget<QLabel>(tab, "label_customerFreeSpace")->text() == QLatin1String("Total: 9.77 kb"),
+          "the total shown");
 }
 
 } // namespace
@@ -81,6 +128,12 @@ int main(int argc, char **argv)
     if (!screenshots.isEmpty()) {
         waitFor([] { return false; }, 300);
         const QString file = screenshots + QStringLiteral("/export-tab.png");
+        check(frame->grab().save(file), "screenshot " + file);
+    }
+    collectFiles(tab);
+    if (!screenshots.isEmpty()) {
+        waitFor([] { return false; }, 300);
+        const QString file = screenshots + QStringLiteral("/export-files.png");
         check(frame->grab().save(file), "screenshot " + file);
     }
 

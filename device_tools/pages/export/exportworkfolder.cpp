@@ -1,0 +1,100 @@
+#include "device_tools/pages/export/exportworkfolder.h"
+
+#include "device_tools/devicetoolsapp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+QString ExportWorkFolder::Root()
+{
+    return DeviceToolsApp::GetUserFolder() + QStringLiteral("/devConfigFile");
+}
+
+QString ExportWorkFolder::Folder(const QString &sub)
+{
+    return sub.isEmpty() ? Root() : Root() + QLatin1Char('/') + sub;
+}
+
+bool ExportWorkFolder::IsBareName(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() == 0)
+            return false;
+    }
+    return true;
+}
+
+QString ExportWorkFolder::FilePath(const QString &sub, const QString &name)
+{
+    return IsBareName(name) ? Folder(sub) + QLatin1Char('/') + name : QString();
+}
+
+bool ExportWorkFolder::MakeFolder(const QString &sub)
+{
+    return QDir().mkpath(Folder(sub));
+}
+
+bool ExportWorkFolder::DeleteFiles(const QString &folder)
+{
+    return DeleteEntries(folder, [](const QString &, bool isDir) { return !isDir; });
+}
+
+bool ExportWorkFolder::DeleteEntries(const QString &folder,
+                                     const std::function<bool(const QString &name, bool isDir)> &remove)
+{
+    const QDir dir(folder);
+    if (!dir.exists())
+        return true;
+    bool all = true;
+    const QFileInfoList entries
+        = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo &entry : entries) {
+        const bool isDir = entry.isDir() && !entry.isSymLink();
+        if (!remove(entry.fileName(), isDir))
+            continue;
+        const bool removed
+            = isDir ? QDir(entry.filePath()).removeRecursively() : QFile::remove(entry.filePath());
+        all = all && removed;
+    }
+    return all;
+}
+
+bool ExportWorkFolder::CopyInto(const QString &source, const QString &sub, const QString &name)
+{
+    const QString target = FilePath(sub, name);
+    if (target.isEmpty() || !MakeFolder(sub))
+        return false;
+    const QFileInfo existing(target);
+    if ((existing.exists() || existing.isSymLink()) && !QFile::remove(target))
+        return false;
+    return QFile::copy(source, target);
+}
+
+quint64 ExportWorkFolder::FilesSize(const QString &folder,
+                                    const std::function<bool(const QString &name)> &count)
+{
+    quint64 total = 0;
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::NoSymLinks);
+    for (const QFileInfo &file : files) {
+        if (count(file.fileName()))
+            total += quint64(file.size());
+    }
+    return total;
+}
+
+bool ExportWorkFolder::WriteBytes(const QString &path, const QByteArray &bytes, bool append)
+{
+    if (path.isEmpty())
+        return false;
+    QFile file(path);
+    const QIODevice::OpenMode mode
+        = QIODevice::WriteOnly | (append ? QIODevice::Append : QIODevice::Truncate);
+    if (!file.open(mode))
+        return false;
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
+}

@@ -8,9 +8,21 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QTest>
+#include <QElapsedTimer>
 
 #include <cstdio>
+
+namespace {
+
+void wait_ms(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -58,8 +70,8 @@ int main(int argc, char **argv)
     widget.open();
     const QDeadlineTimer deadline(45000);
     while (widget.presentedPicture().isNull() && !deadline.hasExpired())
-        QTest::qWait(50);
-    QTest::qWait(500);
+        wait_ms(50);
+    wait_ms(500);
     const QString file
         = QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("video-widget-overlays.png"));
     const bool saved = !widget.presentedPicture().isNull() && widget.grab().save(file);

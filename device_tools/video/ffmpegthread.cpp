@@ -445,6 +445,7 @@ void FFmpegThread::run()
             m_lastRead_ms = now_ms();
             if (m_videoIndex >= 0)
                 m_picture = true;
+            m_onlyAudio = m_videoIndex < 0;
             emit receivePlayStart();
             {
                 std::lock_guard<std::mutex> locker(m_recordLock);
@@ -530,6 +531,7 @@ void FFmpegThread::repeatFile()
 bool FFmpegThread::init()
 {
     m_videoPackets = 0;
+    m_onlyAudio = false;
     if (m_url.isEmpty())
         return false;
     if (m_checkConn && m_isLive && !checkConnection())

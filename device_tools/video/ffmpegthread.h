@@ -67,7 +67,10 @@ public:
     int getVideoWidth() const { return m_width; }
     int getVideoHeight() const { return m_height; }
     QDateTime getLastReadTime() const { return QDateTime::fromMSecsSinceEpoch(m_lastRead_ms); }
-    bool getOnlyAudio() const { return !m_multiMode && m_videoIndex < 0; }
+    // For tests of the owner's self-check; a running stream overwrites it with each read.
+    void setLastReadTime(const QDateTime &time) { m_lastRead_ms = time.toMSecsSinceEpoch(); }
+    // The last open found no video; kept after the run ends, for the owner's end handling.
+    bool getOnlyAudio() const { return !m_multiMode && m_onlyAudio; }
     bool getIsOk() const { return m_multiMode ? true : bool(m_picture); }
     bool getIsRunning() const { return m_multiMode ? true : isRunning(); }
     qint64 getDuration() const { return m_duration_s * 1000; }
@@ -370,6 +373,7 @@ private:
     std::atomic<bool> m_started { false };
     FFmpegWidget *m_widget = nullptr;
     std::atomic<int> m_port { 0 };
-    bool m_isMjpeg = false;
+    std::atomic<bool> m_isMjpeg { false };
+    std::atomic<bool> m_onlyAudio { false };
     std::atomic<qint64> m_videoPackets { 0 };
 };

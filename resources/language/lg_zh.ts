@@ -103,6 +103,13 @@
     </message>
 </context>
 <context>
+    <name>FFmpegWidget</name>
+    <message>
+        <source>CH</source>
+        <translation>通道</translation>
+    </message>
+</context>
+<context>
     <name>FormParamAccount</name>
     <message>
         <source>Get Parameters</source>

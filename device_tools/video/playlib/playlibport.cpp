@@ -214,7 +214,7 @@ void PlayLibPort::render(const AVFrame *frame)
         return;
     if (callback) {
         QPainter painter(&picture);
-        PlayLibDrawContext context { &painter, size };
+        PlayLibDrawContext context { &painter, size, &picture };
         callback(m_number, &context, user);
         ++m_callbacks;
     }

@@ -22,6 +22,7 @@ struct PlayLibDrawContext
 {
     QPainter *painter = nullptr;
     QSize pixelSize;
+    QImage *picture = nullptr; // what the painter paints on, for pixel-wise blending
 };
 
 // Called once per decoded picture on the port's decode thread, before the picture is presented.

@@ -1,0 +1,203 @@
+// The video widget on live streams of the RTSP test server: the background until the first
+// picture, moving pictures in every codec, snapshots, and a restart that the stream thread asks for.
+#include "device_protocol/paramlinecrossing.h"
+#include "device_protocol/paramosd.h"
+#include "device_tools/video/ffmpegwidget.h"
+#include "device_tools/video/rtspaddress.h"
+#include "rtsptestserver.h"
+#include "widgetmouse.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kUser = QStringLiteral("admin");
+const QString kPassword = QStringLiteral("p@ss:w/rd%#?");
+constexpr int kBound_ms = 45000;
+const QRgb kBase = qRgb(255, 0, 255);
+
+// A shown 640 x 360 widget whose empty background is magenta, playing without sound.
+std::unique_ptr<FFmpegWidget> liveWidget(const QString &url)
+{
+    auto widget = std::make_unique<FFmpegWidget>();
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, QColor(kBase));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    widget->setPalette(palette);
+    widget->resize(640, 360);
+    widget->setPlayAudio(false);
+    widget->setCheckTime(30000);
+    widget->setUrl(url);
+    widget->show();
+    return widget;
+}
+
+bool hasPicture(FFmpegWidget *widget)
+{
+    return widget->getThread()->IsMjpegFormat() ? !widget->getImage().isNull()
+                                                : !widget->presentedPicture().isNull();
+}
+
+int countColour(const QImage &image, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff) ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+class FFmpegWidgetRtspTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void backgroundThenMovingPictures_data();
+    void backgroundThenMovingPictures();
+    void snapWritesAJpeg_data();
+    void snapWritesAJpeg();
+    void restartAskedByTheThreadKeepsTheAccount();
+    void editingWhileThePictureIsDrawn();
+
+private:
+    std::unique_ptr<RtspTestServer> m_server;
+    QTemporaryDir m_dir;
+};
+
+void FFmpegWidgetRtspTest::initTestCase()
+{
+    quietGrabWarnings();
+    QVERIFY(m_dir.isValid());
+    m_server = std::make_unique<RtspTestServer>(QStringLiteral("127.0.0.2"), kUser, kPassword);
+    QVERIFY2(m_server->start(), qPrintable(m_server->error()));
+}
+
+void FFmpegWidgetRtspTest::cleanupTestCase()
+{
+    m_server.reset();
+}
+
+void FFmpegWidgetRtspTest::backgroundThenMovingPictures_data()
+{
+    QTest::addColumn<int>("stream");
+    QTest::newRow("H.264") << 1;
+    QTest::newRow("MJPEG") << 2;
+    QTest::newRow("H.265") << 3;
+}
+
+void FFmpegWidgetRtspTest::backgroundThenMovingPictures()
+{
+    QFETCH(int, stream);
+    auto widget = liveWidget(m_server->url(1, stream));
+    QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+    widget->open();
+    // Before the first picture: the background text in the middle of the empty background.
+    const QImage before = widget->grabWidget();
+    QVERIFY(countColour(before, kBase) > 640 * 300);
+    QVERIFY(countColour(before, qRgb(0, 0, 0)) > 0);
+
+    QTRY_VERIFY_WITH_TIMEOUT(hasPicture(widget.get()), kBound_ms);
+    QTest::qWait(100);
+    const QImage first = widget->grabWidget();
+    QTest::qWait(200);
+    const QImage second = widget->grabWidget();
+    QVERIFY(first != second);
+    if (stream != 2) {
+        QCOMPARE(widget->presentedPicture().size(), QSize(640, 360));
+        QCOMPARE(countColour(second, kBase), 0); // the picture covers the widget
+    } else {
+        QCOMPARE(widget->getImage().size(), QSize(640, 360));
+    }
+    widget->close();
+    QVERIFY(!widget->getThread()->isRunning());
+    QVERIFY(!hasPicture(widget.get()));
+}
+
+void FFmpegWidgetRtspTest::snapWritesAJpeg_data()
+{
+    QTest::addColumn<int>("stream");
+    QTest::newRow("H.264 through the playback layer") << 1;
+    QTest::newRow("MJPEG, the kept picture") << 2;
+}
+
+void FFmpegWidgetRtspTest::snapWritesAJpeg()
+{
+    QFETCH(int, stream);
+    auto widget = liveWidget(m_server->url(1, stream));
+    widget->open();
+    QTRY_VERIFY_WITH_TIMEOUT(hasPicture(widget.get()), kBound_ms);
+    const QString file = m_dir.filePath(QStringLiteral("snap_%1.jpg").arg(stream));
+    widget->snap(file);
+    QImage saved;
+    QVERIFY(saved.load(file, "JPG"));
+    QCOMPARE(saved.size(), QSize(640, 360));
+}
+
+void FFmpegWidgetRtspTest::restartAskedByTheThreadKeepsTheAccount()
+{
+    auto widget = liveWidget(m_server->url(1, 1));
+    widget->setLastStreamId(3);
+    QSignalSpy starts(widget.get(), &FFmpegWidget::receivePlayStart);
+    widget->open();
+    QTRY_VERIFY_WITH_TIMEOUT(starts.count() == 1, kBound_ms);
+
+    emit widget->getThread()->restartPlay();
+    const RtspAddress address(widget->getUrl());
+    QCOMPARE(address.getStream(), 3);
+    QCOMPARE(address.user(), kUser);
+    QCOMPARE(address.password(), kPassword);
+    QCOMPARE(address.ip(), m_server->ip());
+    QCOMPARE(address.port(), int(m_server->port()));
+    // The camera takes the account again: the new stream starts.
+    QTRY_VERIFY_WITH_TIMEOUT(starts.count() == 2, kBound_ms);
+    QTRY_VERIFY_WITH_TIMEOUT(hasPicture(widget.get()), kBound_ms);
+    QVERIFY(!widget->getThread()->IsMjpegFormat());
+}
+
+// The playback layer draws the overlays on its own thread while the mouse edits them here.
+void FFmpegWidgetRtspTest::editingWhileThePictureIsDrawn()
+{
+    auto widget = liveWidget(m_server->url(1, 1));
+    widget->open();
+    QTRY_VERIFY_WITH_TIMEOUT(hasPicture(widget.get()), kBound_ms);
+    NSD_OSD_CFG_S osd {};
+    osd.date.on = 1;
+    osd.title.on = 1;
+    osd.title.x = 50;
+    osd.title.y = 50;
+    widget->setOsdItems(&osd);
+    widget->setAreaPolygonEnable(true);
+    widget->setMotionGridEnable(true);
+    widget->setAreaRectEnable(true);
+    widget->setAreaLineEnable(true);
+    widget->setOsdItemsEnable(true);
+    QImage last = widget->presentedPicture();
+    int changes = 0;
+    for (int round = 0; round < 10; ++round) {
+        widget->clearAreaPolygon();
+        widget->clearAreaLine();
+        for (int i = 0; i < 5; ++i)
+            click(widget.get(), QPoint(100 + 40 * i, 60 + (i % 2) * 120));
+        click(widget.get(), QPoint(300, 300), Qt::RightButton);
+        drag(widget.get(), QPoint(20 + round, 20), QPoint(400, 200 + round));
+        drag(widget.get(), QPoint(10, 10), QPoint(60 + round * 10, 40));
+        widget->setAreaRect(10, 10, 20 + round, 20);
+        widget->setAreaLineDirection(round % 3);
+        QTest::qWait(40);
+        const QImage now = widget->presentedPicture();
+        changes += now != last ? 1 : 0;
+        last = now;
+    }
+    QVERIFY(changes > 0);
+    widget->close();
+}
+
+QTEST_MAIN(FFmpegWidgetRtspTest)
+#include "ffmpeg_widget_rtsp_test.moc"

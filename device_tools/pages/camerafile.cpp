@@ -20,10 +20,19 @@ QByteArray CameraFile::Read(DeviceObject &device, const QString &path, unsigned 
     NSD_NET_CFG_S net {};
     if (device.GetParam(NSD_PARAM_NET, &net, 0, 0) != 0)
         return {};
+    QByteArray file;
+    Fetch(device, path, net.http, &file, bufferSize);
+    return file;
+}
+
+int CameraFile::Fetch(DeviceObject &device, const QString &path, int port, QByteArray *out,
+                      unsigned bufferSize)
+{
     const QByteArray request = Request(path);
     std::unique_ptr<char[]> buffer(new char[bufferSize]);
     unsigned length = 0;
-    if (device.GetFile(request.constData(), buffer.get(), int(bufferSize), &length, net.http) != 0)
-        return {};
-    return QByteArray(buffer.get(), int(qMin(length, bufferSize)));
+    const int result = device.GetFile(request.constData(), buffer.get(), int(bufferSize), &length, port);
+    if (result == 0)
+        *out = QByteArray(buffer.get(), int(qMin(length, bufferSize)));
+    return result;
 }

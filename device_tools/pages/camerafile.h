@@ -17,4 +17,8 @@ public:
     // The file's bytes as received, at most bufferSize; empty when the network record, the
     // download or the camera fails, or when the answer does not fit.
     static QByteArray Read(DeviceObject &device, const QString &path, unsigned bufferSize = kBufferSize);
+    // The download alone, over port (0: the session's own port): the result of the download;
+    // on success *out holds the bytes received.
+    static int Fetch(DeviceObject &device, const QString &path, int port, QByteArray *out,
+                     unsigned bufferSize = kBufferSize);
 };

@@ -347,6 +347,86 @@
     </message>
 </context>
 <context>
+    <name>FormParamCustomer</name>
+    <message>
+        <source>Sysinfo</source>
+        <translation>Sysinfo</translation>
+    </message>
+    <message>
+        <source>OEM</source>
+        <translation>OEM</translation>
+    </message>
+    <message>
+        <source>PtzPreset</source>
+        <translation>PtzPreset</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamCustomerOem</name>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>File does not exist.</source>
+        <translation>File does not exist.</translation>
+    </message>
+    <message>
+        <source>Not supported in current version!</source>
+        <translation>Not supported in current version!</translation>
+    </message>
+    <message>
+        <source>File list:</source>
+        <translation>File list:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamCustomerPtzPreset</name>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>File does not exist.</source>
+        <translation>File does not exist.</translation>
+    </message>
+    <message>
+        <source>Not supported in current version!</source>
+        <translation>Not supported in current version!</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamCustomerSysinfo</name>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>File does not exist.</source>
+        <translation>File does not exist.</translation>
+    </message>
+    <message>
+        <source>Not supported in current version!</source>
+        <translation>Not supported in current version!</translation>
+    </message>
+</context>
+<context>
     <name>FormParamDate</name>
     <message>
         <source>Form</source>
@@ -1035,6 +1115,405 @@
     <message>
         <source>Last task not completed!</source>
         <translation>Last task not completed!</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamInformation</name>
+    <message>
+        <source>CPU(real-time)</source>
+        <translation>CPU(real-time)</translation>
+    </message>
+    <message>
+        <source>Memory(real-time)</source>
+        <translation>Memory(real-time)</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>Chip</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>Channel num</source>
+        <translation>Channel num</translation>
+    </message>
+    <message>
+        <source>Stream num</source>
+        <translation>Stream num</translation>
+    </message>
+    <message>
+        <source>Alarm in</source>
+        <translation>Alarm in</translation>
+    </message>
+    <message>
+        <source>Alarm out</source>
+        <translation>Alarm out</translation>
+    </message>
+    <message>
+        <source>RS232</source>
+        <translation>RS232</translation>
+    </message>
+    <message>
+        <source>RS485</source>
+        <translation>RS485</translation>
+    </message>
+    <message>
+        <source>Audio in</source>
+        <translation>Audio in</translation>
+    </message>
+    <message>
+        <source>Audio out</source>
+        <translation>Audio out</translation>
+    </message>
+    <message>
+        <source>SD card</source>
+        <translation>SD card</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>Face</translation>
+    </message>
+    <message>
+        <source>WIFI</source>
+        <translation>WIFI</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>HTTP port</source>
+        <translation>HTTP port</translation>
+    </message>
+    <message>
+        <source>Listen port</source>
+        <translation>Listen port</translation>
+    </message>
+    <message>
+        <source>Update port</source>
+        <translation>Update port</translation>
+    </message>
+    <message>
+        <source>NTP</source>
+        <translation>NTP</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Mirror</translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation>Main Stream</translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation>Sub Stream</translation>
+    </message>
+    <message>
+        <source>Third Stream</source>
+        <translation>Third Stream</translation>
+    </message>
+    <message>
+        <source>Encode Type</source>
+        <translation>Encode Type</translation>
+    </message>
+    <message>
+        <source>GOP</source>
+        <translation>GOP</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Frame Rate</translation>
+    </message>
+    <message>
+        <source>Bitrate Type</source>
+        <translation>Bitrate Type</translation>
+    </message>
+    <message>
+        <source>Bitrate Value</source>
+        <translation>Bitrate Value</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Motion Detection</source>
+        <translation>Motion Detection</translation>
+    </message>
+    <message>
+        <source>I/O Alarm</source>
+        <translation>I/O Alarm</translation>
+    </message>
+    <message>
+        <source>Human Vehicle Detection</source>
+        <translation>Human Vehicle Detection</translation>
+    </message>
+    <message>
+        <source>Cross Line Detection</source>
+        <translation>Cross Line Detection</translation>
+    </message>
+    <message>
+        <source>Perimeter Protection</source>
+        <translation>Perimeter Protection</translation>
+    </message>
+    <message>
+        <source>Face Detection</source>
+        <translation>Face Detection</translation>
+    </message>
+    <message>
+        <source>ONVIF</source>
+        <translation>ONVIF</translation>
+    </message>
+    <message>
+        <source>ONVIF Metadata</source>
+        <translation>ONVIF Metadata</translation>
+    </message>
+    <message>
+        <source>ONVIF Time sync</source>
+        <translation>ONVIF Time sync</translation>
+    </message>
+    <message>
+        <source>ONVIF Param sync</source>
+        <translation>ONVIF Param sync</translation>
+    </message>
+    <message>
+        <source>ONVIF Authentication</source>
+        <translation>ONVIF Authentication</translation>
+    </message>
+    <message>
+        <source>IP compatible mode</source>
+        <translation>IP compatible mode</translation>
+    </message>
+    <message>
+        <source>RTSP Authentication</source>
+        <translation>RTSP Authentication</translation>
+    </message>
+    <message>
+        <source>RTSP Port</source>
+        <translation>RTSP Port</translation>
+    </message>
+    <message>
+        <source>RTP</source>
+        <translation>RTP</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>RTMP</source>
+        <translation>RTMP</translation>
+    </message>
+    <message>
+        <source>Mobile view</source>
+        <translation>Mobile view</translation>
+    </message>
+    <message>
+        <source>Private1</source>
+        <translation>Private1</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>Authentication</translation>
+    </message>
+    <message>
+        <source>Meari</source>
+        <translation>Meari</translation>
+    </message>
+    <message>
+        <source>SD Total</source>
+        <translation>SD Total</translation>
+    </message>
+    <message>
+        <source>SD Available</source>
+        <translation>SD Available</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>FTP Url</source>
+        <translation>FTP Url</translation>
+    </message>
+    <message>
+        <source>NAS Url</source>
+        <translation>NAS Url</translation>
+    </message>
+    <message>
+        <source>RTSP</source>
+        <translation>RTSP</translation>
+    </message>
+    <message>
+        <source>NetSdk</source>
+        <translation>NetSdk</translation>
+    </message>
+    <message>
+        <source>H5</source>
+        <translation>H5</translation>
+    </message>
+    <message>
+        <source>PTZ Type</source>
+        <translation>PTZ Type</translation>
+    </message>
+    <message>
+        <source>Custom Info</source>
+        <translation>Custom Info</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Unknow</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Net Info:</source>
+        <translation>Net Info:</translation>
+    </message>
+    <message>
+        <source>Media Info:</source>
+        <translation>Media Info:</translation>
+    </message>
+    <message>
+        <source>Storage:</source>
+        <translation>Storage:</translation>
+    </message>
+    <message>
+        <source>Alarm Info:</source>
+        <translation>Alarm Info:</translation>
+    </message>
+    <message>
+        <source>Platform Info:</source>
+        <translation>Platform Info:</translation>
+    </message>
+    <message>
+        <source>UserLink Info:</source>
+        <translation>UserLink Info:</translation>
+    </message>
+    <message>
+        <source>Dome Info:</source>
+        <translation>Dome Info:</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>System Info:</source>
+        <translation>System Info:</translation>
+    </message>
+    <message>
+        <source>Real-time Resource</source>
+        <translation>Real-time Resource</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>0°</source>
+        <translation>0°</translation>
+    </message>
+    <message>
+        <source>90°</source>
+        <translation>90°</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>270°</source>
+        <translation>270°</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Horizontal &amp; Vertical</source>
+        <translation>Horizontal &amp; Vertical</translation>
+    </message>
+    <message>
+        <source>Kestrel</source>
+        <translation>Kestrel</translation>
+    </message>
+    <message>
+        <source>Osprey</source>
+        <translation>Osprey</translation>
+    </message>
+    <message>
+        <source>Heron</source>
+        <translation>Heron</translation>
+    </message>
+    <message>
+        <source>Plover</source>
+        <translation>Plover</translation>
+    </message>
+    <message>
+        <source>Merlin</source>
+        <translation>Merlin</translation>
+    </message>
+    <message>
+        <source>Infrared</source>
+        <translation>Infrared</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Smart Light</source>
+        <translation>Smart Light</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Not support</source>
+        <translation>Not support</translation>
+    </message>
+    <message>
+        <source>Wiper</source>
+        <translation>Wiper</translation>
+    </message>
+    <message>
+        <source>Non-Wiper</source>
+        <translation>Non-Wiper</translation>
     </message>
 </context>
 <context>

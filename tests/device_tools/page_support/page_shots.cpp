@@ -5,8 +5,11 @@
 #include "tests/device_tools/page_support/pagefleet.h"
 #include "tests/device_tools/page_support/videocamera.h"
 
+#include "device_tools/appsettings.h"
 #include "device_tools/formtabparam.h"
 #include "device_tools/framelesswindow.h"
+#include "device_tools/pages/export/formparamcustomer.h"
+#include "device_tools/pages/export/formparamcustomeroem.h"
 #include "device_tools/pages/media/formparamaudio.h"
 #include "device_tools/pages/media/formparamvideo.h"
 #include "device_tools/pages/network/formparamdate.h"
@@ -18,11 +21,15 @@
 #include "device_tools/pages/network/formparamuart.h"
 #include "device_tools/pages/parampage.h"
 #include "device_tools/pages/system/formparamaccount.h"
+#include "device_tools/pages/system/formparaminformation.h"
 #include "device_tools/pages/system/formparampassword.h"
+#include "device_tools/skinloader.h"
 #include "device_tools/uihelper.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +37,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 #include <functional>
@@ -129,6 +137,93 @@ bool TakeVideoTab(int index, const QDir &out)
     if (loaded)
         window.grab().save(out.filePath(QStringLiteral("video-page.png")));
     return loaded;
+}
+
+// A popup of the Search tab at 1280 x 720 for a camera of its own, grabbed once ready says so.
+template<class Popup>
+bool TakePopup(int index, const char *title, const QString &file, const QDir &out,
+               const std::function<void(SimCameraConfig &)> &camera,
+               const std::function<bool(Popup *)> &ready)
+{
+    PageFleet fleet;
+    if (!fleet.Start({ index }, [&](int, SimCameraConfig &config) { camera(config); }))
+        return false;
+    FramelessWindow window;
+    auto *popup = new Popup(nullptr);
+    window.setContentWidget(popup);
+    window.setWindowTitle(QString::fromUtf8(title));
+    popup->setFixedSize(1280, 720);
+    window.resize(1280, 720);
+    UiHelper::centerWidget(&window);
+    window.show();
+    popup->SetMac(fleet.Mac(0));
+    const bool shown = WaitFor([&] { return ready(popup); });
+    WaitFor([] { return false; }, 300); // let the window settle
+    if (shown)
+        window.grab().save(out.filePath(file));
+    return shown;
+}
+
+// A dome camera with a wiper, two channels and three streams.
+void InformationCamera(SimCameraConfig &config)
+{
+    config.channelCount = 2;
+    VideoCamera::Setup(config);
+    config.firmware = QStringLiteral("V1.0.4.5-build:20250806000000");
+    config.fixtureBodies[QStringLiteral("/cgi/devicemanage.cgi?get=sysinfo")]
+        = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<sysinfo channelnum=\"2\" streamnum=\"4\" "
+          "alarmin=\"1\" alarmout=\"1\" rs485=\"1\" enable_ain=\"1\" enable_talk=\"1\" disknum=\"1\" "
+          "sensortype=\"35\" facetype=\"6\" hwplatform=\"28\" wifi=\"0\" />\n</root>\n";
+    config.files[QStringLiteral("/customer/fixed/ptz_preset.xml")]
+        = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<brushstart id=\"1\" />\n</root>\n";
+}
+
+// The information popup, in the default skin and in the black one with the monitor running.
+bool TakeInformation(int index, int skin, const QString &file, const QDir &out)
+{
+    AppSettings::SkinType = skin;
+    SkinLoader::apply(skin);
+    const bool taken = TakePopup<FormParamInformation>(
+        index, "Information", file, out, InformationCamera, [](FormParamInformation *popup) {
+            if (popup->Value(FormParamInformation::Dome, 0, 2) == QLatin1String("Unknow"))
+                return false;
+            auto *monitor = popup->findChild<QCheckBox *>(QStringLiteral("checkBox_resourceMonitor"));
+            if (!monitor->isChecked())
+                monitor->click();
+            return popup->Value(FormParamInformation::System, 0, 0) != QLatin1String("Unknow");
+        });
+    AppSettings::SkinType = SkinLoader::Default;
+    SkinLoader::apply(SkinLoader::Default);
+    return taken;
+}
+
+// The Customization popup on its "OEM" tab with three files listed.
+bool TakeCustomer(int index, const QDir &out)
+{
+    const QString folder = QStringLiteral("/customer/config/OEM/000/");
+    return TakePopup<FormParamCustomer>(
+        index, "Customization", QStringLiteral("customization.png"), out,
+        [&](SimCameraConfig &config) {
+            config.firmware = QStringLiteral("V1.0.4.5-build:20250806000000");
+            config.fixtureBodies[QStringLiteral("/cgi/event.cgi?act=oem_file_list")]
+                = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<file name=\"sysinfo.ini\" />\n"
+                  "<file name=\"\" />\n<file name=\"web.def\" />\n<file name=\"logo.def\" />\n</root>\n";
+            config.files[folder + QStringLiteral("sysinfo.ini")]
+                = "[onvif]\nmanufacturer=Velmora\nhardware_name=IPC-B2040\n\n[web]\nlanguage=2\n"
+                  "language_mask=4294967295\n\n[capability]\nwifi=0\nnas=1\n";
+            config.files[QStringLiteral("/customer/fixed/sysinfo.ini")] = "[onvif]\nmanufacturer=Velmora\n";
+        },
+        [](FormParamCustomer *popup) {
+            auto *tabs = popup->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+            if (tabs->currentIndex() != 1)
+                tabs->setCurrentIndex(1);
+            auto *files = popup->findChild<QComboBox *>(QStringLiteral("comboBox_files"));
+            return files->count() == 3
+                && !popup->findChild<FormParamCustomerOem *>()
+                        ->findChild<QTextEdit *>()
+                        ->toPlainText()
+                        .isEmpty();
+        });
 }
 
 } // namespace
@@ -235,5 +330,22 @@ int main(int argc, char *argv[])
         ++failed;
     }
     TakePasswordPopup(out);
+    const struct
+    {
+        bool taken;
+        const char *file;
+    } popups[] = {
+        { TakeInformation(index++, SkinLoader::Default, QStringLiteral("device-information.png"), out),
+          "device-information.png" },
+        { TakeInformation(index++, SkinLoader::Black, QStringLiteral("device-information-black.png"), out),
+          "device-information-black.png" },
+        { TakeCustomer(index++, out), "customization.png" },
+    };
+    for (const auto &popup : popups) {
+        if (!popup.taken) {
+            qWarning("%s: the popup did not fill", popup.file);
+            ++failed;
+        }
+    }
     return failed == 0 ? 0 : 1;
 }

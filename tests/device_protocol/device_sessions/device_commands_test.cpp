@@ -85,6 +85,10 @@ const CommandCase kCases[] = {
 
 TEST_F(DeviceCommands, EachCommandReachesItsPathWithItsDataXml)
 {
+    // The user the delete names.
+    camera->users().reset(
+        "<root><user id='0' name='admin' /><user id='1' name=\"o'neil &amp; &lt;co&gt;\" /></root>", "admin",
+        "secret-test", {});
     for (const CommandCase &c : kCases) {
         SCOPED_TRACE(c.cmd);
         camera->log().clear();

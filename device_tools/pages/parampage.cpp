@@ -169,7 +169,12 @@ bool ParamPage::CheckNoCjk(std::initializer_list<std::pair<const QLineEdit *, QS
 
 bool ParamPage::CheckServicePort(ServicePorts::Page page, quint16 port)
 {
-    switch (ServicePorts::Check(page, m_mac, port)) {
+    return CheckServicePorts(page, { port });
+}
+
+bool ParamPage::CheckServicePorts(ServicePorts::Page page, const QVector<quint16> &ports)
+{
+    switch (ServicePorts::Check(page, m_mac, ports)) {
     case ServicePorts::Result::ReadFailed:
         slot_failedTip();
         return false;

@@ -114,6 +114,8 @@ protected:
     // (translated in the page's context), or the failure tip when the camera's ports could not
     // be read; true when the port is free.
     bool CheckServicePort(ServicePorts::Page page, quint16 port);
+    // The same for several ports at once, with one reading of the camera's ports.
+    bool CheckServicePorts(ServicePorts::Page page, const QVector<quint16> &ports);
 
     // ---- Tips ----
     // The line of slot_successTip(), slot_failedTip() and slot_failedParamTip().

@@ -276,30 +276,9 @@ bool FormParamDate::CheckParam()
         slot_failedParamTip(tr("The start month and the end month of DST must be different!"));
         return false;
     }
-    if (PageChecks::HasCjk(ui->lineEdit_ntpIp->text())) {
-        slot_failedParamTip(tr("NTP IP special characters exist!"));
-        return false;
-    }
-    if (ui->lineEdit_port->text().isEmpty()) {
-        {
-            ShowingGuard::Scope scope(Showing());
-            m_port->Restore();
-        }
-        slot_failedParamTip(tr("Port is in error!"));
-        return false;
-    }
-    const quint16 port = quint16(ui->lineEdit_port->text().toUInt());
-    switch (ServicePorts::Check(ServicePorts::Page::DateTime, GetMac(), port)) {
-    case ServicePorts::Result::ReadFailed:
-        slot_failedTip();
-        return false;
-    case ServicePorts::Result::InUse:
-        slot_failedParamTip(tr("Port in use!"));
-        return false;
-    case ServicePorts::Result::Free:
-        break;
-    }
-    return true;
+    return CheckNoCjk({ { ui->lineEdit_ntpIp, tr("NTP IP special characters exist!") } })
+        && CheckNumberGiven(ui->lineEdit_port, m_port, tr("Port is in error!"))
+        && CheckServicePort(ServicePorts::Page::DateTime, quint16(ui->lineEdit_port->text().toUInt()));
 }
 
 void FormParamDate::on_pushButton_save_clicked()

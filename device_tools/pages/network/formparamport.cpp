@@ -96,14 +96,8 @@ void FormParamPort::slot_defaultTip()
 bool FormParamPort::CheckPort()
 {
     for (const Field &field : qAsConst(m_fields)) {
-        if (!field.edit->text().isEmpty())
-            continue;
-        {
-            ShowingGuard::Scope scope(Showing());
-            field.binder->Restore();
-        }
-        slot_failedParamTip(tr(field.emptyText));
-        return false;
+        if (!CheckNumberGiven(field.edit, field.binder, tr(field.emptyText)))
+            return false;
     }
     QVector<quint16> ports;
     for (int i = 0; i < kComparedPorts; ++i)
@@ -114,17 +108,7 @@ bool FormParamPort::CheckPort()
             return false;
         }
     }
-    switch (ServicePorts::Check(ServicePorts::Page::Ports, GetMac(), ports)) {
-    case ServicePorts::Result::ReadFailed:
-        slot_failedTip();
-        return false;
-    case ServicePorts::Result::InUse:
-        slot_failedParamTip(tr("Port in use!"));
-        return false;
-    case ServicePorts::Result::Free:
-        break;
-    }
-    return true;
+    return CheckServicePorts(ServicePorts::Page::Ports, ports);
 }
 
 void FormParamPort::on_pushButton_save_clicked()

@@ -40,6 +40,7 @@ void ParamPage::OnRequestParam()
 
 void ParamPage::Load()
 {
+    PrepareLoad();
     m_loaded = false;
     const QString mac = m_mac;
     bool read = false;

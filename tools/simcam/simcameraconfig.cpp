@@ -159,6 +159,8 @@ bool SimCameraConfig::set(const QString &key, const QString &value, QString *err
         ok = parseBool(value, &closeAfterAnswer);
     else if (key == QLatin1String("reboot-downtime"))
         ok = parseInt(value, 0, 3600 * 1000, &rebootDowntimeMs);
+    else if (key == QLatin1String("sd-format-reads"))
+        ok = parseInt(value, 0, 1000000, &sdFormatReads);
     else if (key == QLatin1String("talk-reply"))
         ok = parseFramedReply(value, &talkReply, &talkRefuseCode);
     else if (key == QLatin1String("upload-login"))
@@ -270,6 +272,7 @@ QString SimCameraConfig::keyHelp()
         "  upgrade-end: done | nodone | fail[:CODE]\n"
         "  close-after-answer: 0/1 (close every HTTP connection after its answer)\n"
         "  reboot-downtime: MS a reboot command keeps the camera away (0: no effect)\n"
+        "  sd-format-reads: N reads of the card state a card format runs for (0)\n"
         "  fixtures=DIR: more fixture files; missing=KEY: answer 532229 for that get key\n"
         "  cap.ELEMENT=VALUE: a value of the capability answer, e.g. cap.sys_cap_wifi=1\n"
         "  ability.NAME=V1:V2:...: the list of an ability, e.g. ability.aenc=3:4 (empty: none)\n"

@@ -113,6 +113,9 @@ struct SimCameraConfig
     // A reboot command (or a reset that reboots) drops every session and leaves the camera
     // closing HTTP connections unanswered for this long; 0 keeps the camera as it is.
     int rebootDowntimeMs = 0;
+    // A memory-card format (command 706) reads as running ("formate" 1) for this many reads of the
+    // card's state, then as done: "formate" 0 and all space free.
+    int sdFormatReads = 0;
 
     // Discovery: "disc-..." key=value settings for the discovery responder, checked when set.
     QStringList discoverySettings;

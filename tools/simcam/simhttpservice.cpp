@@ -190,10 +190,13 @@ SimHttpService::Answer SimHttpService::answer(const SimHttpRequest &request)
         Answer a = codeAnswer(0);
         a.command = command;
         a.reboots = command == 701 || (command == 702 && childAttribute(data, "reset", "reboot") == "1");
+        if (command == 706)
+            camera_.startSdFormat();
         return a;
     }
 
     SimParamStore &params = camera_.params();
+    camera_.noteRead(key);
     Answer a;
     if (params.read(key, &a.body))
         return a;

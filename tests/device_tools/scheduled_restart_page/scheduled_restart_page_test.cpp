@@ -24,35 +24,29 @@ struct Scheme
     int on, everyday, week, hour, minute, second;
 };
 
+// The document of a scheme: attributes in quote, the element closed by close.
+QByteArray SchemeXml(const Scheme &s, QChar quote, const char *close)
+{
+    QString element = QStringLiteral("<rebootscheme");
+    const std::pair<const char *, int> attributes[]
+        = { { "on", s.on },     { "everyday", s.everyday }, { "week", s.week },
+            { "hour", s.hour }, { "minute", s.minute },     { "second", s.second } };
+    for (const auto &attribute : attributes)
+        element
+            += QStringLiteral(" %1=%2%3%2").arg(QLatin1String(attribute.first), quote).arg(attribute.second);
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n" + element.toUtf8() + close + "</root>\n";
+}
+
 // What the camera answers to a read.
 QByteArray Answer(const Scheme &s)
 {
-    return QStringLiteral(
-               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<rebootscheme on=\"%1\" "
-               "everyday=\"%2\" week=\"%3\" hour=\"%4\" minute=\"%5\" second=\"%6\"></rebootscheme>\n"
-               "</root>\n")
-        .arg(s.on)
-        .arg(s.everyday)
-        .arg(s.week)
-        .arg(s.hour)
-        .arg(s.minute)
-        .arg(s.second)
-        .toUtf8();
+    return SchemeXml(s, QLatin1Char('"'), "></rebootscheme>\n");
 }
 
 // What a save sends, byte for byte.
 QByteArray Written(const Scheme &s)
 {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<rebootscheme on='%1' "
-                          "everyday='%2' week='%3' hour='%4' minute='%5' second='%6'>\n</rebootscheme>\n"
-                          "</root>\n")
-        .arg(s.on)
-        .arg(s.everyday)
-        .arg(s.week)
-        .arg(s.hour)
-        .arg(s.minute)
-        .arg(s.second)
-        .toUtf8();
+    return SchemeXml(s, QLatin1Char('\''), ">\n</rebootscheme>\n");
 }
 
 // Cameras whose scheduled restart reads as s.

@@ -12,6 +12,7 @@
 #include "device_tools/rebootthread.h"
 #include "device_tools/resetthread.h"
 #include "device_tools/showmessagebox.h"
+#include "device_tools/upgradepackage.h"
 #include "device_tools/upgradethread.h"
 
 #include "device_protocol/netsdk.h"
@@ -35,8 +36,6 @@ namespace {
 
 constexpr int kButtonSwitchDelayMs = 10;
 const QString kAllAddresses = QStringLiteral("0.0.0.0");
-constexpr int kPackageHeaderSize = 48;
-const QByteArray kPackageMagic = QByteArrayLiteral("ABUF");
 
 } // namespace
 
@@ -293,18 +292,17 @@ void FormTabSearch::on_toolButton_firmwareUpgrade_clicked()
 {
     const QString file = FileChooser::GetOpenFileName(this, tr("Velmora"), ui->lineEdit_update_file->text(),
                                                       tr("Update Files (*.dev);;All File (*.*)"));
-    QFile package(file);
-    if (file.isEmpty() || !package.open(QIODevice::ReadOnly))
+    switch (UpgradePackage::CheckFile(file)) {
+    case UpgradePackage::Check::Unreadable:
         return;
-    const QByteArray header = package.read(kPackageHeaderSize);
-    package.close();
-    if (header.size() < kPackageHeaderSize) {
+    case UpgradePackage::Check::TooShort:
         ShowMessageBox(tr("Velmora"), tr("Failed to parse file!"), 1, this);
         return;
-    }
-    if (!header.startsWith(kPackageMagic)) {
+    case UpgradePackage::Check::NotPackage:
         ShowMessageBox(tr("Velmora"), tr("Not upgrade package file!"), 1, this);
         return;
+    case UpgradePackage::Check::Accepted:
+        break;
     }
     SetUpgradeFile(file);
 }

@@ -43,6 +43,7 @@ void ParamPage::OnRequestParam()
 
 void ParamPage::Load()
 {
+    PrepareLoad();
     m_loaded = false;
     const QString mac = m_mac;
     bool read = false;

@@ -88,6 +88,9 @@ protected:
     // Fills the widgets from the page's state after a successful read; runs inside the showing
     // scope.
     virtual void ShowParams() = 0;
+    // Runs first in every Load(), also when the device is missing: a page ends here what its last
+    // load started.
+    virtual void PrepareLoad() { }
 
     // ---- Save steps, in the order a save runs them ----
     // False, with "Failed to get parameters!" as a failure tip on tip, until the current device

@@ -347,6 +347,89 @@
     </message>
 </context>
 <context>
+    <name>FormParamAutoMaintain</name>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Evaryday</source>
+        <translation>Evaryday</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
     <name>FormParamCustomer</name>
     <message>
         <source>Sysinfo</source>
@@ -1517,6 +1600,73 @@
     </message>
 </context>
 <context>
+    <name>FormParamNas</name>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>Total Capacity:</source>
+        <translation>Total Capacity:</translation>
+    </message>
+    <message>
+        <source>Available Space:</source>
+        <translation>Available Space:</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Path:</translation>
+    </message>
+    <message>
+        <source>(NFS:cat /etc/exports)</source>
+        <translation>(NFS:cat /etc/exports)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Server url special characters exist!</source>
+        <translation>Server url special characters exist!</translation>
+    </message>
+    <message>
+        <source>Path special characters exist!</source>
+        <translation>Path special characters exist!</translation>
+    </message>
+</context>
+<context>
     <name>FormParamNetwork</name>
     <message>
         <source>Form</source>
@@ -1932,6 +2082,57 @@
     </message>
 </context>
 <context>
+    <name>FormParamSd</name>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Total Capacity:</source>
+        <translation>Total Capacity:</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Available Space:</source>
+        <translation>Available Space:</translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation>Formatting</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Formatting successfully!</source>
+        <translation>Formatting successfully!</translation>
+    </message>
+    <message>
+        <source>Formatting failure!</source>
+        <translation>Formatting failure!</translation>
+    </message>
+    <message>
+        <source>Formatting...</source>
+        <translation>Formatting...</translation>
+    </message>
+</context>
+<context>
     <name>FormParamSmtp</name>
     <message>
         <source>Form</source>
@@ -2147,6 +2348,65 @@
     <message>
         <source>Channel %1</source>
         <translation>Channel %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamUpgrade</name>
+    <message>
+        <source>Browse...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Upgrade Firmware</translation>
+    </message>
+    <message>
+        <source>Package Path:</source>
+        <translation>Package Path:</translation>
+    </message>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>Update Files (*.dev);;All File (*.*)</source>
+        <translation>Update Files (*.dev);;All File (*.*)</translation>
+    </message>
+    <message>
+        <source>File opening failed!</source>
+        <translation>File opening failed!</translation>
+    </message>
+    <message>
+        <source>Failed to parse file!</source>
+        <translation>Failed to parse file!</translation>
+    </message>
+    <message>
+        <source>Not upgrade package file!</source>
+        <translation>Not upgrade package file!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERROR</translation>
+    </message>
+    <message>
+        <source>Please select the upgrade package!</source>
+        <translation>Please select the upgrade package!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
     </message>
 </context>
 <context>

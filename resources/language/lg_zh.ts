@@ -347,6 +347,89 @@
     </message>
 </context>
 <context>
+    <name>FormParamAutoMaintain</name>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Evaryday</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日期:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>时间:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>恢复默认</translation>
+    </message>
+</context>
+<context>
     <name>FormParamCustomer</name>
     <message>
         <source>Sysinfo</source>
@@ -1517,6 +1600,73 @@
     </message>
 </context>
 <context>
+    <name>FormParamNas</name>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+    <message>
+        <source>Total Capacity:</source>
+        <translation>总容量:</translation>
+    </message>
+    <message>
+        <source>Available Space:</source>
+        <translation>可用空间:</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>服务器:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>路径:</translation>
+    </message>
+    <message>
+        <source>(NFS:cat /etc/exports)</source>
+        <translation>(NFS:cat /etc/exports)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Server url special characters exist!</source>
+        <translation>服务器地址存在特殊字符！</translation>
+    </message>
+    <message>
+        <source>Path special characters exist!</source>
+        <translation>路径存在特殊字符！</translation>
+    </message>
+</context>
+<context>
     <name>FormParamNetwork</name>
     <message>
         <source>Form</source>
@@ -1932,6 +2082,57 @@
     </message>
 </context>
 <context>
+    <name>FormParamSd</name>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Total Capacity:</source>
+        <translation>总容量:</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Available Space:</source>
+        <translation>可用空间:</translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation>格式化</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Formatting successfully!</source>
+        <translation>格式化成功！</translation>
+    </message>
+    <message>
+        <source>Formatting failure!</source>
+        <translation>格式化失败！</translation>
+    </message>
+    <message>
+        <source>Formatting...</source>
+        <translation>正在格式化...</translation>
+    </message>
+</context>
+<context>
     <name>FormParamSmtp</name>
     <message>
         <source>Form</source>
@@ -2147,6 +2348,65 @@
     <message>
         <source>Channel %1</source>
         <translation>通道 %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamUpgrade</name>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>升级固件</translation>
+    </message>
+    <message>
+        <source>Package Path:</source>
+        <translation>升级包路径:</translation>
+    </message>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>Update Files (*.dev);;All File (*.*)</source>
+        <translation>升级文件 (*.dev);;所有文件 (*.*)</translation>
+    </message>
+    <message>
+        <source>File opening failed!</source>
+        <translation>文件打开失败!</translation>
+    </message>
+    <message>
+        <source>Failed to parse file!</source>
+        <translation>解析文件失败!</translation>
+    </message>
+    <message>
+        <source>Not upgrade package file!</source>
+        <translation>不是升级包文件!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Please select the upgrade package!</source>
+        <translation>请选择升级包!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
     </message>
 </context>
 <context>

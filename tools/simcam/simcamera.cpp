@@ -11,6 +11,7 @@
 
 namespace {
 const char kDeviceInfoGet[] = "/cgi/devicemanage.cgi?get=deviceinfo";
+const char kSdGet[] = "/cgi/storage.cgi?get=sd";
 const char kCapabilityGet[] = "/cgi/ability.cgi?ability=sys_cap_all";
 const char kUserListGet[] = "/cgi/devicemanage.cgi?get=user";
 
@@ -328,6 +329,34 @@ void SimCamera::reboot()
 bool SimCamera::isRebooting() const
 {
     return SimRequestLog::nowMs() < downUntilMs_;
+}
+
+void SimCamera::startSdFormat()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        sdFormatLeft_ = config_.sdFormatReads;
+    }
+    params_.editElement(QLatin1String(kSdGet), "sd",
+                        [](TiXmlElement *sd) { sd->SetAttribute("formate", "1"); });
+}
+
+void SimCamera::noteRead(const QString &getKey)
+{
+    if (getKey != QLatin1String(kSdGet))
+        return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (sdFormatLeft_ < 0)
+            return;
+        if (sdFormatLeft_-- > 0)
+            return;
+    }
+    params_.editElement(getKey, "sd", [](TiXmlElement *sd) {
+        const char *total = sd->Attribute("total");
+        sd->SetAttribute("free", total ? total : "0");
+        sd->SetAttribute("formate", "0");
+    });
 }
 
 QMap<QString, QString> SimCamera::fixtureValues() const

@@ -77,6 +77,11 @@ public:
     // A reboot command was answered: sessions end and HTTP stays away for the configured time.
     void reboot();
     bool isRebooting() const;
+    // A memory-card format was commanded: the card reads as formatting for config().sdFormatReads
+    // reads of its state (noteRead), then as formatted.
+    void startSdFormat();
+    // Called before a read of a get key is answered.
+    void noteRead(const QString &getKey);
 
 private:
     bool bindAll(const QString &ip, QString *error);
@@ -88,6 +93,7 @@ private:
     std::atomic<bool> running_ { false };
     std::atomic<int> connectionIds_ { 0 };
     std::atomic<qint64> downUntilMs_ { 0 };
+    int sdFormatLeft_ = -1; // reads of the card state until its format ends; -1: none runs (mutex_)
     SimRequestLog log_;
     SimAuthSessions sessions_;
     SimParamStore params_;

@@ -163,6 +163,8 @@ bool SimCameraConfig::set(const QString &key, const QString &value, QString *err
         ok = parseBool(value, &httpFollowsNet);
     else if (key == QLatin1String("reboot-downtime"))
         ok = parseInt(value, 0, 3600 * 1000, &rebootDowntimeMs);
+    else if (key == QLatin1String("sd-format-reads"))
+        ok = parseInt(value, 0, 1000000, &sdFormatReads);
     else if (key == QLatin1String("talk-reply"))
         ok = parseFramedReply(value, &talkReply, &talkRefuseCode);
     else if (key == QLatin1String("upload-login"))
@@ -276,6 +278,7 @@ QString SimCameraConfig::keyHelp()
         "  close-after-answer: 0/1 (close every HTTP connection after its answer)\n"
         "  reboot-downtime: MS a reboot command keeps the camera away (0: no effect)\n"
         "  http-follows-net: 0/1 (1: a port write with a new http moves the HTTP listener there)\n"
+        "  sd-format-reads: N reads of the card state a card format runs for (0)\n"
         "  fixtures=DIR: more fixture files; missing=KEY: answer 532229 for that get key\n"
         "  cap.ELEMENT=VALUE: a value of the capability answer, e.g. cap.sys_cap_wifi=1\n"
         "  ability.NAME=V1:V2:...: the list of an ability, e.g. ability.aenc=3:4 (empty: none)\n"

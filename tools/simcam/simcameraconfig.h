@@ -122,6 +122,9 @@ struct SimCameraConfig
     // A port write that takes a new "http" moves the HTTP listener there once the request is
     // done (answered, or closed unanswered by a fault), as a camera restarting its web server.
     bool httpFollowsNet = true;
+    // A memory-card format (command 706) reads as running ("formate" 1) for this many reads of the
+    // card's state, then as done: "formate" 0 and all space free.
+    int sdFormatReads = 0;
 
     // Discovery: "disc-..." key=value settings for the discovery responder, checked when set.
     QStringList discoverySettings;

@@ -199,10 +199,13 @@ SimHttpService::Answer SimHttpService::answer(const SimHttpRequest &request)
         Answer a = codeAnswer(user ? camera_.users().apply(command, data) : 0);
         a.command = command;
         a.reboots = command == 701 || (command == 702 && childAttribute(data, "reset", "reboot") == "1");
+        if (command == 706)
+            camera_.startSdFormat();
         return a;
     }
 
     SimParamStore &params = camera_.params();
+    camera_.noteRead(key);
     Answer a;
     if (camera_.takeScriptedAnswer(key, &a.body) || params.read(key, &a.body))
         return a;

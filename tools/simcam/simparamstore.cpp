@@ -146,6 +146,15 @@ void SimParamStore::setElementText(const QString &getKey, const QString &element
     });
 }
 
+void SimParamStore::editElement(const QString &getKey, const char *element,
+                                const std::function<void(TiXmlElement *)> &change)
+{
+    edit(getKey, [&](TiXmlElement *root) {
+        if (TiXmlElement *child = root->FirstChildElement(element))
+            change(child);
+    });
+}
+
 void SimParamStore::setAbilityList(const QString &name, const QStringList &values)
 {
     edit(QString::fromLatin1(abilityKey()), [&](TiXmlElement *root) {

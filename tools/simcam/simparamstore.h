@@ -25,6 +25,10 @@ public:
     // Sets the text of one child element of the document's root, adding the element if needed.
     void setElementText(const QString &getKey, const QString &element, const QString &text);
 
+    // Changes the first child element of that name of the document's root in place, if there is one.
+    void editElement(const QString &getKey, const char *element,
+                     const std::function<void(TiXmlElement *)> &change);
+
     // Replaces the list of one ability in the generic ability document by these values.
     void setAbilityList(const QString &name, const QStringList &values);
 

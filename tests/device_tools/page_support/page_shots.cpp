@@ -21,8 +21,14 @@
 #include "device_tools/pages/network/formparamuart.h"
 #include "device_tools/pages/parampage.h"
 #include "device_tools/pages/system/formparamaccount.h"
+#include "device_tools/pages/system/formparamautomaintain.h"
 #include "device_tools/pages/system/formparaminformation.h"
+#include "device_tools/pages/system/formparamnas.h"
 #include "device_tools/pages/system/formparampassword.h"
+#include "device_tools/pages/system/formparamreboot.h"
+#include "device_tools/pages/system/formparamreset.h"
+#include "device_tools/pages/system/formparamsd.h"
+#include "device_tools/pages/system/formparamupgrade.h"
 #include "device_tools/skinloader.h"
 #include "device_tools/uihelper.h"
 
@@ -97,6 +103,23 @@ void TakePasswordPopup(const QDir &out)
     password->setCursorPosition(4);
     WaitFor([] { return false; }, 300);
     window.grab().save(out.filePath(QStringLiteral("batch-password.png")));
+}
+
+// The firmware-upgrade page on its own, a package chosen.
+void TakeUpgradePage(const QDir &out)
+{
+    FramelessWindow window;
+    auto *page = new FormParamUpgrade(&window);
+    window.setContentWidget(page);
+    window.setWindowTitle(QStringLiteral("Firmware Upgrade"));
+    window.resize(860, 300);
+    UiHelper::centerWidget(&window);
+    window.show();
+    auto *path = page->findChild<QLineEdit *>(QStringLiteral("lineEdit_update_file"));
+    path->setText(QDir::home().filePath(QStringLiteral("Documents/IPC-B2040_V1.0.3.30.dev")));
+    path->setCursorPosition(0);
+    WaitFor([] { return false; }, 300);
+    window.grab().save(out.filePath(QStringLiteral("upgrade-page.png")));
 }
 
 // The Configurations tab with a camera of two channels and three streams selected and its
@@ -316,6 +339,53 @@ int main(int argc, char *argv[])
           [](ParamPage *page) {
               page->findChild<QPushButton *>(QStringLiteral("pushButton_test"))->click();
           } },
+        { "reboot-page.png",
+          "Reboot",
+          [] { return new FormParamReboot(nullptr); },
+          [](SimCameraConfig &) {},
+          { 860, 300 },
+          {} },
+        { "reset-page.png",
+          "Reset",
+          [] { return new FormParamReset(nullptr); },
+          [](SimCameraConfig &) {},
+          { 860, 400 },
+          {} },
+        { "scheduled-restart-page.png",
+          "Scheduled Restart",
+          [] { return new FormParamAutoMaintain(nullptr); },
+          [](SimCameraConfig &config) {
+              config.fixtureBodies[QStringLiteral("/cgi/devicemanage.cgi?get=reboot_scheme")]
+                  = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<rebootscheme on=\"1\" "
+                    "everyday=\"0\" "
+                    "week=\"3\" hour=\"3\" minute=\"30\" second=\"0\"></rebootscheme>\n</root>\n";
+          },
+          { 860, 360 },
+          {} },
+        { "tf-card-page.png",
+          "TF Card",
+          [] { return new FormParamSd(nullptr); },
+          [](SimCameraConfig &config) { config.sdFormatReads = 1000000; },
+          { 860, 360 },
+          [](ParamPage *page) {
+              // Formatting, which the camera's card keeps on for as long as the picture takes.
+              page->findChild<QAbstractButton *>(QStringLiteral("pushButton_formatting"))->click();
+          } },
+        { "nas-page.png",
+          "NAS",
+          [] { return new FormParamNas(nullptr); },
+          [](SimCameraConfig &config) {
+              config.fixtureBodies[QStringLiteral("/cgi/network.cgi?get=nas")]
+                  = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<nas ch=\"0\" "
+                    "server=\"192.168.1.20\" "
+                    "path=\"/export/cameras\" file_system=\"0\"></nas>\n</root>\n";
+              config.fixtureBodies[QStringLiteral("/cgi/storage.cgi?get=nasinfo")]
+                  = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<nas total=\"953674\" "
+                    "free=\"612480\" "
+                    "/>\n</root>\n";
+          },
+          { 860, 420 },
+          {} },
     };
     int failed = 0;
     int index = 60;
@@ -347,5 +417,6 @@ int main(int argc, char *argv[])
             ++failed;
         }
     }
+    TakeUpgradePage(out);
     return failed == 0 ? 0 : 1;
 }

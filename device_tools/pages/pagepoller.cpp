@@ -1,0 +1,76 @@
+#include "device_tools/pages/pagepoller.h"
+
+#include "device_tools/devicetoolsapp.h"
+
+#include <QDeadlineTimer>
+#include <QMutexLocker>
+
+PagePoller::PagePoller(QObject *parent)
+    : QThread(parent)
+{
+}
+
+PagePoller::~PagePoller()
+{
+    Finish();
+}
+
+void PagePoller::Finish()
+{
+    Halt(true);
+    wait();
+}
+
+bool PagePoller::Begin(const QString &mac, QObject *page)
+{
+    if (isRunning())
+        return false;
+    m_mac = mac;
+    {
+        QMutexLocker lock(&m_lock);
+        m_page = page;
+        m_run = true;
+    }
+    start(QThread::InheritPriority);
+    return true;
+}
+
+void PagePoller::Halt(bool dropPage)
+{
+    QMutexLocker lock(&m_lock);
+    m_run = false;
+    if (dropPage)
+        m_page = nullptr;
+    m_wake.wakeAll();
+}
+
+void PagePoller::run()
+{
+    while (m_run) {
+        {
+            const DevicePtr device = DeviceToolsApp::GetDeviceObject(m_mac);
+            if (!device || !device->IsLogin())
+                break;
+            if (Read(*device)) {
+                QMutexLocker lock(&m_lock);
+                if (m_page)
+                    Report(m_page);
+            }
+        } // the device is let go before the pause
+        if (!Pause())
+            break;
+    }
+    // A stopped run forgets its page; one that ended by itself keeps it until the next start.
+    QMutexLocker lock(&m_lock);
+    if (!m_run)
+        m_page = nullptr;
+}
+
+bool PagePoller::Pause()
+{
+    QMutexLocker lock(&m_lock);
+    const QDeadlineTimer end(m_intervalMs.load());
+    while (m_run && !end.hasExpired())
+        m_wake.wait(&m_lock, end);
+    return m_run;
+}

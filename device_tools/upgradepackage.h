@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The check a firmware package passes before it is offered for an upgrade: its 48-byte header,
+// which begins "ABUF". The file is only read.
+namespace UpgradePackage {
+
+constexpr int kHeaderSize = 48;
+
+enum class Check {
+    Unreadable, // no name, or the file does not open for reading
+    TooShort, // fewer bytes than the header
+    NotPackage, // the header does not begin "ABUF"
+    Accepted,
+};
+
+Check CheckFile(const QString &path);
+
+} // namespace UpgradePackage

@@ -117,7 +117,7 @@ void FormParamAutoMaintain::BuildForm()
     QPushButton *save = Button(this, "pushButton_save", tr("Save"));
     QPushButton *refresh = Button(this, "pushButton_refresh", tr("Refresh"));
     QPushButton *reset = Button(this, "pushButton_reset", tr("Reset"));
-    m_tip = TipLine(this, 120, false);
+    m_tip = TipLabel(this, 120, false);
     auto *buttonRow = new QHBoxLayout;
     buttonRow->addWidget(Indent(this, "label_2", 120));
     for (QWidget *widget : { static_cast<QWidget *>(save), static_cast<QWidget *>(refresh),

@@ -90,7 +90,7 @@ void FormParamNas::BuildForm()
 
     QPushButton *save = Button(content, "pushButton_save", tr("Save"));
     QPushButton *refresh = Button(content, "pushButton_refresh", tr("Refresh"));
-    m_tip = TipLine(content, 200, false);
+    m_tip = TipLabel(content, 200, false);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(Indent(content, "label_3", kCaptionWidth));
     buttons->addWidget(save);

@@ -57,7 +57,7 @@ void FormParamSd::BuildForm()
 
     QPushButton *format = Button(this, "pushButton_formatting", tr("Formatting"));
     QPushButton *refresh = Button(this, "pushButton_refresh", tr("Refresh"));
-    m_tip = TipLine(this, 200, false);
+    m_tip = TipLabel(this, 200, false);
     m_tip->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(Indent(this, "label", 120));

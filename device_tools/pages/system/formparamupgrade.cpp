@@ -27,7 +27,7 @@ FormParamUpgrade::FormParamUpgrade(QWidget *parent)
     browse->setObjectName(QStringLiteral("toolButton_firmwareUpgrade"));
     browse->setText(tr("Browse..."));
     QPushButton *upgrade = Button(this, "pushButton_firmwareUpgrade", tr("Upgrade Firmware"));
-    m_tip = TipLine(this, 150, true);
+    m_tip = TipLabel(this, 150, true);
 
     auto *grid = new QGridLayout;
     grid->addWidget(Caption(this, "label_firmwarePath", tr("Package Path:"), 180), 0, 0);

@@ -28,7 +28,7 @@ QLabel *Text(QWidget *parent, const char *name, const QString &text, int minWidt
     return label;
 }
 
-QLabel *TipLine(QWidget *parent, int minWidth, bool wordWrap)
+QLabel *TipLabel(QWidget *parent, int minWidth, bool wordWrap)
 {
     QLabel *tip = Text(parent, "label_tipMessage", QString(), minWidth);
     tip->setWordWrap(wordWrap);

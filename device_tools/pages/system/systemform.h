@@ -19,7 +19,7 @@ QLabel *Indent(QWidget *parent, const char *name, int minWidth);
 // A plain label, such as a unit or a separator.
 QLabel *Text(QWidget *parent, const char *name, const QString &text, int minWidth = 0);
 // The page's tip line.
-QLabel *TipLine(QWidget *parent, int minWidth, bool wordWrap);
+QLabel *TipLabel(QWidget *parent, int minWidth, bool wordWrap);
 QPushButton *Button(QWidget *parent, const char *name, const QString &text);
 QLineEdit *Field(QWidget *parent, const char *name, int minWidth, bool readOnly = false);
 

@@ -155,8 +155,9 @@ int main(int argc, char **argv)
     // A language switch rebuilds the tabs; the timed search it starts fills them again.
     QPointer<FormTabSearch> oldSearch = window->searchTab();
     DeviceToolsApp::SetLanguage(DeviceToolsApp::kChinese);
-    check(oldSearch.isNull() && window->searchTab() && SearchTabMacs(window->searchTab()).isEmpty(),
-          "after the switch the tabs are new and empty");
+    // The new tab's search may already list answers: the tab handles pending events while it
+    // starts its search, and on a slow run the cameras have answered by then.
+    check(oldSearch.isNull() && window->searchTab(), "after the switch the tabs are new");
     check(window->tabWidget()->tabText(0) == QString::fromUtf8("搜索"), "the rebuilt tabs speak Chinese");
     check(waitFor([&] { return listsAll(window, macs); }, 12000), "the new search lists the cameras again");
     check(waitFor([&] { return allOnline(window, macs) && loggedIn.size() == size_t(macs.size()); }, 12000),

@@ -38,33 +38,6 @@ bool readInt(const QByteArray &text, int low, int high, int *value)
     return true;
 }
 
-QByteArray escaped(const QByteArray &text)
-{
-    QByteArray out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&apos;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 QByteArray digestOf(const QByteArray &user, const QByteArray &password)
 {
     return QCryptographicHash::hash(user + ':' + password, QCryptographicHash::Md5).toHex();
@@ -101,16 +74,27 @@ void SimUserStore::reset(const QByteArray &listDocument, const QByteArray &login
 
 QByteArray SimUserStore::listDocument() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n";
-    for (int id = 0; id < kEntries; ++id) {
-        const Entry &e = entries_[size_t(id)];
-        if (!e.present)
-            continue;
-        xml += "<user id=\"" + QByteArray::number(id) + "\" name=\"" + escaped(e.name) + "\" groupid=\""
-            + QByteArray::number(e.groupid) + "\" used=\"" + QByteArray::number(e.used) + "\" />\n";
+    TiXmlDocument doc;
+    doc.LinkEndChild(new TiXmlDeclaration("1.0", "utf-8", ""));
+    auto *root = new TiXmlElement("root");
+    doc.LinkEndChild(root);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (int id = 0; id < kEntries; ++id) {
+            const Entry &e = entries_[size_t(id)];
+            if (!e.present)
+                continue;
+            auto *user = new TiXmlElement("user");
+            user->SetAttribute("id", id);
+            user->SetAttribute("name", e.name.constData());
+            user->SetAttribute("groupid", e.groupid);
+            user->SetAttribute("used", e.used);
+            root->LinkEndChild(user);
+        }
     }
-    return xml + "</root>\n";
+    TiXmlPrinter printer;
+    doc.Accept(&printer);
+    return QByteArray(printer.CStr());
 }
 
 bool SimUserStore::acceptsLogin(const QByteArray &digest) const

@@ -34,6 +34,8 @@ public:
     void SetIntervalMs(int ms) { m_intervalMs = ms; }
 
 protected:
+    // Whether the run flag is set (a halted thread may still end its cycle).
+    bool IsRunSet() const { return m_run; }
     // Starts a run for mac reporting to page; false, changing nothing, while the thread runs.
     bool Begin(const QString &mac, QObject *page);
     // Clears the run flag (and with dropPage the page) and ends the pause; the thread ends after

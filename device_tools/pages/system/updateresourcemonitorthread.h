@@ -1,12 +1,8 @@
 #pragma once
 
-#include <QMutex>
-#include <QPointer>
-#include <QString>
-#include <QThread>
-#include <QWaitCondition>
+#include "device_tools/pages/pagepoller.h"
 
-#include <atomic>
+#include <QString>
 
 class FormParamInformation;
 
@@ -14,7 +10,7 @@ class FormParamInformation;
 // answer through the page's UpdateResourceMonitorInfo signal, queued to the GUI thread. It runs
 // while the popup's "Real-time Resource" box is ticked; a camera that is gone or logged out ends the
 // loop. The page waits for the thread before it goes.
-class CUpdateResourceMonitorThread : public QThread
+class CUpdateResourceMonitorThread : public PagePoller
 {
     Q_OBJECT
 public:
@@ -26,7 +22,7 @@ public:
         Stopping, // run flag cleared, the thread still ends its pass
     };
 
-    CUpdateResourceMonitorThread() = default;
+    CUpdateResourceMonitorThread();
     ~CUpdateResourceMonitorThread() override;
 
     // Ignored while the thread runs (also while it is stopping); always 0.
@@ -35,21 +31,11 @@ public:
     int Stop();
     State GetState() const;
 
-    // The pause between two reads; tests shorten it.
-    void SetIntervalMs(int ms) { m_intervalMs = ms; }
-
 protected:
-    void run() override;
+    bool Read(DeviceObject &device) override;
+    void Report(QObject *page) override;
 
 private:
-    // Waits one interval unless a stop comes first; false when stopped.
-    bool Pause();
-    void Report(float cpu, int memory);
-
-    QString m_mac;
-    std::atomic<bool> m_run { false };
-    std::atomic<int> m_intervalMs { kIntervalMs };
-    mutable QMutex m_lock; // the receiver and the pause
-    QWaitCondition m_wake;
-    QPointer<FormParamInformation> m_receiver;
+    float m_cpu = 0;
+    int m_memory = 0;
 };

@@ -444,10 +444,19 @@ int hSocket::sendTimeout(const char *data, int len, int ms)
 {
     if (len < 0)
         return -1;
+    const int flags = ms < 0 ? kSendFlags : kTimedSendFlags;
+    if (kSendBeforeWait && ms >= 0 && len > 0 && !failed()) {
+        const int first = static_cast<int>(::send(m_handle, data, static_cast<size_t>(len), flags));
+        if (first >= 0)
+            return first;
+        if (!IsWouldBlock(LastSocketError())) {
+            logError("send");
+            return -1;
+        }
+    }
     int w = waitWritable(ms);
     if (w != 0)
         return w;
-    const int flags = ms < 0 ? kSendFlags : kTimedSendFlags;
     int r = static_cast<int>(::send(m_handle, data, static_cast<size_t>(len), flags));
     if (r < 0) {
         if (ms >= 0 && IsWouldBlock(LastSocketError()))

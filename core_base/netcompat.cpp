@@ -11,6 +11,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 #endif
 
@@ -158,13 +159,11 @@ std::string SocketErrorText(int err)
     return errorTextFrom(strerror_r(err, buf, sizeof(buf)), buf);
 }
 
+// One call where fcntl takes two (read, then write the flags): connects switch twice each.
 bool SetSocketNonBlocking(socket_t s, bool on)
 {
-    int flags = fcntl(s, F_GETFL, 0);
-    if (flags < 0)
-        return false;
-    flags = on ? (flags | O_NONBLOCK) : (flags & ~O_NONBLOCK);
-    return fcntl(s, F_SETFL, flags) == 0;
+    int mode = on ? 1 : 0;
+    return ioctl(s, FIONBIO, &mode) == 0;
 }
 
 bool SetKeepAliveValues(socket_t s, int idleSeconds, int intervalSeconds)

@@ -23,6 +23,7 @@ const socket_t kInvalidSocket = INVALID_SOCKET;
 const int kSendFlags = 0;
 // Winsock has no per-call non-blocking flag; timed sends rely on the wait alone.
 const int kTimedSendFlags = 0;
+const bool kSendBeforeWait = false;
 #else
 using socket_t = int;
 const socket_t kInvalidSocket = -1;
@@ -30,6 +31,8 @@ const socket_t kInvalidSocket = -1;
 const int kSendFlags = MSG_NOSIGNAL;
 // A timed send takes what fits after the wait instead of blocking on the rest.
 const int kTimedSendFlags = MSG_NOSIGNAL | MSG_DONTWAIT;
+// A timed send may try first and wait only when the buffer is full (saves a poll per request).
+const bool kSendBeforeWait = true;
 #endif
 
 // Winsock start-up on Windows; elsewhere SIGPIPE is ignored for the process.

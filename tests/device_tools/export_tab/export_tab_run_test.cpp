@@ -501,6 +501,30 @@ private slots:
         }
     }
 
+    // The logo deleted while the save dialog is open: the real writer refuses the entries and
+    // leaves no file at the chosen path.
+    void aRefusedEntryLeavesNoPackage()
+    {
+        tab().SetPkgBuilder(std::make_unique<PkgBuilder>());
+        const QString logo = source(QStringLiteral("short-lived.png"), 100);
+        tick("groupBox_customLogo");
+        tick("checkBox_loginLogo");
+        text("lineEdit_loginLogoPath", logo);
+        const QString package = m_sources.filePath(QStringLiteral("refused.dev"));
+        FileChooser::SetHook([&](QWidget *, const QString &, const QString &, const QString &) {
+            QFile::remove(logo);
+            return package;
+        });
+        MessageBoxRecorder boxes;
+        Find<QPushButton>(w(), "pushButton_export")->click();
+        FileChooser::SetHook(nullptr);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().text, QString("Failed to export parameters!"));
+        QCOMPARE(boxes.last().title, kTitle);
+        QVERIFY(!QFile::exists(package));
+        QVERIFY(!QFile::exists(package + QStringLiteral(".part")));
+    }
+
     // A click on "Export" while a run waits in its message box starts nothing.
     void aSecondClickStartsNoSecondRun()
     {

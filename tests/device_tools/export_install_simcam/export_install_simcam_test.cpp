@@ -8,12 +8,12 @@
 #include "../export_tab/exportfiles.h"
 #include "../export_tab/simcamsysinfo.h"
 #include "../support/devicetreeprobe.h"
+#include "../support/fieldrc4.h"
 #include "../support/messageboxrecorder.h"
 #include "../support/searchtabprobe.h"
 #include "../support/settingsfolder.h"
 #include "../support/shelltool.h"
 
-#include "core_base/strcipher.h"
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/formtabsearch.h"
 #include "device_tools/pages/camerafile.h"
@@ -29,8 +29,6 @@
 #include <QStandardItemModel>
 #include <QtEndian>
 
-#include <openssl/rc4.h>
-
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -41,18 +39,6 @@ const char *kFirmware = "V1.0.4.6-build:20250901000000";
 constexpr int kFirstIndex = 231;
 const QString kSysinfoKey = QStringLiteral("/cgi/devicemanage.cgi?get=sysinfo");
 const QString kPassword = QStringLiteral("Typed#pass1");
-
-QByteArray Decipher(const QByteArray &hex)
-{
-    const QByteArray bytes = QByteArray::fromHex(hex);
-    QByteArray clear(bytes.size(), '\0');
-    RC4_KEY key;
-    RC4_set_key(&key, int(strlen(MERZAN::kFieldCipherKey)),
-                reinterpret_cast<const unsigned char *>(MERZAN::kFieldCipherKey));
-    RC4(&key, size_t(bytes.size()), reinterpret_cast<const unsigned char *>(bytes.constData()),
-        reinterpret_cast<unsigned char *>(clear.data()));
-    return clear;
-}
 
 class ExportInstallSimcamTest : public ::testing::Test
 {
@@ -208,7 +194,7 @@ TEST_F(ExportInstallSimcamTest, ExportedFromOneCameraInstallsOnAnother)
     const QRegularExpressionMatch pwd
         = QRegularExpression(QStringLiteral("pwd='([0-9a-f]+)'")).match(QString::fromUtf8(users));
     ASSERT_TRUE(pwd.hasMatch()) << users.toStdString();
-    EXPECT_EQ(Decipher(pwd.captured(1).toLatin1()), kPassword.toUtf8());
+    EXPECT_EQ(DecipherFieldHex(pwd.captured(1).toLatin1()), kPassword.toUtf8());
 
     // Camera B alone ticked in the Search tab; "Upgrade Firmware" with the package.
     DeviceToolsApp::SetAllChecked(false);

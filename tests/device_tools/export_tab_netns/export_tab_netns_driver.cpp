@@ -10,10 +10,10 @@
 #include "device_tools/framelesswindow.h"
 #include "device_tools/mainwindow.h"
 #include "device_tools/pages/export/formtabparamexport.h"
-#include "device_tools/quimessageboxdialog.h"
 #include "device_tools/showmessagebox.h"
 #include "tests/device_tools/support/devicetreeprobe.h"
 #include "tests/device_tools/support/e2edriver.h"
+#include "tests/device_tools/support/shownmessagebox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -79,18 +79,6 @@ void collectFiles(FormTabParamExport *tab)
           "the total shown");
 }
 
-// The shown message box's dialog; null when none is shown.
-QUIMessageBoxDialog *shownMessageBox()
-{
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (!top->isVisible())
-            continue;
-        if (auto *dialog = top->findChild<QUIMessageBoxDialog *>())
-            return dialog;
-    }
-    return nullptr;
-}
-
 // "Export" with the dome's image settings, the collected voice prompts and web language, and the
 // system parameters: the package is saved where the save dialog is answered. The closing message
 // is read (and, with a folder, photographed with the window behind it) and then accepted.
@@ -109,7 +97,7 @@ void exportPackage(FormTabParamExport *tab, QWidget *frame, const QString &scree
     QString shown;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        QUIMessageBoxDialog *box = shownMessageBox();
+        QUIMessageBoxDialog *box = ShownMessageBox();
         if (!box)
             return;
         poll.stop();

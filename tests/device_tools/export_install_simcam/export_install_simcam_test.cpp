@@ -11,6 +11,7 @@
 #include "../support/fieldrc4.h"
 #include "../support/messageboxrecorder.h"
 #include "../support/searchtabprobe.h"
+#include "../support/searchtabroute.h"
 #include "../support/settingsfolder.h"
 #include "../support/shelltool.h"
 
@@ -47,11 +48,7 @@ protected:
     {
         StartCore(&probe);
         search = std::make_unique<FormTabSearch>();
-        FormTabSearch *s = search.get();
-        QObject::connect(&probe, &WindowProbe::FactoryResult, s,
-                         [s](QString mac, int type, int result, QString data) {
-                             s->ShowFactoryResult(mac, type, result, data);
-                         });
+        RouteToSearchTab(&probe, search.get());
         exporter = std::make_unique<FormTabParamExport>();
         exporter->show();
     }

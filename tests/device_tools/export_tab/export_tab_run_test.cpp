@@ -501,6 +501,23 @@ private slots:
         }
     }
 
+    // A sys.def that cannot be written stops the build: the package is closed without entries.
+    void anUnwritableSysDefStopsTheBuild()
+    {
+        tick("groupBox_systemParam");
+        QVERIFY(QDir().mkpath(WorkPath("000/sys.def")));
+        MessageBoxRecorder boxes;
+        DialogAnswers dialogs;
+        run(dialogs, m_sources.filePath(QStringLiteral("sysdef.dev")));
+        QDir(WorkPath("000/sys.def")).removeRecursively();
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().text, QString("Failed to export parameters!"));
+        QCOMPARE(m_log->creates, 1);
+        QCOMPARE(m_log->adds, 0);
+        QCOMPARE(m_log->closes, 1);
+        QVERIFY(CameraFilesLeft().isEmpty());
+    }
+
     // The logo deleted while the save dialog is open: the real writer refuses the entries and
     // leaves no file at the chosen path.
     void aRefusedEntryLeavesNoPackage()

@@ -39,6 +39,7 @@ struct BuilderLog
     QByteArray info;
     QByteArray entries;
     QMap<QString, QByteArray> files; // relative path -> bytes
+    int closeResult = 0; // what Close answers
 };
 
 class RecordingBuilder : public PkgBuilder
@@ -70,7 +71,7 @@ public:
     int Close(PkgHandle) override
     {
         ++m_log->closes;
-        return 0;
+        return m_log->closeResult;
     }
 
 private:
@@ -516,6 +517,19 @@ private slots:
         QCOMPARE(m_log->adds, 0);
         QCOMPARE(m_log->closes, 1);
         QVERIFY(CameraFilesLeft().isEmpty());
+    }
+
+    // The builder puts the package in place on Close: a failed close is a failed export.
+    void aFailedCloseIsNoSuccess()
+    {
+        tick("groupBox_systemParam");
+        m_log->closeResult = -3;
+        MessageBoxRecorder boxes;
+        DialogAnswers dialogs;
+        run(dialogs, m_sources.filePath(QStringLiteral("close.dev")));
+        QCOMPARE(m_log->adds, 1);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().text, QString("Failed to export parameters!"));
     }
 
     // The logo deleted while the save dialog is open: the real writer refuses the entries and

@@ -218,7 +218,7 @@ private:
     bool RunExportSteps();
     struct PackageItem
     {
-        int priority; // its row of the package table, 1 to 12
+        int priority; // its place in the fill order, 1 to 12
         QString local;
         const char *device;
         bool folder;

@@ -58,7 +58,7 @@ void FormTabParamExport::on_pushButton_export_clicked()
     PrepareWorkFolders();
 }
 
-// Steps 1 to 7; true when the package is to be saved.
+// The checks and preparations before the save dialog; true when the package is to be saved.
 bool FormTabParamExport::RunExportSteps()
 {
     if (ui->groupBox_systemParam->isChecked() && !IsDefaultLanguageSupported()) {
@@ -206,8 +206,8 @@ void FormTabParamExport::SavePackage()
         ShowMessageBox(title, tr("Export configuration successfully!"), kInformation, this);
 }
 
-// The package entries the plan asks for: *count as pass 1 counts them, and the items pending in
-// the order they fill the slots (pass 2). They differ only for a logo or ISP entry without a path.
+// The package entries the plan asks for: *count slots, and the items that fill them in order. They
+// differ only for a logo or ISP entry without a path, whose slot stays zero.
 QVector<FormTabParamExport::PackageItem> FormTabParamExport::PendingPackageItems(int *count) const
 {
     const ExportPlan &p = m_plan;

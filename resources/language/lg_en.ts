@@ -3600,6 +3600,78 @@
         <source>Failed to create preprocessing script!</source>
         <translation>Failed to create preprocessing script!</translation>
     </message>
+    <message>
+        <source>Error default language!</source>
+        <translation>Error default language!</translation>
+    </message>
+    <message>
+        <source>Error default password!</source>
+        <translation>Error default password!</translation>
+    </message>
+    <message>
+        <source>The custom sound file could not be found!</source>
+        <translation>The custom sound file could not be found!</translation>
+    </message>
+    <message>
+        <source>File ISP_2A does not exist!</source>
+        <translation>File ISP_2A does not exist!</translation>
+    </message>
+    <message>
+        <source>No custom modules!</source>
+        <translation>No custom modules!</translation>
+    </message>
+    <message>
+        <source>The custom dome xml file could not be found!</source>
+        <translation>The custom dome xml file could not be found!</translation>
+    </message>
+    <message>
+        <source>Compression custom web language fail!</source>
+        <translation>Compression custom web language fail!</translation>
+    </message>
+    <message>
+        <source>Generate Digital Zoom fail!</source>
+        <translation>Generate Digital Zoom fail!</translation>
+    </message>
+    <message>
+        <source>Export configuration successfully!</source>
+        <translation>Export configuration successfully!</translation>
+    </message>
+    <message>
+        <source>The isp 2a path is empty!</source>
+        <translation>The isp 2a path is empty!</translation>
+    </message>
+    <message>
+        <source>Failed to export parameters!</source>
+        <translation>Failed to export parameters!</translation>
+    </message>
+    <message>
+        <source>Update Files (*.dev)</source>
+        <translation>Update Files (*.dev)</translation>
+    </message>
+    <message>
+        <source>Velmora Files (*.qvx)</source>
+        <translation>Velmora Files (*.qvx)</translation>
+    </message>
+    <message>
+        <source>The default language is out of scope, please tick it again!</source>
+        <translation>The default language is out of scope, please tick it again!</translation>
+    </message>
+    <message>
+        <source>The file failed to open!</source>
+        <translation>The file failed to open!</translation>
+    </message>
+    <message>
+        <source>Save configuration successfully!</source>
+        <translation>Save configuration successfully!</translation>
+    </message>
+    <message>
+        <source>Failed to parse the file!</source>
+        <translation>Failed to parse the file!</translation>
+    </message>
+    <message>
+        <source>Loading configuration successful!</source>
+        <translation>Loading configuration successful!</translation>
+    </message>
 </context>
 <context>
     <name>FormTabSearch</name>

@@ -3600,6 +3600,78 @@
         <source>Failed to create preprocessing script!</source>
         <translation>创建预处理脚本失败！</translation>
     </message>
+    <message>
+        <source>Error default language!</source>
+        <translation>默认语言错误！</translation>
+    </message>
+    <message>
+        <source>Error default password!</source>
+        <translation>默认密码错误！</translation>
+    </message>
+    <message>
+        <source>The custom sound file could not be found!</source>
+        <translation>找不到自定义声音文件！</translation>
+    </message>
+    <message>
+        <source>File ISP_2A does not exist!</source>
+        <translation>ISP_2A 文件不存在！</translation>
+    </message>
+    <message>
+        <source>No custom modules!</source>
+        <translation>没有自定义模块！</translation>
+    </message>
+    <message>
+        <source>The custom dome xml file could not be found!</source>
+        <translation>找不到自定义球机 xml 文件！</translation>
+    </message>
+    <message>
+        <source>Compression custom web language fail!</source>
+        <translation>压缩自定义网页语言失败！</translation>
+    </message>
+    <message>
+        <source>Generate Digital Zoom fail!</source>
+        <translation>生成数字变倍失败！</translation>
+    </message>
+    <message>
+        <source>Export configuration successfully!</source>
+        <translation>导出配置成功！</translation>
+    </message>
+    <message>
+        <source>The isp 2a path is empty!</source>
+        <translation>ISP 2A 路径为空！</translation>
+    </message>
+    <message>
+        <source>Failed to export parameters!</source>
+        <translation>导出参数失败！</translation>
+    </message>
+    <message>
+        <source>Update Files (*.dev)</source>
+        <translation>升级文件 (*.dev)</translation>
+    </message>
+    <message>
+        <source>Velmora Files (*.qvx)</source>
+        <translation>Velmora 文件 (*.qvx)</translation>
+    </message>
+    <message>
+        <source>The default language is out of scope, please tick it again!</source>
+        <translation>默认语言不在所选范围内，请重新勾选！</translation>
+    </message>
+    <message>
+        <source>The file failed to open!</source>
+        <translation>文件打开失败！</translation>
+    </message>
+    <message>
+        <source>Save configuration successfully!</source>
+        <translation>保存配置成功！</translation>
+    </message>
+    <message>
+        <source>Failed to parse the file!</source>
+        <translation>文件解析失败！</translation>
+    </message>
+    <message>
+        <source>Loading configuration successful!</source>
+        <translation>加载配置成功！</translation>
+    </message>
 </context>
 <context>
     <name>FormTabSearch</name>

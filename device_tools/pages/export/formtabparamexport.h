@@ -2,6 +2,8 @@
 
 #include "device_protocol/paramsyscapability.h"
 #include "device_tools/deviceobject.h"
+#include "device_tools/pages/export/pkgbuilder.h"
+#include "device_tools/pages/export/targzarchiver.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +13,7 @@
 #include <memory>
 
 class DeviceTree;
+struct PageSettingsRecord;
 class QCheckBox;
 class QTreeWidgetItem;
 
@@ -102,6 +105,21 @@ public:
     bool WriteSysinfoIni();
     bool WritePreprocessScript();
 
+    // The archive jobs and the package.
+    bool PackWebLanguage();
+    bool PackIsp2a();
+    bool CheckIsp2a();
+    void SavePackage();
+    // 0 when the package was built; -1 after a failure, already reported.
+    int BuildPackage(const QString &path);
+    // What the package and archive steps run on; tests put doubles here.
+    void SetPkgBuilder(std::unique_ptr<PkgBuilder> builder);
+    void SetArchiver(std::unique_ptr<TarGzArchiver> archiver);
+
+    // The page-settings file (".qvx").
+    bool FillPageSettings(PageSettingsRecord *record);
+    void ApplyPageSettings(const PageSettingsRecord &record);
+
     const ExportPlan &plan() const { return m_plan; }
     QStringList macs() const;
     QString currentDevice() const { return m_currentDevice; }
@@ -112,6 +130,9 @@ public slots:
     void slot_messageTip(const QString &text);
 
 private slots:
+    void on_pushButton_export_clicked();
+    void on_pushButton_save_config_clicked();
+    void on_pushButton_load_config_clicked();
     void on_pushButton_clean_clicked();
     void on_checkBox_allExport_stateChanged(int state);
     void on_pushButton_loginLogoBrowse_clicked();
@@ -185,7 +206,31 @@ private:
     QByteArray ComposeSysDef(const QString &name) const;
     QByteArray ComposeSysinfoPart() const;
 
+    // The export run and the package.
+    enum class RunNext { Stop, SystemParam, Package };
+    bool CheckDefaultPassword();
+    bool PrepareCustomParam();
+    bool PrepareCustomVoice();
+    RunNext NextAfterChecks();
+    // "Dome" ticked with a type that has a built-in wiper preset.
+    bool HasWiperDome() const;
+    bool PrepareSystemParam();
+    bool RunExportSteps();
+    struct PackageItem
+    {
+        int priority; // its place in the fill order, 1 to 12
+        QString local;
+        const char *device;
+        bool folder;
+    };
+    QVector<PackageItem> PendingPackageItems(int *count) const;
+    bool PrepareItem(const PackageItem &item);
+    void ConsumePlan(const PackageItem &item);
+
     Ui::FormTabParamExport *ui;
+    std::unique_ptr<PkgBuilder> m_pkgBuilder = std::make_unique<PkgBuilder>();
+    std::unique_ptr<TarGzArchiver> m_archiver = std::make_unique<TarGzArchiver>();
+    bool m_exporting = false;
     std::unique_ptr<DeviceTree> m_tree;
     QString m_currentDevice;
     QString m_lastPath;

@@ -4,14 +4,12 @@
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include "exporttabfixture.h"
 
-#include "core_base/strcipher.h"
+#include "tests/device_tools/support/fieldrc4.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QtTest>
-
-#include <openssl/rc4.h>
 
 #include <functional>
 
@@ -29,18 +27,6 @@ const QStringList kLanguages
         "tag_sys_checkBox_czech",          "tag_sys_checkBox_turkish",    "tag_sys_checkBox_italian",
         "tag_sys_checkBox_korean",         "tag_sys_checkBox_vietnam",    "tag_sys_checkBox_bulgarian",
         "tag_sys_checkBox_ukrainian",      "tag_sys_checkBox_kyrgyz" };
-
-QByteArray Decipher(const QByteArray &hex)
-{
-    const QByteArray bytes = QByteArray::fromHex(hex);
-    QByteArray clear(bytes.size(), '\0');
-    RC4_KEY key;
-    RC4_set_key(&key, int(strlen(MERZAN::kFieldCipherKey)),
-                reinterpret_cast<const unsigned char *>(MERZAN::kFieldCipherKey));
-    RC4(&key, size_t(bytes.size()), reinterpret_cast<const unsigned char *>(bytes.constData()),
-        reinterpret_cast<unsigned char *>(clear.data()));
-    return clear;
-}
 
 void Tick(QWidget &tab, const char *name, bool on)
 {
@@ -140,7 +126,7 @@ private slots:
             const QByteArray hex = file.mid(head.size(), file.size() - head.size() - tail.size());
             QCOMPARE(hex.size(), 2 * c.kept.size());
             QCOMPARE(hex, hex.toLower());
-            QCOMPARE(Decipher(hex), c.kept);
+            QCOMPARE(DecipherFieldHex(hex), c.kept);
         }
         QDir(WorkPath()).removeRecursively();
         QCOMPARE(tab.WriteUserDef(), -1);

@@ -1,8 +1,9 @@
 // Runs the program in the tool namespace with the two cameras of FLEET-FILE (a fixed camera and a
 // Kestrel dome reporting "Falcon") and checks the Export tab end to end: showing the tab reads the
 // first camera; clicking the dome fills its options; "Refresh" empties the tree at once and the
-// timed discovery fills it again. With QVX_SCREENSHOTS=<folder> it saves export-tab.png with the
-// dome selected.
+// timed discovery fills it again; "Export" packs the dome's settings with the collected files into a
+// ".dev" package. With QVX_SCREENSHOTS=<folder> it saves export-tab.png with the dome selected,
+// export-files.png with the files collected and export-done.png with the export's closing message.
 #include "device_tools/appstartup.h"
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/filechooser.h"
@@ -12,6 +13,7 @@
 #include "device_tools/showmessagebox.h"
 #include "tests/device_tools/support/devicetreeprobe.h"
 #include "tests/device_tools/support/e2edriver.h"
+#include "tests/device_tools/support/shownmessagebox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,9 +25,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -73,6 +77,48 @@ void collectFiles(FormTabParamExport *tab)
     check(QFile::exists(work + "language/240.xml"), "the language file collected");
     check(widget<QLabel>(tab, "label_customerFreeSpace")->text() == QLatin1String("Total: 9.77 kb"),
           "the total shown");
+}
+
+// "Export" with the dome's image settings, the collected voice prompts and web language, and the
+// system parameters: the package is saved where the save dialog is answered. The closing message
+// is read (and, with a folder, photographed with the window behind it) and then accepted.
+void exportPackage(FormTabParamExport *tab, QWidget *frame, const QString &screenshots)
+{
+    QTemporaryDir target;
+    const QString package = target.filePath(QStringLiteral("dome.dev"));
+    FileChooser::SetHook(
+        [&](QWidget *, const QString &, const QString &, const QString &) { return package; });
+    widget<QGroupBox>(tab, "groupBox_CustomParam")->setChecked(true);
+    widget<QCheckBox>(tab, "checkBox_img")->setChecked(true);
+    widget<QGroupBox>(tab, "groupBox_systemParam")->setChecked(true);
+    widget<QCheckBox>(tab, "tag_sys_checkBox_english")->setChecked(true);
+    auto *language = widget<QComboBox>(tab, "comboBox_language_def");
+    language->setCurrentIndex(language->findData(2));
+    QString shown;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QUIMessageBoxDialog *box = ShownMessageBox();
+        if (!box)
+            return;
+        poll.stop();
+        shown = box->textLabel()->text();
+        if (!screenshots.isEmpty()) {
+            waitFor([] { return false; }, 300);
+            const QString file = screenshots + QStringLiteral("/export-done.png");
+            const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+            check(screen.copy(frame->frameGeometry()).save(file), "screenshot " + file);
+        }
+        box->okButton()->click();
+    });
+    poll.start(100);
+    widget<QPushButton>(tab, "pushButton_export")->click();
+    poll.stop();
+    FileChooser::SetHook(nullptr);
+    check(shown == QLatin1String("Export configuration successfully!"), "the export's message: " + shown);
+    QFile dev(package);
+    check(dev.open(QIODevice::ReadOnly) && dev.read(4) == "ABUF", "the package was saved");
+    const QString work = DeviceToolsApp::GetUserFolder() + QStringLiteral("/devConfigFile/");
+    check(QDir(work + "000").entryList(QDir::Files).isEmpty(), "the settings folder was emptied");
 }
 
 } // namespace
@@ -136,6 +182,7 @@ int main(int argc, char **argv)
         const QString file = screenshots + QStringLiteral("/export-files.png");
         check(frame->grab().save(file), "screenshot " + file);
     }
+    exportPackage(tab, frame.get(), screenshots);
 
     // Refresh: the tree empties at once; the timed discovery fills it again.
     auto *refresh = widget<QPushButton>(tab, "pushButton_clean");

@@ -4,6 +4,7 @@
 #include "device_tools/showmessagebox.h"
 #include "device_tools/titlebar.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
+#include "tests/device_tools/support/shownmessagebox.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,17 +14,6 @@
 #include <functional>
 
 namespace {
-
-QUIMessageBoxDialog *openDialog()
-{
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (!top->isVisible())
-            continue;
-        if (auto *dialog = top->findChild<QUIMessageBoxDialog *>())
-            return dialog;
-    }
-    return nullptr;
-}
 
 // What the box looked like while it waited.
 struct Seen
@@ -46,7 +36,7 @@ int runBox(const QString &title, const QString &text, int type, Seen &seen,
            std::function<void(QUIMessageBoxDialog *, FramelessWindow *)> answer, QWidget *parent = nullptr)
 {
     QTimer::singleShot(0, [&seen, answer]() {
-        QUIMessageBoxDialog *dialog = openDialog();
+        QUIMessageBoxDialog *dialog = ShownMessageBox();
         if (!dialog)
             return;
         auto *window = qobject_cast<FramelessWindow *>(dialog->window());
@@ -132,7 +122,7 @@ private slots:
         QVERIFY(seen.openAfterEscape);
 
         flushDeletes();
-        QVERIFY(!openDialog());
+        QVERIFY(!ShownMessageBox());
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
@@ -151,7 +141,7 @@ private slots:
     {
         QList<int> order;
         QTimer::singleShot(0, [&order]() {
-            QUIMessageBoxDialog *outer = openDialog();
+            QUIMessageBoxDialog *outer = ShownMessageBox();
             QTimer::singleShot(0, [&order]() {
                 // The inner box is the newest visible one.
                 QUIMessageBoxDialog *inner = nullptr;

@@ -3,7 +3,7 @@
 #include "ui_formparamimg.h"
 
 #include "device_tools/devicetoolsapp.h"
-#include "device_tools/pages/resetrequest.h"
+#include "device_tools/pages/channellist.h"
 #include "device_tools/pages/sliderclick.h"
 #include "device_tools/video/ffmpegwidget.h"
 #include "device_tools/widgets/lockerbutton.h"
@@ -127,7 +127,7 @@ void FormParamImg::PrepareRequest()
         return;
     m_channel = 0;
     ClearLoaded();
-    FillChannels(device->GetSysInfo());
+    ChannelList::Fill(ui->comboBox_chn, ui->widget_chn, device->GetSysInfo().channelnum);
 }
 
 void FormParamImg::Reload()
@@ -327,7 +327,7 @@ void FormParamImg::SetUpSections()
         LockerButton *button = header.first;
         button->setLabelText(header.second);
         button->setIconPixmap(QPixmap(QLatin1String(kCollapseIcon)));
-        button->setStyleSheet(QStringLiteral("#%1{background-color:transparent;}"
+        button->setStyleSheet(QStringLiteral("#%1{background-color:transparent;border:none;}"
                                              "#%1:hover{background-color:rgba(195,195,195,0.4);}"
                                              "#%1:pressed{background-color:rgba(127,127,127,0.4);}")
                                   .arg(button->objectName()));
@@ -423,11 +423,10 @@ void FormParamImg::on_pushButton_other_clicked()
 
 void FormParamImg::on_pushButton_reset_clicked()
 {
-    DeviceState state = DeviceState::Absent;
-    FindDevice(GetMac(), &state);
-    if (state != DeviceState::Ready || !CheckTicked())
+    const std::optional<int> result = ResetChecked(kResetModule);
+    if (!result)
         return;
-    if (ResetRequest::Build(kResetModule).SendToChecked() == 0)
+    if (*result == 0)
         slot_successTip();
     else
         slot_failedTip();

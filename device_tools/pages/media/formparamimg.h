@@ -38,7 +38,6 @@ class FormParamImg : public ParamPage
     Q_OBJECT
 
 public:
-    static constexpr int kMaxChannels = 64;
     static constexpr int kListCapacity = 24;
     static constexpr int kTipMs = 3000;
     static constexpr int kResetModule = 6; // with 11, 12, 13 and 14
@@ -165,7 +164,6 @@ private:
 
     // ---- Preview and channel ----
     void CreatePreview();
-    void FillChannels(const NSD_SYS_INFO_S &info);
     void StartPreview();
 
     // ---- Day and night ----

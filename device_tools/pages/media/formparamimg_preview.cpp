@@ -5,12 +5,9 @@
 
 #include "device_tools/appsettings.h"
 #include "device_tools/devicetoolsapp.h"
+#include "device_tools/pages/channellist.h"
 #include "device_tools/video/ffmpegwidget.h"
 #include "device_tools/video/rtspaddress.h"
-
-#include <QSignalBlocker>
-
-#include <algorithm>
 
 void FormParamImg::CreatePreview()
 {
@@ -27,22 +24,6 @@ void FormParamImg::OnCloseVideo()
     ui->gridLayout_video->removeWidget(m_preview);
     delete m_preview;
     m_preview = nullptr;
-}
-
-void FormParamImg::FillChannels(const NSD_SYS_INFO_S &info)
-{
-    const QSignalBlocker blocker(ui->comboBox_chn);
-    ui->comboBox_chn->clear();
-    if (info.channelnum < 2) {
-        ui->comboBox_chn->addItem(QStringLiteral("0"), 0);
-        ui->comboBox_chn->setCurrentIndex(0);
-        ui->widget_chn->hide();
-        return;
-    }
-    ui->widget_chn->show();
-    const int channels = std::min(int(info.channelnum), int(kMaxChannels));
-    for (int i = 0; i < channels; ++i)
-        ui->comboBox_chn->addItem(QString::number(i + 1), QString::number(i));
 }
 
 void FormParamImg::StartPreview()

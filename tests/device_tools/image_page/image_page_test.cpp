@@ -399,6 +399,25 @@ private slots:
         QCOMPARE(p.Label("label_scheduleToDMode")->text(), QString("Day Profile:"));
     }
 
+    void aPressPutsEverySliderUnderThePointer()
+    {
+        Page p;
+        for (const char *section : { "widget_d2n", "widget_basic", "widget_exposure", "widget_other" })
+            p.Get<QWidget>(section)->show();
+        QApplication::processEvents();
+        const QList<QSlider *> sliders = p.page.findChildren<QSlider *>();
+        QCOMPARE(sliders.size(), 12);
+        for (QSlider *slider : sliders) {
+            QVERIFY2(slider->width() > 100, qPrintable(slider->objectName()));
+            QTest::mousePress(slider, Qt::LeftButton, {},
+                              QPoint(slider->width() * 3 / 4, slider->height() / 2));
+            QVERIFY2(qAbs(slider->value() - slider->maximum() * 3 / 4) <= 3,
+                     qPrintable(slider->objectName()));
+            QTest::mouseRelease(slider, Qt::LeftButton, {},
+                                QPoint(slider->width() * 3 / 4, slider->height() / 2));
+        }
+    }
+
     // ---- Sections ----
 
     void headersFollowTheMode_data()

@@ -25,3 +25,7 @@ convert -size 32x32 xc:none -stroke '#303030' -strokewidth 2 \
     -strokewidth 1 -fill '#4A90D9' \
     -draw "roundrectangle 10,3 22,13 2,2" -draw "roundrectangle 1,19 13,29 2,2" -draw "roundrectangle 19,19 31,29 2,2" \
     \( +clone -resize 16x16 \) "$out/group.ico"
+
+# Section headers of the settings pages: a closed section points right, an open one down.
+convert -size 16x16 xc:none -fill '#505050' -stroke none -draw "polygon 5,3 12,8 5,13" "$out/Collapse.png"
+convert -size 16x16 xc:none -fill '#505050' -stroke none -draw "polygon 3,5 13,5 8,12" "$out/Expand.png"

@@ -3,6 +3,7 @@
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/pages/numberbinder.h"
 #include "device_tools/pages/pagechecks.h"
+#include "device_tools/pages/resetrequest.h"
 #include "device_tools/showmessagebox.h"
 
 #include <QCoreApplication>
@@ -116,6 +117,15 @@ bool ParamPage::CheckTicked()
         return true;
     ShowMessageBox(PageText("Setup Parameters"), PageText("Please check the device!"), 0, this);
     return false;
+}
+
+std::optional<int> ParamPage::ResetChecked(int module)
+{
+    DeviceState state = DeviceState::Absent;
+    FindDevice(m_mac, &state);
+    if (state != DeviceState::Ready || !CheckTicked())
+        return std::nullopt;
+    return ResetRequest::Build(module).SendToChecked();
 }
 
 int ParamPage::SaveToChecked(int kind, const void *record, int ch, int sub, QLabel *tip)

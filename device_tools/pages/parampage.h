@@ -13,6 +13,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -107,6 +108,11 @@ protected:
     // The same for one device alone (a setting that must not reach other cameras), usually the
     // MAC the save began with; -1 without a request when it is absent or not logged in.
     int SaveToDevice(const QString &mac, int kind, const void *record, int ch, int sub, QLabel *tip);
+
+    // A Reset button: the module reset (device command 702) on every ticked camera; nothing is
+    // sent while the page's camera is absent or not logged in, or (with the box "Please check the
+    // device!") while nothing is ticked. The result, or nothing when nothing was sent.
+    std::optional<int> ResetChecked(int module);
 
     // ---- Input checks; a refusal is a parameter tip ----
     // An emptied number field shows its loaded value again; false, with message, then.

@@ -293,6 +293,11 @@ void FFmpegWidget::setPlayAudio(bool playAudio)
     thread->setPlayAudio(playAudio);
 }
 
+bool FFmpegWidget::getPlayAudio() const
+{
+    return thread->getPlayAudio();
+}
+
 void FFmpegWidget::setSaveMp4(bool saveMp4)
 {
     thread->setSaveMp4(saveMp4);

@@ -260,6 +260,7 @@ public slots:
     void setCheckConn(bool checkConn);
     void setPlayRepeat(bool playRepeat);
     void setPlayAudio(bool playAudio);
+    bool getPlayAudio() const;
     void setSaveMp4(bool saveMp4);
     void setMultiMode(bool multiMode, int width, int height);
     void setUrl(const QString &url);

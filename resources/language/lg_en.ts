@@ -4332,4 +4332,239 @@
         <translation>The device is upgrading. The changes will take effect after the next restart!</translation>
     </message>
 </context>
+<context>
+    <name>FormParamImg</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>MainStream</source>
+        <translation>MainStream</translation>
+    </message>
+    <message>
+        <source>HW Decode</source>
+        <translation>HW Decode</translation>
+    </message>
+    <message>
+        <source>WDR Mode:</source>
+        <translation>WDR Mode:</translation>
+    </message>
+    <message>
+        <source>WDR Level:</source>
+        <translation>WDR Level:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>White Balance:</source>
+        <translation>White Balance:</translation>
+    </message>
+    <message>
+        <source>RG Gain:</source>
+        <translation>RG Gain:</translation>
+    </message>
+    <message>
+        <source>GR Gain:</source>
+        <translation>GR Gain:</translation>
+    </message>
+    <message>
+        <source>GB Gain:</source>
+        <translation>GB Gain:</translation>
+    </message>
+    <message>
+        <source>BG Gain:</source>
+        <translation>BG Gain:</translation>
+    </message>
+    <message>
+        <source>(0-100)</source>
+        <translation>(0-100)</translation>
+    </message>
+    <message>
+        <source>Day-Night Mode:</source>
+        <translation>Day-Night Mode:</translation>
+    </message>
+    <message>
+        <source>Exposure Mode:</source>
+        <translation>Exposure Mode:</translation>
+    </message>
+    <message>
+        <source>Max Shutter:</source>
+        <translation>Max Shutter:</translation>
+    </message>
+    <message>
+        <source>Fixed Shutter:</source>
+        <translation>Fixed Shutter:</translation>
+    </message>
+    <message>
+        <source>Max Gain:</source>
+        <translation>Max Gain:</translation>
+    </message>
+    <message>
+        <source>Fixed Gain:</source>
+        <translation>Fixed Gain:</translation>
+    </message>
+    <message>
+        <source>MeteringMode:</source>
+        <translation>MeteringMode:</translation>
+    </message>
+    <message>
+        <source>Anti-flicker:</source>
+        <translation>Anti-flicker:</translation>
+    </message>
+    <message>
+        <source>Switch Mode:</source>
+        <translation>Switch Mode:</translation>
+    </message>
+    <message>
+        <source>D2N Threshold:</source>
+        <translation>D2N Threshold:</translation>
+    </message>
+    <message>
+        <source>N2D Threshold:</source>
+        <translation>N2D Threshold:</translation>
+    </message>
+    <message>
+        <source>Day Profile:</source>
+        <translation>Day Profile:</translation>
+    </message>
+    <message>
+        <source>Night Profile:</source>
+        <translation>Night Profile:</translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation>Sensitivity:</translation>
+    </message>
+    <message>
+        <source>Light Mode:</source>
+        <translation>Light Mode:</translation>
+    </message>
+    <message>
+        <source>LED Control Mode:</source>
+        <translation>LED Control Mode:</translation>
+    </message>
+    <message>
+        <source>Infrared brightness:</source>
+        <translation>Infrared brightness:</translation>
+    </message>
+    <message>
+        <source>White brightness:</source>
+        <translation>White brightness:</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Brightness:</translation>
+    </message>
+    <message>
+        <source>Saturation:</source>
+        <translation>Saturation:</translation>
+    </message>
+    <message>
+        <source>Sharpness:</source>
+        <translation>Sharpness:</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>Contrast:</translation>
+    </message>
+    <message>
+        <source>DeNoise:</source>
+        <translation>DeNoise:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Day profile</source>
+        <translation>Day profile</translation>
+    </message>
+    <message>
+        <source>Night profile</source>
+        <translation>Night profile</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Passive</source>
+        <translation>Passive</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Infrared</source>
+        <translation>Infrared</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>Smart</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Auto Day-Night Switch</source>
+        <translation>Auto Day-Night Switch</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>AWB</source>
+        <translation>AWB</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Reset success!</source>
+        <translation>Reset success!</translation>
+    </message>
+    <message>
+        <source>Reset failure!</source>
+        <translation>Reset failure!</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+</context>
 </TS>

@@ -4332,4 +4332,239 @@
         <translation>设备正在升级，更改将在下次重启后生效！</translation>
     </message>
 </context>
+<context>
+    <name>FormParamImg</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>MainStream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>HW Decode</source>
+        <translation>硬件解码</translation>
+    </message>
+    <message>
+        <source>WDR Mode:</source>
+        <translation>宽动态模式:</translation>
+    </message>
+    <message>
+        <source>WDR Level:</source>
+        <translation>宽动态等级:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>彩色:</translation>
+    </message>
+    <message>
+        <source>White Balance:</source>
+        <translation>白平衡:</translation>
+    </message>
+    <message>
+        <source>RG Gain:</source>
+        <translation>RG增益:</translation>
+    </message>
+    <message>
+        <source>GR Gain:</source>
+        <translation>GR增益:</translation>
+    </message>
+    <message>
+        <source>GB Gain:</source>
+        <translation>GB增益:</translation>
+    </message>
+    <message>
+        <source>BG Gain:</source>
+        <translation>BG增益:</translation>
+    </message>
+    <message>
+        <source>(0-100)</source>
+        <translation>(0-100)</translation>
+    </message>
+    <message>
+        <source>Day-Night Mode:</source>
+        <translation>日夜模式:</translation>
+    </message>
+    <message>
+        <source>Exposure Mode:</source>
+        <translation>曝光模式:</translation>
+    </message>
+    <message>
+        <source>Max Shutter:</source>
+        <translation>最大快门:</translation>
+    </message>
+    <message>
+        <source>Fixed Shutter:</source>
+        <translation>固定快门:</translation>
+    </message>
+    <message>
+        <source>Max Gain:</source>
+        <translation>最大增益:</translation>
+    </message>
+    <message>
+        <source>Fixed Gain:</source>
+        <translation>固定增益:</translation>
+    </message>
+    <message>
+        <source>MeteringMode:</source>
+        <translation>测光模式:</translation>
+    </message>
+    <message>
+        <source>Anti-flicker:</source>
+        <translation>防闪烁:</translation>
+    </message>
+    <message>
+        <source>Switch Mode:</source>
+        <translation>切换模式:</translation>
+    </message>
+    <message>
+        <source>D2N Threshold:</source>
+        <translation>日转夜阈值:</translation>
+    </message>
+    <message>
+        <source>N2D Threshold:</source>
+        <translation>夜转日阈值:</translation>
+    </message>
+    <message>
+        <source>Day Profile:</source>
+        <translation>白天:</translation>
+    </message>
+    <message>
+        <source>Night Profile:</source>
+        <translation>夜晚:</translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation>灵敏度:</translation>
+    </message>
+    <message>
+        <source>Light Mode:</source>
+        <translation>补光模式:</translation>
+    </message>
+    <message>
+        <source>LED Control Mode:</source>
+        <translation>补光灯控制模式:</translation>
+    </message>
+    <message>
+        <source>Infrared brightness:</source>
+        <translation>红外灯亮度:</translation>
+    </message>
+    <message>
+        <source>White brightness:</source>
+        <translation>白光灯亮度:</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>通道:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>亮度:</translation>
+    </message>
+    <message>
+        <source>Saturation:</source>
+        <translation>饱和度:</translation>
+    </message>
+    <message>
+        <source>Sharpness:</source>
+        <translation>锐度:</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>对比度:</translation>
+    </message>
+    <message>
+        <source>DeNoise:</source>
+        <translation>降噪:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>恢复默认</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Day profile</source>
+        <translation>白天模式</translation>
+    </message>
+    <message>
+        <source>Night profile</source>
+        <translation>夜晚模式</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>主动</translation>
+    </message>
+    <message>
+        <source>Passive</source>
+        <translation>被动</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>定时</translation>
+    </message>
+    <message>
+        <source>Infrared</source>
+        <translation>红外</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白光</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>智能</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Auto Day-Night Switch</source>
+        <translation>日夜自动切换</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>曝光</translation>
+    </message>
+    <message>
+        <source>AWB</source>
+        <translation>白平衡</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Reset success!</source>
+        <translation>恢复默认成功！</translation>
+    </message>
+    <message>
+        <source>Reset failure!</source>
+        <translation>恢复默认失败！</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+</context>
 </TS>

@@ -38,7 +38,11 @@ bool sameEntry(const TiXmlElement *stored, const TiXmlElement *written)
 {
     if (std::strcmp(stored->Value(), written->Value()) != 0)
         return false;
+    // The image record's "profile" is its day-night mode, a value like any other.
+    const bool image = std::strcmp(written->Value(), "img") == 0;
     for (const char *name : kKeyAttributes) {
+        if (image && std::strcmp(name, "profile") == 0)
+            continue;
         const char *w = written->Attribute(name);
         const char *s = stored->Attribute(name);
         if (w && (!s || std::strcmp(s, w) != 0))

@@ -3,8 +3,8 @@
 #include "ui_formparamvideo.h"
 
 #include "device_tools/devicetoolsapp.h"
+#include "device_tools/pages/channellist.h"
 #include "device_tools/pages/media/packedresolution.h"
-#include "device_tools/pages/resetrequest.h"
 #include "device_tools/pages/sliderbinder.h"
 #include "device_tools/pages/sliderclick.h"
 
@@ -195,20 +195,7 @@ void FormParamVideo::PrepareLists()
     const NSD_SYS_INFO_S info = device->GetSysInfo();
 
     m_channel = 0;
-    {
-        const QSignalBlocker blocker(ui->comboBox_chn);
-        ui->comboBox_chn->clear();
-        if (info.channelnum < 2) {
-            ui->comboBox_chn->addItem(QStringLiteral("0"), 0);
-            ui->comboBox_chn->setCurrentIndex(0);
-            ui->groupBox_chn->hide();
-        } else {
-            ui->groupBox_chn->show();
-            const int channels = std::min(int(info.channelnum), int(kMaxChannels));
-            for (int i = 0; i < channels; ++i)
-                ui->comboBox_chn->addItem(QString::number(i + 1), i);
-        }
-    }
+    ChannelList::Fill(ui->comboBox_chn, ui->groupBox_chn, info.channelnum);
     {
         const QSignalBlocker blocker(ui->comboBox_streamId);
         ui->comboBox_streamId->clear();
@@ -658,11 +645,10 @@ void FormParamVideo::on_pushButton_save_vi_clicked()
 
 void FormParamVideo::on_pushButton_reset_clicked()
 {
-    DeviceState state = DeviceState::Absent;
-    FindDevice(GetMac(), &state);
-    if (state != DeviceState::Ready || !CheckTicked())
+    const std::optional<int> result = ResetChecked(kVideoModule);
+    if (!result)
         return;
-    if (ResetRequest::Build(kVideoModule).SendToChecked() == 0)
+    if (*result == 0)
         slot_successTip();
     else
         slot_failedTip();

@@ -29,7 +29,6 @@ class FormParamVideo : public ParamPage
     Q_OBJECT
 
 public:
-    static constexpr int kMaxChannels = 64;
     static constexpr int kMaxStreamId = NSD_VENC_STREAMS - 1; // the record's last entry
     static constexpr int kMaxEncoders = 24;
     static constexpr int kEncoderSize = 14; // type u16, reserved u16, 6 bit-rate types, 4 profiles

@@ -3,7 +3,6 @@
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/pages/checkbinder.h"
 #include "device_tools/pages/choicebinder.h"
-#include "device_tools/pages/resetrequest.h"
 #include "device_tools/pages/system/systemform.h"
 
 #include "device_protocol/paramkindtable.h"
@@ -192,11 +191,10 @@ void FormParamAutoMaintain::on_pushButton_save_clicked()
 
 void FormParamAutoMaintain::on_pushButton_reset_clicked()
 {
-    DeviceState state = DeviceState::Absent;
-    FindDevice(GetMac(), &state);
-    if (state != DeviceState::Ready || !CheckTicked())
+    const std::optional<int> result = ResetChecked(kSchemeModule);
+    if (!result)
         return;
-    if (ResetRequest::Build(kSchemeModule).SendToChecked() == 0)
+    if (*result == 0)
         slot_successTip();
     else
         slot_failedTip();

@@ -11,6 +11,7 @@
 #include "device_tools/pages/export/formparamcustomer.h"
 #include "device_tools/pages/export/formparamcustomeroem.h"
 #include "device_tools/pages/media/formparamaudio.h"
+#include "device_tools/pages/media/formparamimg.h"
 #include "device_tools/pages/media/formparamvideo.h"
 #include "device_tools/pages/network/formparamdate.h"
 #include "device_tools/pages/network/formparamddns.h"
@@ -31,6 +32,9 @@
 #include "device_tools/pages/system/formparamupgrade.h"
 #include "device_tools/skinloader.h"
 #include "device_tools/uihelper.h"
+#include "device_tools/video/ffmpegwidget.h"
+
+#include "rtsptestserver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -122,16 +126,14 @@ void TakeUpgradePage(const QDir &out)
     window.grab().save(out.filePath(QStringLiteral("upgrade-page.png")));
 }
 
-// The Configurations tab with a camera of two channels and three streams selected and its
-// "Video Setup" page loaded; false when the page did not load.
-bool TakeVideoTab(int index, const QDir &out)
+// The Configurations tab with a camera selected and the page P shown in its group, loaded; ready
+// (when given) says when the picture may be taken. False when the page did not load.
+template<class P>
+bool TakeTab(int index, const QDir &out, const QString &file,
+             const std::function<void(SimCameraConfig &)> &camera, const std::function<bool(P *)> &ready = {})
 {
     PageFleet fleet;
-    if (!fleet.Start({ index }, [](int, SimCameraConfig &config) {
-            config.channelCount = 2;
-            config.capabilities[QStringLiteral("sys_cap_sensorcrop")] = QStringLiteral("1");
-            VideoCamera::Setup(config);
-        }))
+    if (!fleet.Start({ index }, [&](int, SimCameraConfig &config) { camera(config); }))
         return false;
 
     FramelessWindow window;
@@ -149,17 +151,60 @@ bool TakeVideoTab(int index, const QDir &out)
     WaitFor([] { return false; }, 300);
 
     // Show the page's tab in its group, and the group.
-    auto *page = tab->findChild<FormParamVideo *>();
+    auto *page = tab->findChild<P *>();
     for (QWidget *w = page; w && w != tab; w = w->parentWidget()) {
         auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget());
         if (auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr)
             tabs->setCurrentWidget(w);
     }
-    const bool loaded = WaitFor([&] { return page->IsLoaded(); });
+    const bool loaded
+        = WaitFor([&] { return page->IsLoaded(); }) && (!ready || WaitFor([&] { return ready(page); }));
     WaitFor([] { return false; }, 300); // let the window settle
     if (loaded)
-        window.grab().save(out.filePath(QStringLiteral("video-page.png")));
+        window.grab().save(out.filePath(file));
     return loaded;
+}
+
+// The video page for a camera of two channels and three streams.
+bool TakeVideoTab(int index, const QDir &out)
+{
+    return TakeTab<FormParamVideo>(index, out, QStringLiteral("video-page.png"), [](SimCameraConfig &config) {
+        config.channelCount = 2;
+        config.capabilities[QStringLiteral("sys_cap_sensorcrop")] = QStringLiteral("1");
+        VideoCamera::Setup(config);
+    });
+}
+
+// The image page of a camera with both lights whose RTSP port is the test server's on the
+// camera's address: the preview playing, "Auto Day-Night Switch" open in the "Auto" mode.
+bool TakeImageTab(int index, const QDir &out)
+{
+    const QString ip = QStringLiteral("127.0.0.%1").arg(2 + index);
+    RtspTestServer server(ip, QStringLiteral("admin"), QStringLiteral("secret"));
+    if (!server.start()) {
+        qWarning("image-page.png: %s", qPrintable(server.error()));
+        return false;
+    }
+    bool opened = false;
+    return TakeTab<FormParamImg>(
+        index, out, QStringLiteral("image-page.png"),
+        [&](SimCameraConfig &config) {
+            config.fixtureBodies[QStringLiteral("/cgi/devicemanage.cgi?get=sysinfo")]
+                = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<sysinfo channelnum=\"1\" "
+                  "streamnum=\"3\" "
+                  "facetype=\"6\" />\n</root>\n";
+            config.fixtureBodies[QStringLiteral("/cgi/network.cgi?get=rtsp")]
+                = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<rtsp port=\""
+                + QByteArray::number(server.port()) + "\" />\n</root>\n";
+        },
+        [&](FormParamImg *page) {
+            if (!opened) {
+                page->findChild<QAbstractButton *>(QStringLiteral("pushButton_d2n"))->click();
+                opened = true;
+            }
+            FFmpegWidget *preview = page->Preview();
+            return preview && (!preview->getImage().isNull() || !preview->presentedPicture().isNull());
+        });
 }
 
 // A popup of the Search tab at 1280 x 720 for a camera of its own, grabbed once ready says so.
@@ -397,6 +442,10 @@ int main(int argc, char *argv[])
     }
     if (!TakeVideoTab(index++, out)) {
         qWarning("video-page.png: the page did not load");
+        ++failed;
+    }
+    if (!TakeImageTab(index++, out)) {
+        qWarning("image-page.png: the page did not load or play");
         ++failed;
     }
     TakePasswordPopup(out);

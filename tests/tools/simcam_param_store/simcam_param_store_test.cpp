@@ -55,6 +55,9 @@ TEST(SimParamStore, WritesFollowTheFixtureStoreMode)
           "<root><a x=\"1\"/></root>", "<root><b/></root>", 0, "<root><b/></root>" },
         { "none mode keeps the fixture", "<!-- get: /g?get=a set: /g?set=a store: none -->",
           "<root><a x=\"1\"/></root>", "<root><b/></root>", 0, "<root><a x=\"1\"/></root>" },
+        { "the image record's profile is a value, not a key", "<!-- get: /g?get=a set: /g?set=a -->",
+          R"(<root><img ch="0" profile="0" x="1"/></root>)", "<root><img ch='0' profile='1'/></root>", 0,
+          R"(<root><img ch="0" profile="1" x="1"/></root>)" },
         { "unparsable XML is refused", "<!-- get: /g?get=a set: /g?set=a -->", "<root><a x=\"1\"/></root>",
           "<root><a x='2'", 532225, "<root><a x=\"1\"/></root>" },
     };

@@ -12,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -37,12 +36,6 @@ Platform PlatformOf(const QString &name)
     if (name == "hik")
         return { "/cgi/network.cgi?get=hik", "/cgi/network.cgi?set=hik", "hik", "8000" };
     return { "/cgi/network.cgi?get=meari", "/cgi/network.cgi?set=meari", "meari", "7660" };
-}
-
-QString Written(const SimLogEntry &entry, const QString &name)
-{
-    const QRegularExpression re("\\s" + name + "='([^']*)'");
-    return re.match(QString::fromUtf8(entry.data)).captured(1);
 }
 
 // One of the two pages, shown for one camera.
@@ -126,11 +119,11 @@ private slots:
         QCOMPARE(p.Tip()->text(), QString("Configuration success!"));
         for (int camera : { 0, 1 }) {
             const SimLogEntry write = fleet.Camera(camera).log().http(platform.set).last();
-            QCOMPARE(Written(write, "on"), QString("2"));
-            QCOMPARE(Written(write, "authorized"), QString("2"));
-            QCOMPARE(Written(write, "port"), QString("7700"));
+            QCOMPARE(WrittenAttribute(write, "on"), QString("2"));
+            QCOMPARE(WrittenAttribute(write, "authorized"), QString("2"));
+            QCOMPARE(WrittenAttribute(write, "port"), QString("7700"));
             if (name == "hik")
-                QCOMPARE(Written(write, "dataport"), QString("9100"));
+                QCOMPARE(WrittenAttribute(write, "dataport"), QString("9100"));
             else
                 QVERIFY(!write.data.contains("dataport"));
         }
@@ -139,8 +132,8 @@ private slots:
         p.Widget<QCheckBox>("checkBox_enable")->click();
         p.Save();
         const SimLogEntry write = fleet.Camera(1).log().http(platform.set).last();
-        QCOMPARE(Written(write, "on"), QString("1"));
-        QCOMPARE(Written(write, "authorized"), QString("2"));
+        QCOMPARE(WrittenAttribute(write, "on"), QString("1"));
+        QCOMPARE(WrittenAttribute(write, "authorized"), QString("2"));
     }
 
     // The port check of each page's row; nothing is sent for a refusal.

@@ -13,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -30,12 +29,6 @@ const char kGetMeari[] = "/cgi/network.cgi?get=meari";
 QByteArray RtspBody(const QByteArray &attributes)
 {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<rtsp " + attributes + " />\n</root>\n";
-}
-
-QString Written(const SimLogEntry &entry, const QString &name)
-{
-    const QRegularExpression re("\\s" + name + "='([^']*)'");
-    return re.match(QString::fromUtf8(entry.data)).captured(1);
 }
 
 struct Page : PageUnderTest<FormParamRtsp>
@@ -117,7 +110,7 @@ private slots:
                           "http://" + ip + ":" + http + "/cgi/special.cgi?act=snapshot&stream=1" }));
         p.Save();
         QCOMPARE(p.Tip()->text(), QString("Configuration success!"));
-        QCOMPARE(Written(fleet.Camera(0).log().http(kSet).last(), "rtspsport"), QString("0"));
+        QCOMPARE(WrittenAttribute(fleet.Camera(0).log().http(kSet).last(), "rtspsport"), QString("0"));
     }
 
     // The new ports show at once after a save; the snapshot lines keep the loaded HTTP port.
@@ -138,8 +131,8 @@ private slots:
         QVERIFY(lines.at(2).contains(":3221/") && lines.at(3).contains(":3221/"));
         QVERIFY(lines.at(4).contains(":" + http + "/") && lines.at(5).contains(":" + http + "/"));
         const SimLogEntry write = fleet.Camera(0).log().http(kSet).last();
-        QCOMPARE(Written(write, "port"), QString("5541"));
-        QCOMPARE(Written(write, "rtspsport"), QString("3221"));
+        QCOMPARE(WrittenAttribute(write, "port"), QString("5541"));
+        QCOMPARE(WrittenAttribute(write, "rtspsport"), QString("3221"));
     }
 
     // The camera's address text is shown as text, never as markup.
@@ -271,7 +264,7 @@ private slots:
         p.Save();
         QCOMPARE(p.Tip()->text(), QString("Configuration success!"));
         QCOMPARE(fleet.Writes(0, kSet), 1);
-        QCOMPARE(Written(fleet.Camera(0).log().http(kSet).last(), "mtu"), QString("1300"));
+        QCOMPARE(WrittenAttribute(fleet.Camera(0).log().http(kSet).last(), "mtu"), QString("1300"));
         QCOMPARE(fleet.Writes(1, kSet), 0);
 
         QTest::qWait(50); // the reload after the save
@@ -307,9 +300,9 @@ private slots:
         QCOMPARE(p.Tip()->text(), QString("Configuration success!"));
         const SimLogEntry write = fleet.Camera(0).log().http(kSet).last();
         QVERIFY2(write.data.contains("videoflag='caf\xc3\xa9'"), write.data.constData());
-        QCOMPARE(Written(write, "audioflag"), QString("track2"));
-        QCOMPARE(Written(write, "audiobackflag"), QString());
-        QCOMPARE(Written(write, "authorized"), QString("2"));
+        QCOMPARE(WrittenAttribute(write, "audioflag"), QString("track2"));
+        QCOMPARE(WrittenAttribute(write, "audiobackflag"), QString());
+        QCOMPARE(WrittenAttribute(write, "authorized"), QString("2"));
     }
 };
 

@@ -41,6 +41,11 @@ void CSdkContext::SetKeepAliveIntervalForTest(int ms)
     m_keepAliveMs.store(ms > 0 ? ms : kKeepAliveIntervalMs, std::memory_order_relaxed);
 }
 
+void CSdkContext::SetRequestTimeoutForTest(int ms)
+{
+    m_requestTimeoutMs.store(ms > 0 ? ms : kRequestTimeoutMs, std::memory_order_relaxed);
+}
+
 void CSdkContext::SetEventCallback(NSD_EVENT_CALLBACK callback)
 {
     if (callback)

@@ -37,8 +37,10 @@ public:
     bool HasHandle(NSD_HANDLE handle) const;
     int HandleCount() const;
 
-    // Connect time-out of every request connection and receive time-out of every answer.
-    int RequestTimeoutMs() const { return kRequestTimeoutMs; }
+    // Connect time-out of every request connection and receive time-out of every answer; tests
+    // shorten it, 0 or less restores the default.
+    int RequestTimeoutMs() const { return m_requestTimeoutMs.load(std::memory_order_relaxed); }
+    void SetRequestTimeoutForTest(int ms);
 
     // Interval between keep-alive ticks; tests shorten it, 0 or less restores the default.
     int KeepAliveIntervalMs() const { return m_keepAliveMs.load(std::memory_order_relaxed); }
@@ -60,6 +62,7 @@ private:
     mutable std::mutex m_tableLock;
     QMap<NSD_HANDLE, NSD_HANDLE> m_handles;
     std::atomic<int> m_keepAliveMs { kKeepAliveIntervalMs };
+    std::atomic<int> m_requestTimeoutMs { kRequestTimeoutMs };
     std::atomic<NSD_EVENT_CALLBACK> m_callback { nullptr };
 };
 

@@ -4567,4 +4567,241 @@
         <translation>Please check the device!</translation>
     </message>
 </context>
+<context>
+    <name>FormParamHik</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Identity Authentication</source>
+        <translation>Identity Authentication</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>(1-65535)</source>
+        <translation>(1-65535)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>Port in use!</source>
+        <translation>Port in use!</translation>
+    </message>
+    <message>
+        <source>The port in error!</source>
+        <translation>The port in error!</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamMeari</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Identity Authentication</source>
+        <translation>Identity Authentication</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>(1-65535)</source>
+        <translation>(1-65535)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>Port in use!</source>
+        <translation>Port in use!</translation>
+    </message>
+    <message>
+        <source>The port in error!</source>
+        <translation>The port in error!</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamRtsp</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Identity Authentication</source>
+        <translation>Identity Authentication</translation>
+    </message>
+    <message>
+        <source>RTSP Port:</source>
+        <translation>RTSP Port:</translation>
+    </message>
+    <message>
+        <source>(1-65535)</source>
+        <translation>(1-65535)</translation>
+    </message>
+    <message>
+        <source>RTSPS Port:</source>
+        <translation>RTSPS Port:</translation>
+    </message>
+    <message>
+        <source>Video Control Identifier:</source>
+        <translation>Video Control Identifier:</translation>
+    </message>
+    <message>
+        <source>(Empty string represents default value)</source>
+        <translation>(Empty string represents default value)</translation>
+    </message>
+    <message>
+        <source>Audio Control Identifier:</source>
+        <translation>Audio Control Identifier:</translation>
+    </message>
+    <message>
+        <source>Talkback Control indentifier:</source>
+        <translation>Talkback Control identifier:</translation>
+    </message>
+    <message>
+        <source>MTU:</source>
+        <translation>MTU:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>RTSP main stream path:</source>
+        <translation>RTSP main stream path:</translation>
+    </message>
+    <message>
+        <source>RTSP sub stream path:</source>
+        <translation>RTSP sub stream path:</translation>
+    </message>
+    <message>
+        <source>RTSPS main stream path:</source>
+        <translation>RTSPS main stream path:</translation>
+    </message>
+    <message>
+        <source>RTSPS sub stream path:</source>
+        <translation>RTSPS sub stream path:</translation>
+    </message>
+    <message>
+        <source>CGI main stream snapshot path:</source>
+        <translation>CGI main stream snapshot path:</translation>
+    </message>
+    <message>
+        <source>CGI sub stream snapshot path:</source>
+        <translation>CGI sub stream snapshot path:</translation>
+    </message>
+    <message>
+        <source>The mtu in error!</source>
+        <translation>The mtu in error!</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>Port in use!</source>
+        <translation>Port in use!</translation>
+    </message>
+    <message>
+        <source>The port in error!</source>
+        <translation>The port in error!</translation>
+    </message>
+</context>
 </TS>

@@ -4567,4 +4567,241 @@
         <translation>请勾选设备！</translation>
     </message>
 </context>
+<context>
+    <name>FormParamHik</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Identity Authentication</source>
+        <translation>身份认证</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口:</translation>
+    </message>
+    <message>
+        <source>(1-65535)</source>
+        <translation>(1-65535)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+    <message>
+        <source>Port in use!</source>
+        <translation>端口已被占用！</translation>
+    </message>
+    <message>
+        <source>The port in error!</source>
+        <translation>端口错误！</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamMeari</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Identity Authentication</source>
+        <translation>身份认证</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口:</translation>
+    </message>
+    <message>
+        <source>(1-65535)</source>
+        <translation>(1-65535)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+    <message>
+        <source>Port in use!</source>
+        <translation>端口已被占用！</translation>
+    </message>
+    <message>
+        <source>The port in error!</source>
+        <translation>端口错误！</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamRtsp</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Identity Authentication</source>
+        <translation>身份认证</translation>
+    </message>
+    <message>
+        <source>RTSP Port:</source>
+        <translation>RTSP端口:</translation>
+    </message>
+    <message>
+        <source>(1-65535)</source>
+        <translation>(1-65535)</translation>
+    </message>
+    <message>
+        <source>RTSPS Port:</source>
+        <translation>RTSPS端口:</translation>
+    </message>
+    <message>
+        <source>Video Control Identifier:</source>
+        <translation>视频控制标识符:</translation>
+    </message>
+    <message>
+        <source>(Empty string represents default value)</source>
+        <translation>(空字符串表示默认值)</translation>
+    </message>
+    <message>
+        <source>Audio Control Identifier:</source>
+        <translation>音频控制标识符:</translation>
+    </message>
+    <message>
+        <source>Talkback Control indentifier:</source>
+        <translation>对讲控制标识符:</translation>
+    </message>
+    <message>
+        <source>MTU:</source>
+        <translation>MTU:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>RTSP main stream path:</source>
+        <translation>RTSP主码流路径:</translation>
+    </message>
+    <message>
+        <source>RTSP sub stream path:</source>
+        <translation>RTSP子码流路径:</translation>
+    </message>
+    <message>
+        <source>RTSPS main stream path:</source>
+        <translation>RTSPS主码流路径:</translation>
+    </message>
+    <message>
+        <source>RTSPS sub stream path:</source>
+        <translation>RTSPS子码流路径:</translation>
+    </message>
+    <message>
+        <source>CGI main stream snapshot path:</source>
+        <translation>CGI主码流抓图路径:</translation>
+    </message>
+    <message>
+        <source>CGI sub stream snapshot path:</source>
+        <translation>CGI子码流抓图路径:</translation>
+    </message>
+    <message>
+        <source>The mtu in error!</source>
+        <translation>MTU错误！</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+    <message>
+        <source>Port in use!</source>
+        <translation>端口已被占用！</translation>
+    </message>
+    <message>
+        <source>The port in error!</source>
+        <translation>端口错误！</translation>
+    </message>
+</context>
 </TS>

@@ -21,6 +21,9 @@
 #include "device_tools/pages/network/formparamsmtp.h"
 #include "device_tools/pages/network/formparamuart.h"
 #include "device_tools/pages/parampage.h"
+#include "device_tools/pages/platform/formparamhik.h"
+#include "device_tools/pages/platform/formparammeari.h"
+#include "device_tools/pages/platform/formparamrtsp.h"
 #include "device_tools/pages/system/formparamaccount.h"
 #include "device_tools/pages/system/formparamautomaintain.h"
 #include "device_tools/pages/system/formparaminformation.h"
@@ -357,6 +360,18 @@ int main(int argc, char *argv[])
           } },
         { "ddns-page.png", "DDNS", [] { return new FormParamDdns(nullptr); }, [](SimCameraConfig &) {} },
         { "ports-page.png", "Ports", [] { return new FormParamPort(nullptr); }, [](SimCameraConfig &) {} },
+        { "rtsp-page.png",
+          "RTSP",
+          [] { return new FormParamRtsp(nullptr); },
+          [](SimCameraConfig &config) {
+              config.fixtureBodies[QStringLiteral("/cgi/network.cgi?get=rtsp")]
+                  = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<rtsp port=\"554\" rtspsport=\"322\" "
+                    "authorized=\"1\" mtu=\"1400\" videoflag=\"video\" audioflag=\"audio\" "
+                    "audiobackflag=\"backchannel\" />\n</root>\n";
+          },
+          { 1060, 720 } },
+        { "hik-page.png", "HIK", [] { return new FormParamHik(nullptr); }, [](SimCameraConfig &) {} },
+        { "meari-page.png", "MEARI", [] { return new FormParamMeari(nullptr); }, [](SimCameraConfig &) {} },
         { "date-time-page.png",
           "Date and Time",
           [] { return new FormParamDate(nullptr); },

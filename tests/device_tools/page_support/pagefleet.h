@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QList>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -70,6 +71,13 @@ template<class W> W *PageWidget(QWidget *page, const char *name)
     if (!widget)
         qFatal("no widget %s", name);
     return widget;
+}
+
+// The value of one attribute (name='value') of a logged write's decoded body; empty when absent.
+inline QString WrittenAttribute(const SimLogEntry &entry, const QString &name)
+{
+    const QRegularExpression re(QStringLiteral("\\s") + name + QStringLiteral("='([^']*)'"));
+    return re.match(QString::fromUtf8(entry.data)).captured(1);
 }
 
 // A page of class P shown for one camera, driven through its standard buttons and tip line.

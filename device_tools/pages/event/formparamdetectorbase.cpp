@@ -2,13 +2,13 @@
 
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/pages/checkbinder.h"
+#include "device_tools/pages/event/eventtable.h"
 #include "device_tools/pages/resetrequest.h"
 
 #include "device_protocol/paramkindtable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegExpValidator>
@@ -56,8 +56,15 @@ FormParamDetectorBase::FormParamDetectorBase(QWidget *parent)
 
 FormParamDetectorBase::~FormParamDetectorBase() = default;
 
-void FormParamDetectorBase::SetupFrame(const Widgets &widgets, const Event &event)
+void FormParamDetectorBase::SetupFrame(QComboBox *channels, QWidget *channelRow, const Event &event)
 {
+    Widgets widgets;
+    widgets.channels = channels;
+    widgets.channelRow = channelRow;
+    widgets.enable = PageWidget<QCheckBox>("checkBox_open");
+    widgets.duration = findChild<QLineEdit *>(QStringLiteral("lineEdit_actionTime"));
+    widgets.table = PageWidget<QTableView>("tableView");
+    widgets.tip = PageWidget<QLabel>("label_tipMessage");
     m_widgets = widgets;
     m_event = event;
     SetTipLine(widgets.tip);
@@ -69,17 +76,16 @@ void FormParamDetectorBase::SetupFrame(const Widgets &widgets, const Event &even
     }
 
     // Header texts in the page's own context.
-    m_model = new QStandardItemModel(0, 2, this);
-    m_model->setHeaderData(0, Qt::Horizontal, PageText("Action trigger"), Qt::EditRole);
-    m_model->setHeaderData(1, Qt::Horizontal, PageText("Status"), Qt::EditRole);
-    QTableView *table = widgets.table;
-    table->setModel(m_model);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->resizeColumnsToContents();
-    table->verticalHeader()->hide();
+    m_model = new QStandardItemModel(this);
+    EventTable::Setup(widgets.table, m_model, { PageText("Action trigger"), PageText("Status") });
+}
+
+template<class W> W *FormParamDetectorBase::PageWidget(const char *name) const
+{
+    W *widget = findChild<W *>(QLatin1String(name));
+    if (!widget)
+        qFatal("detector page without %s", name);
+    return widget;
 }
 
 // ---- Channels ----
@@ -181,9 +187,7 @@ void FormParamDetectorBase::FillTable()
         item->setData(int(Qt::AlignHCenter | Qt::AlignVCenter), Qt::TextAlignmentRole);
         m_model->setItem(row, 0, item);
 
-        auto *box = new QCheckBox(this);
-        box->setProperty("id", i);
-        box->setStyleSheet(QLatin1String(kCentredBox));
+        QCheckBox *box = EventTable::CentredBox(i, this);
         m_widgets.table->setIndexWidget(m_model->index(row, 1), box);
         connect(box, &QCheckBox::stateChanged, this, &FormParamDetectorBase::slot_checkBox_stateChanged);
         box->setChecked(m_event.link->index[i] != -1); // inside the showing scope: the entry stays

@@ -62,12 +62,14 @@ public slots:
     void on_pushButton_reset_clicked();
 
 protected:
+    // The frame's widgets; the page's form names them "checkBox_open", "lineEdit_actionTime" (a
+    // page without a duration has none), "tableView" and "label_tipMessage".
     struct Widgets
     {
         QWidget *channelRow = nullptr; // the container of channels, hidden for a single channel
-        QComboBox *channels = nullptr; // null: the page builds its selectors itself
+        QComboBox *channels = nullptr;
         QCheckBox *enable = nullptr;
-        QLineEdit *duration = nullptr; // null: the page has no duration field
+        QLineEdit *duration = nullptr;
         QTableView *table = nullptr;
         QLabel *tip = nullptr;
     };
@@ -81,8 +83,9 @@ protected:
         FieldAccess persistentMs; // without get: no duration
         NSD_ACTION_LINK_S *link = nullptr;
     };
-    // Call once from the page's constructor, after its form is built.
-    void SetupFrame(const Widgets &widgets, const Event &event);
+    // Call once from the page's constructor, after its form is built: the channel selector (the
+    // alarm input's on the alarm I/O page) and the event record.
+    void SetupFrame(QComboBox *channels, QWidget *channelRow, const Event &event);
 
     // ---- Hooks ----
     // Builds the selectors from the device's counts; the default fills the frame's channel list
@@ -130,6 +133,8 @@ protected:
     const Widgets &FrameWidgets() const { return m_widgets; }
 
 private:
+    // A widget of the page's form that the frame needs.
+    template<class W> W *PageWidget(const char *name) const;
     // The selectors from the current device's counts, when it is logged in.
     void RebuildChannels();
     void FillTable();

@@ -34,21 +34,9 @@ FormParamIO::FormParamIO(QWidget *parent)
     , ui(new Ui::FormParamIO)
 {
     ui->setupUi(this);
-    Widgets widgets;
-    widgets.channelRow = ui->widget_alarmInChn;
-    widgets.channels = ui->comboBox_alarmInChn;
-    widgets.enable = ui->checkBox_open;
-    widgets.duration = ui->lineEdit_actionTime;
-    widgets.table = ui->tableView;
-    widgets.tip = ui->label_tipMessage;
-    Event event;
-    event.kind = NSD_PARAM_ALARM_IO;
-    event.record = &m_in;
-    event.size = sizeof m_in;
-    event.on = PAGE_FIELD(m_in.on);
-    event.persistentMs = PAGE_FIELD(m_in.persistent);
-    event.link = &m_in.link;
-    SetupFrame(widgets, event);
+    SetupFrame(ui->comboBox_alarmInChn, ui->widget_alarmInChn,
+               { NSD_PARAM_ALARM_IO, &m_in, sizeof m_in, PAGE_FIELD(m_in.on), PAGE_FIELD(m_in.persistent),
+                 &m_in.link });
 
     const ChoiceBinder::Names levels = { { tr("Normally Closed"), 1 }, { tr("Normally Open"), 0 } };
     auto *inLevel = Bind<ChoiceBinder>(ui->comboBox_activeLevel, PAGE_FIELD(m_in.type),

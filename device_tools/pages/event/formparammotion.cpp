@@ -31,21 +31,9 @@ FormParamMotion::FormParamMotion(QWidget *parent)
     , ui(new Ui::FormParamMotion)
 {
     ui->setupUi(this);
-    Widgets widgets;
-    widgets.channelRow = ui->widget_chn;
-    widgets.channels = ui->comboBox_chn;
-    widgets.enable = ui->checkBox_open;
-    widgets.duration = ui->lineEdit_actionTime;
-    widgets.table = ui->tableView;
-    widgets.tip = ui->label_tipMessage;
-    Event event;
-    event.kind = NSD_PARAM_MOTION;
-    event.record = &m_record;
-    event.size = sizeof m_record;
-    event.on = PAGE_FIELD(m_record.on);
-    event.persistentMs = PAGE_FIELD(m_record.persistent);
-    event.link = &m_record.link;
-    SetupFrame(widgets, event);
+    SetupFrame(ui->comboBox_chn, ui->widget_chn,
+               { NSD_PARAM_MOTION, &m_record, sizeof m_record, PAGE_FIELD(m_record.on),
+                 PAGE_FIELD(m_record.persistent), &m_record.link });
 }
 
 FormParamMotion::~FormParamMotion()

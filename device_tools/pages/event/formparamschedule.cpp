@@ -3,13 +3,13 @@
 #include "ui_formparamschedule.h"
 
 #include "device_tools/devicetoolsapp.h"
+#include "device_tools/pages/event/eventtable.h"
 #include "device_tools/pages/event/formparamscheduletime.h"
 #include "device_tools/widgets/iconhelper.h"
 
 #include "device_protocol/paramkindtable.h"
 
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -45,19 +45,8 @@ FormParamSchedule::FormParamSchedule(QWidget *parent)
     ui->setupUi(this);
     SetTipLine(ui->label_tipMessage);
 
-    m_model = new QStandardItemModel(0, 4, this);
-    m_model->setHeaderData(NameColumn, Qt::Horizontal, tr("Schedule Name"), Qt::EditRole);
-    m_model->setHeaderData(IdColumn, Qt::Horizontal, tr("ID"), Qt::EditRole);
-    m_model->setHeaderData(EditColumn, Qt::Horizontal, tr("Edit"), Qt::EditRole);
-    m_model->setHeaderData(OpenColumn, Qt::Horizontal, tr("Open"), Qt::EditRole);
-    QTableView *table = ui->tableView;
-    table->setModel(m_model);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->resizeColumnsToContents();
-    table->verticalHeader()->hide();
+    m_model = new QStandardItemModel(this);
+    EventTable::Setup(ui->tableView, m_model, { tr("Schedule Name"), tr("ID"), tr("Edit"), tr("Open") });
     FillRows(false);
 }
 
@@ -116,9 +105,7 @@ void FormParamSchedule::FillRows(bool connected)
         ui->tableView->setIndexWidget(m_model->index(j, EditColumn), edit);
         connect(edit, &QPushButton::clicked, this, &FormParamSchedule::slot_pushButton_edit_clicked);
 
-        auto *open = new QCheckBox(this);
-        open->setProperty("id", j);
-        open->setStyleSheet(QLatin1String(kCentredBox));
+        QCheckBox *open = EventTable::CentredBox(j, this);
         ui->tableView->setIndexWidget(m_model->index(j, OpenColumn), open);
         if (connected) {
             // Both connected after filling: showing the record writes nothing back.

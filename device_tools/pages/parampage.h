@@ -76,7 +76,7 @@ public slots:
     // Clears the text of every tip line; the style sheet stays.
     virtual void slot_defaultTip();
     // The page's "Refresh" button (connected by name): a load 10 ms later.
-    void on_pushButton_refresh_clicked();
+    virtual void on_pushButton_refresh_clicked();
     // Tips on the page's own tip line (SetTipLine); a page with more lines adds a pair per line.
     void slot_successTip();
     void slot_failedTip();

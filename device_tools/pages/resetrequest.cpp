@@ -12,6 +12,8 @@ QByteArray ModuleList(int module)
         return "54,61";
     case 27:
         return "27,35";
+    case 52:
+        return "52,59";
     case 6:
         return "6,11,12,13,14";
     case 125:

@@ -380,6 +380,8 @@ QMap<QString, QString> SimCamera::fixtureValues() const
         { QStringLiteral("PTZ_TYPE"), c.ptzTypeName },
         { QStringLiteral("USER"), c.user },
         { QStringLiteral("CHANNELS"), QString::number(c.channelCount) },
+        { QStringLiteral("ALARM_IN"), QString::number(c.alarmInCount) },
+        { QStringLiteral("ALARM_OUT"), QString::number(c.alarmOutCount) },
         { QStringLiteral("HTTP_PORT"), port(httpPort()) },
         { QStringLiteral("HTTP2_PORT"), port(altHttpPort()) },
         { QStringLiteral("TALK_PORT"), port(talkPort()) },

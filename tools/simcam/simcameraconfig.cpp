@@ -151,6 +151,10 @@ bool SimCameraConfig::set(const QString &key, const QString &value, QString *err
         ok = parseInt(value, 0, anyPort, &deviceType);
     else if (key == QLatin1String("channels"))
         ok = parseInt(value, 1, 255, &channelCount);
+    else if (key == QLatin1String("alarm-in"))
+        ok = parseInt(value, 0, 255, &alarmInCount);
+    else if (key == QLatin1String("alarm-out"))
+        ok = parseInt(value, 0, 255, &alarmOutCount);
     else if (key == QLatin1String("nics"))
         ok = parseInt(value, 1, 2, &nicCount);
     else if (key == QLatin1String("dhcp"))
@@ -265,6 +269,7 @@ QString SimCameraConfig::keyHelp()
         "Camera keys (key=value):\n"
         "  ip, mask, gateway, dns1, dns2, dhcp, mac, origin-mac, name, id, sn, firmware, model,\n"
         "  machine-info, af-version, ptz-type, device-type, channels, nics (1 or 2)\n"
+        "  alarm-in, alarm-out: alarm input and output ports (1)\n"
         "  http (80), http2 (65500), talk (60000), upload (60001), listen (30001):\n"
         "      0 picks a free port, -1 switches the service off\n"
         "  user (admin), password (empty), weak-password (0/1)\n"

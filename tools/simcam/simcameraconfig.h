@@ -54,6 +54,8 @@ struct SimCameraConfig
     QString ptzTypeName;
     int deviceType = 0;
     int channelCount = 1;
+    int alarmInCount = 1;
+    int alarmOutCount = 1;
     int nicCount = 1;
 
     // Ports.

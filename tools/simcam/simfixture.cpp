@@ -33,12 +33,21 @@ bool SimFixture::parse(const QByteArray &text, const QString &source, SimFixture
         if (word.endsWith(QLatin1Char(':'))) {
             field = word.chopped(1);
             if (field != QLatin1String("get") && field != QLatin1String("set")
-                && field != QLatin1String("store"))
+                && field != QLatin1String("store") && field != QLatin1String("keep")
+                && field != QLatin1String("kind"))
                 return fail(QStringLiteral("unknown field \"%1\"").arg(word));
         } else if (field == QLatin1String("get")) {
             fixture.gets.append(word);
         } else if (field == QLatin1String("set")) {
             fixture.sets.append(word);
+        } else if (field == QLatin1String("keep")) {
+            fixture.keep.append(word);
+        } else if (field == QLatin1String("kind")) {
+            bool ok = false;
+            const int kind = word.toInt(&ok);
+            if (!ok || kind < 0)
+                return fail(QStringLiteral("bad kind \"%1\"").arg(word));
+            fixture.kinds.append(kind);
         } else if (field == QLatin1String("store")) {
             if (word == QLatin1String("merge"))
                 fixture.store = Merge;

@@ -11,6 +11,9 @@
 // Optional "store:" says what a write does: merge (default: attributes, texts and children
 // merged into the elements of the same name and ch/id/stream/profile), element (matching
 // top-level elements replaced whole), replace (the whole document replaced) or none.
+// Optional "keep:" names children that a write by element leaves as stored when the written
+// element has none of them; "kind:" names the parameter kinds (module numbers) whose reset
+// restores the fixture's document.
 struct SimFixture
 {
     enum Store { Merge, Element, Replace, None };
@@ -19,6 +22,8 @@ struct SimFixture
     QStringList gets;
     QStringList sets;
     Store store = Merge;
+    QStringList keep;
+    QList<int> kinds;
     QByteArray body; // the file after its first line
 
     // Parses a fixture file's text; false with a reason when the header is missing or wrong.

@@ -72,6 +72,19 @@ QByteArray childAttribute(const QByteArray &xml, const char *name, const char *a
     return e && e->Attribute(attribute) ? QByteArray(e->Attribute(attribute)) : QByteArray();
 }
 
+// The parameter kinds a reset names in its module list ("9", "52,59").
+QList<int> resetKinds(const QByteArray &data)
+{
+    QList<int> kinds;
+    for (const QByteArray &part : childAttribute(data, "reset", "module").split(',')) {
+        bool ok = false;
+        const int kind = part.trimmed().toInt(&ok);
+        if (ok)
+            kinds << kind;
+    }
+    return kinds;
+}
+
 QString faultName(const SimFault &f)
 {
     QStringList parts;
@@ -201,6 +214,8 @@ SimHttpService::Answer SimHttpService::answer(const SimHttpRequest &request)
         a.reboots = command == 701 || (command == 702 && childAttribute(data, "reset", "reboot") == "1");
         if (command == 706)
             camera_.startSdFormat();
+        if (command == 702)
+            camera_.params().restoreKinds(resetKinds(data));
         return a;
     }
 

@@ -80,9 +80,25 @@ void setText(TiXmlElement *element, const char *text)
     element->LinkEndChild(new TiXmlText(text));
 }
 
+// written, with the children of stored of each kept name that written has none of.
+TiXmlElement keepChildren(const TiXmlElement *stored, const TiXmlElement *written,
+                          const QList<QByteArray> &keep)
+{
+    TiXmlElement result(*written);
+    for (const QByteArray &name : keep) {
+        if (written->FirstChildElement(name.constData()))
+            continue;
+        for (const TiXmlElement *c = stored->FirstChildElement(name.constData()); c;
+             c = c->NextSiblingElement(name.constData()))
+            result.InsertEndChild(*c);
+    }
+    return result;
+}
+
 // Merges the children of written into stored. The n-th written element of one name and key
 // goes onto the n-th stored element of that name and key, or is appended.
-void mergeChildren(TiXmlElement *stored, const TiXmlElement *written, bool deep)
+void mergeChildren(TiXmlElement *stored, const TiXmlElement *written, bool deep,
+                   const QList<QByteArray> &keep = {})
 {
     QList<const TiXmlElement *> done;
     for (const TiXmlElement *w = written->FirstChildElement(); w; w = w->NextSiblingElement()) {
@@ -101,7 +117,7 @@ void mergeChildren(TiXmlElement *stored, const TiXmlElement *written, bool deep)
         if (!match) {
             stored->InsertEndChild(*w);
         } else if (!deep) {
-            stored->ReplaceChild(match, *w);
+            stored->ReplaceChild(match, keepChildren(match, w, keep));
         } else {
             for (const TiXmlAttribute *a = w->FirstAttribute(); a; a = a->Next())
                 match->SetAttribute(a->Name(), a->Value());
@@ -123,7 +139,13 @@ void SimParamStore::reset(const QList<SimFixture> &fixtures, const QMap<QString,
     sets_.clear();
     for (const SimFixture &fixture : fixtures) {
         const int index = entries_.size();
-        entries_.append({ fixture.store, substitute(fixture.body, vars) });
+        Entry entry;
+        entry.store = fixture.store;
+        entry.document = substitute(fixture.body, vars);
+        for (const QString &name : fixture.keep)
+            entry.keep << name.toUtf8();
+        entry.kinds = fixture.kinds;
+        entries_.append(entry);
         for (const QString &get : fixture.gets)
             gets_.insert(get, index);
         for (const QString &set : fixture.sets)
@@ -134,9 +156,28 @@ void SimParamStore::reset(const QList<SimFixture> &fixtures, const QMap<QString,
             entries_[gets_.value(it.key())].document = it.value();
         } else {
             gets_.insert(it.key(), entries_.size());
-            entries_.append({ SimFixture::Merge, it.value() });
+            Entry entry;
+            entry.document = it.value();
+            entries_.append(entry);
         }
     }
+    for (Entry &entry : entries_)
+        entry.initial = entry.document;
+}
+
+bool SimParamStore::restoreKinds(const QList<int> &kinds)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    bool restored = false;
+    for (Entry &entry : entries_) {
+        for (int kind : kinds) {
+            if (entry.kinds.contains(kind)) {
+                entry.document = entry.initial;
+                restored = true;
+            }
+        }
+    }
+    return restored;
 }
 
 void SimParamStore::setElementText(const QString &getKey, const QString &element, const QString &text)
@@ -262,7 +303,8 @@ int SimParamStore::write(const QString &setKey, const QByteArray &xml)
             entry.document = xml;
             break;
         }
-        mergeChildren(stored.RootElement(), written.RootElement(), entry.store == SimFixture::Merge);
+        mergeChildren(stored.RootElement(), written.RootElement(), entry.store == SimFixture::Merge,
+                      entry.keep);
         entry.document = print(stored);
         break;
     }

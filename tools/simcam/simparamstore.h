@@ -43,6 +43,9 @@ public:
                        const QList<QByteArray> &overlays = {}) const;
     // Applies a write; 0, or 532225 when the XML does not parse, 532228 for an unknown key.
     int write(const QString &setKey, const QByteArray &xml);
+    // Puts the documents of the fixtures of these kinds back as they were at the start; false when
+    // no fixture names one of them.
+    bool restoreKinds(const QList<int> &kinds);
     // The get key of the fixture a set key writes to (empty when none).
     QString getKeyOfSet(const QString &setKey) const;
 
@@ -56,6 +59,9 @@ private:
     {
         SimFixture::Store store = SimFixture::Merge;
         QByteArray document;
+        QByteArray initial; // the document at the start
+        QList<QByteArray> keep;
+        QList<int> kinds;
     };
 
     mutable std::mutex mutex_;

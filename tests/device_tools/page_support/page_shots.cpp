@@ -2,12 +2,16 @@
 // Each page is shown in a frameless window, given a simulated camera on loopback as the
 // Configurations tab gives it the current camera, loaded and grabbed.
 #include "tests/device_tools/core_support/devicefixtures.h"
+#include "tests/device_tools/page_support/eventfixtures.h"
 #include "tests/device_tools/page_support/pagefleet.h"
 #include "tests/device_tools/page_support/videocamera.h"
 
 #include "device_tools/appsettings.h"
 #include "device_tools/formtabparam.h"
 #include "device_tools/framelesswindow.h"
+#include "device_tools/pages/event/formparamio.h"
+#include "device_tools/pages/event/formparammotion.h"
+#include "device_tools/pages/event/formparamschedule.h"
 #include "device_tools/pages/export/formparamcustomer.h"
 #include "device_tools/pages/export/formparamcustomeroem.h"
 #include "device_tools/pages/media/formparamaudio.h"
@@ -446,6 +450,25 @@ int main(int argc, char *argv[])
           },
           { 860, 420 },
           {} },
+        { "motion-page.png", "Motion Detection", [] { return new FormParamMotion(nullptr); },
+          [](SimCameraConfig &config) {
+              config.channelCount = 2;
+              config.fixtureBodies[QStringLiteral("/cgi/event.cgi?get=action")] = eventfixtures::Actions(
+                  { { 0, 1, "snapshot" }, { 1, 2, "record" }, { 2, 4, "relay" }, { 4, 7, "voice" } });
+          } },
+        { "alarm-io-page.png",
+          "Digital I/O Alarm",
+          [] { return new FormParamIO(nullptr); },
+          [](SimCameraConfig &config) {
+              config.alarmInCount = 2;
+              config.alarmOutCount = 2;
+              config.fixtureBodies[QStringLiteral("/cgi/event.cgi?get=action")]
+                  = eventfixtures::Actions({ { 0, 1, "snapshot" }, { 1, 2, "record" }, { 2, 4, "relay" } });
+          },
+          { 860, 640 },
+          {} },
+        { "schedule-page.png", "Schedule Setup", [] { return new FormParamSchedule(nullptr); },
+          [](SimCameraConfig &) {} },
     };
     int failed = 0;
     int index = 60;

@@ -51,6 +51,11 @@ TEST(SimParamStore, WritesFollowTheFixtureStoreMode)
           R"(<root><t id="0"><p i="1"/><p i="2"/></t><t id="1"><p i="5"/></t></root>)",
           "<root><t id='0'><p i='3'/></t></root>", 0,
           R"(<root><t id="0"><p i="3"/></t><t id="1"><p i="5"/></t></root>)" },
+        { "element mode keeps the named children a written element lacks",
+          "<!-- get: /g?get=a set: /g?set=a store: element keep: s -->",
+          R"(<root><t ch="0" on="1"><a>1</a><s id="0"/><s id="1"/></t><t ch="1"><s id="2"/></t></root>)",
+          "<root><t ch='0' on='0'><a>2</a></t><t ch='1'><s id='5'/></t></root>", 0,
+          R"(<root><t ch="0" on="0"><a>2</a><s id="0"/><s id="1"/></t><t ch="1"><s id="5"/></t></root>)" },
         { "replace mode keeps what was written", "<!-- get: /g?get=a set: /g?set=a store: replace -->",
           "<root><a x=\"1\"/></root>", "<root><b/></root>", 0, "<root><b/></root>" },
         { "none mode keeps the fixture", "<!-- get: /g?get=a set: /g?set=a store: none -->",
@@ -110,6 +115,39 @@ TEST(SimParamStore, AbilityListsPerCamera)
                          "<ainlist/></root>"));
 }
 
+// A reset of a kind puts the documents of the fixtures naming it back as they started, bodies
+// given at the start included; other documents keep their writes.
+TEST(SimParamStore, ResetRestoresTheKindsItNames)
+{
+    SimParamStore store;
+    store.reset({ fixture("<!-- get: /g?get=a set: /g?set=a store: element kind: 52 -->",
+                          "<root><a x=\"1\"/></root>"),
+                  fixture("<!-- get: /g?get=b set: /g?set=b store: element kind: 59 -->",
+                          "<root><b x=\"1\"/></root>"),
+                  fixture("<!-- get: /g?get=c set: /g?set=c store: element kind: 9 -->",
+                          "<root><c x=\"1\"/></root>") },
+                {}, { { QStringLiteral("/g?get=c"), "<root><c x=\"5\"/></root>" } });
+    for (const char *name : { "a", "b", "c" })
+        ASSERT_EQ(store.write(QStringLiteral("/g?set=%1").arg(QLatin1String(name)),
+                              QByteArray("<root><") + name + " x='2'/></root>"),
+                  0);
+    EXPECT_FALSE(store.restoreKinds({ 3 }));
+    EXPECT_TRUE(store.restoreKinds({ 52, 9 }));
+    const struct
+    {
+        const char *key;
+        QByteArray expected;
+    } rows[] = { { "/g?get=a", "<root><a x=\"1\"/></root>" },
+                 { "/g?get=b", "<root><b x=\"2\"/></root>" },
+                 { "/g?get=c", "<root><c x=\"5\"/></root>" } };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.key);
+        QByteArray now;
+        ASSERT_TRUE(store.read(QLatin1String(row.key), &now));
+        EXPECT_EQ(normalized(now), normalized(row.expected));
+    }
+}
+
 TEST(SimFixture, HeaderNamesTheKeys)
 {
     struct Row
@@ -125,7 +163,8 @@ TEST(SimFixture, HeaderNamesTheKeys)
         { "<!-- set: /a?set=x -->\n<root/>", false, {}, {} },
         { "<root/>", false, {}, {} },
         { "<!-- get: /a?get=x store: sometimes -->\n<root/>", false, {}, {} },
-        { "<!-- get: /a?get=x kind: 3 -->\n<root/>", false, {}, {} },
+        { "<!-- get: /a?get=x kind: three -->\n<root/>", false, {}, {} },
+        { "<!-- get: /a?get=x color: 3 -->\n<root/>", false, {}, {} },
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.text);

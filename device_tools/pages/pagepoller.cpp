@@ -49,9 +49,10 @@ void PagePoller::run()
     while (m_run) {
         {
             const DevicePtr device = DeviceToolsApp::GetDeviceObject(m_mac);
-            if (!device || !device->IsLogin())
+            const bool ready = device && device->IsLogin();
+            if (!ready && !m_waitForDevice)
                 break;
-            if (Read(*device)) {
+            if (ready && Read(*device)) {
                 QMutexLocker lock(&m_lock);
                 if (m_page)
                     Report(m_page);

@@ -35,6 +35,13 @@ bool PagePoller::Begin(const QString &mac, QObject *page)
     return true;
 }
 
+void PagePoller::Restart(const QString &mac, QObject *page)
+{
+    Halt(false);
+    wait();
+    Begin(mac, page);
+}
+
 void PagePoller::Halt(bool dropPage)
 {
     QMutexLocker lock(&m_lock);

@@ -40,6 +40,8 @@ protected:
     void SetWaitForDevice(bool wait) { m_waitForDevice = wait; }
     // Starts a run for mac reporting to page; false, changing nothing, while the thread runs.
     bool Begin(const QString &mac, QObject *page);
+    // Ends a running poll and waits for it (one request at most), then begins a run for mac.
+    void Restart(const QString &mac, QObject *page);
     // Clears the run flag (and with dropPage the page) and ends the pause; the thread ends after
     // its current cycle.
     void Halt(bool dropPage);

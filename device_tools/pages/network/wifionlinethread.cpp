@@ -20,9 +20,7 @@ CWifiOnlineThread::~CWifiOnlineThread()
 
 void CWifiOnlineThread::StartPoll(const QString &mac, FormParamWifi *page)
 {
-    Halt(false);
-    wait();
-    Begin(mac, page);
+    Restart(mac, page);
 }
 
 void CWifiOnlineThread::PausePoll()

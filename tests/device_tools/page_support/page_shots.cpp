@@ -20,6 +20,8 @@
 #include "device_tools/pages/network/formparamsmtp.h"
 #include "device_tools/pages/network/formparamuart.h"
 #include "device_tools/pages/network/formparamwifi.h"
+#include "device_tools/pages/network/formparamwifiap.h"
+#include "device_tools/pages/network/formparamwifiapconnect.h"
 #include "device_tools/pages/network/formparamwifiscan.h"
 #include "device_tools/pages/parampage.h"
 #include "device_tools/pages/system/formparamaccount.h"
@@ -245,6 +247,25 @@ bool TakeWifiScan(int index, const QDir &out)
         });
 }
 
+// The access point's list of three clients.
+bool TakeWifiConnections(int index, const QDir &out)
+{
+    return TakePagePopup<FormParamWifiApConnect>(
+        index, QStringLiteral("wifi-connections-popup.png"), out, [] { return new FormParamWifiAp(nullptr); },
+        [](SimCameraConfig &config) {
+            config.fixtureBodies[QStringLiteral("/cgi/network.cgi?get=wifi_apconnect")]
+                = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n"
+                  "<connect ipaddr=\"192.168.10.100\" mac=\"3c:22:fb:01:02:03\" />\n"
+                  "<connect ipaddr=\"192.168.10.101\" mac=\"a4:83:e7:5d:10:2c\" />\n"
+                  "<connect ipaddr=\"192.168.10.102\" mac=\"f0:18:98:6a:0b:71\" />\n</root>\n";
+        },
+        "pushButton_search",
+        [](FormParamWifiApConnect *popup) {
+            auto *table = popup->findChild<QTableView *>(QStringLiteral("tableView"));
+            return table->model()->rowCount() == 3 && table->indexWidget(table->model()->index(2, 1));
+        });
+}
+
 // A dome camera with a wiper, two channels and three streams.
 void InformationCamera(SimCameraConfig &config)
 {
@@ -441,6 +462,17 @@ int main(int argc, char *argv[])
           },
           { 904, 860 },
           {} },
+        { "wifi-ap-page.png",
+          "WIFIAP",
+          [] { return new FormParamWifiAp(nullptr); },
+          [](SimCameraConfig &config) {
+              config.fixtureBodies[QStringLiteral("/cgi/network.cgi?get=wifiap")]
+                  = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<wifiap on=\"1\" channel=\"6\" "
+                    "connectnum=\"3\" gateway=\"192.168.10.1\" ssid=\"IPC-AP\" "
+                    "pwd=\"2cf328924f10911da27346d5\" />\n</root>\n";
+          },
+          { 860, 420 },
+          {} },
         { "nas-page.png",
           "NAS",
           [] { return new FormParamNas(nullptr); },
@@ -481,6 +513,7 @@ int main(int argc, char *argv[])
           "device-information-black.png" },
         { TakeCustomer(index++, out), "customization.png" },
         { TakeWifiScan(index++, out), "wifi-scan-popup.png" },
+        { TakeWifiConnections(index++, out), "wifi-connections-popup.png" },
     };
     for (const auto &popup : popups) {
         if (!popup.taken) {

@@ -108,6 +108,12 @@ bool IsPasswordAllowed(const QString &text)
     return rule.exactMatch(text);
 }
 
+bool IsWifiPasswordAllowed(const QString &text)
+{
+    static const QRegularExpression forbidden(QStringLiteral("['\"#$%&^*]"));
+    return text.size() >= 8 && text.size() <= 16 && !text.contains(forbidden);
+}
+
 void SetPortField(QLineEdit *edit)
 {
     static const QRegularExpression port(QStringLiteral(

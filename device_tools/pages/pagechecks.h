@@ -34,6 +34,13 @@ constexpr const char *kPasswordRuleText
 // Longest password the rule allows.
 constexpr int kPasswordMaxLength = 16;
 
+// A Wi-Fi password: 8 to 16 characters, none of them an apostrophe, a double quote or one of
+// "#$%&^*".
+bool IsWifiPasswordAllowed(const QString &text);
+// The refusal of IsWifiPasswordAllowed (source text).
+constexpr const char *kWifiPasswordRuleText
+    = "Password must be 8 to 16 characters long, including numbers, letters, or normal characters!";
+
 // A service port field: 1 to 65535 without leading zeros, at most 5 characters.
 void SetPortField(QLineEdit *edit);
 

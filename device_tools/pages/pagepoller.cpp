@@ -35,6 +35,13 @@ bool PagePoller::Begin(const QString &mac, QObject *page)
     return true;
 }
 
+void PagePoller::Restart(const QString &mac, QObject *page)
+{
+    Halt(false);
+    wait();
+    Begin(mac, page);
+}
+
 void PagePoller::Halt(bool dropPage)
 {
     QMutexLocker lock(&m_lock);
@@ -49,9 +56,10 @@ void PagePoller::run()
     while (m_run) {
         {
             const DevicePtr device = DeviceToolsApp::GetDeviceObject(m_mac);
-            if (!device || !device->IsLogin())
+            const bool ready = device && device->IsLogin();
+            if (!ready && !m_waitForDevice)
                 break;
-            if (Read(*device)) {
+            if (ready && Read(*device)) {
                 QMutexLocker lock(&m_lock);
                 if (m_page)
                     Report(m_page);

@@ -15,9 +15,10 @@ class DeviceObject;
 // each reading to the page through one of the page's signals, which the page receives queued.
 //
 // Each cycle looks the device up, holds it for one request and lets it go; the thread ends by
-// itself once the device is gone or logged out. The pause between cycles ends at once when the
-// run is stopped. A reading reaches the page only while a page is set; a page that goes away
-// must stop the poller and wait for it first.
+// itself once the device is gone or logged out, unless the poller waits for its device (then such
+// a cycle only pauses). The pause between cycles ends at once when the run is stopped. A reading
+// reaches the page only while a page is set; a page that goes away must stop the poller and wait
+// for it first.
 class PagePoller : public QThread
 {
     Q_OBJECT
@@ -32,12 +33,17 @@ public:
 
     // The pause between two requests (tests shorten it).
     void SetIntervalMs(int ms) { m_intervalMs = ms; }
+    int IntervalMs() const { return m_intervalMs; }
 
 protected:
     // Whether the run flag is set (a halted thread may still end its cycle).
     bool IsRunSet() const { return m_run; }
+    // A cycle that finds the device gone or logged out pauses and looks again; set before a start.
+    void SetWaitForDevice(bool wait) { m_waitForDevice = wait; }
     // Starts a run for mac reporting to page; false, changing nothing, while the thread runs.
     bool Begin(const QString &mac, QObject *page);
+    // Ends a running poll and waits for it (one request at most), then begins a run for mac.
+    void Restart(const QString &mac, QObject *page);
     // Clears the run flag (and with dropPage the page) and ends the pause; the thread ends after
     // its current cycle.
     void Halt(bool dropPage);
@@ -56,6 +62,7 @@ private:
 
     std::atomic<bool> m_run { false };
     std::atomic<int> m_intervalMs { kIntervalMs };
+    std::atomic<bool> m_waitForDevice { false };
     QString m_mac; // written only while the thread is not running
     QMutex m_lock; // guards m_page and the pause
     QWaitCondition m_wake;

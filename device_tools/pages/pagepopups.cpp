@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <cmath>
+
 PagePopups::PagePopups(QWidget *page)
     : m_page(page)
     , m_receiver(std::make_unique<QObject>())
@@ -38,5 +40,12 @@ PagePopups::SizeFor PagePopups::ScreenShare(double width, double height)
 {
     return [width, height](const QRect &available) {
         return QSize(int(available.width() * width), int(available.height() * height));
+    };
+}
+
+PagePopups::SizeFor PagePopups::HalfWidth(double height)
+{
+    return [height](const QRect &available) {
+        return QSize(available.width() / 2, int(std::lround(available.height() * height)));
     };
 }

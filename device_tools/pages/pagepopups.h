@@ -39,6 +39,8 @@ public:
 
     // A share of the available width and height.
     static SizeFor ScreenShare(double width, double height);
+    // Half the available width and that share of its height, rounded to the nearest pixel.
+    static SizeFor HalfWidth(double height);
 
 private:
     QWidget *m_page;

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 ParamPage::ParamPage(QWidget *parent)
     : QWidget(parent)
 {
@@ -128,6 +130,12 @@ std::optional<int> ParamPage::ResetChecked(int module)
     return ResetRequest::Build(module).SendToChecked();
 }
 
+bool ParamPage::OthersTicked(const QString &mac)
+{
+    const QStringList ticked = DeviceToolsApp::GetCheckedDevices().keys();
+    return std::any_of(ticked.begin(), ticked.end(), [&](const QString &key) { return key != mac; });
+}
+
 int ParamPage::SaveToChecked(int kind, const void *record, int ch, int sub, QLabel *tip)
 {
     return Saved(DeviceToolsApp::SetParamToChecked(kind, record, ch, sub), tip);
@@ -171,6 +179,17 @@ bool ParamPage::CheckNoCjk(std::initializer_list<std::pair<const QLineEdit *, QS
 {
     for (const auto &text : texts) {
         if (PageChecks::HasCjk(text.first->text())) {
+            slot_failedParamTip(text.second);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ParamPage::CheckIpv4Texts(std::initializer_list<std::pair<const QLineEdit *, QString>> texts)
+{
+    for (const auto &text : texts) {
+        if (!PageChecks::IsIpv4Text(text.first->text())) {
             slot_failedParamTip(text.second);
             return false;
         }

@@ -102,6 +102,8 @@ protected:
     bool CheckLoaded();
     // False, with the box "Setup Parameters" / "Please check the device!", when nothing is ticked.
     bool CheckTicked();
+    // A ticked camera other than mac: a setting for mac alone would not reach it.
+    static bool OthersTicked(const QString &mac);
     // Writes the record to every ticked, logged-in device, shows "Configuration success!" or
     // "Configuration failure!" on tip and reloads the current device 10 ms later; the result.
     int SaveToChecked(int kind, const void *record, int ch, int sub, QLabel *tip);
@@ -119,6 +121,9 @@ protected:
     bool CheckNumberGiven(QLineEdit *edit, NumberBinder *binder, const QString &message);
     // The first text holding a CJK ideograph refuses with its message; true when none does.
     bool CheckNoCjk(std::initializer_list<std::pair<const QLineEdit *, QString>> texts);
+    // The first text that is no dotted IPv4 address (PageChecks::IsIpv4Text) refuses with its
+    // message; true when all are.
+    bool CheckIpv4Texts(std::initializer_list<std::pair<const QLineEdit *, QString>> texts);
     // port against the page's reserved ports and the current camera's own: "Port in use!"
     // (translated in the page's context), or the failure tip when the camera's ports could not
     // be read; true when the port is free.

@@ -5041,4 +5041,367 @@
         <translation>Schedule Time</translation>
     </message>
 </context>
+<context>
+    <name>ClickableLineEdit</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamWifi</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>WIFI</source>
+        <translation>WIFI</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Watch AP</source>
+        <translation>Watch AP</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>Authentication Type:</source>
+        <translation>Authentication Type:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>view</source>
+        <translation>view</translation>
+    </message>
+    <message>
+        <source>Encryption Method:</source>
+        <translation>Encryption Method:</translation>
+    </message>
+    <message>
+        <source>IPv4 Address</source>
+        <translation>IPv4 Address</translation>
+    </message>
+    <message>
+        <source>DHCP(Obtain IP Address Automatically)</source>
+        <translation>DHCP(Obtain IP Address Automatically)</translation>
+    </message>
+    <message>
+        <source>Static IP(Confiture the IP address manually)</source>
+        <translation>Static IP(Confiture the IP address manually)</translation>
+    </message>
+    <message>
+        <source>IPv4 Address:</source>
+        <translation>IPv4 Address:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Subnet Mask:</translation>
+    </message>
+    <message>
+        <source>IPv4 Default Gateway:</source>
+        <translation>IPv4 Default Gateway:</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Automatically obtain DNS Server</source>
+        <translation>Automatically obtain DNS Server</translation>
+    </message>
+    <message>
+        <source>Static DNS Server</source>
+        <translation>Static DNS Server</translation>
+    </message>
+    <message>
+        <source>Preferred DNS Server:</source>
+        <translation>Preferred DNS Server:</translation>
+    </message>
+    <message>
+        <source>Alternative DNS Server:</source>
+        <translation>Alternative DNS Server:</translation>
+    </message>
+    <message>
+        <source>DHCP DNS Server:</source>
+        <translation>DHCP DNS Server:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>Invalid IP</source>
+        <translation>Invalid IP</translation>
+    </message>
+    <message>
+        <source>Invalid SubMask</source>
+        <translation>Invalid SubMask</translation>
+    </message>
+    <message>
+        <source>Invalid Gateway</source>
+        <translation>Invalid Gateway</translation>
+    </message>
+    <message>
+        <source>IP and gateway not in the same subnet</source>
+        <translation>IP and gateway not in the same subnet</translation>
+    </message>
+    <message>
+        <source>Password must be 8 to 16 characters long, including numbers, letters, or normal characters!</source>
+        <translation>Password must be 8 to 16 characters long, including numbers, letters, or normal characters!</translation>
+    </message>
+    <message>
+        <source>WEP</source>
+        <translation>WEP</translation>
+    </message>
+    <message>
+        <source>Device is online!</source>
+        <translation>Device is online!</translation>
+    </message>
+    <message>
+        <source>The device is not online!</source>
+        <translation>The device is not online!</translation>
+    </message>
+    <message>
+        <source>ssid error!</source>
+        <translation>ssid error!</translation>
+    </message>
+    <message>
+        <source>IPv4 address error!</source>
+        <translation>IPv4 address error!</translation>
+    </message>
+    <message>
+        <source>IPv4 subnet mask error!</source>
+        <translation>IPv4 subnet mask error!</translation>
+    </message>
+    <message>
+        <source>IPv4 gatway error!</source>
+        <translation>IPv4 gatway error!</translation>
+    </message>
+    <message>
+        <source>DNS1 error!</source>
+        <translation>DNS1 error!</translation>
+    </message>
+    <message>
+        <source>DNS2 error!</source>
+        <translation>DNS2 error!</translation>
+    </message>
+    <message>
+        <source>Invalid DNS</source>
+        <translation>Invalid DNS</translation>
+    </message>
+    <message>
+        <source>The static address is written to the current device only.</source>
+        <translation>The static address is written to the current device only.</translation>
+    </message>
+    <message>
+        <source>WIFI Scan</source>
+        <translation>WIFI Scan</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamWifiScan</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Authentication Type</source>
+        <translation>Authentication Type</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Encryption</translation>
+    </message>
+    <message>
+        <source>Strength(dBm)</source>
+        <translation>Strength(dBm)</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Scanning...</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamWifiAp</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>Gateway Address:</source>
+        <translation>Gateway Address:</translation>
+    </message>
+    <message>
+        <source>Connection Count:</source>
+        <translation>Connection Count:</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>ssid error!</source>
+        <translation>ssid error!</translation>
+    </message>
+    <message>
+        <source>Password must be 8 to 16 characters long, including numbers, letters, or normal characters!</source>
+        <translation>Password must be 8 to 16 characters long, including numbers, letters, or normal characters!</translation>
+    </message>
+    <message>
+        <source>Invalid default gateway!</source>
+        <translation>Invalid default gateway!</translation>
+    </message>
+    <message>
+        <source>WIFI Connections</source>
+        <translation>WIFI Connections</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamWifiApConnect</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>IPv4 Address</source>
+        <translation>IPv4 Address</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+</context>
 </TS>

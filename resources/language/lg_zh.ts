@@ -5041,4 +5041,367 @@
         <translation>布防时间</translation>
     </message>
 </context>
+<context>
+    <name>ClickableLineEdit</name>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamWifi</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>WIFI</source>
+        <translation>WIFI</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Watch AP</source>
+        <translation>监视AP</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID：</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>Authentication Type:</source>
+        <translation>认证类型：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>view</source>
+        <translation>查看</translation>
+    </message>
+    <message>
+        <source>Encryption Method:</source>
+        <translation>加密方式：</translation>
+    </message>
+    <message>
+        <source>IPv4 Address</source>
+        <translation>IPv4地址</translation>
+    </message>
+    <message>
+        <source>DHCP(Obtain IP Address Automatically)</source>
+        <translation>DHCP（自动获取IP地址）</translation>
+    </message>
+    <message>
+        <source>Static IP(Confiture the IP address manually)</source>
+        <translation>静态IP（手动配置IP地址）</translation>
+    </message>
+    <message>
+        <source>IPv4 Address:</source>
+        <translation>IPv4地址：</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>子网掩码：</translation>
+    </message>
+    <message>
+        <source>IPv4 Default Gateway:</source>
+        <translation>IPv4默认网关：</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Automatically obtain DNS Server</source>
+        <translation>自动获取DNS服务器</translation>
+    </message>
+    <message>
+        <source>Static DNS Server</source>
+        <translation>静态DNS服务器</translation>
+    </message>
+    <message>
+        <source>Preferred DNS Server:</source>
+        <translation>首选DNS服务器：</translation>
+    </message>
+    <message>
+        <source>Alternative DNS Server:</source>
+        <translation>备用DNS服务器：</translation>
+    </message>
+    <message>
+        <source>DHCP DNS Server:</source>
+        <translation>DHCP DNS服务器：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+    <message>
+        <source>Invalid IP</source>
+        <translation>IP地址无效</translation>
+    </message>
+    <message>
+        <source>Invalid SubMask</source>
+        <translation>子网掩码无效</translation>
+    </message>
+    <message>
+        <source>Invalid Gateway</source>
+        <translation>网关无效</translation>
+    </message>
+    <message>
+        <source>IP and gateway not in the same subnet</source>
+        <translation>IP地址与网关不在同一网段</translation>
+    </message>
+    <message>
+        <source>Password must be 8 to 16 characters long, including numbers, letters, or normal characters!</source>
+        <translation>密码长度必须为8到16个字符，可包含数字、字母或普通字符！</translation>
+    </message>
+    <message>
+        <source>WEP</source>
+        <translation>WEP</translation>
+    </message>
+    <message>
+        <source>Device is online!</source>
+        <translation>设备在线！</translation>
+    </message>
+    <message>
+        <source>The device is not online!</source>
+        <translation>设备不在线！</translation>
+    </message>
+    <message>
+        <source>ssid error!</source>
+        <translation>SSID错误！</translation>
+    </message>
+    <message>
+        <source>IPv4 address error!</source>
+        <translation>IPv4地址错误！</translation>
+    </message>
+    <message>
+        <source>IPv4 subnet mask error!</source>
+        <translation>IPv4子网掩码错误！</translation>
+    </message>
+    <message>
+        <source>IPv4 gatway error!</source>
+        <translation>IPv4网关错误！</translation>
+    </message>
+    <message>
+        <source>DNS1 error!</source>
+        <translation>DNS1错误！</translation>
+    </message>
+    <message>
+        <source>DNS2 error!</source>
+        <translation>DNS2错误！</translation>
+    </message>
+    <message>
+        <source>Invalid DNS</source>
+        <translation>DNS无效</translation>
+    </message>
+    <message>
+        <source>The static address is written to the current device only.</source>
+        <translation>静态地址只写入当前设备。</translation>
+    </message>
+    <message>
+        <source>WIFI Scan</source>
+        <translation>WIFI扫描</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamWifiScan</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>信道</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Authentication Type</source>
+        <translation>认证类型</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>加密</translation>
+    </message>
+    <message>
+        <source>Strength(dBm)</source>
+        <translation>信号强度(dBm)</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>正在扫描...</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamWifiAp</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>查看</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>信道：</translation>
+    </message>
+    <message>
+        <source>Gateway Address:</source>
+        <translation>网关地址：</translation>
+    </message>
+    <message>
+        <source>Connection Count:</source>
+        <translation>连接数：</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+    <message>
+        <source>ssid error!</source>
+        <translation>SSID错误！</translation>
+    </message>
+    <message>
+        <source>Password must be 8 to 16 characters long, including numbers, letters, or normal characters!</source>
+        <translation>密码长度必须为8到16个字符，可包含数字、字母或普通字符！</translation>
+    </message>
+    <message>
+        <source>Invalid default gateway!</source>
+        <translation>默认网关无效！</translation>
+    </message>
+    <message>
+        <source>WIFI Connections</source>
+        <translation>WIFI连接</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamWifiApConnect</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>IPv4 Address</source>
+        <translation>IPv4地址</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+</context>
 </TS>

@@ -53,6 +53,16 @@ FormParamNetwork::FormParamNetwork(QWidget *parent)
     ui->setupUi(this);
     SetTipLine(ui->label_tipMessage);
     InitValidator();
+    m_modes = std::make_unique<AddressModes>(
+        AddressModes::Widgets { ui->radioButton_dhcp,
+                                ui->radioButton_staticIp,
+                                ui->radioButton_autoDns,
+                                ui->radioButton_staticDns,
+                                ui->widget_autoDNS,
+                                ui->widget_staticDNS,
+                                { ui->lineEdit_ipv4, ui->lineEdit_ipv4Mask, ui->lineEdit_ipv4Gateway,
+                                  ui->lineEdit_ipv6, ui->lineEdit_ipv6Mask, ui->lineEdit_ipv6Gateway },
+                                { ui->widget_dhcpFixTime } });
 
     Bind<Ipv4Binder>(ui->lineEdit_ipv4, PAGE_FIELD(m_edit.ip));
     Bind<Ipv4Binder>(ui->lineEdit_ipv4Mask, PAGE_FIELD(m_edit.submask));
@@ -102,7 +112,7 @@ void FormParamNetwork::ShowParams()
 {
     ui->lineEdit_macAddr->setReadOnly(!m_macChange);
     ui->lineEdit_macAddr->show();
-    SetIpMode(m_eth.ondhcp == 1 ? Dhcp : StaticIp);
+    m_modes->SetMode(m_eth.ondhcp == 1 ? AddressModes::Dhcp : AddressModes::StaticIp);
 
     m_edit = m_eth;
     ShowFields();
@@ -116,70 +126,31 @@ void FormParamNetwork::ShowParams()
     ui->lineEdit_macAddr->setText(PageChecks::MacText(oemMac ? m_oemEth.mac : m_deviceInfo.mac));
 
     if (m_eth.dns_ondhcp == 1) {
-        SetIpMode(DnsFromDhcp);
+        m_modes->SetMode(AddressModes::DnsFromDhcp);
         ui->lineEdit_autoDNS->setText(ui->lineEdit_dnsFirst->text());
     } else {
-        SetIpMode(StaticDns);
-    }
-}
-
-void FormParamNetwork::SetAddressEditable(bool editable)
-{
-    for (QLineEdit *edit : { ui->lineEdit_ipv4, ui->lineEdit_ipv4Mask, ui->lineEdit_ipv4Gateway,
-                             ui->lineEdit_ipv6, ui->lineEdit_ipv6Mask, ui->lineEdit_ipv6Gateway })
-        edit->setReadOnly(!editable);
-}
-
-void FormParamNetwork::SetIpMode(int mode)
-{
-    switch (mode) {
-    case StaticIp:
-    case Dhcp:
-        SetAddressEditable(mode == StaticIp);
-        ui->radioButton_autoDns->setVisible(mode == Dhcp);
-        ui->radioButton_dhcp->setChecked(mode == Dhcp);
-        ui->radioButton_staticIp->setChecked(mode == StaticIp);
-        ui->widget_dhcpFixTime->setVisible(mode == Dhcp);
-        break;
-    case DnsFromDhcp:
-    case StaticDns:
-        ui->widget_autoDNS->setVisible(mode == DnsFromDhcp);
-        ui->widget_staticDNS->setVisible(mode == StaticDns);
-        ui->radioButton_autoDns->setChecked(mode == DnsFromDhcp);
-        ui->radioButton_staticDns->setChecked(mode == StaticDns);
-        break;
-    default:
-        break;
+        m_modes->SetMode(AddressModes::StaticDns);
     }
 }
 
 void FormParamNetwork::on_radioButton_dhcp_clicked()
 {
-    SetAddressEditable(false);
-    ui->radioButton_autoDns->show();
-    ui->widget_dhcpFixTime->show();
+    m_modes->DhcpClicked();
 }
 
 void FormParamNetwork::on_radioButton_staticIp_clicked()
 {
-    SetAddressEditable(true);
-    ui->radioButton_autoDns->hide();
-    ui->widget_dhcpFixTime->hide();
-    on_radioButton_staticDns_clicked();
+    m_modes->StaticIpClicked();
 }
 
 void FormParamNetwork::on_radioButton_autoDns_clicked()
 {
-    ui->radioButton_autoDns->setChecked(true);
-    ui->widget_staticDNS->hide();
-    ui->widget_autoDNS->show();
+    m_modes->AutoDnsClicked();
 }
 
 void FormParamNetwork::on_radioButton_staticDns_clicked()
 {
-    ui->radioButton_staticDns->setChecked(true);
-    ui->widget_staticDNS->show();
-    ui->widget_autoDNS->hide();
+    m_modes->StaticDnsClicked();
 }
 
 void FormParamNetwork::on_checkBox_fixDHCP_clicked(bool checked)
@@ -208,34 +179,21 @@ bool FormParamNetwork::CheckInput()
         }
     }
 
-    const struct
-    {
-        QLineEdit *edit;
-        QString message;
-    } addresses[] = {
+    return CheckIpv4Texts({
         { ui->lineEdit_ipv4, tr("IPv4 address error!") },
         { ui->lineEdit_ipv4Mask, tr("IPv4 subnet mask error!") },
         { ui->lineEdit_ipv4Gateway, tr("IPv4 gatway error!") },
         { ui->lineEdit_dnsFirst, tr("DNS1 error!") },
         { ui->lineEdit_dnsSecond, tr("DNS2 error!") },
-    };
-    for (const auto &address : addresses) {
-        if (!PageChecks::IsIpv4Text(address.edit->text())) {
-            slot_failedParamTip(address.message);
-            return false;
-        }
-    }
-    return true;
+    });
 }
 
 NSD_ETH_CFG_S FormParamNetwork::BuildRecord()
 {
     StoreFields();
     NSD_ETH_CFG_S record = m_edit;
-    record.ondhcp = ui->radioButton_staticIp->isChecked() ? 0 : ui->radioButton_dhcp->isChecked() ? 1 : 0;
-    record.dns_ondhcp = ui->radioButton_staticDns->isChecked() ? 0
-        : ui->radioButton_autoDns->isChecked()                 ? 1
-                                                               : 0;
+    record.ondhcp = uint8_t(m_modes->AddressFlag());
+    record.dns_ondhcp = uint8_t(m_modes->DnsFlag());
     // The fix time goes back as loaded while the field shows what the load put there.
     const QString hours = ui->lineEdit_dhcpFixTime->text();
     if (hours != m_fixTimeShown)
@@ -258,12 +216,6 @@ int FormParamNetwork::CheckEthParam(NSD_ETH_CFG_S *record)
     // A static address always goes with static DNS servers.
     record->dns_ondhcp = 0;
     return failed.isEmpty() ? 0 : 1;
-}
-
-bool FormParamNetwork::OthersTicked(const QString &mac)
-{
-    const QStringList ticked = DeviceToolsApp::GetCheckedDevices().keys();
-    return std::any_of(ticked.begin(), ticked.end(), [&](const QString &key) { return key != mac; });
 }
 
 void FormParamNetwork::on_pushButton_save_clicked()

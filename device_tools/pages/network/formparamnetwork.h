@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device_tools/pages/network/addressmodes.h"
 #include "device_tools/pages/parampage.h"
 
 #include "device_protocol/paramdeviceinfo.h"
@@ -36,21 +37,16 @@ protected:
     void ShowParams() override;
 
 private:
-    enum IpMode { StaticIp = 0, Dhcp = 1, DnsFromDhcp = 3, StaticDns = 4 };
-
     void InitValidator();
-    void SetIpMode(int mode);
-    void SetAddressEditable(bool editable);
     // Text checks of the fields, to the first failure; clamps the fix time and the prefix length.
     bool CheckInput();
     // Address checks of a static record, all of them; 0 when every one passed.
     int CheckEthParam(NSD_ETH_CFG_S *record);
     // The address record the widgets say.
     NSD_ETH_CFG_S BuildRecord();
-    // A ticked camera other than mac.
-    static bool OthersTicked(const QString &mac);
 
     Ui::FormParamNetwork *ui;
+    std::unique_ptr<AddressModes> m_modes;
     NSD_ETH_CFG_S m_eth {}; // as loaded
     NSD_ETH_CFG_S m_edit {}; // the widgets' copy; a save starts from it
     NSD_DEVICE_INFO_CFG_S m_deviceInfo {};

@@ -17,9 +17,7 @@ CUpdateNasInfoThread::~CUpdateNasInfoThread()
 
 int CUpdateNasInfoThread::Start(const QString &mac, FormParamNas *page)
 {
-    Halt(false);
-    wait();
-    Begin(mac, page);
+    Restart(mac, page);
     return 0;
 }
 

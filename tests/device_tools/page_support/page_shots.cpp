@@ -24,6 +24,10 @@
 #include "device_tools/pages/network/formparamport.h"
 #include "device_tools/pages/network/formparamsmtp.h"
 #include "device_tools/pages/network/formparamuart.h"
+#include "device_tools/pages/network/formparamwifi.h"
+#include "device_tools/pages/network/formparamwifiap.h"
+#include "device_tools/pages/network/formparamwifiapconnect.h"
+#include "device_tools/pages/network/formparamwifiscan.h"
 #include "device_tools/pages/parampage.h"
 #include "device_tools/pages/platform/formparamhik.h"
 #include "device_tools/pages/platform/formparammeari.h"
@@ -239,6 +243,81 @@ bool TakePopup(int index, const char *title, const QString &file, const QDir &ou
     return shown;
 }
 
+// A page loaded from a camera of its own, the popup its button opens, grabbed once ready says so.
+template<class Popup>
+bool TakePagePopup(int index, const QString &file, const QDir &out, const std::function<ParamPage *()> &make,
+                   const std::function<void(SimCameraConfig &)> &camera, const char *button,
+                   const std::function<bool(Popup *)> &ready)
+{
+    PageFleet fleet;
+    if (!fleet.Start({ index }, [&](int, SimCameraConfig &config) { camera(config); }))
+        return false;
+    FramelessWindow window;
+    ParamPage *page = make();
+    window.setContentWidget(page);
+    window.resize(860, 600);
+    window.show();
+    page->SetMac(fleet.Mac(0));
+    emit page->RequestParam();
+    if (!WaitFor([&] { return page->IsLoaded(); }))
+        return false;
+    page->findChild<QAbstractButton *>(QString::fromLatin1(button))->click();
+    Popup *popup = nullptr;
+    const bool shown = WaitFor([&] {
+        const QList<Popup *> open = OpenPopups<Popup>();
+        popup = open.isEmpty() ? nullptr : open.first();
+        return popup && ready(popup);
+    });
+    WaitFor([] { return false; }, 300); // let the window settle
+    if (shown)
+        popup->window()->grab().save(out.filePath(file));
+    return shown;
+}
+
+// The station's site survey listing five access points.
+bool TakeWifiScan(int index, const QDir &out)
+{
+    return TakePagePopup<FormParamWifiScan>(
+        index, QStringLiteral("wifi-scan-popup.png"), out, [] { return new FormParamWifi(nullptr); },
+        [](SimCameraConfig &config) {
+            config.fixtureBodies[QStringLiteral("/cgi/network.cgi?get=wifi_scan")]
+                = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n"
+                  "<ap ssid=\"Office &amp; Lab\" mac=\"a0:63:91:10:20:31\" wpatype=\"1\" cipher=\"2\" "
+                  "channel=\"11\" strength=\"-70\" />\n"
+                  "<ap ssid=\"HomeNet\" mac=\"a0:63:91:10:20:30\" wpatype=\"1\" cipher=\"3\" channel=\"6\" "
+                  "strength=\"-48\" />\n"
+                  "<ap ssid=\"Guest\" mac=\"a0:63:91:10:20:32\" wpatype=\"0\" cipher=\"0\" channel=\"1\" "
+                  "strength=\"-85\" />\n"
+                  "<ap ssid=\"Warehouse-2G\" mac=\"3c:22:fb:4e:01:9a\" wpatype=\"1\" cipher=\"4\" "
+                  "channel=\"3\" strength=\"-62\" />\n"
+                  "<ap ssid=\"Lobby\" mac=\"3c:22:fb:4e:01:9b\" wpatype=\"0\" cipher=\"1\" channel=\"9\" "
+                  "strength=\"-77\" />\n</root>\n";
+        },
+        "pushButton_search",
+        [](FormParamWifiScan *popup) {
+            return popup->findChild<QTableView *>(QStringLiteral("tableView"))->model()->rowCount() == 5;
+        });
+}
+
+// The access point's list of three clients.
+bool TakeWifiConnections(int index, const QDir &out)
+{
+    return TakePagePopup<FormParamWifiApConnect>(
+        index, QStringLiteral("wifi-connections-popup.png"), out, [] { return new FormParamWifiAp(nullptr); },
+        [](SimCameraConfig &config) {
+            config.fixtureBodies[QStringLiteral("/cgi/network.cgi?get=wifi_apconnect")]
+                = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n"
+                  "<connect ipaddr=\"192.168.10.100\" mac=\"3c:22:fb:01:02:03\" />\n"
+                  "<connect ipaddr=\"192.168.10.101\" mac=\"a4:83:e7:5d:10:2c\" />\n"
+                  "<connect ipaddr=\"192.168.10.102\" mac=\"f0:18:98:6a:0b:71\" />\n</root>\n";
+        },
+        "pushButton_search",
+        [](FormParamWifiApConnect *popup) {
+            auto *table = popup->findChild<QTableView *>(QStringLiteral("tableView"));
+            return table->model()->rowCount() == 3 && table->indexWidget(table->model()->index(2, 1));
+        });
+}
+
 // A dome camera with a wiper, two channels and three streams.
 void InformationCamera(SimCameraConfig &config)
 {
@@ -435,6 +514,29 @@ int main(int argc, char *argv[])
               // Formatting, which the camera's card keeps on for as long as the picture takes.
               page->findChild<QAbstractButton *>(QStringLiteral("pushButton_formatting"))->click();
           } },
+        { "wifi-page.png",
+          "WIFI",
+          [] { return new FormParamWifi(nullptr); },
+          [](SimCameraConfig &config) {
+              config.fixtureBodies[QStringLiteral("/cgi/network.cgi?get=wifista")]
+                  = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<wifista on=\"1\" authtype=\"2\" "
+                    "pairwise=\"2\" watchap=\"0\" ssid=\"HomeNet\" pwd=\"07fd28927314c84ee26c42\" "
+                    "ipdhcp=\"0\" ip=\"192.168.1.64\" submask=\"255.255.255.0\" gateway=\"192.168.1.1\" "
+                    "dnsdhcp=\"0\" dns1=\"192.168.1.1\" dns2=\"8.8.8.8\" status=\"1\" />\n</root>\n";
+          },
+          { 904, 860 },
+          {} },
+        { "wifi-ap-page.png",
+          "WIFIAP",
+          [] { return new FormParamWifiAp(nullptr); },
+          [](SimCameraConfig &config) {
+              config.fixtureBodies[QStringLiteral("/cgi/network.cgi?get=wifiap")]
+                  = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<wifiap on=\"1\" channel=\"6\" "
+                    "connectnum=\"3\" gateway=\"192.168.10.1\" ssid=\"IPC-AP\" "
+                    "pwd=\"2cf328924f10911da27346d5\" />\n</root>\n";
+          },
+          { 860, 420 },
+          {} },
         { "nas-page.png",
           "NAS",
           [] { return new FormParamNas(nullptr); },
@@ -497,6 +599,8 @@ int main(int argc, char *argv[])
         { TakeInformation(index++, SkinLoader::Black, QStringLiteral("device-information-black.png"), out),
           "device-information-black.png" },
         { TakeCustomer(index++, out), "customization.png" },
+        { TakeWifiScan(index++, out), "wifi-scan-popup.png" },
+        { TakeWifiConnections(index++, out), "wifi-connections-popup.png" },
     };
     for (const auto &popup : popups) {
         if (!popup.taken) {

@@ -1,0 +1,48 @@
+#include "device_tools/pages/network/apconnectthread.h"
+
+#include "device_tools/deviceobject.h"
+#include "device_tools/pages/network/formparamwifiap.h"
+
+#include "device_protocol/paramkindtable.h"
+
+CApConnectThread::CApConnectThread(QObject *parent)
+    : PagePoller(parent)
+{
+    SetIntervalMs(kIntervalMs);
+    SetWaitForDevice(true);
+}
+
+CApConnectThread::~CApConnectThread()
+{
+    Finish();
+}
+
+void CApConnectThread::StartPoll(const QString &mac, FormParamWifiAp *page)
+{
+    Restart(mac, page);
+}
+
+void CApConnectThread::PausePoll()
+{
+    Halt(false);
+}
+
+void CApConnectThread::StopPoll()
+{
+    Finish();
+}
+
+bool CApConnectThread::Read(DeviceObject &device)
+{
+    m_reading = QSharedPointer<NSD_WIFI_AP_MODE_CFG_S>::create();
+    *m_reading = NSD_WIFI_AP_MODE_CFG_S {};
+    // A failed read hands over the zeroed record: no clients.
+    device.GetParam(NSD_PARAM_WIFIAP, m_reading.data(), 0, 0);
+    return true;
+}
+
+void CApConnectThread::Report(QObject *page)
+{
+    emit static_cast<FormParamWifiAp *>(page)->UpdateWifiApInfo(m_reading);
+    m_reading.reset();
+}

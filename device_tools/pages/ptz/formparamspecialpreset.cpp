@@ -43,20 +43,6 @@ const Lines kDefaultBit16 = {
     { Row::Wiper, QT_TRANSLATE_NOOP("FormParamSpecialPreset", "call 71 (wipe 3 times)") },
 };
 
-const Lines kOtherBit16 = {
-    { Row::TrackingOn,
-      QT_TRANSLATE_NOOP("FormParamSpecialPreset",
-                        "set 56 + call 56 or set 92 + call 92 (Guard position "
-                        "tracking), call 57 (patrol tracking)") },
-    { Row::TrackingOff, QT_TRANSLATE_NOOP("FormParamSpecialPreset", "call 58 or call 94") },
-    { Row::AutoTour, kPatrol41 },
-    { Row::IdleActionOn, kIdleOn90 },
-    { Row::IdleActionOff, kIdleOff },
-    { Row::IdleActionType, kIdleType },
-    { Row::LensInit, kLensInitUnsharp },
-    { Row::ResetDefault, kReset115 },
-};
-
 const Lines kBit17 = {
     { Row::IdleActionOn, kIdleOn90 },
     { Row::IdleActionOff, kIdleOff },
@@ -77,6 +63,17 @@ const Lines kBit19 = {
     { Row::LensInit, kLensInitUnsharp },
     { Row::ResetDefault, kReset115 },
 };
+
+// kBit19 with a second choice of presets for auto tracking.
+Lines OtherBit16()
+{
+    Lines lines = kBit19;
+    lines[0].text = QT_TRANSLATE_NOOP("FormParamSpecialPreset",
+                                      "set 56 + call 56 or set 92 + call 92 (Guard position "
+                                      "tracking), call 57 (patrol tracking)");
+    lines[1].text = QT_TRANSLATE_NOOP("FormParamSpecialPreset", "call 58 or call 94");
+    return lines;
+}
 
 Lines Without(Lines lines, Row row)
 {
@@ -103,7 +100,7 @@ QVector<FormParamSpecialPreset::Line> FormParamSpecialPreset::Lines(quint32 exte
                                                                     const QString &typeName)
 {
     if (externalType & 0x10000)
-        return typeName == QLatin1String(kDefaultPtzType) ? kDefaultBit16 : kOtherBit16;
+        return typeName == QLatin1String(kDefaultPtzType) ? kDefaultBit16 : OtherBit16();
     if (externalType & 0x20000)
         return kBit17;
     if (externalType & 0x40000)

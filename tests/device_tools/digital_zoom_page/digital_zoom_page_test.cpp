@@ -38,20 +38,6 @@ QByteArray Entry(int ch, int enable, int multiple)
         .toUtf8();
 }
 
-QString Written(const SimLogEntry &entry, const QString &name)
-{
-    const QRegularExpression re("\\s" + name + "='([^']*)'");
-    return re.match(QString::fromUtf8(entry.data)).captured(1);
-}
-
-QStringList Items(QComboBox *box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
-}
-
 QStringList Range(int from, int to)
 {
     QStringList items;
@@ -76,7 +62,7 @@ QPair<QString, QString> LastWrite(PageFleet &fleet, int position)
     const QList<SimLogEntry> writes = fleet.Camera(position).log().http(kSet);
     if (writes.isEmpty())
         return {};
-    return { Written(writes.last(), "enable"), Written(writes.last(), "multiple") };
+    return { WrittenAttr(writes.last(), "enable"), WrittenAttr(writes.last(), "multiple") };
 }
 
 } // namespace
@@ -136,7 +122,7 @@ private slots:
         QVERIFY(StartCamera(fleet, levels, body));
         Page p(fleet.Mac(0));
         QVERIFY(p.Load());
-        QCOMPARE(Items(p.Multiple()), items);
+        QCOMPARE(ComboItems(p.Multiple()), items);
         QCOMPARE(p.Multiple()->currentText(), current);
         QCOMPARE(p.Enable()->isChecked(), enabled);
         p.Save();

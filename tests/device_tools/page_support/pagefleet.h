@@ -9,9 +9,11 @@
 #include "tools/simcam/simcamera.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QList>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -70,6 +72,22 @@ template<class W> W *PageWidget(QWidget *page, const char *name)
     if (!widget)
         qFatal("no widget %s", name);
     return widget;
+}
+
+// The value of attribute name in a write's request XML; empty when it has none.
+inline QString WrittenAttr(const SimLogEntry &entry, const QString &name)
+{
+    const QRegularExpression re("\\s" + name + "='([^']*)'");
+    return re.match(QString::fromUtf8(entry.data)).captured(1);
+}
+
+// The texts of a combo box's items, in order.
+inline QStringList ComboItems(const QComboBox *box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
 }
 
 // A page of class P shown for one camera, driven through its standard buttons and tip line.

@@ -118,20 +118,6 @@ bool StartCameras(PageFleet &fleet, const QList<Camera> &cameras)
                        [&](int position, SimCameraConfig &config) { Configure(cameras[position], config); });
 }
 
-QString Written(const SimLogEntry &entry, const QString &name)
-{
-    const QRegularExpression re("\\s" + name + "='([^']*)'");
-    return re.match(QString::fromUtf8(entry.data)).captured(1);
-}
-
-QStringList Items(QComboBox *box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
-}
-
 struct Page : PageUnderTest<FormParamPtzSetup>
 {
     using PageUnderTest::PageUnderTest;
@@ -205,26 +191,27 @@ private slots:
                     reads << path;
         }
         QCOMPARE(reads, QStringList({ kGetPtz, kGetPreset, kGetTour, kGetTrack }));
-        QCOMPARE(Items(p.PowerType()), QStringList({ "Last Action", "Preset", "Track", "Tour", "None" }));
+        QCOMPARE(ComboItems(p.PowerType()),
+                 QStringList({ "Last Action", "Preset", "Track", "Tour", "None" }));
         QCOMPARE(p.PowerType()->currentText(), QString("Preset"));
-        QCOMPARE(Items(p.PowerId()), QStringList({ "1", "5", "200" }));
+        QCOMPARE(ComboItems(p.PowerId()), QStringList({ "1", "5", "200" }));
         QCOMPARE(p.PowerId()->currentText(), QString("5"));
         QVERIFY(p.PowerIdRow()->isVisible());
-        QCOMPARE(Items(p.Combo("comboBox_watchId")), QStringList({ "1", "5", "200" }));
+        QCOMPARE(ComboItems(p.Combo("comboBox_watchId")), QStringList({ "1", "5", "200" }));
         QCOMPARE(p.Combo("comboBox_watchId")->currentText(), QString("200"));
         QVERIFY(p.Widget<QGroupBox>("groupBox_autoTrack")->isVisible());
 
         p.PowerType()->setCurrentText("Track");
         // The id read (5) is no track: the extra item.
-        QCOMPARE(Items(p.PowerId()), QStringList({ "0", "3", "5" }));
+        QCOMPARE(ComboItems(p.PowerId()), QStringList({ "0", "3", "5" }));
         p.PowerType()->setCurrentText("Tour");
         QVERIFY(p.PowerIdRow()->isVisible());
         // No tour stored: the id read (5) is the box's only item and goes back as read.
-        QCOMPARE(Items(p.PowerId()), QStringList({ "5" }));
+        QCOMPARE(ComboItems(p.PowerId()), QStringList({ "5" }));
         p.Save();
-        QCOMPARE(Written(LastWrite(fleet, 0), "poweractiontype"), QString("1"));
-        QCOMPARE(Written(LastWrite(fleet, 0), "poweraction"), QString("5"));
-        QCOMPARE(Written(LastWrite(fleet, 0), "watchaction"), QString("200"));
+        QCOMPARE(WrittenAttr(LastWrite(fleet, 0), "poweractiontype"), QString("1"));
+        QCOMPARE(WrittenAttr(LastWrite(fleet, 0), "poweraction"), QString("5"));
+        QCOMPARE(WrittenAttr(LastWrite(fleet, 0), "watchaction"), QString("200"));
     }
 
     // A refused preset read: one box, no further reads, and a save then sends nothing.
@@ -288,11 +275,11 @@ private slots:
         p.Save();
         QCOMPARE(p.Tip()->text(), QString("Configuration success!"));
         const SimLogEntry write = LastWrite(fleet, 0);
-        QCOMPARE(Written(write, "poweractiontype"), powerType);
-        QCOMPARE(Written(write, "watchenable"), watchEnable);
-        QCOMPARE(Written(write, "autotrackenable"), QString("2"));
-        QCOMPARE(Written(write, "watchtime"), QString("30000"));
-        QCOMPARE(Written(write, "targetlostreturntime"), QString("30"));
+        QCOMPARE(WrittenAttr(write, "poweractiontype"), powerType);
+        QCOMPARE(WrittenAttr(write, "watchenable"), watchEnable);
+        QCOMPARE(WrittenAttr(write, "autotrackenable"), QString("2"));
+        QCOMPARE(WrittenAttr(write, "watchtime"), QString("30000"));
+        QCOMPARE(WrittenAttr(write, "targetlostreturntime"), QString("30"));
     }
 
     // Three cameras with addresses 1, 2, 3: each keeps its own; the page's fields and the
@@ -318,11 +305,11 @@ private slots:
         QCOMPARE(p.Tip()->text(), QString("Configuration success!"));
         for (int i = 0; i < 3; ++i) {
             const SimLogEntry write = LastWrite(fleet, i);
-            QCOMPARE(Written(write, "address"), QString::number(i + 1));
-            QCOMPARE(Written(write, "protocol"), QString("10"));
-            QCOMPARE(Written(write, "uart_no"), QString("0"));
-            QCOMPARE(Written(write, "watchenable"), QString("1"));
-            QCOMPARE(Written(write, "watchtime"), QString("120000"));
+            QCOMPARE(WrittenAttr(write, "address"), QString::number(i + 1));
+            QCOMPARE(WrittenAttr(write, "protocol"), QString("10"));
+            QCOMPARE(WrittenAttr(write, "uart_no"), QString("0"));
+            QCOMPARE(WrittenAttr(write, "watchenable"), QString("1"));
+            QCOMPARE(WrittenAttr(write, "watchtime"), QString("120000"));
         }
         // The current camera is not read again by the save.
         QCOMPARE(fleet.Camera(0).log().http(kGetPtz).size(), 1);
@@ -345,7 +332,8 @@ private slots:
         QCOMPARE(fleet.Camera(2).log().http(kSetPtz).size(), 1);
         QStringList lines;
         QTRY_VERIFY((lines += fleet.probe.Take(), !lines.filter("ShowConfigureStatus").isEmpty()));
-        QCOMPARE(lines.filter("ShowConfigureStatus"), QStringList({ QString("ShowConfigureStatus 1 %1").arg(fleet.Mac(1)) }));
+        QCOMPARE(lines.filter("ShowConfigureStatus"),
+                 QStringList({ QString("ShowConfigureStatus 1 %1").arg(fleet.Mac(1)) }));
     }
 
     // With nothing ticked the typed times are corrected first, then the box; nothing is sent.

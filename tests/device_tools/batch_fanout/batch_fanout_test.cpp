@@ -146,7 +146,8 @@ TEST_F(BatchFanOutTest, PerDeviceStepFailsOrLeavesOutOneDevice)
         if (action == Step::Fail)
             expected << QString("ShowConfigureStatus 1 %1").arg(MacOf(1));
         EXPECT_EQ(TakeBatchLines(), expected);
-        EXPECT_EQ(DeviceToolsApp::GetDeviceObject(MacOf(1))->GetLastResult(), action == Step::Fail ? 532274 : -7);
+        EXPECT_EQ(DeviceToolsApp::GetDeviceObject(MacOf(1))->GetLastResult(),
+                  action == Step::Fail ? 532274 : -7);
         EXPECT_EQ(result, action == Step::Fail ? NETSDK_ERR_FAILED : 0);
     }
 }

@@ -220,13 +220,16 @@ void DeviceToolsApp::VisitCheckedLogin(const std::function<void(const DevicePtr 
     }
 }
 
-int DeviceToolsApp::ForEachCheckedLogin(const std::function<int(DeviceObject &)> &operation)
+int DeviceToolsApp::ForEachCheckedLogin(const std::function<std::optional<int>(DeviceObject &)> &operation)
 {
     bool reached = false;
     QVector<DevicePtr> failed;
     VisitCheckedLogin([&](const DevicePtr &device) {
+        const std::optional<int> outcome = operation(*device);
+        if (!outcome)
+            return;
         reached = true;
-        const int result = operation(*device);
+        const int result = *outcome;
         device->SetLastResult(result);
         if (result != 0)
             failed.append(device);
@@ -239,6 +242,23 @@ int DeviceToolsApp::ForEachCheckedLogin(const std::function<int(DeviceObject &)>
 int DeviceToolsApp::SetParamToChecked(int kind, const void *record, int ch, int sub)
 {
     return ForEachCheckedLogin([&](DeviceObject &device) { return device.SetParam(kind, record, ch, sub); });
+}
+
+int DeviceToolsApp::SetParamToCheckedEach(int kind, const void *record, size_t size, int ch, int sub,
+                                          const std::function<DeviceStep(DeviceObject &, void *copy)> &step)
+{
+    return ForEachCheckedLogin([&](DeviceObject &device) -> std::optional<int> {
+        QByteArray copy(static_cast<const char *>(record), int(size));
+        const DeviceStep decided = step(device, copy.data());
+        switch (decided.action) {
+        case DeviceStep::LeaveOut:
+            return std::nullopt;
+        case DeviceStep::Fail:
+            return decided.code != 0 ? decided.code : int(NETSDK_ERR_FAILED);
+        default:
+            return device.SetParam(kind, copy.constData(), ch, sub);
+        }
+    });
 }
 
 int DeviceToolsApp::CommandToChecked(int cmd, const void *data, const char *name, int id, int length,

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 // The process-wide owner of the found cameras: the registry of devices keyed by
 // MAC text, discovery, the protocol's event callback, the common account, the
@@ -63,6 +64,18 @@ public:
     // Each device's result becomes its last result; the failed devices go to the
     // window's ShowConfigureStatus. 0 only when some device was reached and none failed.
     static int SetParamToChecked(int kind, const void *record, int ch, int sub);
+    // What a per-device step decides for one device: write its copy, fail with code, or leave the
+    // device out (nothing written, no result kept, not listed).
+    struct DeviceStep
+    {
+        enum Action { Write, Fail, LeaveOut };
+        Action action = Write;
+        int code = 0;
+    };
+    // SetParamToChecked where step first gets each device and a copy of the record (size bytes)
+    // to adjust for that device, e.g. to keep a value that is the device's own.
+    static int SetParamToCheckedEach(int kind, const void *record, size_t size, int ch, int sub,
+                                     const std::function<DeviceStep(DeviceObject &, void *copy)> &step);
     static int CommandToChecked(int cmd, const void *data, const char *name, int id, int length, int port);
     // CommandToChecked where each device gets its own request text, built by request with that device;
     // a device for which request returns false gets no command and counts as failed.
@@ -125,7 +138,8 @@ public:
 private:
     DeviceToolsApp();
     static void Dispose(DeviceObject *device);
-    static int ForEachCheckedLogin(const std::function<int(DeviceObject &)> &operation);
+    // operation's result for each device; no result leaves that device out of the batch.
+    static int ForEachCheckedLogin(const std::function<std::optional<int>(DeviceObject &)> &operation);
     static void VisitCheckedLogin(const std::function<void(const DevicePtr &)> &visit);
     // Ends every upgrade: waits for a slot end at once; uploads get up to the shut-down wait, then are cut.
     static void EndUpgrades();

@@ -110,6 +110,8 @@ protected:
     // The same for one device alone (a setting that must not reach other cameras), usually the
     // MAC the save began with; -1 without a request when it is absent or not logged in.
     int SaveToDevice(const QString &mac, int kind, const void *record, int ch, int sub, QLabel *tip);
+    // The tip of a save's result, and the reload that follows every save; the result.
+    int Saved(int result, QLabel *tip);
 
     // A Reset button: the module reset (device command 702) on every ticked camera; nothing is
     // sent while the page's camera is absent or not logged in, or (with the box "Please check the
@@ -167,8 +169,6 @@ protected:
     void StoreFields();
 
 private:
-    // The tip of a save's result, and the reload that follows every save.
-    int Saved(int result, QLabel *tip);
     // Colours the line and shows the text; the number of this tip.
     quint64 PutTip(QLabel *tip, bool success, const QString &text);
 

@@ -5404,4 +5404,285 @@
         <translation>Failed to get parameters!</translation>
     </message>
 </context>
+<context>
+    <name>FormParamDigitalZoom</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Maximum Multiple:</source>
+        <translation>Maximum Multiple:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamPtzSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Idle Action</source>
+        <translation>Idle Action</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Action Type:</source>
+        <translation>Action Type:</translation>
+    </message>
+    <message>
+        <source>Action ID:</source>
+        <translation>Action ID:</translation>
+    </message>
+    <message>
+        <source>Wait Time:</source>
+        <translation>Wait Time:</translation>
+    </message>
+    <message>
+        <source>(1-3600s)</source>
+        <translation>(1-3600s)</translation>
+    </message>
+    <message>
+        <source>Power on Action</source>
+        <translation>Power on Action</translation>
+    </message>
+    <message>
+        <source>Auto-Tracking</source>
+        <translation>Auto-Tracking</translation>
+    </message>
+    <message>
+        <source>Enable auto-tracking</source>
+        <translation>Enable auto-tracking</translation>
+    </message>
+    <message>
+        <source>Target Lose Return Time:</source>
+        <translation>Target Lose Return Time:</translation>
+    </message>
+    <message>
+        <source>(10-120)s</source>
+        <translation>(10-120)s</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Track</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Last Action</source>
+        <translation>Last Action</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSpecialPreset</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable Auto Tracking:</source>
+        <translation>Enable Auto Tracking:</translation>
+    </message>
+    <message>
+        <source>Disable Auto Tracking:</source>
+        <translation>Disable Auto Tracking:</translation>
+    </message>
+    <message>
+        <source>Enable Auto Patrol:</source>
+        <translation>Enable Auto Patrol:</translation>
+    </message>
+    <message>
+        <source>Enable Idle Action:</source>
+        <translation>Enable Idle Action:</translation>
+    </message>
+    <message>
+        <source>Disable Idle Action:</source>
+        <translation>Disable Idle Action:</translation>
+    </message>
+    <message>
+        <source>Idle Action Type:</source>
+        <translation>Idle Action Type:</translation>
+    </message>
+    <message>
+        <source>Lens Init:</source>
+        <translation>Lens Init:</translation>
+    </message>
+    <message>
+        <source>Reset Factory Default:</source>
+        <translation>Reset Factory Default:</translation>
+    </message>
+    <message>
+        <source>Start Wiper:</source>
+        <translation>Start Wiper:</translation>
+    </message>
+    <message>
+        <source>set 253 + call 252</source>
+        <translation>set 253 + call 252</translation>
+    </message>
+    <message>
+        <source>set 253 + call 252 (if lens still unsharp : set 106 + call 64)</source>
+        <translation>set 253 + call 252 (if lens still unsharp : set 106 + call 64)</translation>
+    </message>
+    <message>
+        <source>call 105 (90s start)</source>
+        <translation>call 105 (90s start)</translation>
+    </message>
+    <message>
+        <source>set 105</source>
+        <translation>set 105</translation>
+    </message>
+    <message>
+        <source>call 101 (preset 1), call 102 (360 scan), call 103 (A-B scan), call 104 (patrol 1)</source>
+        <translation>call 101 (preset 1), call 102 (360 scan), call 103 (A-B scan), call 104 (patrol 1)</translation>
+    </message>
+    <message>
+        <source>call 115</source>
+        <translation>call 115</translation>
+    </message>
+    <message>
+        <source>call 41</source>
+        <translation>call 41</translation>
+    </message>
+    <message>
+        <source>set 88 + call 97 (Guard position tracking), call 98 (patrol tracking)</source>
+        <translation>set 88 + call 97 (Guard position tracking), call 98 (patrol tracking)</translation>
+    </message>
+    <message>
+        <source>call 96</source>
+        <translation>call 96</translation>
+    </message>
+    <message>
+        <source>call 101</source>
+        <translation>call 101</translation>
+    </message>
+    <message>
+        <source>set 125 (300s start)</source>
+        <translation>set 125 (300s start)</translation>
+    </message>
+    <message>
+        <source>call 125</source>
+        <translation>call 125</translation>
+    </message>
+    <message>
+        <source>set 106 + call 64</source>
+        <translation>set 106 + call 64</translation>
+    </message>
+    <message>
+        <source>call 71 (wipe 3 times)</source>
+        <translation>call 71 (wipe 3 times)</translation>
+    </message>
+    <message>
+        <source>set 56 + call 56 or set 92 + call 92 (Guard position tracking), call 57 (patrol tracking)</source>
+        <translation>set 56 + call 56 or set 92 + call 92 (Guard position tracking), call 57 (patrol tracking)</translation>
+    </message>
+    <message>
+        <source>call 58 or call 94</source>
+        <translation>call 58 or call 94</translation>
+    </message>
+    <message>
+        <source>set 56 + call 56 (Guard position tracking), call 57 (patrol tracking)</source>
+        <translation>set 56 + call 56 (Guard position tracking), call 57 (patrol tracking)</translation>
+    </message>
+    <message>
+        <source>call 58</source>
+        <translation>call 58</translation>
+    </message>
+    <message>
+        <source>call 111</source>
+        <translation>call 111</translation>
+    </message>
+    <message>
+        <source>call 111 + call 222</source>
+        <translation>call 111 + call 222</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+</context>
 </TS>

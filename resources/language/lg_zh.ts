@@ -5404,4 +5404,285 @@
         <translation>获取参数失败！</translation>
     </message>
 </context>
+<context>
+    <name>FormParamDigitalZoom</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Maximum Multiple:</source>
+        <translation>最大倍数：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamPtzSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Idle Action</source>
+        <translation>守望</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Action Type:</source>
+        <translation>动作类型：</translation>
+    </message>
+    <message>
+        <source>Action ID:</source>
+        <translation>动作ID：</translation>
+    </message>
+    <message>
+        <source>Wait Time:</source>
+        <translation>等待时间：</translation>
+    </message>
+    <message>
+        <source>(1-3600s)</source>
+        <translation>(1-3600秒)</translation>
+    </message>
+    <message>
+        <source>Power on Action</source>
+        <translation>开机动作</translation>
+    </message>
+    <message>
+        <source>Auto-Tracking</source>
+        <translation>自动跟踪</translation>
+    </message>
+    <message>
+        <source>Enable auto-tracking</source>
+        <translation>启用自动跟踪</translation>
+    </message>
+    <message>
+        <source>Target Lose Return Time:</source>
+        <translation>目标丢失返回时间：</translation>
+    </message>
+    <message>
+        <source>(10-120)s</source>
+        <translation>(10-120)秒</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation>巡航</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>轨迹</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预置位</translation>
+    </message>
+    <message>
+        <source>Last Action</source>
+        <translation>上次动作</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSpecialPreset</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable Auto Tracking:</source>
+        <translation>开启自动跟踪：</translation>
+    </message>
+    <message>
+        <source>Disable Auto Tracking:</source>
+        <translation>关闭自动跟踪：</translation>
+    </message>
+    <message>
+        <source>Enable Auto Patrol:</source>
+        <translation>开启自动巡航：</translation>
+    </message>
+    <message>
+        <source>Enable Idle Action:</source>
+        <translation>开启守望：</translation>
+    </message>
+    <message>
+        <source>Disable Idle Action:</source>
+        <translation>关闭守望：</translation>
+    </message>
+    <message>
+        <source>Idle Action Type:</source>
+        <translation>守望动作类型：</translation>
+    </message>
+    <message>
+        <source>Lens Init:</source>
+        <translation>镜头初始化：</translation>
+    </message>
+    <message>
+        <source>Reset Factory Default:</source>
+        <translation>恢复出厂设置：</translation>
+    </message>
+    <message>
+        <source>Start Wiper:</source>
+        <translation>开启雨刷：</translation>
+    </message>
+    <message>
+        <source>set 253 + call 252</source>
+        <translation>设置 253 + 调用 252</translation>
+    </message>
+    <message>
+        <source>set 253 + call 252 (if lens still unsharp : set 106 + call 64)</source>
+        <translation>设置 253 + 调用 252（若镜头仍不清晰：设置 106 + 调用 64）</translation>
+    </message>
+    <message>
+        <source>call 105 (90s start)</source>
+        <translation>调用 105（90秒后启动）</translation>
+    </message>
+    <message>
+        <source>set 105</source>
+        <translation>设置 105</translation>
+    </message>
+    <message>
+        <source>call 101 (preset 1), call 102 (360 scan), call 103 (A-B scan), call 104 (patrol 1)</source>
+        <translation>调用 101（预置位1），调用 102（360扫描），调用 103（A-B扫描），调用 104（巡航1）</translation>
+    </message>
+    <message>
+        <source>call 115</source>
+        <translation>调用 115</translation>
+    </message>
+    <message>
+        <source>call 41</source>
+        <translation>调用 41</translation>
+    </message>
+    <message>
+        <source>set 88 + call 97 (Guard position tracking), call 98 (patrol tracking)</source>
+        <translation>设置 88 + 调用 97（守望位跟踪），调用 98（巡航跟踪）</translation>
+    </message>
+    <message>
+        <source>call 96</source>
+        <translation>调用 96</translation>
+    </message>
+    <message>
+        <source>call 101</source>
+        <translation>调用 101</translation>
+    </message>
+    <message>
+        <source>set 125 (300s start)</source>
+        <translation>设置 125（300秒后启动）</translation>
+    </message>
+    <message>
+        <source>call 125</source>
+        <translation>调用 125</translation>
+    </message>
+    <message>
+        <source>set 106 + call 64</source>
+        <translation>设置 106 + 调用 64</translation>
+    </message>
+    <message>
+        <source>call 71 (wipe 3 times)</source>
+        <translation>调用 71（刮3次）</translation>
+    </message>
+    <message>
+        <source>set 56 + call 56 or set 92 + call 92 (Guard position tracking), call 57 (patrol tracking)</source>
+        <translation>设置 56 + 调用 56 或 设置 92 + 调用 92（守望位跟踪），调用 57（巡航跟踪）</translation>
+    </message>
+    <message>
+        <source>call 58 or call 94</source>
+        <translation>调用 58 或 调用 94</translation>
+    </message>
+    <message>
+        <source>set 56 + call 56 (Guard position tracking), call 57 (patrol tracking)</source>
+        <translation>设置 56 + 调用 56（守望位跟踪），调用 57（巡航跟踪）</translation>
+    </message>
+    <message>
+        <source>call 58</source>
+        <translation>调用 58</translation>
+    </message>
+    <message>
+        <source>call 111</source>
+        <translation>调用 111</translation>
+    </message>
+    <message>
+        <source>call 111 + call 222</source>
+        <translation>调用 111 + 调用 222</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+</context>
 </TS>

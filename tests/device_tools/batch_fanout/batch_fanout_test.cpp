@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <atomic>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -110,6 +111,44 @@ TEST_F(BatchFanOutTest, EveryReachedDeviceGetsItsResultAndAnyFailureFailsTheBatc
             expectedLines << QString("ShowConfigureStatus %1 %2").arg(failed.size()).arg(failed.join(' '));
         EXPECT_EQ(TakeBatchLines(), expectedLines);
         EXPECT_EQ(result, anyFailed ? NETSDK_ERR_FAILED : 0);
+    }
+}
+
+// A per-device step that fails or leaves out the second device: the others are written, a failure
+// is listed and fails the batch, a device left out is neither written nor listed.
+TEST_F(BatchFanOutTest, PerDeviceStepFailsOrLeavesOutOneDevice)
+{
+    FindAll({ 0, 1, 2 });
+    DeviceToolsApp::SetAllChecked(true);
+    using Step = DeviceToolsApp::DeviceStep;
+    for (Step::Action action : { Step::Fail, Step::LeaveOut }) {
+        SCOPED_TRACE(action == Step::Fail ? "fail" : "leave out");
+        DeviceToolsApp::GetDeviceObject(MacOf(1))->SetLastResult(-7);
+        TakeBatchLines();
+        FakeNetSdk::Instance().Take();
+        QStringList seen;
+        const char record[4] = { 1, 2, 3, 4 };
+        const int result = DeviceToolsApp::SetParamToCheckedEach(
+            NSD_PARAM_TIME, record, sizeof record, 0, 0, [&](DeviceObject &device, void *copy) {
+                seen << device.GetMac();
+                EXPECT_EQ(std::memcmp(copy, record, sizeof record), 0);
+                if (device.GetMac() != MacOf(1))
+                    return Step {};
+                return Step { action, action == Step::Fail ? 532274 : 0 };
+            });
+        EXPECT_EQ(seen, QStringList({ MacOf(0), MacOf(1), MacOf(2) }));
+        const QStringList log = FakeNetSdk::Instance().Log();
+        EXPECT_TRUE(log.contains(IpOf(0) + QString(" set %1").arg(NSD_PARAM_TIME)));
+        EXPECT_FALSE(log.contains(IpOf(1) + QString(" set %1").arg(NSD_PARAM_TIME)));
+        EXPECT_TRUE(log.contains(IpOf(2) + QString(" set %1").arg(NSD_PARAM_TIME)));
+        QStringList expected = { QString("FactoryResult %1 5 0").arg(MacOf(0)),
+                                 QString("FactoryResult %1 5 0").arg(MacOf(2)) };
+        if (action == Step::Fail)
+            expected << QString("ShowConfigureStatus 1 %1").arg(MacOf(1));
+        EXPECT_EQ(TakeBatchLines(), expected);
+        EXPECT_EQ(DeviceToolsApp::GetDeviceObject(MacOf(1))->GetLastResult(),
+                  action == Step::Fail ? 532274 : -7);
+        EXPECT_EQ(result, action == Step::Fail ? NETSDK_ERR_FAILED : 0);
     }
 }
 

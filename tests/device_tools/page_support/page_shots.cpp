@@ -32,6 +32,9 @@
 #include "device_tools/pages/platform/formparamhik.h"
 #include "device_tools/pages/platform/formparammeari.h"
 #include "device_tools/pages/platform/formparamrtsp.h"
+#include "device_tools/pages/ptz/formparamdigitalzoom.h"
+#include "device_tools/pages/ptz/formparamptzsetup.h"
+#include "device_tools/pages/ptz/formparamspecialpreset.h"
 #include "device_tools/pages/system/formparamaccount.h"
 #include "device_tools/pages/system/formparamautomaintain.h"
 #include "device_tools/pages/system/formparaminformation.h"
@@ -422,6 +425,34 @@ int main(int argc, char *argv[])
                     "useptz=\"1\" />\n<uart ch=\"1\" buadrate=\"115200\" databit=\"3\" stopbit=\"1\" "
                     "parity=\"0\" flowctrl=\"0\" devname=\"/dev/ttyS2\" gpio=\"0\" useptz=\"0\" "
                     "/>\n</root>\n";
+          } },
+        { "ptz-setup-page.png", "PTZ Setup", [] { return new FormParamPtzSetup(nullptr); },
+          [](SimCameraConfig &config) {
+              config.capabilities["sys_cap_ptzcfg"] = "38";
+              config.fixtureBodies[QStringLiteral("/cgi/ptz.cgi?get=ptz")]
+                  = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<ptz ch=\"0\" protocol=\"0\" "
+                    "address=\"1\" uart_no=\"0\" watchenable=\"1\" watchaction=\"2\" watchactiontype=\"3\" "
+                    "watchtime=\"60000\" sensortype=\"0\" poweractiontype=\"3\" poweraction=\"5\" "
+                    "powertime=\"0\" zoompos=\"0\" panpos=\"0\" tiltpos=\"0\" memoryoperatetype=\"0\" "
+                    "memoryoperate=\"0\" autotrackenable=\"1\" targetlostreturntime=\"30\" />\n</root>\n";
+              config.fixtureBodies[QStringLiteral("/cgi/ptz.cgi?get=preset")]
+                  = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<preset id=\"1\" name=\"Gate\" "
+                    "chn=\"0\" type=\"0\" />\n<preset id=\"2\" name=\"Yard\" chn=\"0\" type=\"0\" />\n"
+                    "<preset id=\"5\" name=\"Door\" chn=\"0\" type=\"0\" />\n</root>\n";
+          } },
+        { "special-preset-page.png", "Special Preset", [] { return new FormParamSpecialPreset(nullptr); },
+          [](SimCameraConfig &config) {
+              config.fixtureBodies[QStringLiteral("/cgi/devicemanage.cgi?get=sysinfo")]
+                  = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<sysinfo channelnum=\"1\" "
+                    "streamnum=\"3\" rs485=\"1\" hwplatform=\"1\" externaltype=\"65536\" />\n</root>\n";
+          } },
+        { "digital-zoom-page.png", "Digital Zoom", [] { return new FormParamDigitalZoom(nullptr); },
+          [](SimCameraConfig &config) {
+              config.capabilities["sys_cap_digitptz"] = "1";
+              config.capabilities["sys_cap_digitptz_level_num"] = "5";
+              config.fixtureBodies[QStringLiteral("/cgi/media.cgi?get=digitptz")]
+                  = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<digitptz ch=\"0\" enable=\"1\" "
+                    "multiple=\"3\"></digitptz>\n</root>\n";
           } },
         { "accounts-page.png",
           "Account",

@@ -9,6 +9,7 @@
 #include "tools/simcam/simcamera.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QList>
 #include <QPushButton>
@@ -78,6 +79,15 @@ inline QString WrittenAttribute(const SimLogEntry &entry, const QString &name)
 {
     const QRegularExpression re(QStringLiteral("\\s") + name + QStringLiteral("='([^']*)'"));
     return re.match(QString::fromUtf8(entry.data)).captured(1);
+}
+
+// The texts of a combo box's items, in order.
+inline QStringList ComboItems(const QComboBox *box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
 }
 
 // A page of class P shown for one camera, driven through its standard buttons and tip line.

@@ -38,6 +38,11 @@ FFmpegWidgetContainer::FFmpegWidgetContainer(QWidget *parent)
     setAttribute(Qt::WA_MouseTracking);
     setFocusPolicy(Qt::StrongFocus);
     videoWidget = new FFmpegWidget(this);
+    // A cell is black; its background text ("CH 4", "Loading...") stands out in white.
+    QPalette palette = videoWidget->palette();
+    palette.setColor(QPalette::Base, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    videoWidget->setPalette(palette);
     videoWidget->installEventFilter(this);
     videoWidget->setWindowDelegate(true);
     videoWidget->setParentWindow(this);

@@ -108,10 +108,7 @@ void FormParamVideoView::InitMenu()
     connect(videoBox, &VideoBox::changeVideo, this, &FormParamVideoView::changeVideo);
     videoBox->setVideoType(AppSettings::VideoType);
     videoBox->setLayout(gridLayout);
-    QWidgetList list;
-    for (FFmpegWidgetContainer *cell : qAsConst(widgets))
-        list.append(cell);
-    videoBox->setWidgets(list);
+    videoBox->setWidgets(cellWidgets());
     videoBox->show_video_all();
 }
 
@@ -176,15 +173,7 @@ void FormParamVideoView::ResetDevices(const QStringList &ipList, const QList<int
     channelCounts.clear();
     for (FFmpegWidgetContainer *cell : qAsConst(widgets))
         cell->setUrl(QString());
-    VideoFFmpeg *manager = VideoFFmpeg::instance();
-    manager->stop();
-    manager->setUrls(QVector<QString>(videoCount).toList());
-    manager->setSupportStreamNum(streamCounts);
-    manager->setSupportChannelNum(channelCounts);
-    for (FFmpegWidgetContainer *cell : qAsConst(widgets))
-        cell->stopSave();
-    slot_defaultStream();
-    slot_defaultDecoder();
+    releaseStreams();
     SetDevices(ipList, portList, streamList, channelCountList, channelList);
 }
 
@@ -199,13 +188,17 @@ void FormParamVideoView::UnInit()
         cell->setLastChannelId(1);
         cell->setUrl(QString());
     }
-    QWidgetList list;
-    for (FFmpegWidgetContainer *cell : qAsConst(widgets))
-        list.append(cell);
-    videoBox->setWidgets(list);
+    videoBox->setWidgets(cellWidgets());
     videoBox->hide_video_all();
+    VideoFFmpeg::instance()->setWidgets(widgets);
+    releaseStreams();
+    VideoFFmpeg::instance()->setWidgets({});
+    emit closeWindow();
+}
+
+void FormParamVideoView::releaseStreams()
+{
     VideoFFmpeg *manager = VideoFFmpeg::instance();
-    manager->setWidgets(widgets);
     manager->stop();
     manager->setUrls(QVector<QString>(widgets.size()).toList());
     manager->setSupportStreamNum(streamCounts);
@@ -214,8 +207,14 @@ void FormParamVideoView::UnInit()
         cell->stopSave();
     slot_defaultStream();
     slot_defaultDecoder();
-    manager->setWidgets({});
-    emit closeWindow();
+}
+
+QWidgetList FormParamVideoView::cellWidgets() const
+{
+    QWidgetList list;
+    for (FFmpegWidgetContainer *cell : widgets)
+        list.append(cell);
+    return list;
 }
 
 void FormParamVideoView::OnCloseWindow()

@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QStringList>
 #include <QWidget>
+#include <QWidgetList>
 
 class FFmpegWidgetContainer;
 class QFrame;
@@ -86,6 +87,10 @@ private:
     void changeSelected(Move move, int value);
     void changeDecoder(bool cpu);
     void swapCells(const QPoint &from, const QPoint &to);
+    // Stops every stream and leaves the manager empty addresses, the cell counts, the default
+    // stream and the CPU mark.
+    void releaseStreams();
+    QWidgetList cellWidgets() const;
     static QString decoderName();
 
     QVBoxLayout *verticalLayout = nullptr;

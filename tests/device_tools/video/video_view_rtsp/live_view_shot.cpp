@@ -1,6 +1,8 @@
 // Saves <folder>/live-view-grid.png: the live-view window in 2 x 2 with three cameras of the RTSP
 // test server (127.0.0.2-4; the third on its MJPEG sub stream) and an empty fourth cell, the first
 // cell selected. Run under xvfb-run; loopback only.
+// With QVX_SHOT_HOSTS (comma-separated addresses of cameras serving RTSP on port 554, e.g. the
+// demo's in its namespaces) and QVX_SHOT_PASSWORD it saves live-view-demo.png of those in 3 x 3.
 #include "device_tools/appsettings.h"
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/video/ffmpegwidgetcontainer.h"
@@ -54,7 +56,18 @@ int main(int argc, char **argv)
     std::vector<std::unique_ptr<RtspTestServer>> servers;
     QStringList ips;
     QList<int> ports;
-    for (int i = 0; i < 3; ++i) {
+    const QStringList hosts
+        = QString::fromLocal8Bit(qgetenv("QVX_SHOT_HOSTS")).split(',', Qt::SkipEmptyParts);
+    const bool demo = !hosts.isEmpty();
+    if (demo) {
+        DeviceToolsApp::SetAccount(QStringLiteral("admin"),
+                                   QString::fromLocal8Bit(qgetenv("QVX_SHOT_PASSWORD")));
+        for (const QString &host : hosts) {
+            ips << host;
+            ports << 554;
+        }
+    }
+    for (int i = 0; i < (demo ? 0 : 3); ++i) {
         servers.push_back(
             std::make_unique<RtspTestServer>(QStringLiteral("127.0.0.%1").arg(2 + i), "admin", "shot"));
         if (!servers.back()->start()) {
@@ -67,19 +80,37 @@ int main(int argc, char **argv)
     auto view = std::make_unique<FormParamVideoView>();
     view->resize(704, 576);
     view->show();
-    view->SetDevices(ips, ports, { 2, 2, 3 }, { 1, 1, 1 }, { 1, 1, 1 });
-    view->GetVideoBox()->setVideoType("1_4");
-    view->GetVideoBox()->show_video(4, 0);
+    if (demo) {
+        QList<int> streams, channelCounts, channels;
+        for (int i = 0; i < ips.size(); ++i) {
+            streams << (i % 2 ? 3 : 2); // every other camera on its MJPEG sub stream
+            channelCounts << 1;
+            channels << 1;
+        }
+        view->SetDevices(ips, ports, streams, channelCounts, channels);
+        view->GetVideoBox()->setVideoType("1_9");
+        view->GetVideoBox()->show_video(9, 0);
+    } else {
+        view->SetDevices(ips, ports, { 2, 2, 3 }, { 1, 1, 1 }, { 1, 1, 1 });
+        view->GetVideoBox()->setVideoType("1_4");
+        view->GetVideoBox()->show_video(4, 0);
+    }
     QApplication::setActiveWindow(view.get());
     view->cells().at(0)->setFocus();
     const QDeadlineTimer deadline(45000);
+    const int live = demo ? ips.size() : 3;
     auto all = [&] {
-        return HasPicture(view->cells()[0]) && HasPicture(view->cells()[1]) && HasPicture(view->cells()[2]);
+        for (int i = 0; i < live; ++i)
+            if (!HasPicture(view->cells()[i]))
+                return false;
+        return true;
     };
     while (!all() && !deadline.hasExpired())
         wait_ms(50);
     wait_ms(800);
-    const QString file = QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("live-view-grid.png"));
+    const QString file
+        = QDir(QString::fromLocal8Bit(argv[1]))
+              .filePath(demo ? QStringLiteral("live-view-demo.png") : QStringLiteral("live-view-grid.png"));
     const bool saved = all() && view->grab().save(file);
     view.reset();
     servers.clear();

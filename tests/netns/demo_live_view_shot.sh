@@ -17,6 +17,7 @@ pids=()
 stop_servers()
 {
     local rc=$? pid
+    set +e
     for pid in "${pids[@]}"; do
         kill -TERM "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null

@@ -9,6 +9,7 @@
 #include "device_tools/pages/system/formparaminformation.h"
 #include "device_tools/pages/system/formparampassword.h"
 #include "device_tools/video/formparamtalk.h"
+#include "device_tools/video/ffmpegwidgetcontainer.h"
 #include "device_tools/video/formparamvideoview.h"
 #include "device_tools/video/rtspaddress.h"
 #include "device_tools/video/videobox.h"
@@ -353,7 +354,12 @@ private slots:
         QCOMPARE(CellAddresses(), QStringList({ QString("10.0.0.51:%1/1/2").arg(port) }));
         QCOMPARE(m_tab->videoView()->GetVideoBox()->getVideoType(), QString("1_4"));
         QCOMPARE(ShownCells(m_tab->videoView()), 1);
+        // What the main window's close calls: the streams end at once, before the shut-down.
+        const QList<FFmpegWidgetContainer *> cells = m_tab->videoView()->cells();
         m_tab->CloseVideoView();
+        QVERIFY(VideoFFmpeg::instance()->getWidgets().isEmpty());
+        for (FFmpegWidgetContainer *cell : cells)
+            QVERIFY(!cell->getVideoWiget()->getThread()->isRunning());
         QTRY_VERIFY(!m_tab->videoWindow());
 
         // Not logged in: nothing.

@@ -117,7 +117,11 @@ private:
             if (url.isEmpty())
                 continue;
             const RtspAddress address(url);
-            cells << QString("%1:%2/%3/%4").arg(address.ip()).arg(address.port()).arg(address.getChannel()).arg(address.getStream());
+            cells << QString("%1:%2/%3/%4")
+                         .arg(address.ip())
+                         .arg(address.port())
+                         .arg(address.getChannel())
+                         .arg(address.getStream());
         }
         return cells;
     }

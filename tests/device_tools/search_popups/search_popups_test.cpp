@@ -292,9 +292,8 @@ private slots:
         QCOMPARE(boxes.count(), 0);
         QVERIFY(m_tab->passwordPopup());
         QVERIFY(Checked(0x41) && Checked(0x42) && !Checked(0x43));
-        QCOMPARE(
-            m_tab->passwordPopup()->DeviceList(),
-            QStringList({ MacOf(0x41), MacOf(0x42), MacOf(0x43), MacOf(0x44) }));
+        QCOMPARE(m_tab->passwordPopup()->DeviceList(),
+                 QStringList({ MacOf(0x41), MacOf(0x42), MacOf(0x43), MacOf(0x44) }));
         WindowOf(m_tab->passwordPopup())->close();
 
         // Unticked rows untick their cameras.
@@ -321,9 +320,9 @@ private slots:
         FormParamVideoView *view = m_tab->videoView();
         FramelessWindow *window = m_tab->videoWindow();
         QVERIFY(view && window);
-        QCOMPARE(CellAddresses(), QStringList({ QString("10.0.0.51:%1/1/2").arg(port),
-                                                 QString("10.0.0.52:%1/1/1").arg(port),
-                                                 QString("10.0.0.52:%1/2/1").arg(port) }));
+        QCOMPARE(CellAddresses(),
+                 QStringList({ QString("10.0.0.51:%1/1/2").arg(port), QString("10.0.0.52:%1/1/1").arg(port),
+                               QString("10.0.0.52:%1/2/1").arg(port) }));
         QCOMPARE(view->GetVideoBox()->getVideoType(), QString("1_4"));
         QCOMPARE(ShownCells(view), 4);
         QCOMPARE(window->size(), QSize(704, 576));
@@ -341,8 +340,9 @@ private slots:
         const int row = SearchTabRow(m_tab.get(), MacOf(0x52));
         QMetaObject::invokeMethod(m_tab.get(), "on_treeView_doubleClicked",
                                   Q_ARG(QModelIndex, m_tab->model()->index(row, FormTabSearch::ColIp)));
-        QCOMPARE(CellAddresses(), QStringList({ QString("10.0.0.52:%1/1/1").arg(port),
-                                                 QString("10.0.0.52:%1/2/1").arg(port) }));
+        QCOMPARE(
+            CellAddresses(),
+            QStringList({ QString("10.0.0.52:%1/1/1").arg(port), QString("10.0.0.52:%1/2/1").arg(port) }));
         QCOMPARE(view->GetVideoBox()->getVideoType(), QString("1_4"));
         QCOMPARE(ShownCells(view), 4);
 

@@ -6,6 +6,8 @@
 #   ./test.sh --fuzz [s]  builds the fuzz targets with clang and runs each for s seconds (60)
 #   ./test.sh --bench [N...]  normal build, then the fleet benchmark in network namespaces (root)
 #                         for fleets of N cameras (1 16 64 256); not part of the test run
+#   ./test.sh --bench-live [s]  normal build, then the live view's 25-cell decoding benchmark
+#                         against ffmpeg on the same RTSP streams (loopback) for s seconds (20)
 #   Extra arguments after -- go to ctest, e.g. ./test.sh -- -R socket
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -19,6 +21,7 @@ while [ $# -gt 0 ]; do
         --sanitize) mode=asan ;;
         --tsan) mode=tsan ;;
         --fuzz) mode=fuzz; if [[ "${2:-}" =~ ^[0-9]+$ ]]; then fuzz_seconds=$2; shift; fi ;;
+        --bench-live) mode=bench_live; live_seconds=20; if [[ "${2:-}" =~ ^[0-9]+$ ]]; then live_seconds=$2; shift; fi ;;
         --bench) mode=bench; while [[ "${2:-}" =~ ^[0-9]+$ ]]; do bench_sizes+=("$2"); shift; done ;;
         --) shift; ctest_args=("$@"); break ;;
         *) echo "unknown option: $1" >&2; exit 2 ;;
@@ -30,7 +33,7 @@ tools/setup-deps.sh
 
 jobs=$(nproc)
 case "$mode" in
-    normal|bench) dir=build; flags=() ;;
+    normal|bench|bench_live) dir=build; flags=() ;;
     asan) dir=build-asan; flags=(-DQUORVEX_SANITIZE=ON) ;;
     tsan) dir=build-tsan; flags=(-DQUORVEX_TSAN=ON) ;;
     fuzz) dir=build-fuzz; flags=(-DQUORVEX_FUZZ=ON -DQUORVEX_TESTS=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
@@ -41,6 +44,10 @@ cmake --build "$dir" -j "$jobs"
 
 if [ "$mode" = bench ]; then
     exec tests/perf/fleet_bench.sh "$dir" "${bench_sizes[@]}"
+fi
+
+if [ "$mode" = bench_live ]; then
+    exec "$dir"/tests/perf/live_view_bench "$live_seconds"
 fi
 
 if [ "$mode" = fuzz ]; then

@@ -470,6 +470,9 @@ void FormTabSearch::slot_closeVideoView()
 
 void FormTabSearch::CloseVideoView()
 {
+    // Every cell waits for its stream thread here, not later in the popup's deferred deletion.
+    if (m_videoView)
+        m_videoView->OnCloseWindow();
     if (m_videoWindow)
         m_videoWindow->close();
 }

@@ -69,6 +69,12 @@ public:
     QDateTime getLastReadTime() const { return QDateTime::fromMSecsSinceEpoch(m_lastRead_ms); }
     // For tests of the owner's self-check; a running stream overwrites it with each read.
     void setLastReadTime(const QDateTime &time) { m_lastRead_ms = time.toMSecsSinceEpoch(); }
+    // For tests of the owner's layout; an open overwrites it.
+    void setVideoSize(int width, int height)
+    {
+        m_width = width;
+        m_height = height;
+    }
     // The last open found no video; kept after the run ends, for the owner's end handling.
     bool getOnlyAudio() const { return !m_multiMode && m_onlyAudio; }
     bool getIsOk() const { return m_multiMode ? true : bool(m_picture); }

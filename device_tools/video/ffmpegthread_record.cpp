@@ -57,6 +57,12 @@ void FFmpegThread::startRecordingAtOpen()
 
 void FFmpegThread::startSave()
 {
+    // Interval 0 is one file under the name set, not a rotation on every pass of the event loop.
+    if (m_saveInterval_s <= 0) {
+        std::lock_guard<std::mutex> locker(m_recordLock);
+        openRecordingLocked(m_fileName);
+        return;
+    }
     m_rotationTimer.start(m_saveInterval_s * 1000);
 }
 

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <QPushButton>
 #include <QResizeEvent>
 #include <QTimer>
 
@@ -66,15 +65,6 @@ void FFmpegWidget::initThread()
     parentWindow = nullptr;
     isDrag = false;
 }
-
-void FFmpegWidget::initFlowPanel()
-{
-    flowPanel = new QWidget(this);
-    flowPanel->setObjectName(QStringLiteral("flowPanel"));
-    flowPanel->setVisible(false);
-}
-
-void FFmpegWidget::initFlowStyle() { }
 
 // ---- the render target -----------------------------------------------------------------------
 
@@ -936,14 +926,3 @@ void FFmpegWidget::leaveEvent(QEvent *event)
     QWidget::leaveEvent(event);
 }
 
-void FFmpegWidget::keyPressEvent(QKeyEvent *)
-{
-    releaseKeyboard();
-}
-
-void FFmpegWidget::dragEnterEvent(QDragEnterEvent *) { }
-
-void FFmpegWidget::dropEvent(QDropEvent *event)
-{
-    QWidget::dropEvent(event);
-}

@@ -22,6 +22,7 @@
 #include <atomic>
 #include <mutex>
 
+class QMimeData;
 class QTimer;
 class FFmpegWidgetContainer;
 struct NSD_LINE_S;
@@ -354,6 +355,20 @@ public slots:
     void setParentWindow(FFmpegWidgetContainer *parentWindow);
     void setUpdatesEnabledFlag(bool flag);
 
+public:
+    bool isFullScreenShown() const { return fullScreen; }
+    QWidget *getFlowPanel() const { return flowPanel; }
+    QString flowStyleSheet() const;
+    // The address a drop carries: the first URL's local file, or the data of a tree's current
+    // child item (not a top-level one); empty for anything else.
+    static QString dropAddress(const QMimeData *data, const QObject *source);
+    // Full screen of `window` (this widget, or the live-view frame holding it): every other
+    // live-view cell pauses, this one restarts on the main stream; leaving resumes them and goes
+    // back to the remembered stream.
+    void switchFullScreen(QWidget *window, bool enter, const QString &url);
+    // Gives `window` the geometry of the screen showing the active window.
+    static void fitToActiveScreen(QWidget *window);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -370,9 +385,11 @@ protected:
 
 private:
     void initThread();
-    // The tool bar; filled by the live-view work.
+    // The tool bar, full screen and drops (ffmpegwidget_flow.cpp).
     void initFlowPanel();
     void initFlowStyle();
+    void toggleFullScreen();
+    void setOtherCellsPaused(bool paused);
     void drawPicture(QPainter *painter, const QImage &picture);
     void drawBackground(QPainter *painter);
     void paintSurface();

@@ -677,10 +677,11 @@ void FFmpegWidget::mouseDoubleClickEvent(QMouseEvent *event)
     }
     releaseMouse();
     apply(outcome);
-    // The default handling would press again and start a new polygon. Full screen on a double
-    // click comes with the tool bar.
+    // The default handling would press again and start a new polygon.
     if (event->button() == Qt::LeftButton && (windowDelegate || editing || !dbClickFullWnd))
         return;
+    if (event->button() == Qt::LeftButton)
+        toggleFullScreen();
     QWidget::mouseDoubleClickEvent(event);
 }
 

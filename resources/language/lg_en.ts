@@ -108,6 +108,10 @@
         <source>CH</source>
         <translation>CH</translation>
     </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
 </context>
 <context>
     <name>FormParamAccount</name>
@@ -5683,6 +5687,122 @@
     <message>
         <source>Failed to get parameters!</source>
         <translation>Failed to get parameters!</translation>
+    </message>
+</context>
+<context>
+    <name>FFmpegWidgetContainer</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamVideoView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>CH %1</source>
+        <translation>CH %1</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>SnapShot</source>
+        <translation>SnapShot</translation>
+    </message>
+    <message>
+        <source>Screenshot current video</source>
+        <translation>Screenshot current video</translation>
+    </message>
+    <message>
+        <source>Screenshot all videos</source>
+        <translation>Screenshot all videos</translation>
+    </message>
+    <message>
+        <source>Open screenshot directory</source>
+        <translation>Open screenshot directory</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Start recording MP4</source>
+        <translation>Start recording MP4</translation>
+    </message>
+    <message>
+        <source>Record stop</source>
+        <translation>Record stop</translation>
+    </message>
+    <message>
+        <source>Open video directory</source>
+        <translation>Open video directory</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>Stream</translation>
+    </message>
+    <message>
+        <source>Main stream</source>
+        <translation>Main stream</translation>
+    </message>
+    <message>
+        <source>Sub stream</source>
+        <translation>Sub stream</translation>
+    </message>
+    <message>
+        <source>Third stream</source>
+        <translation>Third stream</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Channel_1</source>
+        <translation>Channel_1</translation>
+    </message>
+    <message>
+        <source>Channel_2</source>
+        <translation>Channel_2</translation>
+    </message>
+    <message>
+        <source>Decoder</source>
+        <translation>Decoder</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+</context>
+<context>
+    <name>VideoBox</name>
+    <message>
+        <source>Screen</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Switch to %1 %2</source>
+        <translation>Switch to %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>VideoFFmpeg</name>
+    <message>
+        <source>CH %1</source>
+        <translation>CH %1</translation>
     </message>
 </context>
 </TS>

@@ -44,10 +44,16 @@ if [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
     run_as=(runuser -u "$SUDO_USER" --)
 fi
 settings=$(mktemp -d /tmp/quorvex-demo-settings.XXXXXX)
+rtsp_pids=()
 demo_cleanup()
 {
     local rc=$?
     set +e
+    local pid
+    for pid in "${rtsp_pids[@]}"; do
+        kill -TERM "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
     rm -rf "$settings"
     (exit $rc)
     netns_cleanup
@@ -61,5 +67,19 @@ log=$(mktemp /tmp/quorvex-demo-cameras.XXXXXX)
 netns_start_cameras "$simcam" "$here/demo_fleet.conf" "$log" --set "user=$user,password=$password" "$@"
 grep '^simcam: camera' "$log" || true
 echo "demo: camera log in $log; the program runs in namespace $QVX_NS_TOOL ($QVX_TOOL_IP)"
+
+# One RTSP test server per camera, on its address and port 554 with the demo's account, so that the
+# live view shows moving pictures; they end with the cameras.
+while read -r line; do
+    [[ -z "${line// /}" || "$line" == \#* ]] && continue
+    ip=$(echo "$line" | sed -n 's/.*\bip=\([0-9.]*\).*/\1/p')
+    [ -n "$ip" ] || continue
+    netns_cam_exec /usr/bin/python3 "$here/../media/rtsp_test_server.py" "$ip" 554 "$user" "$password" --netns \
+        </dev/null >>"$log" 2>&1 &
+    rtsp_pids+=($!)
+done <"$here/demo_fleet.conf"
+for ip in $(sed -n 's/.*\bip=\([0-9.]*\).*/\1/p' "$here/demo_fleet.conf"); do
+    netns_wait_for_line "$log" "ready $ip 554" 30 || echo "demo: no live stream for $ip" >&2
+done
 
 netns_tool_exec "${run_as[@]}" env PUBLIC="$settings" DBUS_SESSION_BUS_ADDRESS=disabled: "$app"

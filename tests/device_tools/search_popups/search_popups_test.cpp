@@ -9,11 +9,15 @@
 #include "device_tools/pages/system/formparaminformation.h"
 #include "device_tools/pages/system/formparampassword.h"
 #include "device_tools/video/formparamtalk.h"
+#include "device_tools/video/ffmpegwidgetcontainer.h"
 #include "device_tools/video/formparamvideoview.h"
+#include "device_tools/video/rtspaddress.h"
 #include "device_tools/video/videobox.h"
+#include "device_tools/video/videoffmpeg.h"
 #include "tests/device_tools/core_support/devicefixtures.h"
 #include "tests/device_tools/core_support/fakenetsdk.h"
 #include "tests/device_tools/core_support/windowprobe.h"
+#include "tests/device_tools/support/memorycredentialstore.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 #include "tests/device_tools/support/searchtabprobe.h"
 #include "tests/device_tools/support/searchtabroute.h"
@@ -57,6 +61,7 @@ class SearchPopupsTest : public QObject
 
 private:
     std::unique_ptr<SettingsFolder> m_public;
+    MemoryCredentialStore m_store;
     std::unique_ptr<WindowProbe> m_probe;
     std::unique_ptr<FormTabSearch> m_tab;
 
@@ -104,6 +109,29 @@ private:
         }
         return nullptr;
     }
+    // The manager's cell addresses, as "ip:port/channel/stream", empty cells left out.
+    static QStringList CellAddresses()
+    {
+        QStringList cells;
+        for (const QString &url : VideoFFmpeg::instance()->getUrls()) {
+            if (url.isEmpty())
+                continue;
+            const RtspAddress address(url);
+            cells << QString("%1:%2/%3/%4")
+                         .arg(address.ip())
+                         .arg(address.port())
+                         .arg(address.getChannel())
+                         .arg(address.getStream());
+        }
+        return cells;
+    }
+    static int ShownCells(FormParamVideoView *view)
+    {
+        int shown = 0;
+        for (QWidget *cell : view->GetVideoBox()->getWidgets())
+            shown += cell->isVisibleTo(view) ? 1 : 0;
+        return shown;
+    }
     void ChooseLayout(const QString &text)
     {
         std::unique_ptr<QMenu> menu(m_tab->BuildVideoMenu());
@@ -116,6 +144,8 @@ private slots:
     void initTestCase()
     {
         FakeNetSdk::Instance().Reset();
+        // The live view saves its layout; never into the desktop's credential store.
+        AppSettings::SetCredentialStore(&m_store);
         DeviceToolsApp::Init();
     }
     void cleanupTestCase() { DeviceToolsApp::Shutdown(); }
@@ -262,9 +292,8 @@ private slots:
         QCOMPARE(boxes.count(), 0);
         QVERIFY(m_tab->passwordPopup());
         QVERIFY(Checked(0x41) && Checked(0x42) && !Checked(0x43));
-        QCOMPARE(
-            m_tab->passwordPopup()->DeviceList(),
-            QStringList({ MacOf(0x41), MacOf(0x42), MacOf(0x43), MacOf(0x44) }));
+        QCOMPARE(m_tab->passwordPopup()->DeviceList(),
+                 QStringList({ MacOf(0x41), MacOf(0x42), MacOf(0x43), MacOf(0x44) }));
         WindowOf(m_tab->passwordPopup())->close();
 
         // Unticked rows untick their cameras.
@@ -291,40 +320,50 @@ private slots:
         FormParamVideoView *view = m_tab->videoView();
         FramelessWindow *window = m_tab->videoWindow();
         QVERIFY(view && window);
-        QCOMPARE(view->Calls(),
-                 QStringList({ QString("SetDevices 10.0.0.51,10.0.0.52,10.0.0.52 %1,%1,%1 3,2,2 1,1,1 1,1,2")
-                                   .arg(port) }));
-        QCOMPARE(view->GetVideoBox()->Calls(), QStringList({ "setVideoType 1_4", "show_video 4 0" }));
+        QCOMPARE(CellAddresses(),
+                 QStringList({ QString("10.0.0.51:%1/1/2").arg(port), QString("10.0.0.52:%1/1/1").arg(port),
+                               QString("10.0.0.52:%1/2/1").arg(port) }));
+        QCOMPARE(view->GetVideoBox()->getVideoType(), QString("1_4"));
+        QCOMPARE(ShownCells(view), 4);
         QCOMPARE(window->size(), QSize(704, 576));
         QCOMPARE(window->windowModality(), Qt::NonModal);
         QCOMPARE(window->windowTitle(), QString("Video Window"));
 
         // Open already: only a new layout.
         ChooseLayout("3x3");
-        QCOMPARE(view->Calls().size(), 1);
-        QCOMPARE(view->GetVideoBox()->Calls().mid(2), QStringList({ "setVideoType 1_9", "show_video 9 0" }));
+        QCOMPARE(m_tab->videoView(), view);
+        QCOMPARE(view->GetVideoBox()->getVideoType(), QString("1_9"));
+        QCOMPARE(ShownCells(view), 9);
+        QCOMPARE(CellAddresses().size(), 3);
 
         // A double click switches the open window to one camera.
         const int row = SearchTabRow(m_tab.get(), MacOf(0x52));
         QMetaObject::invokeMethod(m_tab.get(), "on_treeView_doubleClicked",
                                   Q_ARG(QModelIndex, m_tab->model()->index(row, FormTabSearch::ColIp)));
-        QCOMPARE(view->Calls().value(1),
-                 QString("ResetDevices 10.0.0.52,10.0.0.52 %1,%1 2,2 1,1 1,2").arg(port));
-        QCOMPARE(view->GetVideoBox()->Calls().mid(4), QStringList({ "setVideoType 1_4", "show_video 4 0" }));
+        QCOMPARE(
+            CellAddresses(),
+            QStringList({ QString("10.0.0.52:%1/1/1").arg(port), QString("10.0.0.52:%1/2/1").arg(port) }));
+        QCOMPARE(view->GetVideoBox()->getVideoType(), QString("1_4"));
+        QCOMPARE(ShownCells(view), 4);
 
         ChooseLayout("Close");
         QTRY_VERIFY(!m_tab->videoWindow() && !m_tab->videoView());
+        QVERIFY(VideoFFmpeg::instance()->getWidgets().isEmpty());
 
         // The single camera by double click opens a window; its channel count entry is 1.
         const int single = SearchTabRow(m_tab.get(), MacOf(0x51));
         QMetaObject::invokeMethod(m_tab.get(), "on_treeView_doubleClicked",
                                   Q_ARG(QModelIndex, m_tab->model()->index(single, 0)));
         QVERIFY(m_tab->videoView());
-        QCOMPARE(m_tab->videoView()->Calls(),
-                 QStringList({ QString("SetDevices 10.0.0.51 %1 3 1 1").arg(port) }));
-        QCOMPARE(m_tab->videoView()->GetVideoBox()->Calls(),
-                 QStringList({ "setVideoType 1_4", "show_video 1 0" }));
+        QCOMPARE(CellAddresses(), QStringList({ QString("10.0.0.51:%1/1/2").arg(port) }));
+        QCOMPARE(m_tab->videoView()->GetVideoBox()->getVideoType(), QString("1_4"));
+        QCOMPARE(ShownCells(m_tab->videoView()), 1);
+        // What the main window's close calls: the streams end at once, before the shut-down.
+        const QList<FFmpegWidgetContainer *> cells = m_tab->videoView()->cells();
         m_tab->CloseVideoView();
+        QVERIFY(VideoFFmpeg::instance()->getWidgets().isEmpty());
+        for (FFmpegWidgetContainer *cell : cells)
+            QVERIFY(!cell->getVideoWiget()->getThread()->isRunning());
         QTRY_VERIFY(!m_tab->videoWindow());
 
         // Not logged in: nothing.

@@ -34,7 +34,7 @@ bool RtspTestServer::start(int timeout_ms)
 {
     stop();
     m_error.clear();
-    m_process.start(interpreter(), { script(), m_ip, QStringLiteral("0"), m_user, m_password });
+    m_process.start(interpreter(), { script(), m_ip, QString::number(m_fixedPort), m_user, m_password });
     if (!m_process.waitForStarted(timeout_ms)) {
         m_error = QStringLiteral("cannot start %1: %2").arg(interpreter(), m_process.errorString());
         return false;
@@ -57,6 +57,14 @@ bool RtspTestServer::start(int timeout_ms)
                   .arg(QString::fromUtf8(m_process.readAllStandardError()).trimmed());
     stop();
     return false;
+}
+
+bool RtspTestServer::startOnSamePort(int timeout_ms)
+{
+    m_fixedPort = m_port;
+    const bool started = start(timeout_ms);
+    m_fixedPort = 0;
+    return started;
 }
 
 void RtspTestServer::stop()

@@ -21,6 +21,8 @@ public:
 
     // Starts the server and waits (bounded) for its "ready" line; false with error() otherwise.
     bool start(int timeout_ms = 30000);
+    // Starts again on the port the last start bound (a camera that comes back).
+    bool startOnSamePort(int timeout_ms = 30000);
     // SIGTERM, then SIGKILL when it has not ended within the bound.
     void stop();
     void kill();
@@ -46,6 +48,7 @@ private:
     QString m_user;
     QString m_password;
     quint16 m_port = 0;
+    quint16 m_fixedPort = 0;
     qint64 m_pid = 0;
     QString m_error;
     QProcess m_process;

@@ -1,0 +1,254 @@
+// The live view on three RTSP test servers (127.0.0.2-4) in a 2 x 2 grid: live cells, snapshots of
+// all cells, an MP4 recording, a stream switch, full screen and a camera that comes back. No log
+// line may carry the password.
+#include "device_tools/appsettings.h"
+#include "device_tools/devicetoolsapp.h"
+#include "device_tools/video/ffmpegwidgetcontainer.h"
+#include "device_tools/video/formparamvideoview.h"
+#include "device_tools/video/rtspaddress.h"
+#include "device_tools/video/videobox.h"
+#include "device_tools/video/videoffmpeg.h"
+#include "rtsptestserver.h"
+#include "tests/device_tools/support/memorycredentialstore.h"
+#include "tests/device_tools/support/settingsfolder.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QtTest>
+
+#include <memory>
+#include <mutex>
+
+namespace {
+
+const QString kUser = QStringLiteral("admin");
+const QString kPassword = QStringLiteral("p@ss:w/rd%#?");
+constexpr int kBound_ms = 40000;
+
+std::mutex g_logLock;
+QStringList g_log;
+QtMessageHandler g_previous = nullptr;
+
+void KeepLog(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    {
+        std::lock_guard<std::mutex> locker(g_logLock);
+        g_log << text;
+    }
+    g_previous(type, context, text);
+}
+
+bool HasPicture(FFmpegWidgetContainer *cell)
+{
+    FFmpegWidget *widget = cell->getVideoWiget();
+    return widget->getThread()->IsMjpegFormat() ? !widget->getImage().isNull()
+                                                : !widget->presentedPicture().isNull();
+}
+
+// Two grabs of the cell a moment apart differ: the picture moves.
+bool Plays(FFmpegWidgetContainer *cell)
+{
+    if (!HasPicture(cell))
+        return false;
+    const QImage first = cell->getVideoWiget()->grabWidget();
+    QTest::qWait(300);
+    return first != cell->getVideoWiget()->grabWidget();
+}
+
+QString Probe(const QString &file, const QString &entries)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"),
+                { "-v", "error", "-show_entries", entries, "-of", "csv=p=0", file });
+    probe.waitForFinished(20000);
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+class VideoViewRtspTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void threeCellsPlayTheFourthWaits();
+    void snapshotsOfAllCellsFollowCreationOrder();
+    void recordingWritesAnMp4();
+    void subStreamChangesOnlyTheStreamNumber();
+    void fullScreenPlaysTheMainStreamAndPausesTheRest();
+    void aCameraThatComesBackIsReopened();
+    void noLogLineCarriesThePassword();
+
+private:
+    FFmpegWidgetContainer *cell(int index) const { return m_view->cells().at(index); }
+    void select(int index);
+
+    std::unique_ptr<SettingsFolder> m_public;
+    MemoryCredentialStore m_store;
+    std::vector<std::unique_ptr<RtspTestServer>> m_servers;
+    std::unique_ptr<FormParamVideoView> m_view;
+};
+
+void VideoViewRtspTest::initTestCase()
+{
+    g_previous = qInstallMessageHandler(KeepLog);
+    m_public = std::make_unique<SettingsFolder>();
+    AppSettings::SetCredentialStore(&m_store);
+    DeviceToolsApp::Init();
+    DeviceToolsApp::SetAccount(kUser, kPassword);
+    AppSettings::IsHWDecode = false;
+    AppSettings::IsOpenAudio = false;
+    AppSettings::VideoType = QStringLiteral("1_4");
+    for (int i = 0; i < 3; ++i) {
+        m_servers.push_back(
+            std::make_unique<RtspTestServer>(QStringLiteral("127.0.0.%1").arg(2 + i), kUser, kPassword));
+        QVERIFY2(m_servers.back()->start(), qPrintable(m_servers.back()->error()));
+    }
+    m_view = std::make_unique<FormParamVideoView>();
+    m_view->resize(704, 576);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    QApplication::setActiveWindow(m_view.get());
+    QStringList ips;
+    QList<int> ports;
+    for (const auto &server : m_servers) {
+        ips << server->ip();
+        ports << server->port();
+    }
+    m_view->SetDevices(ips, ports, { 2, 2, 3 }, { 1, 1, 1 }, { 1, 1, 1 });
+    m_view->GetVideoBox()->setVideoType("1_4");
+    m_view->GetVideoBox()->show_video(4, 0);
+}
+
+void VideoViewRtspTest::cleanupTestCase()
+{
+    m_view.reset();
+    m_servers.clear();
+    DeviceToolsApp::Shutdown();
+    qInstallMessageHandler(g_previous);
+}
+
+void VideoViewRtspTest::select(int index)
+{
+    QApplication::setActiveWindow(m_view.get());
+    cell(index)->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(m_view->selectedIndex(), index);
+}
+
+void VideoViewRtspTest::threeCellsPlayTheFourthWaits()
+{
+    for (int i = 0; i < 3; ++i)
+        QTRY_VERIFY_WITH_TIMEOUT(Plays(cell(i)), kBound_ms);
+    QVERIFY(cell(2)->getVideoWiget()->getThread()->IsMjpegFormat());
+    QVERIFY(!cell(0)->getVideoWiget()->getThread()->IsMjpegFormat());
+    QVERIFY(cell(3)->getUrl().isEmpty());
+    QCOMPARE(cell(3)->getVideoWiget()->getBgText(), QString("CH 4"));
+}
+
+void VideoViewRtspTest::snapshotsOfAllCellsFollowCreationOrder()
+{
+    const QDir folder(FormParamVideoView::snapPath());
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) {
+            // Swap cells 1 and 2 on screen; the files still follow creation order.
+            const QPoint one = cell(0)->geometry().center();
+            const QPoint two = cell(1)->geometry().center();
+            QTest::mousePress(m_view.get(), Qt::LeftButton, {}, one);
+            QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, two);
+            QCOMPARE(m_view->GetVideoBox()->getWidgets().at(0), cell(1));
+        }
+        QDir(folder).removeRecursively();
+        m_view->snapshot_video_all();
+        for (int n = 1; n <= 3; ++n) {
+            QTRY_VERIFY_WITH_TIMEOUT(!QDir(folder).entryList({ QString("Ch%1_*.jpg").arg(n) }).isEmpty(),
+                                     10000);
+            const QString file
+                = folder.filePath(QDir(folder).entryList({ QString("Ch%1_*.jpg").arg(n) }).first());
+            QTRY_VERIFY_WITH_TIMEOUT(!QImage(file).isNull(), 5000);
+            QCOMPARE(QImage(file).size(), QSize(640, 360));
+        }
+        QVERIFY(QDir(folder).entryList({ "Ch4_*.jpg" }).isEmpty());
+    }
+}
+
+void VideoViewRtspTest::recordingWritesAnMp4()
+{
+    select(0);
+    m_view->slot_startSaveMP4();
+    QVERIFY(cell(0)->getSaveStatus());
+    QTest::qWait(5000);
+    m_view->slot_stopSave();
+    QVERIFY(!cell(0)->getSaveStatus());
+    const QDir day(FormParamVideoView::recordDayPath(QDate::currentDate()));
+    QTRY_VERIFY_WITH_TIMEOUT(!day.entryList({ "*.mp4" }).isEmpty(), 10000);
+    QCOMPARE(day.entryList({ "*.mp4" }).size(), 1); // one file, no rotation
+    const QString file = day.filePath(day.entryList({ "*.mp4" }).first());
+    QVERIFY(QRegularExpression("^\\d{8}_\\d{6}\\.mp4$").match(QFileInfo(file).fileName()).hasMatch());
+    QTRY_VERIFY_WITH_TIMEOUT(Probe(file, "stream=codec_name").split('\n').size() == 2, 10000);
+    QCOMPARE(Probe(file, "stream=codec_name").split('\n'), QStringList({ "h264", "pcm_alaw" }));
+    const double seconds = Probe(file, "format=duration").toDouble();
+    QVERIFY2(seconds >= 3 && seconds <= 7, qPrintable(QString::number(seconds)));
+}
+
+void VideoViewRtspTest::subStreamChangesOnlyTheStreamNumber()
+{
+    select(0);
+    const QList<QString> all = VideoFFmpeg::instance()->getUrls();
+    const QString before = all.at(0);
+    m_view->slot_changeSubStream();
+    const QString after = VideoFFmpeg::instance()->getUrls().at(0);
+    RtspAddress expected(before);
+    expected.setStream(2);
+    QCOMPARE(after, expected.url());
+    QCOMPARE(RtspAddress(after).password(), kPassword);
+    QCOMPARE(cell(0)->getUrl(), after);
+    QCOMPARE(cell(0)->getLastSteramId(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(cell(0)->getVideoWiget()->getThread()->IsMjpegFormat() && Plays(cell(0)),
+                             kBound_ms);
+    QCOMPARE(VideoFFmpeg::instance()->getUrls().mid(1), all.mid(1));
+}
+
+void VideoViewRtspTest::fullScreenPlaysTheMainStreamAndPausesTheRest()
+{
+    FFmpegWidgetContainer *third = cell(2);
+    QCOMPARE(RtspAddress(third->getUrl()).getStream(), 2);
+    QTest::mouseDClick(third->getVideoWiget(), Qt::LeftButton);
+    QVERIFY(third->isFullScreen());
+    QVERIFY(third->isWindow());
+    QCOMPARE(RtspAddress(third->getUrl()).getStream(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!third->getVideoWiget()->getThread()->IsMjpegFormat() && Plays(third),
+                             kBound_ms);
+    for (int i : { 0, 1 })
+        QVERIFY(cell(i)->getVideoWiget()->property("isPause").toBool());
+    QTest::keyClick(third, Qt::Key_Escape);
+    QVERIFY(!third->isFullScreen());
+    QVERIFY(!third->isWindow());
+    QCOMPARE(RtspAddress(third->getUrl()).getStream(), 2);
+    for (int i : { 0, 1 })
+        QVERIFY(!cell(i)->getVideoWiget()->property("isPause").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(third->getVideoWiget()->getThread()->IsMjpegFormat() && Plays(third), kBound_ms);
+}
+
+void VideoViewRtspTest::aCameraThatComesBackIsReopened()
+{
+    RtspTestServer &server = *m_servers[1];
+    QTRY_VERIFY_WITH_TIMEOUT(Plays(cell(1)), kBound_ms);
+    server.kill();
+    QTRY_VERIFY_WITH_TIMEOUT(!Plays(cell(1)), kBound_ms);
+    QVERIFY2(server.startOnSamePort(), qPrintable(server.error()));
+    QTRY_VERIFY_WITH_TIMEOUT(Plays(cell(1)), kBound_ms);
+}
+
+void VideoViewRtspTest::noLogLineCarriesThePassword()
+{
+    const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(kPassword));
+    std::lock_guard<std::mutex> locker(g_logLock);
+    for (const QString &line : qAsConst(g_log)) {
+        QVERIFY2(!line.contains(kPassword), qPrintable(RtspAddress::loggable(line)));
+        QVERIFY2(!line.contains(encoded, Qt::CaseInsensitive), "a log line carries the encoded password");
+    }
+}
+
+QTEST_MAIN(VideoViewRtspTest)
+#include "video_view_rtsp_test.moc"

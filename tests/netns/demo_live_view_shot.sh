@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# demo_live_view_shot.sh BUILD-DIR OUT-FOLDER: the demo's cameras as ./run.sh --demo serves them (one
+# RTSP test server per camera of demo_fleet.conf on port 554, in the camera namespace) and the live
+# view of those on the tool side, saved as OUT-FOLDER/live-view-demo.png under xvfb-run. Needs root.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:?usage: demo_live_view_shot.sh BUILD-DIR OUT-FOLDER}" && pwd)
+out=$(cd "${2:?usage: demo_live_view_shot.sh BUILD-DIR OUT-FOLDER}" && pwd)
+export QVX_NETNS_GUARD=$build/tests/netns/netns_guard
+shot=$build/tests/device_tools/video/video_view_rtsp/quorvex_live_view_shot
+. "$here/lib.sh"
+netns_require
+netns_setup
+password=$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')
+log=$(mktemp)
+pids=()
+stop_servers()
+{
+    local rc=$? pid
+    set +e
+    for pid in "${pids[@]}"; do
+        kill -TERM "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
+    rm -f "$log"
+    (exit $rc)
+    netns_cleanup
+}
+trap stop_servers EXIT
+hosts=()
+for ip in $(sed -n 's/.*\bip=\(10\.77\.0\.[0-9]*\).*/\1/p' "$here/demo_fleet.conf"); do
+    netns_cam_exec /usr/bin/python3 "$here/../media/rtsp_test_server.py" "$ip" 554 admin "$password" --netns \
+        </dev/null >>"$log" 2>&1 &
+    pids+=($!)
+    hosts+=("$ip")
+done
+for ip in "${hosts[@]}"; do
+    netns_wait_for_line "$log" "ready $ip 554" 30
+done
+netns_tool_exec env QVX_SHOT_HOSTS="$(IFS=,; echo "${hosts[*]}")" QVX_SHOT_PASSWORD="$password" \
+    xvfb-run -a -s "-screen 0 1280x800x24" "$shot" "$out"

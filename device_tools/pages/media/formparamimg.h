@@ -32,7 +32,8 @@ class QSlider;
 // exposure and tuning values the page reads and writes.
 //
 // The page's code is split by concern: formparamimg.cpp (load, apply rule, sections, reset),
-// formparamimg_preview.cpp (preview and channel), formparamimg_daynight.cpp (day and night).
+// formparamimg_preview.cpp (preview and channel), formparamimg_daynight.cpp (day and night),
+// formparamimg_exposure.cpp (exposure).
 class FormParamImg : public ParamPage
 {
     Q_OBJECT
@@ -72,6 +73,10 @@ public slots:
     void SetSensitivity(int value);
     void SetICRBright(int value);
     void SetWhiteBright(int value);
+    void SetMaxGain(int value);
+    void SetFixedGain(int value);
+    void ShowMaxGain(bool show);
+    void ShowFixedGain(bool show);
 
     void on_comboBox_profile_currentIndexChanged(int index);
     void on_pushButton_d2n_clicked();
@@ -92,6 +97,11 @@ public slots:
     void slot_failedTip();
     void on_comboBox_ledControlMode_currentIndexChanged(int index);
     void on_comboBox_chn_currentIndexChanged(int index);
+    void on_comboBox_exposureMode_currentIndexChanged(int index);
+    void on_comboBox_maxShutter_currentIndexChanged(int index);
+    void on_comboBox_fixedShutter_currentIndexChanged(int index);
+    void on_comboBox_meteringMode_currentIndexChanged(int index);
+    void on_comboBox_forcedAntiFlicker_currentIndexChanged(int index);
 
 protected:
     void PrepareLoad() override;
@@ -175,6 +185,15 @@ private:
     void ChangeSwitchMinute(QComboBox *box, int index, const FieldAccess &time);
     static void SelectData(QComboBox *box, quint32 value);
 
+    // ---- Exposure ----
+    void SetUpExposure();
+    void FillExposureCombos();
+    // Shutter items of the camera's list: code k only at position k - s, k at most 19.
+    void FillShutters(QComboBox *box);
+    void ShowExposure();
+    bool HasGainRange() const;
+    void ShowExposureRows(int index);
+
     QList<QSlider *> Sliders() const;
 
     Ui::FormParamImg *ui;
@@ -200,4 +219,6 @@ private:
     ChoiceBinder *m_dnMode = nullptr;
     ChoiceBinder *m_lightMode = nullptr;
     ChoiceBinder *m_ledControl = nullptr;
+    ChoiceBinder *m_exposureMode = nullptr;
+    ChoiceBinder *m_metering = nullptr;
 };

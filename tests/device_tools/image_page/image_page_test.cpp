@@ -193,6 +193,41 @@ bool Start(PageFleet &fleet, const QList<int> &indexes,
     return started;
 }
 
+
+const char kAeSet[] = "/cgi/media.cgi?set=ae";
+
+// The exposure record of channel 0, both sets: the fixture's values with changes on top of set 0.
+QByteArray AeBody(const Attrs &changes)
+{
+    Attrs attrs { { "mode", "1" },         { "meter", "0" },       { "antiflicker", "0" },
+                  { "flicker_type", "0" }, { "max_shutter", "7" }, { "fix_shutter", "7" },
+                  { "max_gain", "60" },    { "fix_gain", "30" } };
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        attrs[it.key()] = it.value();
+    QString element = QStringLiteral("<ae ch=\"0\" id=\"0\"");
+    for (auto it = attrs.begin(); it != attrs.end(); ++it)
+        element += QStringLiteral(" %1=\"%2\"").arg(it.key(), it.value());
+    return kPrologue + element.toUtf8()
+        + " />\n<ae ch=\"0\" id=\"1\" mode=\"2\" meter=\"1\" antiflicker=\"0\" flicker_type=\"0\" "
+          "max_shutter=\"9\" fix_shutter=\"9\" max_gain=\"80\" fix_gain=\"50\" />\n</root>\n";
+}
+
+// A camera in "Day profile" with both exposure modes and the shutter codes 1 to 19; the fixture
+// offers forced anti-flicker.
+void DayCamera(SimCameraConfig &config)
+{
+    config.fixtureBodies[kImgGet] = ImgBody({ { "profile", "1" } });
+    config.abilityLists["ae"] = QStringList { "1", "2" };
+    config.abilityLists["shutter"] = Numbers(1, 19);
+}
+
+// Ability answers for every stream key the image abilities may be asked with.
+void AbilityElement(SimCameraConfig &config, const QByteArray &element)
+{
+    for (const char *key : { "stream=", "stream=0", "stream=1", "stream=2", "stream=3" })
+        config.abilityAnswers[key] += element;
+}
+
 const QStringList kAutoHeaders { "Auto Day-Night Switch" };
 const QStringList kFixedHeaders { "Basic", "Exposure", "Other" };
 
@@ -891,6 +926,172 @@ private slots:
     }
 
     // ---- Language ----
+
+    // ---- Exposure ----
+
+    void shutterLists_data()
+    {
+        QTest::addColumn<QString>("extend");
+        QTest::addColumn<QStringList>("list");
+        QTest::addColumn<QStringList>("items");
+        QStringList long19 { "1/10", "1/12", "1/15", "1/20", "1/25", "1/30", "1/50",
+                             "1/60", "1/100", "1/120", "1/150", "1/180", "1/200", "1/250",
+                             "1/500", "1/1000", "1/2000", "1/4000", "1/8000" };
+        QTest::newRow("1 to 19") << "0" << Numbers(1, 19) << long19;
+        QTest::newRow("extended 0 to 19") << "1" << Numbers(0, 19) << (QStringList { "1/5" } + long19);
+        QTest::newRow("gap") << "0" << QStringList { "1", "2", "4" } << QStringList { "1/10", "1/12" };
+        QTest::newRow("code 25") << "0" << QStringList { "1", "25" } << QStringList { "1/10" };
+        QTest::newRow("past the table") << "1" << Numbers(0, 23) << (QStringList { "1/5" } + long19);
+    }
+    void shutterLists()
+    {
+        QFETCH(QString, extend);
+        QFETCH(QStringList, list);
+        PageFleet fleet;
+        QVERIFY(Start(fleet, { 0 }, [&](int, SimCameraConfig &config) {
+            DayCamera(config);
+            config.capabilities["sys_cap_shutterlist_extend"] = extend;
+            config.abilityLists["shutter"] = list;
+        }));
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        QTEST(Items(p.Combo("comboBox_maxShutter")), "items");
+        QTEST(Items(p.Combo("comboBox_fixedShutter")), "items");
+    }
+
+    void exposureModeRowsAndWrites()
+    {
+        PageFleet fleet;
+        QVERIFY(Start(fleet, { 0, 1 }, [](int, SimCameraConfig &config) { DayCamera(config); }));
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        QCOMPARE(p.Combo("comboBox_exposureMode")->currentText(), QString("Auto"));
+        QCOMPARE(p.Combo("comboBox_maxShutter")->currentText(), QString("1/50"));
+        QCOMPARE(p.Slider("horizontalSlider_maxGain")->value(), 60);
+        const char *const autoRows[] = { "widget_maxShutter", "widget_maxGain", "label_maxGainTip" };
+        const char *const fixedRows[] = { "widget_fixedShutter", "widget_fixedGain", "label_fixedGainTip" };
+        for (const char *row : autoRows)
+            QVERIFY2(p.Shown(row), row);
+        for (const char *row : fixedRows)
+            QVERIFY2(!p.Shown(row), row);
+        QVERIFY(!p.Shown("widget_meteringMode"));
+        QVERIFY(p.Shown("widget_flicker"));
+        for (int i = 0; i < 2; ++i)
+            fleet.Camera(i).log().clear();
+
+        p.Pick("comboBox_exposureMode", "Manual");
+        for (const char *row : autoRows)
+            QVERIFY2(!p.Shown(row), row);
+        for (const char *row : fixedRows)
+            QVERIFY2(p.Shown(row), row);
+        p.Pick("comboBox_fixedShutter", "1/60");
+        for (int i = 0; i < 2; ++i) {
+            const QList<SimLogEntry> writes = Writes(fleet.Camera(i));
+            QCOMPARE(writes.size(), 2);
+            QCOMPARE(writes[0].key, QString(kAeSet));
+            QCOMPARE(Attr(writes[0].data, "ae", "mode"), QString("2"));
+            QCOMPARE(Attr(writes[0].data, "ae", "id"), QString("0"));
+            QCOMPARE(Attr(writes[1].data, "ae", "fix_shutter"), QString("8"));
+            QCOMPARE(Attr(writes[1].data, "ae", "max_gain"), QString("60"));
+        }
+        QCOMPARE(p.boxes.count(), 0);
+    }
+
+    void noGainRangeNoGainRow()
+    {
+        PageFleet fleet;
+        QVERIFY(Start(fleet, { 0 }, [](int, SimCameraConfig &config) {
+            DayCamera(config);
+            AbilityElement(config, "<gain min=\"0\" max=\"0\" />");
+        }));
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        for (const char *mode : { "Manual", "Auto" }) {
+            p.Pick("comboBox_exposureMode", mode);
+            for (const char *row : { "widget_maxGain", "label_maxGainTip", "widget_fixedGain", "label_fixedGainTip" })
+                QVERIFY2(!p.Shown(row), row);
+        }
+    }
+
+    void antiFlicker_data()
+    {
+        QTest::addColumn<QString>("offer");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("antiflicker");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("not offered") << "0" << QString() << QString() << QString();
+        QTest::newRow("60HZ") << "1" << "60HZ" << "1" << "1";
+        QTest::newRow("50HZ") << "1" << "50HZ" << "0" << "1";
+        QTest::newRow("Auto") << "1" << "Auto" << "0" << "0";
+    }
+    void antiFlicker()
+    {
+        QFETCH(QString, offer);
+        QFETCH(QString, choice);
+        PageFleet fleet;
+        QVERIFY(Start(fleet, { 0, 1 }, [&](int, SimCameraConfig &config) {
+            DayCamera(config);
+            AbilityElement(config, "<img_ae_flicker>" + offer.toUtf8() + "</img_ae_flicker>");
+            // "Auto" is a change only from a forced frequency.
+            if (choice == "Auto")
+                config.fixtureBodies[kAeGet] = AeBody({ { "flicker_type", "1" }, { "antiflicker", "0" } });
+        }));
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        QCOMPARE(p.Shown("widget_flicker"), !choice.isEmpty());
+        if (choice.isEmpty())
+            return;
+        QCOMPARE(Items(p.Combo("comboBox_forcedAntiFlicker")), (QStringList { "Auto", "50HZ", "60HZ" }));
+        for (int i = 0; i < 2; ++i)
+            fleet.Camera(i).log().clear();
+        p.Pick("comboBox_forcedAntiFlicker", choice);
+        for (int i = 0; i < 2; ++i) {
+            const QList<SimLogEntry> writes = Writes(fleet.Camera(i));
+            QCOMPARE(writes.size(), 1);
+            QTEST(Attr(writes[0].data, "ae", "antiflicker"), "antiflicker");
+            QTEST(Attr(writes[0].data, "ae", "flicker_type"), "type");
+            QCOMPARE(Attr(writes[0].data, "ae", "id"), QString("0"));
+        }
+    }
+
+    void storedExposureIsShownNotWritten_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("both ticked") << true;
+        QTest::newRow("none ticked") << false;
+    }
+    void storedExposureIsShownNotWritten()
+    {
+        QFETCH(bool, ticked);
+        PageFleet fleet;
+        QVERIFY(Start(fleet, { 0, 1 }, [](int, SimCameraConfig &config) {
+            DayCamera(config);
+            config.fixtureBodies[kAeGet] = AeBody(
+                { { "flicker_type", "1" }, { "antiflicker", "1" }, { "fix_gain", "100" }, { "max_gain", "250" } });
+        }));
+        if (!ticked)
+            DeviceToolsApp::SetAllChecked(false);
+        for (int i = 0; i < 2; ++i)
+            fleet.Camera(i).log().clear();
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        QCOMPARE(p.Combo("comboBox_forcedAntiFlicker")->currentText(), QString("60HZ"));
+        QCOMPARE(p.Slider("horizontalSlider_fixedGain")->value(), 99);
+        QCOMPARE(p.Label("label_fixedGainTip")->text(), QString("99"));
+        QCOMPARE(p.Slider("horizontalSlider_maxGain")->value(), 100);
+        QCOMPARE(p.boxes.count(), 0);
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(Writes(fleet.Camera(i)).isEmpty());
+        if (!ticked)
+            return;
+
+        p.Pick("comboBox_maxShutter", "1/100");
+        const QList<SimLogEntry> writes = Writes(fleet.Camera(1));
+        QCOMPARE(writes.size(), 1);
+        QCOMPARE(Attr(writes[0].data, "ae", "max_shutter"), QString("9"));
+        QCOMPARE(Attr(writes[0].data, "ae", "fix_gain"), QString("100"));
+        QCOMPARE(Attr(writes[0].data, "ae", "max_gain"), QString("250"));
+    }
 
     void languageChangeWritesNothing()
     {

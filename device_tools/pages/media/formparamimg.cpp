@@ -75,6 +75,7 @@ FormParamImg::FormParamImg(QWidget *parent)
 
     SetUpSections();
     SetUpExposure();
+    SetUpPicture();
 
     const std::pair<QSlider *, void (FormParamImg::*)(int)> sliderSlots[] = {
         { ui->horizontalSlider_d2nthreshold, &FormParamImg::SetD2NThresHold },
@@ -236,6 +237,7 @@ void FormParamImg::ShowParams()
 {
     ShowLightRows();
     FillAbilityCombos();
+    FillColors();
     ShowAllParams();
 }
 
@@ -245,13 +247,17 @@ void FormParamImg::FillAbilityCombos()
     m_dnMode->SetList(Ability(kSwitchModeList));
     ShowingGuard::Scope scope(Showing());
     FillExposureCombos();
+    FillPictureCombos();
 }
 
 void FormParamImg::ShowAllParams()
 {
     ShowingGuard::Scope scope(Showing());
     ShowImgParams();
+    ShowTuning();
+    ShowWhiteBalance();
     ShowExposure();
+    ShowWdrAndColor();
 }
 
 // ---- The apply-at-once rule ----

@@ -23,6 +23,7 @@ class FFmpegWidget;
 class LockerButton;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QSlider;
 
 // The "Image Setup" page: the current camera's live picture, the channel, the day-night mode and
@@ -33,7 +34,8 @@ class QSlider;
 //
 // The page's code is split by concern: formparamimg.cpp (load, apply rule, sections, reset),
 // formparamimg_preview.cpp (preview and channel), formparamimg_daynight.cpp (day and night),
-// formparamimg_exposure.cpp (exposure).
+// formparamimg_exposure.cpp (exposure), formparamimg_picture.cpp (picture, WDR, colour and white
+// balance).
 class FormParamImg : public ParamPage
 {
     Q_OBJECT
@@ -77,6 +79,11 @@ public slots:
     void SetFixedGain(int value);
     void ShowMaxGain(bool show);
     void ShowFixedGain(bool show);
+    void SetBrightness(int value);
+    void SetSaturation(int value);
+    void SetSharpness(int value);
+    void SetContrast(int value);
+    void SetDeNoise(int value);
 
     void on_comboBox_profile_currentIndexChanged(int index);
     void on_pushButton_d2n_clicked();
@@ -102,6 +109,14 @@ public slots:
     void on_comboBox_fixedShutter_currentIndexChanged(int index);
     void on_comboBox_meteringMode_currentIndexChanged(int index);
     void on_comboBox_forcedAntiFlicker_currentIndexChanged(int index);
+    void on_comboBox_whiteBalance_currentIndexChanged(int index);
+    void on_comboBox_wdrType_currentIndexChanged(int index);
+    void on_comboBox_wdrLevel_currentIndexChanged(int index);
+    void on_comboBox_color_currentIndexChanged(int index);
+    void on_lineEdit_rgGain_textChanged(const QString &text);
+    void on_lineEdit_grGain_textChanged(const QString &text);
+    void on_lineEdit_gbGain_textChanged(const QString &text);
+    void on_lineEdit_bgGain_textChanged(const QString &text);
 
 protected:
     void PrepareLoad() override;
@@ -194,6 +209,20 @@ private:
     bool HasGainRange() const;
     void ShowExposureRows(int index);
 
+    // ---- Picture, WDR, colour and white balance ----
+    void SetUpPicture();
+    void FillPictureCombos();
+    void FillColors();
+    // The WDR level count of the capability copy, bounded to 0 to 255.
+    int WdrLevelCount() const;
+    void ShowWdrLevelRow(int typeIndex);
+    void ShowTuning();
+    void ShowWhiteBalance();
+    void ShowWdrAndColor();
+    QList<QLineEdit *> GainEdits() const;
+    // A gain box's text for gain; the white balance record is never read, so this only refuses.
+    void ChangeGain(QLineEdit *edit, const FieldAccess &gain);
+
     QList<QSlider *> Sliders() const;
 
     Ui::FormParamImg *ui;
@@ -221,4 +250,7 @@ private:
     ChoiceBinder *m_ledControl = nullptr;
     ChoiceBinder *m_exposureMode = nullptr;
     ChoiceBinder *m_metering = nullptr;
+    ChoiceBinder *m_wdrType = nullptr;
+    ChoiceBinder *m_color = nullptr;
+    ChoiceBinder *m_whiteBalance = nullptr;
 };

@@ -228,6 +228,24 @@ void AbilityElement(SimCameraConfig &config, const QByteArray &element)
         config.abilityAnswers[key] += element;
 }
 
+const char kIspSet[] = "/cgi/media.cgi?set=isp";
+
+// The tuning record of channel 0, both sets: the fixture's values with changes on top of set 0.
+QByteArray IspBody(const Attrs &changes)
+{
+    Attrs attrs { { "color_mode", "1" }, { "noise", "50" },      { "wdr_level", "1.00" },
+                  { "wdr_type", "0" },   { "brightness", "50" }, { "saturation", "50" },
+                  { "contrast", "50" },  { "sharpness", "50" } };
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        attrs[it.key()] = it.value();
+    QString element = QStringLiteral("<isp ch=\"0\" id=\"0\"");
+    for (auto it = attrs.begin(); it != attrs.end(); ++it)
+        element += QStringLiteral(" %1=\"%2\"").arg(it.key(), it.value());
+    return kPrologue + element.toUtf8()
+        + " />\n<isp ch=\"0\" id=\"1\" color_mode=\"2\" noise=\"60\" wdr_level=\"1.00\" wdr_type=\"0\" "
+          "brightness=\"40\" saturation=\"50\" contrast=\"50\" sharpness=\"50\" />\n</root>\n";
+}
+
 const QStringList kAutoHeaders { "Auto Day-Night Switch" };
 const QStringList kFixedHeaders { "Basic", "Exposure", "Other" };
 
@@ -1091,6 +1109,224 @@ private slots:
         QCOMPARE(Attr(writes[0].data, "ae", "max_shutter"), QString("9"));
         QCOMPARE(Attr(writes[0].data, "ae", "fix_gain"), QString("100"));
         QCOMPARE(Attr(writes[0].data, "ae", "max_gain"), QString("250"));
+    }
+
+    // ---- Picture, WDR, colour and white balance ----
+
+    void pictureSlidersWriteTheTuningRecord_data()
+    {
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("brightness") << "horizontalSlider_brightness"
+                                    << "brightness";
+        QTest::newRow("saturation") << "horizontalSlider_saturation"
+                                    << "saturation";
+        QTest::newRow("sharpness") << "horizontalSlider_sharpness"
+                                   << "sharpness";
+        QTest::newRow("contrast") << "horizontalSlider_contrast"
+                                  << "contrast";
+        QTest::newRow("denoise") << "horizontalSlider_denoise"
+                                 << "noise";
+    }
+    void pictureSlidersWriteTheTuningRecord()
+    {
+        QFETCH(QString, slider);
+        QFETCH(QString, field);
+        PageFleet fleet;
+        QVERIFY(Start(fleet, { 0, 1 }, [](int position, SimCameraConfig &config) {
+            DayCamera(config);
+            config.fixtureBodies[kIspGet] = IspBody({ { "sharpness", position == 0 ? "70" : "10" } });
+        }));
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        QCOMPARE(p.Slider("horizontalSlider_sharpness")->value(), 70);
+        for (int i = 0; i < 2; ++i)
+            fleet.Camera(i).log().clear();
+        p.Slider(qPrintable(slider))->setValue(60);
+        for (int i = 0; i < 2; ++i) {
+            const QList<SimLogEntry> writes = Writes(fleet.Camera(i));
+            QCOMPARE(writes.size(), 1);
+            QCOMPARE(writes[0].key, QString(kIspSet));
+            QCOMPARE(Attr(writes[0].data, "isp", field), QString("60"));
+            QCOMPARE(Attr(writes[0].data, "isp", "id"), QString("0"));
+            if (field != "sharpness")
+                QCOMPARE(Attr(writes[0].data, "isp", "sharpness"), QString("70"));
+            QCOMPARE(Attr(writes[0].data, "isp", "color_mode"), QString("1"));
+        }
+    }
+
+    void wdrLevels_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QStringList>("levels");
+        QTest::newRow("5") << "5" << Numbers(1, 5);
+        QTest::newRow("0") << "0" << QStringList();
+        QTest::newRow("-3") << "-3" << QStringList();
+        QTest::newRow("100000") << "100000" << Numbers(1, 255);
+    }
+    void wdrLevels()
+    {
+        QFETCH(QString, count);
+        QFETCH(QStringList, levels);
+        PageFleet fleet;
+        QVERIFY(Start(fleet, { 0 }, [&](int, SimCameraConfig &config) {
+            DayCamera(config);
+            config.capabilities["sys_cap_wdr_level"] = count;
+            config.abilityLists["wdr_type"] = QStringList { "0", "1", "2" };
+            config.fixtureBodies[kIspGet] = IspBody({ { "wdr_type", "2" } });
+        }));
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        QTEST(Items(p.Combo("comboBox_wdrLevel")), "levels");
+        QVERIFY(p.Shown("widget_wdrType"));
+        QCOMPARE(p.Shown("widget_wdrLevel"), !levels.isEmpty());
+        QCOMPARE(p.Combo("comboBox_wdrType")->currentText(), QString("WDR"));
+    }
+
+    void wdrShownNotWrittenThenWritten()
+    {
+        PageFleet fleet;
+        QVERIFY(Start(fleet, { 0, 1 }, [](int, SimCameraConfig &config) {
+            DayCamera(config);
+            config.capabilities["sys_cap_wdr_level"] = "5";
+            config.abilityLists["wdr_type"] = QStringList { "0", "1", "2" };
+            config.fixtureBodies[kIspGet] = IspBody({ { "wdr_type", "2" }, { "wdr_level", "3.00" } });
+        }));
+        for (int i = 0; i < 2; ++i)
+            fleet.Camera(i).log().clear();
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        QCOMPARE(p.Combo("comboBox_wdrLevel")->currentText(), QString("3"));
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(Writes(fleet.Camera(i)).isEmpty());
+
+        p.Pick("comboBox_wdrLevel", "4");
+        for (int i = 0; i < 2; ++i) {
+            const QList<SimLogEntry> writes = Writes(fleet.Camera(i));
+            QCOMPARE(writes.size(), 1);
+            QCOMPARE(Attr(writes[0].data, "isp", "wdr_level"), QString("4.00"));
+            QCOMPARE(Attr(writes[0].data, "isp", "id"), QString("0"));
+        }
+        p.Pick("comboBox_wdrType", "Close");
+        QVERIFY(!p.Shown("widget_wdrLevel"));
+        QCOMPARE(Attr(Writes(fleet.Camera(1)).last().data, "isp", "wdr_type"), QString("0"));
+        p.Pick("comboBox_wdrType", "WDR");
+        QVERIFY(p.Shown("widget_wdrLevel"));
+        QCOMPARE(p.boxes.count(), 0);
+    }
+
+    void noWdrTypeListNoWdrRows()
+    {
+        PageFleet fleet;
+        QVERIFY(Start(fleet, { 0 }, [](int, SimCameraConfig &config) {
+            DayCamera(config);
+            config.capabilities["sys_cap_wdr_level"] = "5";
+            config.abilityLists["wdr_type"] = QStringList();
+        }));
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        QVERIFY(!p.Shown("widget_wdrType"));
+        QVERIFY(!p.Shown("widget_wdrLevel"));
+    }
+
+    void colour_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("colour only") << QByteArray("<color>1</color>") << QStringList { "Color" };
+        QTest::newRow("both") << QByteArray("<color>1</color><color>2</color>")
+                              << QStringList { "Color", "Black White" };
+    }
+    void colour()
+    {
+        QFETCH(QByteArray, list);
+        PageFleet fleet;
+        QVERIFY(Start(fleet, { 0 }, [&](int, SimCameraConfig &config) {
+            DayCamera(config);
+            AbilityElement(config, "<colorlist profile=\"0\">" + list + "</colorlist><colorlist profile=\"1\">"
+                                       + list + "</colorlist>");
+        }));
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        QTEST(Items(p.Combo("comboBox_color")), "items");
+        SimCamera &camera = fleet.Camera(0);
+        camera.log().clear();
+        QComboBox *color = p.Combo("comboBox_color");
+        color->setCurrentIndex(color->count() - 1);
+        color->setCurrentIndex(0);
+        const QList<SimLogEntry> writes = Writes(camera);
+        QCOMPARE(writes.size(), color->count() == 1 ? 0 : 2);
+        if (!writes.isEmpty())
+            QCOMPARE(Attr(writes[0].data, "isp", "color_mode"), QString("2"));
+    }
+
+    void gainValidator_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        for (const char *text : { "101", "007", "-1" })
+            QTest::newRow(text) << text << false;
+        for (const char *text : { "0", "7", "100" })
+            QTest::newRow(text) << text << true;
+    }
+    void gainValidator()
+    {
+        QFETCH(QString, text);
+        Page p;
+        for (const char *name : { "lineEdit_rgGain", "lineEdit_grGain", "lineEdit_gbGain", "lineEdit_bgGain" }) {
+            const QValidator *validator = p.Get<QLineEdit>(name)->validator();
+            QVERIFY(validator);
+            int pos = 0;
+            QString input = text;
+            QTEST(validator->validate(input, pos) == QValidator::Acceptable, "accepted");
+        }
+    }
+
+    void whiteBalanceWritesNothing()
+    {
+        PageFleet fleet;
+        QVERIFY(Start(fleet, { 0 }, [](int, SimCameraConfig &config) { DayCamera(config); }));
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        SimCamera &camera = fleet.Camera(0);
+        camera.log().clear();
+        QVERIFY(!p.Shown("pushButton_awb"));
+        QVERIFY(!p.Shown("widget_awb"));
+        p.Get<QLineEdit>("lineEdit_rgGain")->setText("50");
+        QCOMPARE(p.Label("label_tipMessage")->text(), QString("Failed to get parameters!"));
+        p.Label("label_tipMessage")->clear();
+        QVERIFY(p.Combo("comboBox_whiteBalance")->count() > 1);
+        p.Pick("comboBox_whiteBalance", "Manual");
+        QCOMPARE(p.Label("label_tipMessage")->text(), QString("Failed to get parameters!"));
+        QVERIFY(Writes(camera).isEmpty());
+        QVERIFY(!p.Shown("pushButton_awb"));
+    }
+
+    void nightProfileUsesSetOne()
+    {
+        PageFleet fleet;
+        QVERIFY(Start(fleet, { 0 }, [](int, SimCameraConfig &config) {
+            DayCamera(config);
+            config.fixtureBodies[kAeGet] = AeBody({});
+            config.fixtureBodies[kIspGet] = IspBody({});
+        }));
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        p.Pick("comboBox_profile", "Night profile");
+        QCOMPARE(p.page.ProfileSet(), 1);
+        QCOMPARE(p.Combo("comboBox_exposureMode")->currentText(), QString("Manual"));
+        QCOMPARE(p.Combo("comboBox_fixedShutter")->currentText(), QString("1/100"));
+        QCOMPARE(p.Slider("horizontalSlider_brightness")->value(), 40);
+        SimCamera &camera = fleet.Camera(0);
+        camera.log().clear();
+        p.Slider("horizontalSlider_brightness")->setValue(45);
+        p.Pick("comboBox_exposureMode", "Auto");
+        const QList<SimLogEntry> writes = Writes(camera);
+        QCOMPARE(writes.size(), 2);
+        QCOMPARE(Attr(writes[0].data, "isp", "id"), QString("1"));
+        QCOMPARE(Attr(writes[0].data, "isp", "noise"), QString("60"));
+        QCOMPARE(Attr(writes[1].data, "ae", "id"), QString("1"));
+        QCOMPARE(Attr(writes[1].data, "ae", "mode"), QString("1"));
     }
 
     void languageChangeWritesNothing()

@@ -220,7 +220,7 @@ private:
     void ShowWhiteBalance();
     void ShowWdrAndColor();
     QList<QLineEdit *> GainEdits() const;
-    // A gain box's text for gain; the white balance record is never read, so this only refuses.
+    // A gain box's text for gain: refused, as the white balance record is never read.
     void ChangeGain(QLineEdit *edit, const FieldAccess &gain);
 
     QList<QSlider *> Sliders() const;

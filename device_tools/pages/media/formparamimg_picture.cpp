@@ -193,12 +193,9 @@ void FormParamImg::on_comboBox_whiteBalance_currentIndexChanged(int index)
 
 void FormParamImg::ChangeGain(QLineEdit *edit, const FieldAccess &gain)
 {
-    const quint32 value = edit->text().toUInt();
-    if (value == gain.get() || !TakesChange(NSD_PARAM_AWB))
-        return;
-    Apply(NSD_PARAM_AWB, gain, value, false);
-    if (edit->text().isEmpty())
-        edit->setText(QString::number(gain.get()));
+    // The white balance record was never read: a new value only brings the refusal tip.
+    if (edit->text().toUInt() != gain.get())
+        TakesChange(NSD_PARAM_AWB);
 }
 
 void FormParamImg::on_lineEdit_rgGain_textChanged(const QString &)

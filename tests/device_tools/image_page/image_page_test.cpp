@@ -36,6 +36,17 @@ const char kPrologue[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n";
 
 using Attrs = QMap<QString, QString>;
 
+// An element with the attributes of base, changes on top.
+QByteArray Element(const QString &head, Attrs base, const Attrs &changes)
+{
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        base[it.key()] = it.value();
+    QString element = QLatin1Char('<') + head;
+    for (auto it = base.begin(); it != base.end(); ++it)
+        element += QStringLiteral(" %1=\"%2\"").arg(it.key(), it.value());
+    return element.toUtf8() + " />\n";
+}
+
 // The image record of one channel: the fixture's values with changes on top.
 QByteArray ImgElement(int channel, const Attrs &changes = {})
 {
@@ -43,12 +54,7 @@ QByteArray ImgElement(int channel, const Attrs &changes = {})
                   { "d2n_threshold", "20" }, { "n2d_threshold", "60" },     { "d2n_sec", "64800" },
                   { "n2d_sec", "21600" },    { "light_mode", "0" },         { "ir_bright", "50" },
                   { "white_bright", "50" },  { "bright_control_mode", "0" } };
-    for (auto it = changes.begin(); it != changes.end(); ++it)
-        attrs[it.key()] = it.value();
-    QString element = QStringLiteral("<img ch=\"%1\"").arg(channel);
-    for (auto it = attrs.begin(); it != attrs.end(); ++it)
-        element += QStringLiteral(" %1=\"%2\"").arg(it.key(), it.value());
-    return element.toUtf8() + " />\n";
+    return Element(QStringLiteral("img ch=\"%1\"").arg(channel), attrs, changes);
 }
 
 QByteArray ImgBody(const Attrs &changes)
@@ -202,13 +208,8 @@ QByteArray AeBody(const Attrs &changes)
     Attrs attrs { { "mode", "1" },         { "meter", "0" },       { "antiflicker", "0" },
                   { "flicker_type", "0" }, { "max_shutter", "7" }, { "fix_shutter", "7" },
                   { "max_gain", "60" },    { "fix_gain", "30" } };
-    for (auto it = changes.begin(); it != changes.end(); ++it)
-        attrs[it.key()] = it.value();
-    QString element = QStringLiteral("<ae ch=\"0\" id=\"0\"");
-    for (auto it = attrs.begin(); it != attrs.end(); ++it)
-        element += QStringLiteral(" %1=\"%2\"").arg(it.key(), it.value());
-    return kPrologue + element.toUtf8()
-        + " />\n<ae ch=\"0\" id=\"1\" mode=\"2\" meter=\"1\" antiflicker=\"0\" flicker_type=\"0\" "
+    return kPrologue + Element(QStringLiteral("ae ch=\"0\" id=\"0\""), attrs, changes)
+        + "<ae ch=\"0\" id=\"1\" mode=\"2\" meter=\"1\" antiflicker=\"0\" flicker_type=\"0\" "
           "max_shutter=\"9\" fix_shutter=\"9\" max_gain=\"80\" fix_gain=\"50\" />\n</root>\n";
 }
 
@@ -236,13 +237,8 @@ QByteArray IspBody(const Attrs &changes)
     Attrs attrs { { "color_mode", "1" }, { "noise", "50" },      { "wdr_level", "1.00" },
                   { "wdr_type", "0" },   { "brightness", "50" }, { "saturation", "50" },
                   { "contrast", "50" },  { "sharpness", "50" } };
-    for (auto it = changes.begin(); it != changes.end(); ++it)
-        attrs[it.key()] = it.value();
-    QString element = QStringLiteral("<isp ch=\"0\" id=\"0\"");
-    for (auto it = attrs.begin(); it != attrs.end(); ++it)
-        element += QStringLiteral(" %1=\"%2\"").arg(it.key(), it.value());
-    return kPrologue + element.toUtf8()
-        + " />\n<isp ch=\"0\" id=\"1\" color_mode=\"2\" noise=\"60\" wdr_level=\"1.00\" wdr_type=\"0\" "
+    return kPrologue + Element(QStringLiteral("isp ch=\"0\" id=\"0\""), attrs, changes)
+        + "<isp ch=\"0\" id=\"1\" color_mode=\"2\" noise=\"60\" wdr_level=\"1.00\" wdr_type=\"0\" "
           "brightness=\"40\" saturation=\"50\" contrast=\"50\" sharpness=\"50\" />\n</root>\n";
 }
 

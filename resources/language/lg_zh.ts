@@ -4570,6 +4570,50 @@
         <source>Please check the device!</source>
         <translation>请勾选设备！</translation>
     </message>
+    <message>
+        <source>Average</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <source>Strong light inhibition</source>
+        <translation>强光抑制</translation>
+    </message>
+    <message>
+        <source>Customization</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>50HZ</source>
+        <translation>50HZ</translation>
+    </message>
+    <message>
+        <source>60HZ</source>
+        <translation>60HZ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>DWDR</source>
+        <translation>数字宽动态</translation>
+    </message>
+    <message>
+        <source>WDR</source>
+        <translation>宽动态</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>彩色</translation>
+    </message>
+    <message>
+        <source>Black White</source>
+        <translation>黑白</translation>
+    </message>
 </context>
 <context>
     <name>FormParamHik</name>

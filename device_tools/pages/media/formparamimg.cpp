@@ -74,6 +74,8 @@ FormParamImg::FormParamImg(QWidget *parent)
     connect(this, &ParamPage::RequestParam, this, &FormParamImg::PrepareRequest);
 
     SetUpSections();
+    SetUpExposure();
+    SetUpPicture();
 
     const std::pair<QSlider *, void (FormParamImg::*)(int)> sliderSlots[] = {
         { ui->horizontalSlider_d2nthreshold, &FormParamImg::SetD2NThresHold },
@@ -235,6 +237,7 @@ void FormParamImg::ShowParams()
 {
     ShowLightRows();
     FillAbilityCombos();
+    FillColors();
     ShowAllParams();
 }
 
@@ -242,13 +245,19 @@ void FormParamImg::FillAbilityCombos()
 {
     m_profile->SetList(Ability(kProfileList));
     m_dnMode->SetList(Ability(kSwitchModeList));
+    ShowingGuard::Scope scope(Showing());
+    FillExposureCombos();
+    FillPictureCombos();
 }
 
 void FormParamImg::ShowAllParams()
 {
     ShowingGuard::Scope scope(Showing());
     ShowImgParams();
-    // The sections of the tuning, exposure and white balance records show theirs after this.
+    ShowTuning();
+    ShowWhiteBalance();
+    ShowExposure();
+    ShowWdrAndColor();
 }
 
 // ---- The apply-at-once rule ----
@@ -257,10 +266,12 @@ bool FormParamImg::TakesChange(int kind)
 {
     if (IsShowing())
         return false;
-    if (kind != NSD_PARAM_AWB && IsLoaded())
-        return true;
-    CheckLoaded(ui->label_tipMessage);
-    return false;
+    if (kind == NSD_PARAM_AWB) {
+        // The white balance record is never read, so it is never written.
+        ShowTip(ui->label_tipMessage, false, tr("Failed to get parameters!"));
+        return false;
+    }
+    return CheckLoaded(ui->label_tipMessage);
 }
 
 bool FormParamImg::Apply(int kind, const FieldAccess &field, quint32 value, bool keepUnsent)

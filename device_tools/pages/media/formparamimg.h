@@ -23,6 +23,7 @@ class FFmpegWidget;
 class LockerButton;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QSlider;
 
 // The "Image Setup" page: the current camera's live picture, the channel, the day-night mode and
@@ -32,7 +33,9 @@ class QSlider;
 // exposure and tuning values the page reads and writes.
 //
 // The page's code is split by concern: formparamimg.cpp (load, apply rule, sections, reset),
-// formparamimg_preview.cpp (preview and channel), formparamimg_daynight.cpp (day and night).
+// formparamimg_preview.cpp (preview and channel), formparamimg_daynight.cpp (day and night),
+// formparamimg_exposure.cpp (exposure), formparamimg_picture.cpp (picture, WDR, colour and white
+// balance).
 class FormParamImg : public ParamPage
 {
     Q_OBJECT
@@ -72,6 +75,15 @@ public slots:
     void SetSensitivity(int value);
     void SetICRBright(int value);
     void SetWhiteBright(int value);
+    void SetMaxGain(int value);
+    void SetFixedGain(int value);
+    void ShowMaxGain(bool show);
+    void ShowFixedGain(bool show);
+    void SetBrightness(int value);
+    void SetSaturation(int value);
+    void SetSharpness(int value);
+    void SetContrast(int value);
+    void SetDeNoise(int value);
 
     void on_comboBox_profile_currentIndexChanged(int index);
     void on_pushButton_d2n_clicked();
@@ -92,6 +104,19 @@ public slots:
     void slot_failedTip();
     void on_comboBox_ledControlMode_currentIndexChanged(int index);
     void on_comboBox_chn_currentIndexChanged(int index);
+    void on_comboBox_exposureMode_currentIndexChanged(int index);
+    void on_comboBox_maxShutter_currentIndexChanged(int index);
+    void on_comboBox_fixedShutter_currentIndexChanged(int index);
+    void on_comboBox_meteringMode_currentIndexChanged(int index);
+    void on_comboBox_forcedAntiFlicker_currentIndexChanged(int index);
+    void on_comboBox_whiteBalance_currentIndexChanged(int index);
+    void on_comboBox_wdrType_currentIndexChanged(int index);
+    void on_comboBox_wdrLevel_currentIndexChanged(int index);
+    void on_comboBox_color_currentIndexChanged(int index);
+    void on_lineEdit_rgGain_textChanged(const QString &text);
+    void on_lineEdit_grGain_textChanged(const QString &text);
+    void on_lineEdit_gbGain_textChanged(const QString &text);
+    void on_lineEdit_bgGain_textChanged(const QString &text);
 
 protected:
     void PrepareLoad() override;
@@ -175,6 +200,29 @@ private:
     void ChangeSwitchMinute(QComboBox *box, int index, const FieldAccess &time);
     static void SelectData(QComboBox *box, quint32 value);
 
+    // ---- Exposure ----
+    void SetUpExposure();
+    void FillExposureCombos();
+    // Shutter items of the camera's list: code k only at position k - s, k at most 19.
+    void FillShutters(QComboBox *box);
+    void ShowExposure();
+    bool HasGainRange() const;
+    void ShowExposureRows(int index);
+
+    // ---- Picture, WDR, colour and white balance ----
+    void SetUpPicture();
+    void FillPictureCombos();
+    void FillColors();
+    // The WDR level count of the capability copy, bounded to 0 to 255.
+    int WdrLevelCount() const;
+    void ShowWdrLevelRow(int typeIndex);
+    void ShowTuning();
+    void ShowWhiteBalance();
+    void ShowWdrAndColor();
+    QList<QLineEdit *> GainEdits() const;
+    // A gain box's text for gain: refused, as the white balance record is never read.
+    void ChangeGain(QLineEdit *edit, const FieldAccess &gain);
+
     QList<QSlider *> Sliders() const;
 
     Ui::FormParamImg *ui;
@@ -200,4 +248,9 @@ private:
     ChoiceBinder *m_dnMode = nullptr;
     ChoiceBinder *m_lightMode = nullptr;
     ChoiceBinder *m_ledControl = nullptr;
+    ChoiceBinder *m_exposureMode = nullptr;
+    ChoiceBinder *m_metering = nullptr;
+    ChoiceBinder *m_wdrType = nullptr;
+    ChoiceBinder *m_color = nullptr;
+    ChoiceBinder *m_whiteBalance = nullptr;
 };

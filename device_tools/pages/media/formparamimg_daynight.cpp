@@ -158,6 +158,7 @@ void FormParamImg::on_comboBox_profile_currentIndexChanged(int index)
     if (!ReReadRecords() || !ReReadAbilities())
         return;
     // The other ability lists keep the items of the last load.
+    FillColors();
     ShowAllParams();
 }
 

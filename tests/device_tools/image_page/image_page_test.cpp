@@ -36,6 +36,17 @@ const char kPrologue[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n";
 
 using Attrs = QMap<QString, QString>;
 
+// An element with the attributes of base, changes on top.
+QByteArray Element(const QString &head, Attrs base, const Attrs &changes)
+{
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        base[it.key()] = it.value();
+    QString element = QLatin1Char('<') + head;
+    for (auto it = base.begin(); it != base.end(); ++it)
+        element += QStringLiteral(" %1=\"%2\"").arg(it.key(), it.value());
+    return element.toUtf8() + " />\n";
+}
+
 // The image record of one channel: the fixture's values with changes on top.
 QByteArray ImgElement(int channel, const Attrs &changes = {})
 {
@@ -43,12 +54,7 @@ QByteArray ImgElement(int channel, const Attrs &changes = {})
                   { "d2n_threshold", "20" }, { "n2d_threshold", "60" },     { "d2n_sec", "64800" },
                   { "n2d_sec", "21600" },    { "light_mode", "0" },         { "ir_bright", "50" },
                   { "white_bright", "50" },  { "bright_control_mode", "0" } };
-    for (auto it = changes.begin(); it != changes.end(); ++it)
-        attrs[it.key()] = it.value();
-    QString element = QStringLiteral("<img ch=\"%1\"").arg(channel);
-    for (auto it = attrs.begin(); it != attrs.end(); ++it)
-        element += QStringLiteral(" %1=\"%2\"").arg(it.key(), it.value());
-    return element.toUtf8() + " />\n";
+    return Element(QStringLiteral("img ch=\"%1\"").arg(channel), attrs, changes);
 }
 
 QByteArray ImgBody(const Attrs &changes)
@@ -191,6 +197,49 @@ bool Start(PageFleet &fleet, const QList<int> &indexes,
     if (started)
         DeviceToolsApp::SetCurrentMac(fleet.Mac(0));
     return started;
+}
+
+
+const char kAeSet[] = "/cgi/media.cgi?set=ae";
+
+// The exposure record of channel 0, both sets: the fixture's values with changes on top of set 0.
+QByteArray AeBody(const Attrs &changes)
+{
+    Attrs attrs { { "mode", "1" },         { "meter", "0" },       { "antiflicker", "0" },
+                  { "flicker_type", "0" }, { "max_shutter", "7" }, { "fix_shutter", "7" },
+                  { "max_gain", "60" },    { "fix_gain", "30" } };
+    return kPrologue + Element(QStringLiteral("ae ch=\"0\" id=\"0\""), attrs, changes)
+        + "<ae ch=\"0\" id=\"1\" mode=\"2\" meter=\"1\" antiflicker=\"0\" flicker_type=\"0\" "
+          "max_shutter=\"9\" fix_shutter=\"9\" max_gain=\"80\" fix_gain=\"50\" />\n</root>\n";
+}
+
+// A camera in "Day profile" with both exposure modes and the shutter codes 1 to 19; the fixture
+// offers forced anti-flicker.
+void DayCamera(SimCameraConfig &config)
+{
+    config.fixtureBodies[kImgGet] = ImgBody({ { "profile", "1" } });
+    config.abilityLists["ae"] = QStringList { "1", "2" };
+    config.abilityLists["shutter"] = Numbers(1, 19);
+}
+
+// Ability answers for every stream key the image abilities may be asked with.
+void AbilityElement(SimCameraConfig &config, const QByteArray &element)
+{
+    for (const char *key : { "stream=", "stream=0", "stream=1", "stream=2", "stream=3" })
+        config.abilityAnswers[key] += element;
+}
+
+const char kIspSet[] = "/cgi/media.cgi?set=isp";
+
+// The tuning record of channel 0, both sets: the fixture's values with changes on top of set 0.
+QByteArray IspBody(const Attrs &changes)
+{
+    Attrs attrs { { "color_mode", "1" }, { "noise", "50" },      { "wdr_level", "1.00" },
+                  { "wdr_type", "0" },   { "brightness", "50" }, { "saturation", "50" },
+                  { "contrast", "50" },  { "sharpness", "50" } };
+    return kPrologue + Element(QStringLiteral("isp ch=\"0\" id=\"0\""), attrs, changes)
+        + "<isp ch=\"0\" id=\"1\" color_mode=\"2\" noise=\"60\" wdr_level=\"1.00\" wdr_type=\"0\" "
+          "brightness=\"40\" saturation=\"50\" contrast=\"50\" sharpness=\"50\" />\n</root>\n";
 }
 
 const QStringList kAutoHeaders { "Auto Day-Night Switch" };
@@ -891,6 +940,390 @@ private slots:
     }
 
     // ---- Language ----
+
+    // ---- Exposure ----
+
+    void shutterLists_data()
+    {
+        QTest::addColumn<QString>("extend");
+        QTest::addColumn<QStringList>("list");
+        QTest::addColumn<QStringList>("items");
+        QStringList long19 { "1/10", "1/12", "1/15", "1/20", "1/25", "1/30", "1/50",
+                             "1/60", "1/100", "1/120", "1/150", "1/180", "1/200", "1/250",
+                             "1/500", "1/1000", "1/2000", "1/4000", "1/8000" };
+        QTest::newRow("1 to 19") << "0" << Numbers(1, 19) << long19;
+        QTest::newRow("extended 0 to 19") << "1" << Numbers(0, 19) << (QStringList { "1/5" } + long19);
+        QTest::newRow("gap") << "0" << QStringList { "1", "2", "4" } << QStringList { "1/10", "1/12" };
+        QTest::newRow("code 25") << "0" << QStringList { "1", "25" } << QStringList { "1/10" };
+        QTest::newRow("past the table") << "1" << Numbers(0, 23) << (QStringList { "1/5" } + long19);
+    }
+    void shutterLists()
+    {
+        QFETCH(QString, extend);
+        QFETCH(QStringList, list);
+        PageFleet fleet;
+        QVERIFY(Start(fleet, { 0 }, [&](int, SimCameraConfig &config) {
+            DayCamera(config);
+            config.capabilities["sys_cap_shutterlist_extend"] = extend;
+            config.abilityLists["shutter"] = list;
+        }));
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        QTEST(Items(p.Combo("comboBox_maxShutter")), "items");
+        QTEST(Items(p.Combo("comboBox_fixedShutter")), "items");
+    }
+
+    void exposureModeRowsAndWrites()
+    {
+        PageFleet fleet;
+        QVERIFY(Start(fleet, { 0, 1 }, [](int, SimCameraConfig &config) { DayCamera(config); }));
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        QCOMPARE(p.Combo("comboBox_exposureMode")->currentText(), QString("Auto"));
+        QCOMPARE(p.Combo("comboBox_maxShutter")->currentText(), QString("1/50"));
+        QCOMPARE(p.Slider("horizontalSlider_maxGain")->value(), 60);
+        const char *const autoRows[] = { "widget_maxShutter", "widget_maxGain", "label_maxGainTip" };
+        const char *const fixedRows[] = { "widget_fixedShutter", "widget_fixedGain", "label_fixedGainTip" };
+        for (const char *row : autoRows)
+            QVERIFY2(p.Shown(row), row);
+        for (const char *row : fixedRows)
+            QVERIFY2(!p.Shown(row), row);
+        QVERIFY(!p.Shown("widget_meteringMode"));
+        QVERIFY(p.Shown("widget_flicker"));
+        for (int i = 0; i < 2; ++i)
+            fleet.Camera(i).log().clear();
+
+        p.Pick("comboBox_exposureMode", "Manual");
+        for (const char *row : autoRows)
+            QVERIFY2(!p.Shown(row), row);
+        for (const char *row : fixedRows)
+            QVERIFY2(p.Shown(row), row);
+        p.Pick("comboBox_fixedShutter", "1/60");
+        for (int i = 0; i < 2; ++i) {
+            const QList<SimLogEntry> writes = Writes(fleet.Camera(i));
+            QCOMPARE(writes.size(), 2);
+            QCOMPARE(writes[0].key, QString(kAeSet));
+            QCOMPARE(Attr(writes[0].data, "ae", "mode"), QString("2"));
+            QCOMPARE(Attr(writes[0].data, "ae", "id"), QString("0"));
+            QCOMPARE(Attr(writes[1].data, "ae", "fix_shutter"), QString("8"));
+            QCOMPARE(Attr(writes[1].data, "ae", "max_gain"), QString("60"));
+        }
+        QCOMPARE(p.boxes.count(), 0);
+    }
+
+    void noGainRangeNoGainRow()
+    {
+        PageFleet fleet;
+        QVERIFY(Start(fleet, { 0 }, [](int, SimCameraConfig &config) {
+            DayCamera(config);
+            AbilityElement(config, "<gain min=\"0\" max=\"0\" />");
+        }));
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        for (const char *mode : { "Manual", "Auto" }) {
+            p.Pick("comboBox_exposureMode", mode);
+            for (const char *row : { "widget_maxGain", "label_maxGainTip", "widget_fixedGain", "label_fixedGainTip" })
+                QVERIFY2(!p.Shown(row), row);
+        }
+    }
+
+    void antiFlicker_data()
+    {
+        QTest::addColumn<QString>("offer");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("antiflicker");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("not offered") << "0" << QString() << QString() << QString();
+        QTest::newRow("60HZ") << "1" << "60HZ" << "1" << "1";
+        QTest::newRow("50HZ") << "1" << "50HZ" << "0" << "1";
+        QTest::newRow("Auto") << "1" << "Auto" << "0" << "0";
+    }
+    void antiFlicker()
+    {
+        QFETCH(QString, offer);
+        QFETCH(QString, choice);
+        PageFleet fleet;
+        QVERIFY(Start(fleet, { 0, 1 }, [&](int, SimCameraConfig &config) {
+            DayCamera(config);
+            AbilityElement(config, "<img_ae_flicker>" + offer.toUtf8() + "</img_ae_flicker>");
+            // "Auto" is a change only from a forced frequency.
+            if (choice == "Auto")
+                config.fixtureBodies[kAeGet] = AeBody({ { "flicker_type", "1" }, { "antiflicker", "0" } });
+        }));
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        QCOMPARE(p.Shown("widget_flicker"), !choice.isEmpty());
+        if (choice.isEmpty())
+            return;
+        QCOMPARE(Items(p.Combo("comboBox_forcedAntiFlicker")), (QStringList { "Auto", "50HZ", "60HZ" }));
+        for (int i = 0; i < 2; ++i)
+            fleet.Camera(i).log().clear();
+        p.Pick("comboBox_forcedAntiFlicker", choice);
+        for (int i = 0; i < 2; ++i) {
+            const QList<SimLogEntry> writes = Writes(fleet.Camera(i));
+            QCOMPARE(writes.size(), 1);
+            QTEST(Attr(writes[0].data, "ae", "antiflicker"), "antiflicker");
+            QTEST(Attr(writes[0].data, "ae", "flicker_type"), "type");
+            QCOMPARE(Attr(writes[0].data, "ae", "id"), QString("0"));
+        }
+    }
+
+    void storedExposureIsShownNotWritten_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("both ticked") << true;
+        QTest::newRow("none ticked") << false;
+    }
+    void storedExposureIsShownNotWritten()
+    {
+        QFETCH(bool, ticked);
+        PageFleet fleet;
+        QVERIFY(Start(fleet, { 0, 1 }, [](int, SimCameraConfig &config) {
+            DayCamera(config);
+            config.fixtureBodies[kAeGet] = AeBody(
+                { { "flicker_type", "1" }, { "antiflicker", "1" }, { "fix_gain", "100" }, { "max_gain", "250" } });
+        }));
+        if (!ticked)
+            DeviceToolsApp::SetAllChecked(false);
+        for (int i = 0; i < 2; ++i)
+            fleet.Camera(i).log().clear();
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        QCOMPARE(p.Combo("comboBox_forcedAntiFlicker")->currentText(), QString("60HZ"));
+        QCOMPARE(p.Slider("horizontalSlider_fixedGain")->value(), 99);
+        QCOMPARE(p.Label("label_fixedGainTip")->text(), QString("99"));
+        QCOMPARE(p.Slider("horizontalSlider_maxGain")->value(), 100);
+        QCOMPARE(p.boxes.count(), 0);
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(Writes(fleet.Camera(i)).isEmpty());
+        if (!ticked)
+            return;
+
+        p.Pick("comboBox_maxShutter", "1/100");
+        const QList<SimLogEntry> writes = Writes(fleet.Camera(1));
+        QCOMPARE(writes.size(), 1);
+        QCOMPARE(Attr(writes[0].data, "ae", "max_shutter"), QString("9"));
+        QCOMPARE(Attr(writes[0].data, "ae", "fix_gain"), QString("100"));
+        QCOMPARE(Attr(writes[0].data, "ae", "max_gain"), QString("250"));
+    }
+
+    // ---- Picture, WDR, colour and white balance ----
+
+    void pictureSlidersWriteTheTuningRecord_data()
+    {
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("brightness") << "horizontalSlider_brightness"
+                                    << "brightness";
+        QTest::newRow("saturation") << "horizontalSlider_saturation"
+                                    << "saturation";
+        QTest::newRow("sharpness") << "horizontalSlider_sharpness"
+                                   << "sharpness";
+        QTest::newRow("contrast") << "horizontalSlider_contrast"
+                                  << "contrast";
+        QTest::newRow("denoise") << "horizontalSlider_denoise"
+                                 << "noise";
+    }
+    void pictureSlidersWriteTheTuningRecord()
+    {
+        QFETCH(QString, slider);
+        QFETCH(QString, field);
+        PageFleet fleet;
+        QVERIFY(Start(fleet, { 0, 1 }, [](int position, SimCameraConfig &config) {
+            DayCamera(config);
+            config.fixtureBodies[kIspGet] = IspBody({ { "sharpness", position == 0 ? "70" : "10" } });
+        }));
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        QCOMPARE(p.Slider("horizontalSlider_sharpness")->value(), 70);
+        for (int i = 0; i < 2; ++i)
+            fleet.Camera(i).log().clear();
+        p.Slider(qPrintable(slider))->setValue(60);
+        for (int i = 0; i < 2; ++i) {
+            const QList<SimLogEntry> writes = Writes(fleet.Camera(i));
+            QCOMPARE(writes.size(), 1);
+            QCOMPARE(writes[0].key, QString(kIspSet));
+            QCOMPARE(Attr(writes[0].data, "isp", field), QString("60"));
+            QCOMPARE(Attr(writes[0].data, "isp", "id"), QString("0"));
+            if (field != "sharpness")
+                QCOMPARE(Attr(writes[0].data, "isp", "sharpness"), QString("70"));
+            QCOMPARE(Attr(writes[0].data, "isp", "color_mode"), QString("1"));
+        }
+    }
+
+    void wdrLevels_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QStringList>("levels");
+        QTest::newRow("5") << "5" << Numbers(1, 5);
+        QTest::newRow("0") << "0" << QStringList();
+        QTest::newRow("-3") << "-3" << QStringList();
+        QTest::newRow("100000") << "100000" << Numbers(1, 255);
+    }
+    void wdrLevels()
+    {
+        QFETCH(QString, count);
+        QFETCH(QStringList, levels);
+        PageFleet fleet;
+        QVERIFY(Start(fleet, { 0 }, [&](int, SimCameraConfig &config) {
+            DayCamera(config);
+            config.capabilities["sys_cap_wdr_level"] = count;
+            config.abilityLists["wdr_type"] = QStringList { "0", "1", "2" };
+            config.fixtureBodies[kIspGet] = IspBody({ { "wdr_type", "2" } });
+        }));
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        QTEST(Items(p.Combo("comboBox_wdrLevel")), "levels");
+        QVERIFY(p.Shown("widget_wdrType"));
+        QCOMPARE(p.Shown("widget_wdrLevel"), !levels.isEmpty());
+        QCOMPARE(p.Combo("comboBox_wdrType")->currentText(), QString("WDR"));
+    }
+
+    void wdrShownNotWrittenThenWritten()
+    {
+        PageFleet fleet;
+        QVERIFY(Start(fleet, { 0, 1 }, [](int, SimCameraConfig &config) {
+            DayCamera(config);
+            config.capabilities["sys_cap_wdr_level"] = "5";
+            config.abilityLists["wdr_type"] = QStringList { "0", "1", "2" };
+            config.fixtureBodies[kIspGet] = IspBody({ { "wdr_type", "2" }, { "wdr_level", "3.00" } });
+        }));
+        for (int i = 0; i < 2; ++i)
+            fleet.Camera(i).log().clear();
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        QCOMPARE(p.Combo("comboBox_wdrLevel")->currentText(), QString("3"));
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(Writes(fleet.Camera(i)).isEmpty());
+
+        p.Pick("comboBox_wdrLevel", "4");
+        for (int i = 0; i < 2; ++i) {
+            const QList<SimLogEntry> writes = Writes(fleet.Camera(i));
+            QCOMPARE(writes.size(), 1);
+            QCOMPARE(Attr(writes[0].data, "isp", "wdr_level"), QString("4.00"));
+            QCOMPARE(Attr(writes[0].data, "isp", "id"), QString("0"));
+        }
+        p.Pick("comboBox_wdrType", "Close");
+        QVERIFY(!p.Shown("widget_wdrLevel"));
+        QCOMPARE(Attr(Writes(fleet.Camera(1)).last().data, "isp", "wdr_type"), QString("0"));
+        p.Pick("comboBox_wdrType", "WDR");
+        QVERIFY(p.Shown("widget_wdrLevel"));
+        QCOMPARE(p.boxes.count(), 0);
+    }
+
+    void noWdrTypeListNoWdrRows()
+    {
+        PageFleet fleet;
+        QVERIFY(Start(fleet, { 0 }, [](int, SimCameraConfig &config) {
+            DayCamera(config);
+            config.capabilities["sys_cap_wdr_level"] = "5";
+            config.abilityLists["wdr_type"] = QStringList();
+        }));
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        QVERIFY(!p.Shown("widget_wdrType"));
+        QVERIFY(!p.Shown("widget_wdrLevel"));
+    }
+
+    void colour_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("colour only") << QByteArray("<color>1</color>") << QStringList { "Color" };
+        QTest::newRow("both") << QByteArray("<color>1</color><color>2</color>")
+                              << QStringList { "Color", "Black White" };
+    }
+    void colour()
+    {
+        QFETCH(QByteArray, list);
+        PageFleet fleet;
+        QVERIFY(Start(fleet, { 0 }, [&](int, SimCameraConfig &config) {
+            DayCamera(config);
+            AbilityElement(config, "<colorlist profile=\"0\">" + list + "</colorlist><colorlist profile=\"1\">"
+                                       + list + "</colorlist>");
+        }));
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        QTEST(Items(p.Combo("comboBox_color")), "items");
+        SimCamera &camera = fleet.Camera(0);
+        camera.log().clear();
+        QComboBox *color = p.Combo("comboBox_color");
+        color->setCurrentIndex(color->count() - 1);
+        color->setCurrentIndex(0);
+        const QList<SimLogEntry> writes = Writes(camera);
+        QCOMPARE(writes.size(), color->count() == 1 ? 0 : 2);
+        if (!writes.isEmpty())
+            QCOMPARE(Attr(writes[0].data, "isp", "color_mode"), QString("2"));
+    }
+
+    void gainValidator_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        for (const char *text : { "101", "007", "-1" })
+            QTest::newRow(text) << text << false;
+        for (const char *text : { "0", "7", "100" })
+            QTest::newRow(text) << text << true;
+    }
+    void gainValidator()
+    {
+        QFETCH(QString, text);
+        Page p;
+        for (const char *name : { "lineEdit_rgGain", "lineEdit_grGain", "lineEdit_gbGain", "lineEdit_bgGain" }) {
+            const QValidator *validator = p.Get<QLineEdit>(name)->validator();
+            QVERIFY(validator);
+            int pos = 0;
+            QString input = text;
+            QTEST(validator->validate(input, pos) == QValidator::Acceptable, "accepted");
+        }
+    }
+
+    void whiteBalanceWritesNothing()
+    {
+        PageFleet fleet;
+        QVERIFY(Start(fleet, { 0 }, [](int, SimCameraConfig &config) { DayCamera(config); }));
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        SimCamera &camera = fleet.Camera(0);
+        camera.log().clear();
+        QVERIFY(!p.Shown("pushButton_awb"));
+        QVERIFY(!p.Shown("widget_awb"));
+        p.Get<QLineEdit>("lineEdit_rgGain")->setText("50");
+        QCOMPARE(p.Label("label_tipMessage")->text(), QString("Failed to get parameters!"));
+        p.Label("label_tipMessage")->clear();
+        QVERIFY(p.Combo("comboBox_whiteBalance")->count() > 1);
+        p.Pick("comboBox_whiteBalance", "Manual");
+        QCOMPARE(p.Label("label_tipMessage")->text(), QString("Failed to get parameters!"));
+        QVERIFY(Writes(camera).isEmpty());
+        QVERIFY(!p.Shown("pushButton_awb"));
+    }
+
+    void nightProfileUsesSetOne()
+    {
+        PageFleet fleet;
+        QVERIFY(Start(fleet, { 0 }, [](int, SimCameraConfig &config) {
+            DayCamera(config);
+            config.fixtureBodies[kAeGet] = AeBody({});
+            config.fixtureBodies[kIspGet] = IspBody({});
+        }));
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        p.Pick("comboBox_profile", "Night profile");
+        QCOMPARE(p.page.ProfileSet(), 1);
+        QCOMPARE(p.Combo("comboBox_exposureMode")->currentText(), QString("Manual"));
+        QCOMPARE(p.Combo("comboBox_fixedShutter")->currentText(), QString("1/100"));
+        QCOMPARE(p.Slider("horizontalSlider_brightness")->value(), 40);
+        SimCamera &camera = fleet.Camera(0);
+        camera.log().clear();
+        p.Slider("horizontalSlider_brightness")->setValue(45);
+        p.Pick("comboBox_exposureMode", "Auto");
+        const QList<SimLogEntry> writes = Writes(camera);
+        QCOMPARE(writes.size(), 2);
+        QCOMPARE(Attr(writes[0].data, "isp", "id"), QString("1"));
+        QCOMPARE(Attr(writes[0].data, "isp", "noise"), QString("60"));
+        QCOMPARE(Attr(writes[1].data, "ae", "id"), QString("1"));
+        QCOMPARE(Attr(writes[1].data, "ae", "mode"), QString("1"));
+    }
 
     void languageChangeWritesNothing()
     {

@@ -190,19 +190,25 @@ bool TakeVideoTab(int index, const QDir &out)
 }
 
 // The image page of a camera with both lights whose RTSP port is the test server's on the
-// camera's address: the preview playing, "Auto Day-Night Switch" open in the "Auto" mode.
-bool TakeImageTab(int index, const QDir &out)
+// camera's address: the preview playing, the header's section open; day switches the page to
+// "Day profile" first.
+bool TakeImageTab(int index, const QDir &out, const QString &file, const char *header, bool day)
 {
     const QString ip = QStringLiteral("127.0.0.%1").arg(2 + index);
     RtspTestServer server(ip, QStringLiteral("admin"), QStringLiteral("secret"));
     if (!server.start()) {
-        qWarning("image-page.png: %s", qPrintable(server.error()));
+        qWarning("%s: %s", qPrintable(file), qPrintable(server.error()));
         return false;
     }
     bool opened = false;
     return TakeTab<FormParamImg>(
-        index, out, QStringLiteral("image-page.png"),
+        index, out, file,
         [&](SimCameraConfig &config) {
+            config.abilityLists[QStringLiteral("ae")] = QStringList { QStringLiteral("1"), QStringLiteral("2") };
+            QStringList shutters;
+            for (int code = 1; code <= 19; ++code)
+                shutters << QString::number(code);
+            config.abilityLists[QStringLiteral("shutter")] = shutters;
             config.fixtureBodies[QStringLiteral("/cgi/devicemanage.cgi?get=sysinfo")]
                 = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<sysinfo channelnum=\"1\" "
                   "streamnum=\"3\" "
@@ -212,10 +218,14 @@ bool TakeImageTab(int index, const QDir &out)
                 + QByteArray::number(server.port()) + "\" />\n</root>\n";
         },
         [&](FormParamImg *page) {
-            if (!opened) {
-                page->findChild<QAbstractButton *>(QStringLiteral("pushButton_d2n"))->click();
+            if (!opened && page->IsLoaded()) {
+                if (day)
+                    page->findChild<QComboBox *>(QStringLiteral("comboBox_profile"))->setCurrentIndex(1);
+                page->findChild<QAbstractButton *>(QLatin1String(header))->click();
                 opened = true;
             }
+            if (!opened)
+                return false;
             FFmpegWidget *preview = page->Preview();
             return preview && (!preview->getImage().isNull() || !preview->presentedPicture().isNull());
         });
@@ -615,9 +625,14 @@ int main(int argc, char *argv[])
         qWarning("video-page.png: the page did not load");
         ++failed;
     }
-    if (!TakeImageTab(index++, out)) {
-        qWarning("image-page.png: the page did not load or play");
-        ++failed;
+    const std::pair<const char *, const char *> imageShots[]
+        = { { "image-page.png", "pushButton_d2n" }, { "image-page-exposure.png", "pushButton_exposure" } };
+    for (const auto &shot : imageShots) {
+        const bool day = qstrcmp(shot.second, "pushButton_d2n") != 0;
+        if (!TakeImageTab(index++, out, QLatin1String(shot.first), shot.second, day)) {
+            qWarning("%s: the page did not load or play", shot.first);
+            ++failed;
+        }
     }
     TakePasswordPopup(out);
     const struct

@@ -5849,4 +5849,218 @@
         <translation>CH %1</translation>
     </message>
 </context>
+<context>
+    <name>FormParamRtmp</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>(1-65535)</source>
+        <translation>(1-65535)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Stream Type:</source>
+        <translation>Stream Type:</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>App Name:</source>
+        <translation>App Name:</translation>
+    </message>
+    <message>
+        <source>Stream ID:</source>
+        <translation>Stream ID:</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>Port in use!</source>
+        <translation>Port in use!</translation>
+    </message>
+    <message>
+        <source>This stream cannot be pushed!</source>
+        <translation>This stream cannot be pushed!</translation>
+    </message>
+    <message>
+        <source>Server special characters exist!</source>
+        <translation>Server special characters exist!</translation>
+    </message>
+    <message>
+        <source>The app name special characters exist!</source>
+        <translation>The app name special characters exist!</translation>
+    </message>
+    <message>
+        <source>The stream ID special characters exist!</source>
+        <translation>The stream ID special characters exist!</translation>
+    </message>
+    <message>
+        <source>Port in error!</source>
+        <translation>Port in error!</translation>
+    </message>
+    <message>
+        <source>The push address is invalid!</source>
+        <translation>The push address is invalid!</translation>
+    </message>
+    <message>
+        <source>The following steps are an example of forwarding the video stream to your live-streaming service:</source>
+        <translation>The following steps are an example of forwarding the video stream to your live-streaming service:</translation>
+    </message>
+    <message>
+        <source>1. You must be registered with your live-streaming service for live streaming.</source>
+        <translation>1. You must be registered with your live-streaming service for live streaming.</translation>
+    </message>
+    <message>
+        <source>2. Live streaming must be activated in your account there.</source>
+        <translation>2. Live streaming must be activated in your account there.</translation>
+    </message>
+    <message>
+        <source>(Help)</source>
+        <translation>(Help)</translation>
+    </message>
+    <message>
+        <source>3. Open your live dashboard:</source>
+        <translation>3. Open your live dashboard:</translation>
+    </message>
+    <message>
+        <source>4. Find out your RTMP-URL and the unique streaming ID.</source>
+        <translation>4. Find out your RTMP-URL and the unique streaming ID.</translation>
+    </message>
+    <message>
+        <source>will look like:</source>
+        <translation>will look like:</translation>
+    </message>
+    <message>
+        <source>5. Enable and save</source>
+        <translation>5. Enable and save</translation>
+    </message>
+    <message>
+        <source>Note: Please try to use H264/AAC encoding.</source>
+        <translation>Note: Please try to use H264/AAC encoding.</translation>
+    </message>
+    <message>
+        <source>The default is 1935</source>
+        <translation>The default is 1935</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamRtp</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>(1-65535)</source>
+        <translation>(1-65535)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Send Stream:</source>
+        <translation>Send Stream:</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>MTU:</source>
+        <translation>MTU:</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>Port in use!</source>
+        <translation>Port in use!</translation>
+    </message>
+    <message>
+        <source>IP address error!</source>
+        <translation>IP address error!</translation>
+    </message>
+    <message>
+        <source>The port in error!</source>
+        <translation>The port in error!</translation>
+    </message>
+    <message>
+        <source>The mtu in error!</source>
+        <translation>The mtu in error!</translation>
+    </message>
+</context>
 </TS>

@@ -5849,4 +5849,218 @@
         <translation>通道 %1</translation>
     </message>
 </context>
+<context>
+    <name>FormParamRtmp</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口:</translation>
+    </message>
+    <message>
+        <source>(1-65535)</source>
+        <translation>(1-65535)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Stream Type:</source>
+        <translation>码流类型:</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>服务器:</translation>
+    </message>
+    <message>
+        <source>App Name:</source>
+        <translation>应用名称:</translation>
+    </message>
+    <message>
+        <source>Stream ID:</source>
+        <translation>流ID:</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+    <message>
+        <source>Port in use!</source>
+        <translation>端口已被占用！</translation>
+    </message>
+    <message>
+        <source>This stream cannot be pushed!</source>
+        <translation>该码流不能推送！</translation>
+    </message>
+    <message>
+        <source>Server special characters exist!</source>
+        <translation>服务器存在特殊字符！</translation>
+    </message>
+    <message>
+        <source>The app name special characters exist!</source>
+        <translation>应用名称存在特殊字符！</translation>
+    </message>
+    <message>
+        <source>The stream ID special characters exist!</source>
+        <translation>流ID存在特殊字符！</translation>
+    </message>
+    <message>
+        <source>Port in error!</source>
+        <translation>端口错误！</translation>
+    </message>
+    <message>
+        <source>The push address is invalid!</source>
+        <translation>推流地址无效！</translation>
+    </message>
+    <message>
+        <source>The following steps are an example of forwarding the video stream to your live-streaming service:</source>
+        <translation>以下步骤是将视频流转发到您的直播服务的示例:</translation>
+    </message>
+    <message>
+        <source>1. You must be registered with your live-streaming service for live streaming.</source>
+        <translation>1. 您必须在您的直播服务上注册直播账号。</translation>
+    </message>
+    <message>
+        <source>2. Live streaming must be activated in your account there.</source>
+        <translation>2. 必须在您的账号中开通直播功能。</translation>
+    </message>
+    <message>
+        <source>(Help)</source>
+        <translation>(帮助)</translation>
+    </message>
+    <message>
+        <source>3. Open your live dashboard:</source>
+        <translation>3. 打开您的直播控制台:</translation>
+    </message>
+    <message>
+        <source>4. Find out your RTMP-URL and the unique streaming ID.</source>
+        <translation>4. 找到您的RTMP地址和唯一的串流ID。</translation>
+    </message>
+    <message>
+        <source>will look like:</source>
+        <translation>将如下所示:</translation>
+    </message>
+    <message>
+        <source>5. Enable and save</source>
+        <translation>5. 启用并保存</translation>
+    </message>
+    <message>
+        <source>Note: Please try to use H264/AAC encoding.</source>
+        <translation>注意: 请尽量使用H264/AAC编码。</translation>
+    </message>
+    <message>
+        <source>The default is 1935</source>
+        <translation>默认为1935</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamRtp</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口:</translation>
+    </message>
+    <message>
+        <source>(1-65535)</source>
+        <translation>(1-65535)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Send Stream:</source>
+        <translation>发送码流:</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>MTU:</source>
+        <translation>MTU:</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+    <message>
+        <source>Port in use!</source>
+        <translation>端口已被占用！</translation>
+    </message>
+    <message>
+        <source>IP address error!</source>
+        <translation>IP地址错误！</translation>
+    </message>
+    <message>
+        <source>The port in error!</source>
+        <translation>端口错误！</translation>
+    </message>
+    <message>
+        <source>The mtu in error!</source>
+        <translation>MTU错误！</translation>
+    </message>
+</context>
 </TS>

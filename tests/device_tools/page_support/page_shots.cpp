@@ -31,6 +31,8 @@
 #include "device_tools/pages/parampage.h"
 #include "device_tools/pages/platform/formparamhik.h"
 #include "device_tools/pages/platform/formparammeari.h"
+#include "device_tools/pages/platform/formparamrtmp.h"
+#include "device_tools/pages/platform/formparamrtp.h"
 #include "device_tools/pages/platform/formparamrtsp.h"
 #include "device_tools/pages/ptz/formparamdigitalzoom.h"
 #include "device_tools/pages/ptz/formparamptzsetup.h"
@@ -494,6 +496,9 @@ int main(int argc, char *argv[])
                     "audiobackflag=\"backchannel\" />\n</root>\n";
           },
           { 1060, 720 } },
+        { "rtmp-page.png", "RTMP", [] { return new FormParamRtmp(nullptr); }, [](SimCameraConfig &) {},
+          { 1280, 860 } },
+        { "rtp-page.png", "RTP", [] { return new FormParamRtp(nullptr); }, [](SimCameraConfig &) {} },
         { "hik-page.png", "HIK", [] { return new FormParamHik(nullptr); }, [](SimCameraConfig &) {} },
         { "meari-page.png", "MEARI", [] { return new FormParamMeari(nullptr); }, [](SimCameraConfig &) {} },
         { "date-time-page.png",

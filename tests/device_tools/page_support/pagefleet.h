@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -105,6 +106,25 @@ template<class P> struct PageUnderTest
     }
     template<class W> W *Widget(const char *name) { return PageWidget<W>(&page, name); }
     QLabel *Tip() { return Widget<QLabel>("label_tipMessage"); }
+    // Replaces a line edit's text as the user's editing would (textEdited fires).
+    void Type(const char *name, const QString &text)
+    {
+        auto *edit = Widget<QLineEdit>(name);
+        edit->selectAll();
+        if (text.isEmpty())
+            edit->del();
+        else
+            edit->insert(text);
+    }
+    // A combo box's items as "text=data".
+    QStringList Items(const char *name)
+    {
+        auto *box = Widget<QComboBox>(name);
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i) + QLatin1Char('=') + box->itemData(i).toString();
+        return items;
+    }
     void Save() { Widget<QPushButton>("pushButton_save")->click(); }
     // Asks for a load as the Configurations tab does; true once a load completed.
     bool Load()

@@ -236,7 +236,7 @@ void FormParamDetectorBase::on_pushButton_save_clicked()
 {
     if (!CheckLoaded(m_widgets.tip))
         return;
-    if (!CheckDuration()) {
+    if (!CheckDuration() || !CheckInput()) {
         ShowFailureTip(m_widgets.tip);
         return;
     }
@@ -244,6 +244,8 @@ void FormParamDetectorBase::on_pushButton_save_clicked()
         return;
     StoreFields();
     StoreDuration();
+    if (!ApproveSave())
+        return;
     if (WriteEvent() == 0)
         ShowSuccessTip(m_widgets.tip);
     else
@@ -262,11 +264,16 @@ void FormParamDetectorBase::on_pushButton_time_clicked()
     OpenSchedule();
 }
 
-void FormParamDetectorBase::on_pushButton_reset_clicked()
+bool FormParamDetectorBase::ApproveReset()
 {
     DeviceState state = DeviceState::Absent;
     FindDevice(GetMac(), &state);
-    if (state != DeviceState::Ready || !CheckTicked())
+    return state == DeviceState::Ready;
+}
+
+void FormParamDetectorBase::on_pushButton_reset_clicked()
+{
+    if (!ApproveReset() || !CheckTicked())
         return;
     if (ResetRequest::Build(ResetModule()).SendToChecked() == 0)
         ShowSuccessTip(m_widgets.tip);

@@ -101,6 +101,15 @@ protected:
     virtual bool ShowsAction(const NSD_ACTION_S &action) const;
     // Writes the page's records to the ticked cameras; 0 on success.
     virtual int WriteEvent();
+    // The page's own input checks of a save, run with the duration check (a failure tip when
+    // false); the default: none.
+    virtual bool CheckInput() { return true; }
+    // Last word on a save, after the fields were stored and before anything is written; false
+    // stops the save without a tip.
+    virtual bool ApproveSave() { return true; }
+    // Whether Reset may go on to its ticked-camera check; the default: the page's camera is
+    // logged in (no message otherwise).
+    virtual bool ApproveReset();
     // The module value of Reset.
     virtual int ResetModule() const = 0;
     // Opens the schedule editor.
@@ -116,16 +125,17 @@ protected:
     // Another channel was chosen in box: a load of it 10 ms later.
     void ChooseChannel(QComboBox *box, int index, int *channel);
     void ChooseChannel(int index) { ChooseChannel(m_widgets.channels, index, &m_channel); }
-    // Opens an editor of that kind at half the available screen and gives it the device and the
+    // Opens an editor of that kind (by default at half the available screen) and gives it the device and the
     // channel; nothing without a ticked camera or while one of that kind is open. Closing it
     // reloads the page.
-    template<class Editor> void OpenEditor(const char *kind, const QString &title, int channel)
+    template<class Editor>
+    void OpenEditor(const char *kind, const QString &title, int channel,
+                    const PagePopups::SizeFor &size = PagePopups::ScreenShare(0.5, 0.5))
     {
         if (!CheckTicked())
             return;
         auto *editor = static_cast<Editor *>(Popups().Open(
-            QLatin1String(kind), [] { return new Editor(nullptr); }, title, PagePopups::ScreenShare(0.5, 0.5),
-            [this] { emit Reload(); }));
+            QLatin1String(kind), [] { return new Editor(nullptr); }, title, size, [this] { emit Reload(); }));
         if (editor)
             editor->SetMacChannel(GetMac(), channel);
     }

@@ -1,11 +1,49 @@
 #pragma once
 
-#include "device_tools/pages/standinpage.h"
+#include "device_tools/pages/event/formparamaidetector.h"
 
-// Stands in for the Cross Line Detection page until the page itself is built.
-class FormParamLcd : public StandInPage
+#include "device_protocol/paramlinecrossing.h"
+
+namespace Ui {
+class FormParamLcd;
+}
+
+// The "Cross Line Detection" page: line-crossing detection of one video channel, its duration,
+// the sensitivity of the line rules, the score threshold, how the camera marks targets and rule
+// lines, and the alarm actions it triggers. Lines and schedule are edited in the popups and sent
+// back by the page as loaded.
+class FormParamLcd : public FormParamAiDetector
 {
     Q_OBJECT
+
 public:
+    static constexpr int kMinIntervalS = 3;
+    static constexpr int kMaxIntervalS = 255;
+    // The rules whose sensitivity the slider sets; the others keep theirs.
+    static constexpr int kSliderRules = 4;
+
     explicit FormParamLcd(QWidget *parent = nullptr);
+    ~FormParamLcd() override;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public slots:
+    void on_comboBox_chn_currentIndexChanged(int index);
+    void on_pushButton_area_clicked();
+    void SetSensitivity(int value);
+    void SetThreshold(int value);
+
+protected:
+    void ShowMore() override;
+    bool CheckInput() override;
+    int WriteEvent() override;
+    int ResetModule() const override;
+    void OpenSchedule() override;
+
+private:
+    Ui::FormParamLcd *ui;
+    NSD_LINE_CROSSING_CFG_S m_record {};
+    // The user moved the slider since the last load: only then its value is stored.
+    bool m_sensitivityMoved = false;
+    bool m_thresholdMoved = false;
 };

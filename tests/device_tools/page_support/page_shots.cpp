@@ -10,7 +10,9 @@
 #include "device_tools/formtabparam.h"
 #include "device_tools/framelesswindow.h"
 #include "device_tools/pages/event/formparamio.h"
+#include "device_tools/pages/event/formparamlcd.h"
 #include "device_tools/pages/event/formparammotion.h"
+#include "device_tools/pages/event/formparamsmart.h"
 #include "device_tools/pages/event/formparamschedule.h"
 #include "device_tools/pages/export/formparamcustomer.h"
 #include "device_tools/pages/export/formparamcustomeroem.h"
@@ -604,6 +606,22 @@ int main(int argc, char *argv[])
               config.fixtureBodies[QStringLiteral("/cgi/event.cgi?get=action")] = eventfixtures::Actions(
                   { { 0, 1, "snapshot" }, { 1, 2, "record" }, { 2, 4, "relay" }, { 4, 7, "voice" } });
           } },
+        { "human-vehicle-page.png", "Human Vehicle Detection", [] { return new FormParamSmart(nullptr); },
+          [](SimCameraConfig &config) {
+              config.channelCount = 2;
+              config.fixtureBodies[QStringLiteral("/cgi/event.cgi?get=action")] = eventfixtures::Actions(
+                  { { 0, 1, "snapshot" }, { 1, 2, "record" }, { 2, 4, "relay" } });
+          },
+          { 860, 480 },
+          {} },
+        { "cross-line-page.png", "Cross Line Detection", [] { return new FormParamLcd(nullptr); },
+          [](SimCameraConfig &config) {
+              config.channelCount = 2;
+              config.fixtureBodies[QStringLiteral("/cgi/event.cgi?get=action")] = eventfixtures::Actions(
+                  { { 0, 1, "snapshot" }, { 1, 2, "record" }, { 2, 4, "relay" } });
+          },
+          { 860, 640 },
+          {} },
         { "alarm-io-page.png",
           "Digital I/O Alarm",
           [] { return new FormParamIO(nullptr); },

@@ -153,6 +153,13 @@ void VideoFFmpeg::setSavePath(const QString &path)
 
 void VideoFFmpeg::setUrls(const QList<QString> &value)
 {
+    // The caller reopens a cell whose address changes (stream, channel): the quiet check gives it
+    // the time it gives its own restarts instead of restarting it again at once.
+    const QDateTime current = now();
+    for (int i = 0; i < value.size() && i < restartTimes.size(); ++i) {
+        if (i >= urls.size() || urls.at(i) != value.at(i))
+            restartTimes[i] = current;
+    }
     urls = value;
 }
 

@@ -67,6 +67,7 @@ private slots:
     void staggeredOpeningSkipsEmptyCells();
     void quietChannelRestartRules_data();
     void quietChannelRestartRules();
+    void aChangedAddressIsNotRestartedAgainAtOnce();
     void closeShowsTheChannelNumber();
     void decoderChangesAreServedOnTheGuiThread();
 
@@ -235,6 +236,27 @@ void VideoFFmpegTest::quietChannelRestartRules()
     m_now = m_now.addSecs(1);
     QMetaObject::invokeMethod(m_manager, "checkVideo");
     QCOMPARE(m_frames[2]->restarts.size(), 2);
+}
+
+void VideoFFmpegTest::aChangedAddressIsNotRestartedAgainAtOnce()
+{
+    setUpGrid(4, { 0, 1 });
+    m_manager->setOpenInterval(0);
+    m_manager->setTimeout(4);
+    m_manager->start();
+    // Long after the start, the view reopens cell 0 on its sub stream; its picture has not come yet.
+    m_now = kStart.addSecs(60);
+    QList<QString> urls = m_manager->getUrls();
+    urls[0].replace(QStringLiteral("/1/0"), QStringLiteral("/1/2"));
+    m_manager->setUrls(urls);
+    m_frames[0]->lastTime = QDateTime();
+    m_frames[1]->lastTime = QDateTime();
+    QMetaObject::invokeMethod(m_manager, "checkVideo");
+    QCOMPARE(m_frames[0]->restarts.size(), 0);
+    QCOMPARE(m_frames[1]->restarts.size(), 1); // unchanged and quiet
+    m_now = m_now.addSecs(10);
+    QMetaObject::invokeMethod(m_manager, "checkVideo");
+    QCOMPARE(m_frames[0]->restarts, QList<QString>({ urls[0] }));
 }
 
 void VideoFFmpegTest::closeShowsTheChannelNumber()

@@ -101,15 +101,11 @@ private:
     static bool StartTwo(PageFleet &fleet, const QByteArray &body,
                          const std::function<void(SimCameraConfig &)> &change = {})
     {
-        const bool started = fleet.Start({ 0, 1 }, [&](int, SimCameraConfig &config) {
+        return fleet.StartPair([&](SimCameraConfig &config) {
             config.fixtureBodies[kGetEth] = body;
             if (change)
                 change(config);
         });
-        DeviceToolsApp::SetCurrentMac(fleet.Mac(0));
-        fleet.Camera(0).log().clear();
-        fleet.Camera(1).log().clear();
-        return started;
     }
 
 private slots:

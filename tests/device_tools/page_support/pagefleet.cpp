@@ -71,6 +71,18 @@ bool PageFleet::WaitForLogin(int position, int timeoutMs)
     return device && WaitFor([&] { return device->IsLogin(); }, timeoutMs);
 }
 
+bool PageFleet::StartPair(const std::function<void(SimCameraConfig &)> &change)
+{
+    const bool started = Start({ 0, 1 }, [&](int, SimCameraConfig &config) {
+        if (change)
+            change(config);
+    });
+    DeviceToolsApp::SetCurrentMac(Mac(0));
+    Camera(0).log().clear();
+    Camera(1).log().clear();
+    return started;
+}
+
 void PageFleet::MakeCurrent(int position)
 {
     DeviceToolsApp::SetCurrentMac(Mac(position));

@@ -47,6 +47,8 @@ public:
     // Starts and registers one camera without waiting for its login; its position.
     int Add(int index, const std::function<void(SimCameraConfig &)> &change = {});
     bool WaitForLogin(int position, int timeoutMs = 10000);
+    // Cameras .2 (current) and .3, both logged in and ticked, their logs cleared.
+    bool StartPair(const std::function<void(SimCameraConfig &)> &change = {});
 
     // The current device of the Configurations tab: the only one ticked.
     void MakeCurrent(int position);

@@ -81,18 +81,6 @@ class WifiApPageTest : public QObject
 private:
     QTemporaryDir m_public;
 
-    static bool StartTwo(PageFleet &fleet, const std::function<void(SimCameraConfig &)> &change = {})
-    {
-        const bool started = fleet.Start({ 0, 1 }, [&](int, SimCameraConfig &config) {
-            if (change)
-                change(config);
-        });
-        DeviceToolsApp::SetCurrentMac(fleet.Mac(0));
-        fleet.Camera(0).log().clear();
-        fleet.Camera(1).log().clear();
-        return started;
-    }
-
 private slots:
     void initTestCase() { qputenv("PUBLIC", m_public.path().toUtf8()); }
 
@@ -176,7 +164,7 @@ private slots:
         QFETCH(int, loaded);
         PageFleet fleet;
         QVERIFY(
-            StartTwo(fleet, [&](SimCameraConfig &config) { config.fixtureBodies[kGet] = ApBody(loaded); }));
+            fleet.StartPair([&](SimCameraConfig &config) { config.fixtureBodies[kGet] = ApBody(loaded); }));
         Page p(fleet.Mac(0));
         QVERIFY(p.Load());
         QTEST(p.Channel()->currentText(), "shown");
@@ -210,7 +198,7 @@ private slots:
     void countFollowsTheCamera()
     {
         PageFleet fleet;
-        QVERIFY(StartTwo(fleet));
+        QVERIFY(fleet.StartPair());
         Page p(fleet.Mac(0));
         QVERIFY(p.Load());
         QCOMPARE(p.Count(), QString("2"));
@@ -234,7 +222,7 @@ private slots:
     void pollsEveryTwoSeconds()
     {
         PageFleet fleet;
-        QVERIFY(StartTwo(fleet));
+        QVERIFY(fleet.StartPair());
         Page p(fleet.Mac(0), CApConnectThread::kIntervalMs);
         QVERIFY(p.Load());
         QTRY_COMPARE_WITH_TIMEOUT(Reads(fleet), 3, 6000); // the load and two polls
@@ -246,7 +234,7 @@ private slots:
     void stopAndResume()
     {
         PageFleet fleet;
-        QVERIFY(StartTwo(fleet));
+        QVERIFY(fleet.StartPair());
         Page p(fleet.Mac(0));
         QVERIFY(p.Load());
         QTRY_VERIFY(Reads(fleet) >= 3);
@@ -264,7 +252,7 @@ private slots:
     void detailsPausesPolling()
     {
         PageFleet fleet;
-        QVERIFY(StartTwo(fleet));
+        QVERIFY(fleet.StartPair());
         MessageBoxRecorder boxes;
         Page p(fleet.Mac(0));
         QVERIFY(p.Load());
@@ -300,7 +288,7 @@ private slots:
     void refusedSaves()
     {
         PageFleet fleet;
-        QVERIFY(StartTwo(fleet));
+        QVERIFY(fleet.StartPair());
         MessageBoxRecorder boxes;
         Page p(fleet.Mac(0));
         fleet.Camera(0).setFault(QLatin1String(kGet), *SimFault::parse("close"));
@@ -336,7 +324,7 @@ private slots:
     void destroyedWhilePolling()
     {
         PageFleet fleet;
-        QVERIFY(StartTwo(fleet));
+        QVERIFY(fleet.StartPair());
         auto *p = new Page(fleet.Mac(0), 1);
         QVERIFY(p->Load());
         QTRY_VERIFY(Reads(fleet) >= 3);

@@ -94,16 +94,6 @@ class WifiPageTest : public QObject
 private:
     QTemporaryDir m_public;
 
-    // Cameras .2 (current) and .3 with the station fixture, both ticked, logs cleared.
-    static bool StartTwo(PageFleet &fleet)
-    {
-        const bool started = fleet.Start({ 0, 1 });
-        DeviceToolsApp::SetCurrentMac(fleet.Mac(0));
-        fleet.Camera(0).log().clear();
-        fleet.Camera(1).log().clear();
-        return started;
-    }
-
 private slots:
     void initTestCase() { qputenv("PUBLIC", m_public.path().toUtf8()); }
 
@@ -275,7 +265,7 @@ private slots:
     void pollerFollowsTheCamera()
     {
         PageFleet fleet;
-        QVERIFY(StartTwo(fleet));
+        QVERIFY(fleet.StartPair());
         Page p(fleet.Mac(0));
         QVERIFY(p.Load());
         QCOMPARE(p.Edit("lineEdit_ssid")->text(), QString("HomeNet"));
@@ -314,7 +304,7 @@ private slots:
     void pollsEveryTwoSeconds()
     {
         PageFleet fleet;
-        QVERIFY(StartTwo(fleet));
+        QVERIFY(fleet.StartPair());
         Page p(fleet.Mac(0), CWifiOnlineThread::kIntervalMs);
         QVERIFY(p.Load());
         QTRY_COMPARE_WITH_TIMEOUT(Reads(fleet, 0), 3, 6000); // the load and two polls
@@ -326,7 +316,7 @@ private slots:
     void loggedOutCameraIsNotPolled()
     {
         PageFleet fleet;
-        QVERIFY(StartTwo(fleet));
+        QVERIFY(fleet.StartPair());
         Page p(fleet.Mac(0), 100);
         QVERIFY(p.Load());
         QTRY_VERIFY(Reads(fleet, 0) >= 2);
@@ -344,7 +334,7 @@ private slots:
     void saveTargets()
     {
         PageFleet fleet;
-        QVERIFY(StartTwo(fleet));
+        QVERIFY(fleet.StartPair());
         MessageBoxRecorder boxes;
         Page p(fleet.Mac(0));
         QVERIFY(p.Load());
@@ -384,7 +374,7 @@ private slots:
     void openSaveKeepsLoadedPassword()
     {
         PageFleet fleet;
-        QVERIFY(StartTwo(fleet));
+        QVERIFY(fleet.StartPair());
         Page p(fleet.Mac(0));
         QVERIFY(p.Load());
         const QString loadedPwd = Fixture(fleet.Camera(0), "pwd");
@@ -416,7 +406,7 @@ private slots:
     void refusedSaves()
     {
         PageFleet fleet;
-        QVERIFY(StartTwo(fleet));
+        QVERIFY(fleet.StartPair());
         MessageBoxRecorder boxes;
         Page p(fleet.Mac(0));
         fleet.Camera(0).setFault(QLatin1String(kGet), *SimFault::parse("close"));
@@ -439,7 +429,7 @@ private slots:
     void destroyedWhilePolling()
     {
         PageFleet fleet;
-        QVERIFY(StartTwo(fleet));
+        QVERIFY(fleet.StartPair());
         auto *p = new Page(fleet.Mac(0), 1);
         QVERIFY(p->Load());
         QTRY_VERIFY(Reads(fleet, 0) >= 3);

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <mutex>
 #include <thread>
@@ -231,6 +232,42 @@ void physicalBound(const QStringList &ips)
     figure("bound_in_turn_ms", msSince(start));
 }
 
+// The keep-alive's floor on this machine: the same one-exchange connection to every camera every
+// interval, with plain sockets and one sleeping thread per camera, and nothing else running.
+double idleBoundCpuPercent(const QStringList &ips, int idleSeconds)
+{
+    std::mutex lock;
+    std::condition_variable stopped;
+    bool stop = false;
+    const Usage before = usage();
+    const auto start = Clock::now();
+    std::vector<std::thread> threads;
+    for (int i = 0; i < ips.size(); ++i) {
+        const QString ip = ips[i];
+        // Spread over the interval as the cameras' logins spread the keep-alives.
+        const auto first = start + std::chrono::milliseconds(3000 * i / ips.size());
+        threads.emplace_back([ip, first, &lock, &stopped, &stop] {
+            std::unique_lock<std::mutex> held(lock);
+            for (auto due = first; !stopped.wait_until(held, due, [&] { return stop; });
+                 due += std::chrono::milliseconds(3000)) {
+                held.unlock();
+                plainExchange(ip, 80);
+                held.lock();
+            }
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
+    {
+        std::lock_guard<std::mutex> held(lock);
+        stop = true;
+    }
+    stopped.notify_all();
+    for (std::thread &t : threads)
+        t.join();
+    const double ms = msSince(start);
+    return ms > 0 ? 100.0 * (usage().cpuMs - before.cpuMs) / ms : 0;
+}
+
 // A time setting saved to every camera by the fan-out, against the sum of single saves.
 void fanOut(const QStringList &macs)
 {
@@ -374,6 +411,11 @@ int main(int argc, char **argv)
 
     DeviceToolsApp::Shutdown();
     DeviceToolsApp::SetMainWindow(nullptr);
+    if (idleSeconds > 0) {
+        const double bound = idleBoundCpuPercent(ips, idleSeconds);
+        figure("idle_bound_cpu_percent", bound, 2);
+        figure("idle_cpu_over_bound", bound > 0 ? cpuPercent / bound : 0, 2);
+    }
     return 0;
 }
 

@@ -21,6 +21,9 @@ FFmpegWidget::FFmpegWidget(QWidget *parent)
     timerCheck = new QTimer(this);
     timerCheck->setInterval(8000);
     connect(timerCheck, &QTimer::timeout, this, &FFmpegWidget::checkVideo);
+    m_openTimer = new QTimer(this);
+    m_openTimer->setSingleShot(true);
+    connect(m_openTimer, &QTimer::timeout, this, &FFmpegWidget::open);
 
     bgText = tr("CH");
     initThread();
@@ -621,6 +624,9 @@ void FFmpegWidget::triggerResizeEvent()
 
 void FFmpegWidget::open()
 {
+    // A run already under way is the one this open asks for: it is counted once.
+    if (thread->isRunning())
+        return;
     clear();
     // Only an existing regular file is tried as a still picture; a device path is never read here.
     const QString url = thread->getUrl();
@@ -659,6 +665,7 @@ void FFmpegWidget::next()
 
 void FFmpegWidget::close()
 {
+    m_openTimer->stop();
     if (checkLive)
         timerCheck->stop();
     if (thread->isRunning()) {
@@ -678,7 +685,7 @@ void FFmpegWidget::restart(const QString &url, int delay)
     if (delay < 1)
         open();
     else
-        QTimer::singleShot(delay, this, &FFmpegWidget::open);
+        m_openTimer->start(delay);
 }
 
 void FFmpegWidget::restart(const QString &url)

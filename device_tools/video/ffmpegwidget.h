@@ -413,6 +413,8 @@ private:
     bool isDrag = false;
     FFmpegThread *thread = nullptr;
     QTimer *timerCheck = nullptr;
+    // The delayed open of restart(); close() and a newer restart() replace it.
+    QTimer *m_openTimer = nullptr;
     QImage image;
     QWidget *flowPanel = nullptr;
     QWidget *videoSurface = nullptr;

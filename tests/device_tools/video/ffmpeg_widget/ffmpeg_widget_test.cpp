@@ -30,6 +30,8 @@ private slots:
     void restartOpensAfterItsDelay_data();
     void restartOpensAfterItsDelay();
     void closeWithoutThreadOnlyClears();
+    void closeCancelsADelayedOpen();
+    void restartsWithinTheDelayOpenOneRun();
     void picturesAreDropped_data();
     void picturesAreDropped();
     void pauseAndNextAreOneShot();
@@ -153,6 +155,32 @@ void FFmpegWidgetTest::closeWithoutThreadOnlyClears()
     QVERIFY(widget.getImage().isNull());
     QVERIFY(!widget.getThread()->isRunning());
     QCOMPARE(widget.getUrl(), m_png);
+}
+
+void FFmpegWidgetTest::closeCancelsADelayedOpen()
+{
+    FFmpegWidget widget;
+    widget.restart(m_png, 30);
+    widget.close();
+    QTest::qWait(200);
+    QVERIFY(widget.getImage().isNull());
+}
+
+// Two restarts inside the delay start one run, so that run's end is not taken for a stale one:
+// here the end switches to the changed decoder and opens again.
+void FFmpegWidgetTest::restartsWithinTheDelayOpenOneRun()
+{
+    FFmpegWidget widget;
+    widget.setHardware(QStringLiteral("dxva2"));
+    widget.setCPUDecoder(false);
+    widget.setChangeHardwareName(QStringLiteral("none"));
+    widget.setChangeHardwareFlag(true);
+    const QString refused = QStringLiteral("rtsp://127.0.0.2:1/media/live/1/1");
+    widget.restart(refused, 20);
+    widget.restart(refused, 20);
+    QTRY_VERIFY_WITH_TIMEOUT(widget.getCPUDecoder(), 15000);
+    QVERIFY(!widget.getChangeHardwareFlag());
+    widget.close();
 }
 
 void FFmpegWidgetTest::picturesAreDropped_data()

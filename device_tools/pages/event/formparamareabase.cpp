@@ -179,7 +179,11 @@ void FormParamAreaBase::FinishFrame(const char *buttonsIndentName, const char *t
     m_form.rows->addLayout(tip);
     m_form.rows->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     SetTipLine(m_form.tip);
-    QMetaObject::connectSlotsByName(this);
+    // The slots by their widgets' names; the page base's refresh slot has no button here.
+    connect(m_form.save, &QPushButton::clicked, this, &FormParamAreaBase::on_pushButton_save_clicked);
+    connect(m_form.clean, &QPushButton::clicked, this, &FormParamAreaBase::on_pushButton_clean_clicked);
+    connect(m_form.rules, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &FormParamAreaBase::on_comboBox_rule_currentIndexChanged);
 }
 
 void FormParamAreaBase::SetFrameTexts(const QString &group, const QString &rule, const QString &save,

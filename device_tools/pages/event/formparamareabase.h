@@ -109,7 +109,8 @@ protected:
     QCheckBox *AddCheckRow(const char *name, const char *indentName);
     // A row in a container of its own, so that the whole row can be hidden.
     QWidget *AddRowWidget(const char *rowName, QWidget *content, const char *indentName);
-    // The buttons' and tip's rows, the stretch below them, the object names connected by name.
+    // The buttons' and tip's rows, the stretch below them, and the slots of the buttons and the rule
+    // list connected.
     void FinishFrame(const char *buttonsIndentName = "label", const char *tipIndentName = "label_2");
     // Sets the texts the frame shares, in the member's context.
     void SetFrameTexts(const QString &group, const QString &rule, const QString &save, const QString &clean);

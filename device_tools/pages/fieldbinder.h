@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <type_traits>
+#include <vector>
 
 // One unsigned field of a page's record, read and written by value: records are packed, so a
 // binder never keeps a pointer or reference to the field itself.
@@ -38,7 +39,11 @@ public:
         : m_showing(showing)
     {
     }
-    virtual ~PageBinder() { QObject::disconnect(m_changed); }
+    virtual ~PageBinder()
+    {
+        for (const QMetaObject::Connection &changed : m_changed)
+            QObject::disconnect(changed);
+    }
     PageBinder(const PageBinder &) = delete;
     PageBinder &operator=(const PageBinder &) = delete;
 
@@ -65,8 +70,8 @@ protected:
     virtual void Load() = 0;
     // Write the widget's value when touched, else the remembered one.
     virtual void Save(bool touched) = 0;
-    // Keeps the widget's change signal connected to Changed() while the binder lives.
-    void Watch(QMetaObject::Connection changed) { m_changed = changed; }
+    // Keeps a widget's change signal connected to Changed() while the binder lives.
+    void Watch(QMetaObject::Connection changed) { m_changed.push_back(changed); }
     // For the widget's change signal: a change outside the showing scope is the user's.
     void Changed()
     {
@@ -76,7 +81,7 @@ protected:
 
 private:
     const ShowingGuard &m_showing;
-    QMetaObject::Connection m_changed;
+    std::vector<QMetaObject::Connection> m_changed;
     bool m_touched = false;
     bool m_active = true;
 };

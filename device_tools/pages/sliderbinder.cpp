@@ -29,3 +29,40 @@ quint32 SliderBinder::Value() const
 {
     return quint32(qMax(m_slider->value(), 0));
 }
+
+ScoreSliderBinder::ScoreSliderBinder(const ShowingGuard &showing, QSlider *slider, QLabel *valueLabel,
+                                     Score score)
+    : PageBinder(showing)
+    , m_slider(slider)
+    , m_label(valueLabel)
+    , m_score(std::move(score))
+{
+    Watch(QObject::connect(slider, &QSlider::valueChanged, slider, [this](int value) {
+        Changed();
+        if (m_label)
+            m_label->setText(QString::number(value));
+    }));
+}
+
+int ScoreSliderBinder::Shown(float score)
+{
+    if (!(score > float(INT_MIN)))
+        return score < 0 ? INT_MIN : 0; // NaN shows 0
+    if (score >= float(INT_MAX))
+        return INT_MAX;
+    return int(score);
+}
+
+void ScoreSliderBinder::Load()
+{
+    m_loaded = m_score.get();
+    const int shown = Shown(m_loaded);
+    m_slider->setValue(shown);
+    if (m_label)
+        m_label->setText(QString::number(shown));
+}
+
+void ScoreSliderBinder::Save(bool touched)
+{
+    m_score.set(touched ? float(m_slider->value()) : m_loaded);
+}

@@ -2,6 +2,8 @@
 
 #include "device_tools/pages/fieldbinder.h"
 
+#include <functional>
+
 class QLabel;
 class QSlider;
 
@@ -19,4 +21,32 @@ protected:
 private:
     QSlider *m_slider;
     QLabel *m_label;
+};
+
+// A float score (a camera's decimal score times 100) on a slider with its value label: shown
+// truncated to a whole number; stored as read until the user moves the slider, then as the
+// number shown.
+class ScoreSliderBinder : public PageBinder
+{
+public:
+    struct Score
+    {
+        std::function<float()> get;
+        std::function<void(float)> set;
+    };
+
+    ScoreSliderBinder(const ShowingGuard &showing, QSlider *slider, QLabel *valueLabel, Score score);
+
+    // The whole number a score shows: truncated toward zero, bounded to what an int holds.
+    static int Shown(float score);
+
+protected:
+    void Load() override;
+    void Save(bool touched) override;
+
+private:
+    QSlider *m_slider;
+    QLabel *m_label;
+    Score m_score;
+    float m_loaded = 0;
 };

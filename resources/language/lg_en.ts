@@ -6341,4 +6341,209 @@
         <translation>Enabling Cross Line Detection</translation>
     </message>
 </context>
+<context>
+    <name>FormParamSmartArea</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Regional parameters</source>
+        <translation>Regional parameters</translation>
+    </message>
+    <message>
+        <source>Rule:</source>
+        <translation>Rule:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>Human detection</source>
+        <translation>Human detection</translation>
+    </message>
+    <message>
+        <source>Vehicle detection</source>
+        <translation>Vehicle detection</translation>
+    </message>
+    <message>
+        <source>Motorcycle detection</source>
+        <translation>Motorcycle detection</translation>
+    </message>
+    <message>
+        <source>Bicycle detection</source>
+        <translation>Bicycle detection</translation>
+    </message>
+    <message>
+        <source>Pet detection</source>
+        <translation>Pet detection</translation>
+    </message>
+    <message>
+        <source>Show Target box</source>
+        <translation>Show Target box</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Duration:</translation>
+    </message>
+    <message>
+        <source>(3-255)s</source>
+        <translation>(3-255)s</translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation>Sensitivity:</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>Threshold:</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamFaceArea</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Regional parameters</source>
+        <translation>Regional parameters</translation>
+    </message>
+    <message>
+        <source>Rule:</source>
+        <translation>Rule:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamPidArea</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Regional parameters</source>
+        <translation>Regional parameters</translation>
+    </message>
+    <message>
+        <source>Rule:</source>
+        <translation>Rule:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Human detection</source>
+        <translation>Human detection</translation>
+    </message>
+    <message>
+        <source>Vehicle detection</source>
+        <translation>Vehicle detection</translation>
+    </message>
+    <message>
+        <source>Motorcycle detection</source>
+        <translation>Motorcycle detection</translation>
+    </message>
+    <message>
+        <source>Bicycle detection</source>
+        <translation>Bicycle detection</translation>
+    </message>
+    <message>
+        <source>Pet detection</source>
+        <translation>Pet detection</translation>
+    </message>
+</context>
 </TS>

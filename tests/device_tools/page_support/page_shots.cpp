@@ -9,11 +9,14 @@
 #include "device_tools/appsettings.h"
 #include "device_tools/formtabparam.h"
 #include "device_tools/framelesswindow.h"
+#include "device_tools/pages/event/formparamfacearea.h"
 #include "device_tools/pages/event/formparamio.h"
 #include "device_tools/pages/event/formparamlcd.h"
 #include "device_tools/pages/event/formparammotion.h"
-#include "device_tools/pages/event/formparamsmart.h"
+#include "device_tools/pages/event/formparampidarea.h"
 #include "device_tools/pages/event/formparamschedule.h"
+#include "device_tools/pages/event/formparamsmart.h"
+#include "device_tools/pages/event/formparamsmartarea.h"
 #include "device_tools/pages/export/formparamcustomer.h"
 #include "device_tools/pages/export/formparamcustomeroem.h"
 #include "device_tools/pages/media/formparamaudio.h"
@@ -60,6 +63,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -208,7 +212,8 @@ bool TakeImageTab(int index, const QDir &out, const QString &file, const char *h
     return TakeTab<FormParamImg>(
         index, out, file,
         [&](SimCameraConfig &config) {
-            config.abilityLists[QStringLiteral("ae")] = QStringList { QStringLiteral("1"), QStringLiteral("2") };
+            config.abilityLists[QStringLiteral("ae")]
+                = QStringList { QStringLiteral("1"), QStringLiteral("2") };
             QStringList shutters;
             for (int code = 1; code <= 19; ++code)
                 shutters << QString::number(code);
@@ -232,6 +237,102 @@ bool TakeImageTab(int index, const QDir &out, const QString &file, const char *h
                 return false;
             FFmpegWidget *preview = page->Preview();
             return preview && (!preview->getImage().isNull() || !preview->presentedPicture().isNull());
+        });
+}
+
+// An area editor in its "Area" window at half the width and 0.6 of the height of a 1920 x 1080
+// screen, for a camera whose RTSP port is the test server's on its address; grabbed once the
+// picture plays.
+template<class Editor>
+bool TakeAreaEditor(int index, const QString &file, const QDir &out, const QByteArray &getKey,
+                    const QByteArray &answer, const std::function<void(Editor *)> &after = {})
+{
+    const QString ip = QStringLiteral("127.0.0.%1").arg(2 + index);
+    RtspTestServer server(ip, QStringLiteral("admin"), QStringLiteral("secret"));
+    if (!server.start()) {
+        qWarning("%s: %s", qPrintable(file), qPrintable(server.error()));
+        return false;
+    }
+    PageFleet fleet;
+    if (!fleet.Start({ index }, [&](int, SimCameraConfig &config) {
+            config.fixtureBodies[QString::fromLatin1(getKey)] = answer;
+            config.fixtureBodies[QStringLiteral("/cgi/ability.cgi?ability=ai_vg,ai_region,ai_face,ai_pv,"
+                                                "ai_face_recognition,ai_pet")]
+                = eventfixtures::Document("<ai_vg>1</ai_vg><ai_region>1</ai_region><ai_face>1</ai_face>"
+                                          "<ai_pv>1</ai_pv><ai_face_recognition>0</ai_face_recognition>"
+                                          "<ai_pet>1</ai_pet>\n");
+            config.fixtureBodies[QStringLiteral("/cgi/network.cgi?get=rtsp")]
+                = eventfixtures::Document("<rtsp port=\"" + QByteArray::number(server.port()) + "\" />\n");
+        }))
+        return false;
+    FramelessWindow window;
+    auto *editor = new Editor(nullptr);
+    window.setContentWidget(editor);
+    window.setWindowTitle(QStringLiteral("Area"));
+    editor->setFixedSize(960, 648);
+    window.resize(962, 690);
+    UiHelper::centerWidget(&window);
+    window.show();
+    window.setDialogMode();
+    editor->SetMacChannel(fleet.Mac(0), 0);
+    const bool shown = WaitFor(
+        [&] {
+            FFmpegWidget *preview = editor->Preview();
+            return editor->IsLoaded()
+                && (!preview->getImage().isNull() || !preview->presentedPicture().isNull());
+        },
+        45000);
+    if (shown && after)
+        after(editor);
+    WaitFor([] { return false; }, 500); // let the window settle
+    if (shown)
+        window.grab().save(out.filePath(file));
+    return shown;
+}
+
+// The human/vehicle area editor with its settings and a stored area.
+bool TakeHumanVehicleArea(int index, const QDir &out)
+{
+    const QByteArray points = "<point id=\"0\" x=\"20\" y=\"30\" /><point id=\"1\" x=\"75\" y=\"25\" />"
+                              "<point id=\"2\" x=\"85\" y=\"80\" /><point id=\"3\" x=\"30\" y=\"85\" />";
+    return TakeAreaEditor<FormParamSmartArea>(
+        index, QStringLiteral("human-vehicle-area-editor.png"), out, "/cgi/ai.cgi?get=perimeter",
+        eventfixtures::Document("<perimeter ch=\"0\" on=\"1\" drawline_flag=\"1\" sensitivity=\"60\" "
+                                "score=\"0.55\" detect_type=\"38\" leave_interval=\"10\">\n"
+                                + eventfixtures::Links(eventfixtures::NoLinks()) + "<polygon id=\"0\">"
+                                + points + "</polygon>\n</perimeter>\n"));
+}
+
+// The intrusion area editor with a polygon drawn on its empty second rule.
+bool TakeIntrusionArea(int index, const QDir &out)
+{
+    return TakeAreaEditor<FormParamPidArea>(
+        index, QStringLiteral("intrusion-area-editor.png"), out, "/cgi/ai.cgi?get=perimeterintrusion",
+        eventfixtures::Document("<perimeterintrusion ch=\"0\" on=\"1\" score=\"0.50\" leave_interval=\"5\">\n"
+                                + eventfixtures::Links(eventfixtures::NoLinks())
+                                + "<polygon id=\"0\" enable=\"1\" detect_type=\"6\"><point id=\"0\" x=\"10\" "
+                                  "y=\"10\" /><point id=\"1\" x=\"50\" y=\"10\" /><point id=\"2\" x=\"50\" "
+                                  "y=\"50\" /></polygon>\n"
+                                + "<polygon id=\"1\" enable=\"1\" detect_type=\"14\"></polygon>\n"
+                                + "</perimeterintrusion>\n"),
+        [](FormParamPidArea *editor) {
+            editor->findChild<QComboBox *>(QStringLiteral("comboBox_rule"))->setCurrentIndex(1);
+            FFmpegWidget *preview = editor->Preview();
+            const QList<QPointF> share {
+                { 0.25, 0.3 }, { 0.7, 0.2 }, { 0.8, 0.75 }, { 0.45, 0.85 }, { 0.2, 0.65 }
+            };
+            for (const QPointF &at : share) {
+                const QPoint point(int(at.x() * preview->width()), int(at.y() * preview->height()));
+                QMouseEvent press(QEvent::MouseButtonPress, point, preview->mapToGlobal(point),
+                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(preview, &press);
+                QMouseEvent release(QEvent::MouseButtonRelease, point, preview->mapToGlobal(point),
+                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(preview, &release);
+            }
+            QMouseEvent right(QEvent::MouseButtonPress, QPoint(5, 5), preview->mapToGlobal(QPoint(5, 5)),
+                              Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+            QApplication::sendEvent(preview, &right);
         });
 }
 
@@ -493,12 +594,16 @@ int main(int argc, char *argv[])
           [] { return new FormParamRtsp(nullptr); },
           [](SimCameraConfig &config) {
               config.fixtureBodies[QStringLiteral("/cgi/network.cgi?get=rtsp")]
-                  = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<rtsp port=\"554\" rtspsport=\"322\" "
+                  = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<rtsp port=\"554\" "
+                    "rtspsport=\"322\" "
                     "authorized=\"1\" mtu=\"1400\" videoflag=\"video\" audioflag=\"audio\" "
                     "audiobackflag=\"backchannel\" />\n</root>\n";
           },
           { 1060, 720 } },
-        { "rtmp-page.png", "RTMP", [] { return new FormParamRtmp(nullptr); }, [](SimCameraConfig &) {},
+        { "rtmp-page.png",
+          "RTMP",
+          [] { return new FormParamRtmp(nullptr); },
+          [](SimCameraConfig &) {},
           { 1280, 860 } },
         { "rtp-page.png", "RTP", [] { return new FormParamRtp(nullptr); }, [](SimCameraConfig &) {} },
         { "hik-page.png", "HIK", [] { return new FormParamHik(nullptr); }, [](SimCameraConfig &) {} },
@@ -606,19 +711,23 @@ int main(int argc, char *argv[])
               config.fixtureBodies[QStringLiteral("/cgi/event.cgi?get=action")] = eventfixtures::Actions(
                   { { 0, 1, "snapshot" }, { 1, 2, "record" }, { 2, 4, "relay" }, { 4, 7, "voice" } });
           } },
-        { "human-vehicle-page.png", "Human Vehicle Detection", [] { return new FormParamSmart(nullptr); },
+        { "human-vehicle-page.png",
+          "Human Vehicle Detection",
+          [] { return new FormParamSmart(nullptr); },
           [](SimCameraConfig &config) {
               config.channelCount = 2;
-              config.fixtureBodies[QStringLiteral("/cgi/event.cgi?get=action")] = eventfixtures::Actions(
-                  { { 0, 1, "snapshot" }, { 1, 2, "record" }, { 2, 4, "relay" } });
+              config.fixtureBodies[QStringLiteral("/cgi/event.cgi?get=action")]
+                  = eventfixtures::Actions({ { 0, 1, "snapshot" }, { 1, 2, "record" }, { 2, 4, "relay" } });
           },
           { 860, 480 },
           {} },
-        { "cross-line-page.png", "Cross Line Detection", [] { return new FormParamLcd(nullptr); },
+        { "cross-line-page.png",
+          "Cross Line Detection",
+          [] { return new FormParamLcd(nullptr); },
           [](SimCameraConfig &config) {
               config.channelCount = 2;
-              config.fixtureBodies[QStringLiteral("/cgi/event.cgi?get=action")] = eventfixtures::Actions(
-                  { { 0, 1, "snapshot" }, { 1, 2, "record" }, { 2, 4, "relay" } });
+              config.fixtureBodies[QStringLiteral("/cgi/event.cgi?get=action")]
+                  = eventfixtures::Actions({ { 0, 1, "snapshot" }, { 1, 2, "record" }, { 2, 4, "relay" } });
           },
           { 860, 640 },
           {} },
@@ -670,6 +779,8 @@ int main(int argc, char *argv[])
         { TakeCustomer(index++, out), "customization.png" },
         { TakeWifiScan(index++, out), "wifi-scan-popup.png" },
         { TakeWifiConnections(index++, out), "wifi-connections-popup.png" },
+        { TakeHumanVehicleArea(index++, out), "human-vehicle-area-editor.png" },
+        { TakeIntrusionArea(index++, out), "intrusion-area-editor.png" },
     };
     for (const auto &popup : popups) {
         if (!popup.taken) {

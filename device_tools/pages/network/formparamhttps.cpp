@@ -239,34 +239,17 @@ void FormParamHttps::Delete(int type)
     const QByteArray name = List(type)->currentText().toUtf8();
     if (name.isEmpty())
         return;
-    DeviceState state = DeviceState::Absent;
-    DevicePtr device = FindDevice(GetMac(), &state);
-    if (state != DeviceState::Ready) {
-        device.reset();
-        ShowGetFailed();
-        return;
-    }
     // The camera restarts its web server when it loses a file it serves with.
     const bool restarting = m_record.crt_path[0] != '\0' && m_record.key_path[0] != '\0';
-    if (restarting)
-        slot_restartServiceTip();
-    const int result = device->DeviceCommand(kFileDeleteCommand, name.constData(), nullptr, 0, 0, 0);
-    device.reset();
-    ShowOutcome(result, restarting);
-    OnRequestParam();
+    RunOnCurrent(restarting, [&](DeviceObject &device) {
+        return device.DeviceCommand(kFileDeleteCommand, name.constData(), nullptr, 0, 0, 0);
+    });
 }
 
 void FormParamHttps::on_pushButton_save_clicked()
 {
     if (!CheckLoaded(ui->label_tipMessage) || !CheckTicked())
         return;
-    DeviceState state = DeviceState::Absent;
-    DevicePtr device = FindDevice(GetMac(), &state);
-    if (state != DeviceState::Ready) {
-        device.reset();
-        ShowGetFailed();
-        return;
-    }
     NSD_HTTPS_CFG_S record = m_record;
     for (int type = 0; type < kTypeCount; ++type) {
         // Without its row, the key-password file stays the one the camera reported.
@@ -278,11 +261,27 @@ void FormParamHttps::on_pushButton_save_clicked()
         std::memcpy(field, path.constData(), size_t(path.size()));
     }
     const bool restarting = std::memcmp(&record, &m_record, sizeof record) != 0;
-    if (restarting)
-        slot_restartServiceTip();
-    const int result = device->SetParam(NSD_PARAM_HTTPS, &record, 0, 0);
-    device.reset();
-    ShowOutcome(result, restarting);
+    RunOnCurrent(restarting,
+                 [&](DeviceObject &device) { return device.SetParam(NSD_PARAM_HTTPS, &record, 0, 0); });
+}
+
+void FormParamHttps::RunOnCurrent(bool restarting, const std::function<int(DeviceObject &)> &request)
+{
+    std::optional<int> result;
+    {
+        DeviceState state = DeviceState::Absent;
+        const DevicePtr device = FindDevice(GetMac(), &state);
+        if (state == DeviceState::Ready) {
+            if (restarting)
+                slot_restartServiceTip();
+            result = request(*device);
+        }
+    } // the device is let go before any box runs its own event loop
+    if (!result) {
+        ShowGetFailed();
+        return;
+    }
+    ShowOutcome(*result, restarting);
     OnRequestParam();
 }
 

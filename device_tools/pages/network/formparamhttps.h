@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QComboBox;
 
 namespace Ui {
@@ -66,6 +68,10 @@ private:
 
     void Upload(int type);
     void Delete(int type);
+    // A request to the current camera alone, the restart tip first when it restarts the server,
+    // its outcome after and a reload; "Failed to get parameters!" when the camera is absent or
+    // not logged in.
+    void RunOnCurrent(bool restarting, const std::function<int(DeviceObject &)> &request);
     // A delete's or a save's outcome; a request left unanswered while the server restarts keeps
     // the restart tip.
     void ShowOutcome(int result, bool restarting);

@@ -7,6 +7,7 @@
 #include "device_tools/pages/choicebinder.h"
 #include "device_tools/pages/pagechecks.h"
 #include "device_tools/showmessagebox.h"
+#include "device_tools/widgets/iconhelper.h"
 
 #include "device_protocol/paramkindtable.h"
 
@@ -33,6 +34,10 @@ enum Column {
     AddressColumn,
     DeleteColumn,
 };
+
+// The delete glyph of the icon font, as the account table shows it.
+constexpr int kDeleteGlyph = 0xF056;
+constexpr int kGlyphPixels = 14;
 
 const quint32 kAllowList = 0;
 const quint32 kDenyList = 1;
@@ -104,7 +109,7 @@ void FormParamIpFiltering::RefreshTable()
         text->setTextAlignment(Qt::AlignCenter);
         m_model->appendRow({ id, text, new QStandardItem });
         auto *remove = new QPushButton(this);
-        remove->setIcon(QIcon(QStringLiteral(":/ico/del.png")));
+        IconHelper::setButtonIcon(remove, kDeleteGlyph, kGlyphPixels);
         remove->setProperty("id", row);
         connect(remove, &QPushButton::clicked, this, &FormParamIpFiltering::slot_pushButton_delete_clicked);
         ui->tableView->setIndexWidget(m_model->index(row, DeleteColumn), remove);

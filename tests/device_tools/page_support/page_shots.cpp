@@ -606,7 +606,11 @@ int main(int argc, char *argv[])
         { "https-page.png",
           "HTTPS",
           [] { return new FormParamHttps(nullptr); },
-          [](SimCameraConfig &) {},
+          [](SimCameraConfig &config) {
+              config.fixtureBodies[QStringLiteral("/cgi/network.cgi?get=https")]
+                  = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<https crt_path=\"server.crt\" "
+                    "key_path=\"server.key\" key_pwd_path=\"server.pwd\">\n</https>\n</root>\n";
+          },
           { 860, 300 },
           {} },
         { "ip-filter-page.png",

@@ -27,7 +27,7 @@ void NumberBinder::Restore()
 
 void NumberBinder::Fill(quint32 loaded)
 {
-    m_edit->setText(QString::number(loaded));
+    m_edit->setText(loaded == 0 && m_emptyForZero ? QString() : QString::number(loaded));
 }
 
 quint32 NumberBinder::Value() const

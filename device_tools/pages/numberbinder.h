@@ -16,6 +16,8 @@ public:
     bool HasValue() const;
     // Shows the loaded value again (inside the page's showing scope).
     void Restore();
+    // A value of 0 (no value) shows as an empty field.
+    void SetEmptyForZero(bool on) { m_emptyForZero = on; }
 
 protected:
     void Fill(quint32 loaded) override;
@@ -24,4 +26,5 @@ protected:
 
 private:
     QLineEdit *m_edit;
+    bool m_emptyForZero = false;
 };

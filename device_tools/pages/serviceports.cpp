@@ -59,6 +59,7 @@ Row RowOf(ServicePorts::Page page)
                    Field::HikPort } };
     case Page::DateTime:
     case Page::Email:
+    case Page::AlarmCenter:
         break;
     }
     return { kListC,

@@ -24,6 +24,7 @@ public:
         Rtp, // the RTP port
         Hik, // the HIK platform port
         Meari, // the MEARI platform port
+        AlarmCenter, // the alarm centre's port
     };
 
     // A port of the camera a row compares.

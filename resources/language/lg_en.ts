@@ -6546,4 +6546,281 @@
         <translation>Pet detection</translation>
     </message>
 </context>
+<context>
+    <name>FormParamHttps</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>HTTPS Ceritificate:</source>
+        <translation>HTTPS Ceritificate:</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>(xxx.crt)</source>
+        <translation>(xxx.crt)</translation>
+    </message>
+    <message>
+        <source>HTTPS Private Key:</source>
+        <translation>HTTPS Private Key:</translation>
+    </message>
+    <message>
+        <source>(xxx.key)</source>
+        <translation>(xxx.key)</translation>
+    </message>
+    <message>
+        <source>HTTPS Private KeyPassword:</source>
+        <translation>HTTPS Private KeyPassword:</translation>
+    </message>
+    <message>
+        <source>(optional or xxx.pwd)</source>
+        <translation>(optional or xxx.pwd)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>All Files (*.*);;Upload Files (*.crt);</source>
+        <translation>All Files (*.*);;Upload Files (*.crt);</translation>
+    </message>
+    <message>
+        <source>All Files (*.*);;Upload Files (*.key);</source>
+        <translation>All Files (*.*);;Upload Files (*.key);</translation>
+    </message>
+    <message>
+        <source>All Files (*.*);;Upload Files (*.pwd);</source>
+        <translation>All Files (*.*);;Upload Files (*.pwd);</translation>
+    </message>
+    <message>
+        <source>Selected file is not a xxx.crt file!</source>
+        <translation>Selected file is not a xxx.crt file!</translation>
+    </message>
+    <message>
+        <source>Selected file is not a xxx.key file!</source>
+        <translation>Selected file is not a xxx.key file!</translation>
+    </message>
+    <message>
+        <source>Selected file is not a xxx.pwd file!</source>
+        <translation>Selected file is not a xxx.pwd file!</translation>
+    </message>
+    <message>
+        <source>File opening failed!</source>
+        <translation>File opening failed!</translation>
+    </message>
+    <message>
+        <source>The file is too large!</source>
+        <translation>The file is too large!</translation>
+    </message>
+    <message>
+        <source>Add success!</source>
+        <translation>Add success!</translation>
+    </message>
+    <message>
+        <source>Server is restarting...</source>
+        <translation>Server is restarting...</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamIpFiltering</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable IP Address Filtering</source>
+        <translation>Enable IP Address Filtering</translation>
+    </message>
+    <message>
+        <source>Filter Type:</source>
+        <translation>Filter Type:</translation>
+    </message>
+    <message>
+        <source>Enter IP Address:</source>
+        <translation>Enter IP Address:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP Address</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Allow List</source>
+        <translation>Allow List</translation>
+    </message>
+    <message>
+        <source>Deny List</source>
+        <translation>Deny List</translation>
+    </message>
+    <message>
+        <source>IP address error!</source>
+        <translation>IP address error!</translation>
+    </message>
+    <message>
+        <source>Address already exists in list!</source>
+        <translation>Address already exists in list!</translation>
+    </message>
+    <message>
+        <source>Please enter the allowed IP address!</source>
+        <translation>Please enter the allowed IP address!</translation>
+    </message>
+    <message>
+        <source>The address list is full!</source>
+        <translation>The address list is full!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>IP address filtering will be turned off! delete or not?</source>
+        <translation>IP address filtering will be turned off! delete or not?</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamAlarmCenter</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>(1-65535)</source>
+        <translation>(1-65535)</translation>
+    </message>
+    <message>
+        <source>Server Address:</source>
+        <translation>Server Address:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>Port in use!</source>
+        <translation>Port in use!</translation>
+    </message>
+    <message>
+        <source>Server address special characters exist!</source>
+        <translation>Server address special characters exist!</translation>
+    </message>
+    <message>
+        <source>The port in error!</source>
+        <translation>The port in error!</translation>
+    </message>
+</context>
 </TS>

@@ -6546,4 +6546,281 @@
         <translation>宠物检测</translation>
     </message>
 </context>
+<context>
+    <name>FormParamHttps</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>HTTPS Ceritificate:</source>
+        <translation>HTTPS证书:</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>(xxx.crt)</source>
+        <translation>(xxx.crt)</translation>
+    </message>
+    <message>
+        <source>HTTPS Private Key:</source>
+        <translation>HTTPS私钥:</translation>
+    </message>
+    <message>
+        <source>(xxx.key)</source>
+        <translation>(xxx.key)</translation>
+    </message>
+    <message>
+        <source>HTTPS Private KeyPassword:</source>
+        <translation>HTTPS私钥密码:</translation>
+    </message>
+    <message>
+        <source>(optional or xxx.pwd)</source>
+        <translation>(可选或xxx.pwd)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>All Files (*.*);;Upload Files (*.crt);</source>
+        <translation>所有文件 (*.*);;上传文件 (*.crt);</translation>
+    </message>
+    <message>
+        <source>All Files (*.*);;Upload Files (*.key);</source>
+        <translation>所有文件 (*.*);;上传文件 (*.key);</translation>
+    </message>
+    <message>
+        <source>All Files (*.*);;Upload Files (*.pwd);</source>
+        <translation>所有文件 (*.*);;上传文件 (*.pwd);</translation>
+    </message>
+    <message>
+        <source>Selected file is not a xxx.crt file!</source>
+        <translation>所选文件不是xxx.crt文件！</translation>
+    </message>
+    <message>
+        <source>Selected file is not a xxx.key file!</source>
+        <translation>所选文件不是xxx.key文件！</translation>
+    </message>
+    <message>
+        <source>Selected file is not a xxx.pwd file!</source>
+        <translation>所选文件不是xxx.pwd文件！</translation>
+    </message>
+    <message>
+        <source>File opening failed!</source>
+        <translation>文件打开失败！</translation>
+    </message>
+    <message>
+        <source>The file is too large!</source>
+        <translation>文件过大！</translation>
+    </message>
+    <message>
+        <source>Add success!</source>
+        <translation>添加成功！</translation>
+    </message>
+    <message>
+        <source>Server is restarting...</source>
+        <translation>服务正在重启...</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamIpFiltering</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable IP Address Filtering</source>
+        <translation>启用IP地址过滤</translation>
+    </message>
+    <message>
+        <source>Filter Type:</source>
+        <translation>过滤类型:</translation>
+    </message>
+    <message>
+        <source>Enter IP Address:</source>
+        <translation>输入IP地址:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Allow List</source>
+        <translation>允许名单</translation>
+    </message>
+    <message>
+        <source>Deny List</source>
+        <translation>禁止名单</translation>
+    </message>
+    <message>
+        <source>IP address error!</source>
+        <translation>IP地址错误！</translation>
+    </message>
+    <message>
+        <source>Address already exists in list!</source>
+        <translation>地址已在列表中！</translation>
+    </message>
+    <message>
+        <source>Please enter the allowed IP address!</source>
+        <translation>请输入允许的IP地址！</translation>
+    </message>
+    <message>
+        <source>The address list is full!</source>
+        <translation>地址列表已满！</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>IP address filtering will be turned off! delete or not?</source>
+        <translation>IP地址过滤将被关闭！是否删除?</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamAlarmCenter</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口:</translation>
+    </message>
+    <message>
+        <source>(1-65535)</source>
+        <translation>(1-65535)</translation>
+    </message>
+    <message>
+        <source>Server Address:</source>
+        <translation>服务器地址:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+    <message>
+        <source>Port in use!</source>
+        <translation>端口已被占用！</translation>
+    </message>
+    <message>
+        <source>Server address special characters exist!</source>
+        <translation>服务器地址存在特殊字符！</translation>
+    </message>
+    <message>
+        <source>The port in error!</source>
+        <translation>端口错误！</translation>
+    </message>
+</context>
 </TS>

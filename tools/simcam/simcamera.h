@@ -2,6 +2,7 @@
 
 #include "tools/simcam/simauthsessions.h"
 #include "tools/simcam/simcameraconfig.h"
+#include "tools/simcam/simhttpsfiles.h"
 #include "tools/simcam/simparamstore.h"
 #include "tools/simcam/simrequestlog.h"
 #include "tools/simcam/simuserstore.h"
@@ -71,6 +72,7 @@ public:
     SimAuthSessions &sessions() { return sessions_; }
     SimParamStore &params() { return params_; }
     SimUserStore &users() { return users_; }
+    SimHttpsFiles &httpsFiles() { return httpsFiles_; }
 
     // Keeps names and ports in the parameters in step with a write the camera took.
     void noteWrite(const QString &setKey);
@@ -98,6 +100,7 @@ private:
     SimAuthSessions sessions_;
     SimParamStore params_;
     SimUserStore users_;
+    SimHttpsFiles httpsFiles_; // seeded from the file list fixture at each start
     std::unique_ptr<SimHttpService> http_;
     std::unique_ptr<SimTalkService> talk_;
     std::unique_ptr<SimUploadService> upload_;

@@ -20,6 +20,7 @@ const char kAbilityPath[] = "/cgi/ability.cgi";
 const char kRelay[] = "/cgi/event.cgi?act=relay_output_test";
 const char kUserList[] = "/cgi/devicemanage.cgi?get=user";
 const char kNetSet[] = "/cgi/network.cgi?set=net";
+const char kHttpsFileList[] = "/cgi/event.cgi?act=https_file_list";
 
 struct Command
 {
@@ -209,7 +210,10 @@ SimHttpService::Answer SimHttpService::answer(const SimHttpRequest &request)
     const QByteArray data = request.item(QStringLiteral("data"));
     if (const int command = commandOf(key, data)) {
         const bool user = command >= 733 && command <= 735;
-        Answer a = codeAnswer(user ? camera_.users().apply(command, data) : 0);
+        const bool httpsFile = command == 743 || command == 744;
+        Answer a = codeAnswer(user            ? camera_.users().apply(command, data)
+                                  : httpsFile ? httpsFileCommand(command, data, request.body)
+                                              : 0);
         a.command = command;
         a.reboots = command == 701 || (command == 702 && childAttribute(data, "reset", "reboot") == "1");
         if (command == 706)
@@ -222,6 +226,10 @@ SimHttpService::Answer SimHttpService::answer(const SimHttpRequest &request)
     SimParamStore &params = camera_.params();
     camera_.noteRead(key);
     Answer a;
+    if (key == QLatin1String(kHttpsFileList) && !camera_.config().answerScripts.contains(key)) {
+        a.body = camera_.httpsFiles().listDocument(childAttribute(data, "file", "type").toInt());
+        return a;
+    }
     if (camera_.takeScriptedAnswer(key, &a.body) || params.read(key, &a.body))
         return a;
     if (request.path == QLatin1String(kAbilityPath)) {
@@ -302,6 +310,14 @@ SimHttpService::Answer SimHttpService::download(const SimHttpRequest &request)
     a.body = config.files.value(name);
     a.contentType = "application/octet-stream";
     return a;
+}
+
+int SimHttpService::httpsFileCommand(int command, const QByteArray &data, const QByteArray &body)
+{
+    const QString name = QString::fromUtf8(childAttribute(data, "file", "name"));
+    if (command == 743)
+        return camera_.httpsFiles().add(name, body);
+    return camera_.httpsFiles().remove(name);
 }
 
 quint16 SimHttpService::followedHttpPort(const QString &key, const QByteArray &data) const

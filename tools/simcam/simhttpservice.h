@@ -41,6 +41,8 @@ private:
     Answer logout(const SimHttpRequest &request);
     Answer keepAlive(const SimHttpRequest &request);
     Answer download(const SimHttpRequest &request);
+    // An HTTPS file upload (743, the file as hex in the body) or deletion (744); the answer code.
+    int httpsFileCommand(int command, const QByteArray &data, const QByteArray &body);
     // The new HTTP port a port write took, when the listener follows it; 0 otherwise.
     quint16 followedHttpPort(const QString &key, const QByteArray &data) const;
     // Sends the answer as the fault says; false when the connection must end.

@@ -52,6 +52,10 @@ private slots:
         QTest::newRow("dotted in the middle") << "::1.2.3.4:1" << false;
         QTest::newRow("not hex") << "fe80::g" << false;
         QTest::newRow("IPv4 alone") << "192.168.1.10" << false;
+        QTest::newRow("documentation prefix, blanks around") << " 2001:db8::1 " << true;
+        QTest::newRow("a group with its leading zero") << "2001:0db8::1" << true;
+        QTest::newRow("leading zero in a dotted part") << "::ffff:192.168.01.1" << false;
+        QTest::newRow("not hex after a gap") << "2001:db8::g" << false;
     }
     void ipv6()
     {
@@ -66,6 +70,7 @@ private slots:
         QTest::addColumn<QString>("read"); // the dotted decimal of what is read
         QTest::newRow("plain") << "192.168.1.10" << true << "192.168.1.10";
         QTest::newRow("leading zeros") << "192.168.001.010" << true << "192.168.1.10";
+        QTest::newRow("leading zeros in every part") << "010.001.001.001" << true << "10.1.1.1";
         QTest::newRow("08") << "8.8.8.08" << true << "8.8.8.8";
         QTest::newRow("zeros") << "0.0.0.0" << true << "0.0.0.0";
         QTest::newRow("256") << "256.1.1.1" << false << "";

@@ -23,8 +23,11 @@
 #include "device_tools/pages/media/formparamimg.h"
 #include "device_tools/pages/media/formparamvideo.h"
 #include "device_tools/pages/network/formparamdate.h"
+#include "device_tools/pages/network/formparamalarmcenter.h"
 #include "device_tools/pages/network/formparamddns.h"
 #include "device_tools/pages/network/formparamftp.h"
+#include "device_tools/pages/network/formparamhttps.h"
+#include "device_tools/pages/network/formparamipfiltering.h"
 #include "device_tools/pages/network/formparamnetwork.h"
 #include "device_tools/pages/network/formparamport.h"
 #include "device_tools/pages/network/formparamsmtp.h"
@@ -704,6 +707,38 @@ int main(int argc, char *argv[])
                     "/>\n</root>\n";
           },
           { 860, 420 },
+          {} },
+        { "https-page.png",
+          "HTTPS",
+          [] { return new FormParamHttps(nullptr); },
+          [](SimCameraConfig &config) {
+              config.fixtureBodies[QStringLiteral("/cgi/network.cgi?get=https")]
+                  = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<https crt_path=\"server.crt\" "
+                    "key_path=\"server.key\" key_pwd_path=\"server.pwd\">\n</https>\n</root>\n";
+          },
+          { 860, 300 },
+          {} },
+        { "ip-filter-page.png",
+          "IP Address Filtering",
+          [] { return new FormParamIpFiltering(nullptr); },
+          [](SimCameraConfig &config) {
+              config.fixtureBodies[QStringLiteral("/cgi/network.cgi?get=ipfilter")]
+                  = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<ipfilter open=\"1\" type=\"0\">\n"
+                    "<filter id=\"0\" ipaddr=\"192.168.1.10\" />\n"
+                    "<filter id=\"2\" ipaddr=\"192.168.1.64\" />\n"
+                    "<filter id=\"5\" ipaddr=\"fe80::1%eth0\" />\n</ipfilter>\n</root>\n";
+          },
+          { 860, 520 },
+          {} },
+        { "alarm-center-page.png",
+          "AlarmCenter",
+          [] { return new FormParamAlarmCenter(nullptr); },
+          [](SimCameraConfig &config) {
+              config.fixtureBodies[QStringLiteral("/cgi/network.cgi?get=alarm_center")]
+                  = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n"
+                    "<alarmcenter open=\"1\" port=\"7200\" domain=\"center.example.com\" />\n</root>\n";
+          },
+          { 860, 300 },
           {} },
         { "motion-page.png", "Motion Detection", [] { return new FormParamMotion(nullptr); },
           [](SimCameraConfig &config) {

@@ -58,7 +58,8 @@ int PageFleet::Add(int index, const std::function<void(SimCameraConfig &)> &chan
     }
     const QByteArray firmware = config.firmware.toLatin1();
     const DeviceSearchRecord record
-        = MakeRecord(uint8_t(2 + index), qPrintable(camera->ip()), camera->httpPort(), firmware.constData());
+        = MakeRecord(uint8_t(2 + index), qPrintable(camera->ip()),
+                     loginOnSecondPort ? camera->altHttpPort() : camera->httpPort(), firmware.constData());
     DeviceToolsApp::OnSearchReply(&record, 0);
     m_macs << DeviceToolsApp::FormatMac(record.mac);
     m_cameras.push_back(std::move(camera));

@@ -62,6 +62,9 @@ public:
     quint16 FreePort(int position);
 
     WindowProbe probe;
+    // Cameras added from now on are registered on their second HTTP port, so the port their
+    // parameters name differs from the one the device is logged in on.
+    bool loginOnSecondPort = false;
 
 private:
     std::vector<std::unique_ptr<SimCamera>> m_cameras;

@@ -95,8 +95,8 @@ private slots:
         QVector<quint16> withoutHttps = kReserved;
         withoutHttps.removeAt(1);
         QCOMPARE(ServicePorts::Reserved(ServicePorts::Page::Ports), withoutHttps);
-        for (auto page :
-             { ServicePorts::Page::DateTime, ServicePorts::Page::Ddns, ServicePorts::Page::Email })
+        for (auto page : { ServicePorts::Page::DateTime, ServicePorts::Page::Ddns, ServicePorts::Page::Email,
+                           ServicePorts::Page::AlarmCenter })
             QCOMPARE(ServicePorts::Reserved(page), kReserved);
         QCOMPARE(ServicePorts::Reserved(Page::Rtp), kListA);
         QCOMPARE(ServicePorts::Reserved(Page::Rtsp), kListB);
@@ -212,6 +212,8 @@ private slots:
                               << QStringList { "listen", "update", "554", "7660", "8000" };
         QTest::newRow("e-mail") << ServicePorts::Page::Email
                                 << QStringList { "http", "listen", "update", "554", "7660", "8000" };
+        QTest::newRow("alarm centre") << ServicePorts::Page::AlarmCenter
+                                      << QStringList { "http", "listen", "update", "554", "7660", "8000" };
     }
     void comparedPorts()
     {

@@ -1,11 +1,22 @@
 #include "device_tools/pages/event/formparammotiontime.h"
 
+#include "ui_formparammotiontime.h"
+
+#include "device_protocol/paramkindtable.h"
+#include "device_protocol/parammotion.h"
+
+#include <cstddef>
+
 FormParamMotionTime::FormParamMotionTime(QWidget *parent)
-    : StandInPopup(QStringLiteral("FormParamMotionTime"), parent)
+    : ScheduleRecordEditor(
+        parent, { NSD_PARAM_MOTION, sizeof(NSD_MOTION_CFG_S), offsetof(NSD_MOTION_CFG_S, schedule) })
+    , ui(new Ui::FormParamMotionTime)
 {
+    ui->setupUi(this);
+    AttachForm();
 }
 
-void FormParamMotionTime::SetMacChannel(const QString &mac, int channel)
+FormParamMotionTime::~FormParamMotionTime()
 {
-    Record(QStringLiteral("SetMacChannel %1 %2").arg(mac).arg(channel));
+    delete ui;
 }

@@ -326,8 +326,18 @@ private slots:
         const QList<FormParamMotionTime *> open = OpenPopups<FormParamMotionTime>();
         QCOMPARE(open.size(), 1);
         QCOMPARE(open.first()->window()->windowTitle(), QString("Time"));
-        QCOMPARE(open.first()->Calls(), QStringList({ "SetMacChannel " + fleet.Mac(0) + " 1" }));
-        open.first()->window()->close();
+        FormParamMotionTime *editor = open.first();
+        const QRect available = UiHelper::screenRect(true);
+        QCOMPARE(editor->size(), QSize(available.width() / 2, available.height() / 2));
+        QVERIFY(WaitFor([editor] { return editor->IsLoaded(); }));
+        QCOMPARE(editor->GetMac(), fleet.Mac(0));
+        QCOMPARE(editor->Channel(), 1);
+        p.Click("pushButton_time"); // one editor at a time
+        QCOMPARE(OpenPopups<FormParamMotionTime>().size(), 1);
+        // Its save writes channel 1 of the page's record.
+        PageWidget<QPushButton>(editor, "pushButton_save")->click();
+        QCOMPARE(WrittenAttribute(fleet.Camera(0).log().http(kSet).last(), "ch"), QString("1"));
+        editor->window()->close();
         QTRY_VERIFY(OpenPopups<FormParamMotionTime>().isEmpty());
     }
 

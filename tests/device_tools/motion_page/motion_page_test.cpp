@@ -337,8 +337,13 @@ private slots:
         // Its save writes channel 1 of the page's record.
         PageWidget<QPushButton>(editor, "pushButton_save")->click();
         QCOMPARE(WrittenAttribute(fleet.Camera(0).log().http(kSet).last(), "ch"), QString("1"));
+        // Closed, the page reads its channel again.
+        const int reads = fleet.Camera(0).log().http(kGet).size();
         editor->window()->close();
         QTRY_VERIFY(OpenPopups<FormParamMotionTime>().isEmpty());
+        QTRY_COMPARE(fleet.Camera(0).log().http(kGet).size(), reads + 1);
+        QVERIFY(WaitFor([&] { return p.page.IsLoaded(); }));
+        QCOMPARE(p.Channels()->currentIndex(), 1);
     }
 
     // Reset: one request per ticked camera, no question, then channel index 0 read afresh; the

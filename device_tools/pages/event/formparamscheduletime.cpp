@@ -13,6 +13,25 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+
+// The standard texts of the page base and the schedule editors, translated in this editor's
+// context.
+[[maybe_unused]] const char *const kBaseTexts[] = {
+    QT_TRANSLATE_NOOP("FormParamScheduleTime", "Get Parameters"),
+    QT_TRANSLATE_NOOP("FormParamScheduleTime", "Failed to get parameters!"),
+    QT_TRANSLATE_NOOP("FormParamScheduleTime", "Setup Parameters"),
+    QT_TRANSLATE_NOOP("FormParamScheduleTime", "Please check the device!"),
+    QT_TRANSLATE_NOOP("FormParamScheduleTime", "Configuration success!"),
+    QT_TRANSLATE_NOOP("FormParamScheduleTime", "Configuration failure!"),
+    QT_TRANSLATE_NOOP("FormParamScheduleTime", "Warning"),
+    QT_TRANSLATE_NOOP("FormParamScheduleTime",
+                      "The camera's schedule has time spans that this window cannot show. "
+                      "Saving replaces them with the spans shown. Continue?"),
+};
+
+} // namespace
+
 FormParamScheduleTime::FormParamScheduleTime(QWidget *parent)
     : ScheduleEditor(parent)
     , ui(new Ui::FormParamScheduleTime)

@@ -6823,4 +6823,621 @@
         <translation>The port in error!</translation>
     </message>
 </context>
+<context>
+    <name>FormParamIOTime</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>Alarm Time</translation>
+    </message>
+    <message>
+        <source>Sunday:</source>
+        <translation>Sunday:</translation>
+    </message>
+    <message>
+        <source>Monday:</source>
+        <translation>Monday:</translation>
+    </message>
+    <message>
+        <source>Tuesday:</source>
+        <translation>Tuesday:</translation>
+    </message>
+    <message>
+        <source>Wednesday:</source>
+        <translation>Wednesday:</translation>
+    </message>
+    <message>
+        <source>Thursday:</source>
+        <translation>Thursday:</translation>
+    </message>
+    <message>
+        <source>Friday:</source>
+        <translation>Friday:</translation>
+    </message>
+    <message>
+        <source>Saturday:</source>
+        <translation>Saturday:</translation>
+    </message>
+    <message>
+        <source>~</source>
+        <translation>~</translation>
+    </message>
+    <message>
+        <source>Full-time</source>
+        <translation>Full-time</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>The camera's schedule has time spans that this window cannot show. Saving replaces them with the spans shown. Continue?</source>
+        <translation>The camera's schedule has time spans that this window cannot show. Saving replaces them with the spans shown. Continue?</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamMotionTime</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>Alarm Time</translation>
+    </message>
+    <message>
+        <source>Sunday:</source>
+        <translation>Sunday:</translation>
+    </message>
+    <message>
+        <source>Monday:</source>
+        <translation>Monday:</translation>
+    </message>
+    <message>
+        <source>Tuesday:</source>
+        <translation>Tuesday:</translation>
+    </message>
+    <message>
+        <source>Wednesday:</source>
+        <translation>Wednesday:</translation>
+    </message>
+    <message>
+        <source>Thursday:</source>
+        <translation>Thursday:</translation>
+    </message>
+    <message>
+        <source>Friday:</source>
+        <translation>Friday:</translation>
+    </message>
+    <message>
+        <source>Saturday:</source>
+        <translation>Saturday:</translation>
+    </message>
+    <message>
+        <source>~</source>
+        <translation>~</translation>
+    </message>
+    <message>
+        <source>Full-time</source>
+        <translation>Full-time</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>The camera's schedule has time spans that this window cannot show. Saving replaces them with the spans shown. Continue?</source>
+        <translation>The camera's schedule has time spans that this window cannot show. Saving replaces them with the spans shown. Continue?</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSmartTime</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>Alarm Time</translation>
+    </message>
+    <message>
+        <source>Sunday:</source>
+        <translation>Sunday:</translation>
+    </message>
+    <message>
+        <source>Monday:</source>
+        <translation>Monday:</translation>
+    </message>
+    <message>
+        <source>Tuesday:</source>
+        <translation>Tuesday:</translation>
+    </message>
+    <message>
+        <source>Wednesday:</source>
+        <translation>Wednesday:</translation>
+    </message>
+    <message>
+        <source>Thursday:</source>
+        <translation>Thursday:</translation>
+    </message>
+    <message>
+        <source>Friday:</source>
+        <translation>Friday:</translation>
+    </message>
+    <message>
+        <source>Saturday:</source>
+        <translation>Saturday:</translation>
+    </message>
+    <message>
+        <source>~</source>
+        <translation>~</translation>
+    </message>
+    <message>
+        <source>Full-time</source>
+        <translation>Full-time</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>The camera's schedule has time spans that this window cannot show. Saving replaces them with the spans shown. Continue?</source>
+        <translation>The camera's schedule has time spans that this window cannot show. Saving replaces them with the spans shown. Continue?</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamFaceTime</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>Alarm Time</translation>
+    </message>
+    <message>
+        <source>Sunday:</source>
+        <translation>Sunday:</translation>
+    </message>
+    <message>
+        <source>Monday:</source>
+        <translation>Monday:</translation>
+    </message>
+    <message>
+        <source>Tuesday:</source>
+        <translation>Tuesday:</translation>
+    </message>
+    <message>
+        <source>Wednesday:</source>
+        <translation>Wednesday:</translation>
+    </message>
+    <message>
+        <source>Thursday:</source>
+        <translation>Thursday:</translation>
+    </message>
+    <message>
+        <source>Friday:</source>
+        <translation>Friday:</translation>
+    </message>
+    <message>
+        <source>Saturday:</source>
+        <translation>Saturday:</translation>
+    </message>
+    <message>
+        <source>~</source>
+        <translation>~</translation>
+    </message>
+    <message>
+        <source>Full-time</source>
+        <translation>Full-time</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>The camera's schedule has time spans that this window cannot show. Saving replaces them with the spans shown. Continue?</source>
+        <translation>The camera's schedule has time spans that this window cannot show. Saving replaces them with the spans shown. Continue?</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamPidTime</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>Alarm Time</translation>
+    </message>
+    <message>
+        <source>Sunday:</source>
+        <translation>Sunday:</translation>
+    </message>
+    <message>
+        <source>Monday:</source>
+        <translation>Monday:</translation>
+    </message>
+    <message>
+        <source>Tuesday:</source>
+        <translation>Tuesday:</translation>
+    </message>
+    <message>
+        <source>Wednesday:</source>
+        <translation>Wednesday:</translation>
+    </message>
+    <message>
+        <source>Thursday:</source>
+        <translation>Thursday:</translation>
+    </message>
+    <message>
+        <source>Friday:</source>
+        <translation>Friday:</translation>
+    </message>
+    <message>
+        <source>Saturday:</source>
+        <translation>Saturday:</translation>
+    </message>
+    <message>
+        <source>~</source>
+        <translation>~</translation>
+    </message>
+    <message>
+        <source>Full-time</source>
+        <translation>Full-time</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>The camera's schedule has time spans that this window cannot show. Saving replaces them with the spans shown. Continue?</source>
+        <translation>The camera's schedule has time spans that this window cannot show. Saving replaces them with the spans shown. Continue?</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamLcdTime</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>Alarm Time</translation>
+    </message>
+    <message>
+        <source>Sunday:</source>
+        <translation>Sunday:</translation>
+    </message>
+    <message>
+        <source>Monday:</source>
+        <translation>Monday:</translation>
+    </message>
+    <message>
+        <source>Tuesday:</source>
+        <translation>Tuesday:</translation>
+    </message>
+    <message>
+        <source>Wednesday:</source>
+        <translation>Wednesday:</translation>
+    </message>
+    <message>
+        <source>Thursday:</source>
+        <translation>Thursday:</translation>
+    </message>
+    <message>
+        <source>Friday:</source>
+        <translation>Friday:</translation>
+    </message>
+    <message>
+        <source>Saturday:</source>
+        <translation>Saturday:</translation>
+    </message>
+    <message>
+        <source>~</source>
+        <translation>~</translation>
+    </message>
+    <message>
+        <source>Full-time</source>
+        <translation>Full-time</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>The camera's schedule has time spans that this window cannot show. Saving replaces them with the spans shown. Continue?</source>
+        <translation>The camera's schedule has time spans that this window cannot show. Saving replaces them with the spans shown. Continue?</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamScheduleTime</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Schedule Time</source>
+        <translation>Schedule Time</translation>
+    </message>
+    <message>
+        <source>Sunday:</source>
+        <translation>Sunday:</translation>
+    </message>
+    <message>
+        <source>Monday:</source>
+        <translation>Monday:</translation>
+    </message>
+    <message>
+        <source>Tuesday:</source>
+        <translation>Tuesday:</translation>
+    </message>
+    <message>
+        <source>Wednesday:</source>
+        <translation>Wednesday:</translation>
+    </message>
+    <message>
+        <source>Thursday:</source>
+        <translation>Thursday:</translation>
+    </message>
+    <message>
+        <source>Friday:</source>
+        <translation>Friday:</translation>
+    </message>
+    <message>
+        <source>Saturday:</source>
+        <translation>Saturday:</translation>
+    </message>
+    <message>
+        <source>~</source>
+        <translation>~</translation>
+    </message>
+    <message>
+        <source>Full-time</source>
+        <translation>Full-time</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Action Name</source>
+        <translation>Action Name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>The camera's schedule has time spans that this window cannot show. Saving replaces them with the spans shown. Continue?</source>
+        <translation>The camera's schedule has time spans that this window cannot show. Saving replaces them with the spans shown. Continue?</translation>
+    </message>
+</context>
 </TS>

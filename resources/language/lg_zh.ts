@@ -6823,4 +6823,621 @@
         <translation>端口错误！</translation>
     </message>
 </context>
+<context>
+    <name>FormParamIOTime</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Sunday:</source>
+        <translation>星期日：</translation>
+    </message>
+    <message>
+        <source>Monday:</source>
+        <translation>星期一：</translation>
+    </message>
+    <message>
+        <source>Tuesday:</source>
+        <translation>星期二：</translation>
+    </message>
+    <message>
+        <source>Wednesday:</source>
+        <translation>星期三：</translation>
+    </message>
+    <message>
+        <source>Thursday:</source>
+        <translation>星期四：</translation>
+    </message>
+    <message>
+        <source>Friday:</source>
+        <translation>星期五：</translation>
+    </message>
+    <message>
+        <source>Saturday:</source>
+        <translation>星期六：</translation>
+    </message>
+    <message>
+        <source>~</source>
+        <translation>~</translation>
+    </message>
+    <message>
+        <source>Full-time</source>
+        <translation>全天</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The camera's schedule has time spans that this window cannot show. Saving replaces them with the spans shown. Continue?</source>
+        <translation>相机的布防时间中有本窗口无法显示的时间段。保存后将以所显示的时间段替换它们。是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamMotionTime</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Sunday:</source>
+        <translation>星期日：</translation>
+    </message>
+    <message>
+        <source>Monday:</source>
+        <translation>星期一：</translation>
+    </message>
+    <message>
+        <source>Tuesday:</source>
+        <translation>星期二：</translation>
+    </message>
+    <message>
+        <source>Wednesday:</source>
+        <translation>星期三：</translation>
+    </message>
+    <message>
+        <source>Thursday:</source>
+        <translation>星期四：</translation>
+    </message>
+    <message>
+        <source>Friday:</source>
+        <translation>星期五：</translation>
+    </message>
+    <message>
+        <source>Saturday:</source>
+        <translation>星期六：</translation>
+    </message>
+    <message>
+        <source>~</source>
+        <translation>~</translation>
+    </message>
+    <message>
+        <source>Full-time</source>
+        <translation>全天</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The camera's schedule has time spans that this window cannot show. Saving replaces them with the spans shown. Continue?</source>
+        <translation>相机的布防时间中有本窗口无法显示的时间段。保存后将以所显示的时间段替换它们。是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSmartTime</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Sunday:</source>
+        <translation>星期日：</translation>
+    </message>
+    <message>
+        <source>Monday:</source>
+        <translation>星期一：</translation>
+    </message>
+    <message>
+        <source>Tuesday:</source>
+        <translation>星期二：</translation>
+    </message>
+    <message>
+        <source>Wednesday:</source>
+        <translation>星期三：</translation>
+    </message>
+    <message>
+        <source>Thursday:</source>
+        <translation>星期四：</translation>
+    </message>
+    <message>
+        <source>Friday:</source>
+        <translation>星期五：</translation>
+    </message>
+    <message>
+        <source>Saturday:</source>
+        <translation>星期六：</translation>
+    </message>
+    <message>
+        <source>~</source>
+        <translation>~</translation>
+    </message>
+    <message>
+        <source>Full-time</source>
+        <translation>全天</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The camera's schedule has time spans that this window cannot show. Saving replaces them with the spans shown. Continue?</source>
+        <translation>相机的布防时间中有本窗口无法显示的时间段。保存后将以所显示的时间段替换它们。是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamFaceTime</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Sunday:</source>
+        <translation>星期日：</translation>
+    </message>
+    <message>
+        <source>Monday:</source>
+        <translation>星期一：</translation>
+    </message>
+    <message>
+        <source>Tuesday:</source>
+        <translation>星期二：</translation>
+    </message>
+    <message>
+        <source>Wednesday:</source>
+        <translation>星期三：</translation>
+    </message>
+    <message>
+        <source>Thursday:</source>
+        <translation>星期四：</translation>
+    </message>
+    <message>
+        <source>Friday:</source>
+        <translation>星期五：</translation>
+    </message>
+    <message>
+        <source>Saturday:</source>
+        <translation>星期六：</translation>
+    </message>
+    <message>
+        <source>~</source>
+        <translation>~</translation>
+    </message>
+    <message>
+        <source>Full-time</source>
+        <translation>全天</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The camera's schedule has time spans that this window cannot show. Saving replaces them with the spans shown. Continue?</source>
+        <translation>相机的布防时间中有本窗口无法显示的时间段。保存后将以所显示的时间段替换它们。是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamPidTime</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Sunday:</source>
+        <translation>星期日：</translation>
+    </message>
+    <message>
+        <source>Monday:</source>
+        <translation>星期一：</translation>
+    </message>
+    <message>
+        <source>Tuesday:</source>
+        <translation>星期二：</translation>
+    </message>
+    <message>
+        <source>Wednesday:</source>
+        <translation>星期三：</translation>
+    </message>
+    <message>
+        <source>Thursday:</source>
+        <translation>星期四：</translation>
+    </message>
+    <message>
+        <source>Friday:</source>
+        <translation>星期五：</translation>
+    </message>
+    <message>
+        <source>Saturday:</source>
+        <translation>星期六：</translation>
+    </message>
+    <message>
+        <source>~</source>
+        <translation>~</translation>
+    </message>
+    <message>
+        <source>Full-time</source>
+        <translation>全天</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The camera's schedule has time spans that this window cannot show. Saving replaces them with the spans shown. Continue?</source>
+        <translation>相机的布防时间中有本窗口无法显示的时间段。保存后将以所显示的时间段替换它们。是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamLcdTime</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Sunday:</source>
+        <translation>星期日：</translation>
+    </message>
+    <message>
+        <source>Monday:</source>
+        <translation>星期一：</translation>
+    </message>
+    <message>
+        <source>Tuesday:</source>
+        <translation>星期二：</translation>
+    </message>
+    <message>
+        <source>Wednesday:</source>
+        <translation>星期三：</translation>
+    </message>
+    <message>
+        <source>Thursday:</source>
+        <translation>星期四：</translation>
+    </message>
+    <message>
+        <source>Friday:</source>
+        <translation>星期五：</translation>
+    </message>
+    <message>
+        <source>Saturday:</source>
+        <translation>星期六：</translation>
+    </message>
+    <message>
+        <source>~</source>
+        <translation>~</translation>
+    </message>
+    <message>
+        <source>Full-time</source>
+        <translation>全天</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The camera's schedule has time spans that this window cannot show. Saving replaces them with the spans shown. Continue?</source>
+        <translation>相机的布防时间中有本窗口无法显示的时间段。保存后将以所显示的时间段替换它们。是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamScheduleTime</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Schedule Time</source>
+        <translation>布防时间</translation>
+    </message>
+    <message>
+        <source>Sunday:</source>
+        <translation>星期日：</translation>
+    </message>
+    <message>
+        <source>Monday:</source>
+        <translation>星期一：</translation>
+    </message>
+    <message>
+        <source>Tuesday:</source>
+        <translation>星期二：</translation>
+    </message>
+    <message>
+        <source>Wednesday:</source>
+        <translation>星期三：</translation>
+    </message>
+    <message>
+        <source>Thursday:</source>
+        <translation>星期四：</translation>
+    </message>
+    <message>
+        <source>Friday:</source>
+        <translation>星期五：</translation>
+    </message>
+    <message>
+        <source>Saturday:</source>
+        <translation>星期六：</translation>
+    </message>
+    <message>
+        <source>~</source>
+        <translation>~</translation>
+    </message>
+    <message>
+        <source>Full-time</source>
+        <translation>全天</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Action Name</source>
+        <translation>联动名称</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The camera's schedule has time spans that this window cannot show. Saving replaces them with the spans shown. Continue?</source>
+        <translation>相机的布防时间中有本窗口无法显示的时间段。保存后将以所显示的时间段替换它们。是否继续？</translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QStandardItem>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -28,6 +29,30 @@ QCheckBox *CentredBox(int id, QWidget *parent)
     box->setStyleSheet(QStringLiteral(
         "QCheckBox::indicator{ subcontrol-position:center  center;width: 25px;height: 25px;}"));
     return box;
+}
+
+QList<QCheckBox *> FillActions(QTableView *view, QStandardItemModel *model, const NSD_ACTION_CFG_S &actions,
+                               const std::function<bool(const NSD_ACTION_S &)> &shows,
+                               const std::function<bool(int index)> &linked, QWidget *parent)
+{
+    model->removeRows(0, model->rowCount());
+    QList<QCheckBox *> boxes;
+    for (int i = 0; i < NSD_ACTION_COUNT; ++i) {
+        const NSD_ACTION_S &action = actions.action[i];
+        if (!shows(action))
+            continue;
+        const int row = boxes.size();
+        const char *name = action.action_name;
+        auto *item
+            = new QStandardItem(QString::fromUtf8(name, int(qstrnlen(name, sizeof action.action_name))));
+        item->setData(int(Qt::AlignHCenter | Qt::AlignVCenter), Qt::TextAlignmentRole);
+        model->setItem(row, 0, item);
+        QCheckBox *box = CentredBox(i, parent);
+        view->setIndexWidget(model->index(row, 1), box);
+        box->setChecked(linked(i));
+        boxes << box;
+    }
+    return boxes;
 }
 
 } // namespace EventTable

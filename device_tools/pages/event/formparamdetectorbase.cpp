@@ -175,24 +175,12 @@ bool FormParamDetectorBase::ShowsAction(const NSD_ACTION_S &action) const
 
 void FormParamDetectorBase::FillTable()
 {
-    m_model->removeRows(0, m_model->rowCount());
-    int row = 0;
-    for (int i = 0; i < NSD_ACTION_COUNT; ++i) {
-        const NSD_ACTION_S &action = m_actions.action[i];
-        if (!ShowsAction(action))
-            continue;
-        const char *name = action.action_name;
-        auto *item
-            = new QStandardItem(QString::fromUtf8(name, int(qstrnlen(name, sizeof action.action_name))));
-        item->setData(int(Qt::AlignHCenter | Qt::AlignVCenter), Qt::TextAlignmentRole);
-        m_model->setItem(row, 0, item);
-
-        QCheckBox *box = EventTable::CentredBox(i, this);
-        m_widgets.table->setIndexWidget(m_model->index(row, 1), box);
+    const auto shows = [this](const NSD_ACTION_S &action) { return ShowsAction(action); };
+    const NSD_ACTION_LINK_S *link = m_event.link;
+    const auto linked = [link](int action) { return link->index[action] != -1; };
+    // Inside the showing scope: the entries stay as loaded.
+    for (QCheckBox *box : EventTable::FillActions(m_widgets.table, m_model, m_actions, shows, linked, this))
         connect(box, &QCheckBox::stateChanged, this, &FormParamDetectorBase::slot_checkBox_stateChanged);
-        box->setChecked(m_event.link->index[i] != -1); // inside the showing scope: the entry stays
-        ++row;
-    }
 }
 
 void FormParamDetectorBase::slot_checkBox_stateChanged()

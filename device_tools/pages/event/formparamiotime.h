@@ -1,16 +1,20 @@
 #pragma once
 
-#include "device_tools/widgets/standinpopup.h"
+#include "device_tools/pages/event/schedulerecordeditor.h"
 
-#include <QString>
+namespace Ui {
+class FormParamIOTime;
+}
 
-// The weekly schedule editor of an alarm input (stand-in): keeps the calls it is given until the editor
-// itself is built.
-class FormParamIOTime : public StandInPopup
+// The weekly schedule of one alarm input.
+class FormParamIOTime : public ScheduleRecordEditor
 {
     Q_OBJECT
+
 public:
     explicit FormParamIOTime(QWidget *parent);
+    ~FormParamIOTime() override;
 
-    void SetMacChannel(const QString &mac, int channel);
+private:
+    Ui::FormParamIOTime *ui;
 };

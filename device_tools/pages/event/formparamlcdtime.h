@@ -1,16 +1,20 @@
 #pragma once
 
-#include "device_tools/widgets/standinpopup.h"
+#include "device_tools/pages/event/schedulerecordeditor.h"
 
-#include <QString>
+namespace Ui {
+class FormParamLcdTime;
+}
 
-// The weekly schedule editor of line-crossing detection (stand-in): keeps the calls it is given until the
-// editor itself is built.
-class FormParamLcdTime : public StandInPopup
+// The weekly schedule of line crossing on one video channel.
+class FormParamLcdTime : public ScheduleRecordEditor
 {
     Q_OBJECT
+
 public:
     explicit FormParamLcdTime(QWidget *parent);
+    ~FormParamLcdTime() override;
 
-    void SetMacChannel(const QString &mac, int channel);
+private:
+    Ui::FormParamLcdTime *ui;
 };

@@ -1,16 +1,20 @@
 #pragma once
 
-#include "device_tools/widgets/standinpopup.h"
+#include "device_tools/pages/event/schedulerecordeditor.h"
 
-#include <QString>
+namespace Ui {
+class FormParamMotionTime;
+}
 
-// The weekly schedule editor of motion detection (stand-in): keeps the calls it is given until the editor
-// itself is built.
-class FormParamMotionTime : public StandInPopup
+// The weekly schedule of motion detection on one video channel.
+class FormParamMotionTime : public ScheduleRecordEditor
 {
     Q_OBJECT
+
 public:
     explicit FormParamMotionTime(QWidget *parent);
+    ~FormParamMotionTime() override;
 
-    void SetMacChannel(const QString &mac, int channel);
+private:
+    Ui::FormParamMotionTime *ui;
 };

@@ -1,16 +1,21 @@
 #pragma once
 
-#include "device_tools/widgets/standinpopup.h"
+#include "device_tools/pages/event/schedulerecordeditor.h"
 
-#include <QString>
+namespace Ui {
+class FormParamSmartTime;
+}
 
-// The weekly schedule editor of human and vehicle detection (stand-in): keeps the calls it is given until the
-// editor itself is built.
-class FormParamSmartTime : public StandInPopup
+// The weekly schedule of human and vehicle detection on one video channel; polygons the
+// answer leaves out go back empty (-1).
+class FormParamSmartTime : public ScheduleRecordEditor
 {
     Q_OBJECT
+
 public:
     explicit FormParamSmartTime(QWidget *parent);
+    ~FormParamSmartTime() override;
 
-    void SetMacChannel(const QString &mac, int channel);
+private:
+    Ui::FormParamSmartTime *ui;
 };

@@ -155,7 +155,9 @@ private slots:
         const QList<FormParamIOTime *> open = OpenPopups<FormParamIOTime>();
         QCOMPARE(open.size(), 1);
         QCOMPARE(open.first()->window()->windowTitle(), QString("Time"));
-        QCOMPARE(open.first()->Calls(), QStringList({ "SetMacChannel " + fleet.Mac(0) + " 1" }));
+        QVERIFY(WaitFor([&] { return open.first()->IsLoaded(); }));
+        QCOMPARE(open.first()->GetMac(), fleet.Mac(0));
+        QCOMPARE(open.first()->Channel(), 1);
         const int reads = fleet.Camera(0).log().http(kInGet).size();
         open.first()->window()->close();
         QTRY_COMPARE(fleet.Camera(0).log().http(kInGet).size(), reads + 1);

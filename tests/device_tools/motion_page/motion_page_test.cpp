@@ -326,9 +326,24 @@ private slots:
         const QList<FormParamMotionTime *> open = OpenPopups<FormParamMotionTime>();
         QCOMPARE(open.size(), 1);
         QCOMPARE(open.first()->window()->windowTitle(), QString("Time"));
-        QCOMPARE(open.first()->Calls(), QStringList({ "SetMacChannel " + fleet.Mac(0) + " 1" }));
-        open.first()->window()->close();
+        FormParamMotionTime *editor = open.first();
+        const QRect available = UiHelper::screenRect(true);
+        QCOMPARE(editor->size(), QSize(available.width() / 2, available.height() / 2));
+        QVERIFY(WaitFor([editor] { return editor->IsLoaded(); }));
+        QCOMPARE(editor->GetMac(), fleet.Mac(0));
+        QCOMPARE(editor->Channel(), 1);
+        p.Click("pushButton_time"); // one editor at a time
+        QCOMPARE(OpenPopups<FormParamMotionTime>().size(), 1);
+        // Its save writes channel 1 of the page's record.
+        PageWidget<QPushButton>(editor, "pushButton_save")->click();
+        QCOMPARE(WrittenAttribute(fleet.Camera(0).log().http(kSet).last(), "ch"), QString("1"));
+        // Closed, the page reads its channel again.
+        const int reads = fleet.Camera(0).log().http(kGet).size();
+        editor->window()->close();
         QTRY_VERIFY(OpenPopups<FormParamMotionTime>().isEmpty());
+        QTRY_COMPARE(fleet.Camera(0).log().http(kGet).size(), reads + 1);
+        QVERIFY(WaitFor([&] { return p.page.IsLoaded(); }));
+        QCOMPARE(p.Channels()->currentIndex(), 1);
     }
 
     // Reset: one request per ticked camera, no question, then channel index 0 read afresh; the

@@ -13,8 +13,10 @@
 #include "device_tools/pages/event/formparamio.h"
 #include "device_tools/pages/event/formparamlcd.h"
 #include "device_tools/pages/event/formparammotion.h"
+#include "device_tools/pages/event/formparammotiontime.h"
 #include "device_tools/pages/event/formparampidarea.h"
 #include "device_tools/pages/event/formparamschedule.h"
+#include "device_tools/pages/event/formparamscheduletime.h"
 #include "device_tools/pages/event/formparamsmart.h"
 #include "device_tools/pages/event/formparamsmartarea.h"
 #include "device_tools/pages/export/formparamcustomer.h"
@@ -364,11 +366,12 @@ bool TakePopup(int index, const char *title, const QString &file, const QDir &ou
     return shown;
 }
 
-// A page loaded from a camera of its own, the popup its button opens, grabbed once ready says so.
+// A page loaded from a camera of its own, the popup that open opens from it, grabbed once ready
+// says so.
 template<class Popup>
 bool TakePagePopup(int index, const QString &file, const QDir &out, const std::function<ParamPage *()> &make,
-                   const std::function<void(SimCameraConfig &)> &camera, const char *button,
-                   const std::function<bool(Popup *)> &ready)
+                   const std::function<void(SimCameraConfig &)> &camera,
+                   const std::function<void(ParamPage *)> &open, const std::function<bool(Popup *)> &ready)
 {
     PageFleet fleet;
     if (!fleet.Start({ index }, [&](int, SimCameraConfig &config) { camera(config); }))
@@ -382,7 +385,7 @@ bool TakePagePopup(int index, const QString &file, const QDir &out, const std::f
     emit page->RequestParam();
     if (!WaitFor([&] { return page->IsLoaded(); }))
         return false;
-    page->findChild<QAbstractButton *>(QString::fromLatin1(button))->click();
+    open(page);
     Popup *popup = nullptr;
     const bool shown = WaitFor([&] {
         const QList<Popup *> open = OpenPopups<Popup>();
@@ -393,6 +396,59 @@ bool TakePagePopup(int index, const QString &file, const QDir &out, const std::f
     if (shown)
         popup->window()->grab().save(out.filePath(file));
     return shown;
+}
+
+// The same for the popup that a button of the page opens.
+template<class Popup>
+bool TakePagePopup(int index, const QString &file, const QDir &out, const std::function<ParamPage *()> &make,
+                   const std::function<void(SimCameraConfig &)> &camera, const char *button,
+                   const std::function<bool(Popup *)> &ready)
+{
+    const auto click = [button](ParamPage *page) {
+        page->findChild<QAbstractButton *>(QString::fromLatin1(button))->click();
+    };
+    return TakePagePopup<Popup>(index, file, out, make, camera, click, ready);
+}
+
+// The motion schedule of a working week, opened from the motion page.
+bool TakeMotionSchedule(int index, const QDir &out)
+{
+    using namespace eventfixtures;
+    QByteArray week = Segment(0, 7, 0, 0);
+    for (int day = 1; day <= 5; ++day)
+        week += Segment(day, day, 8, 18);
+    week += Segment(6, 6, 9, 13);
+    return TakePagePopup<FormParamMotionTime>(
+        index, QStringLiteral("schedule-editor.png"), out, [] { return new FormParamMotion(nullptr); },
+        [&week](SimCameraConfig &config) {
+            config.fixtureBodies[QStringLiteral("/cgi/event.cgi?get=motion")] = Document(
+                "<motion ch=\"0\" on=\"1\" sensitivity=\"50\" threshold=\"10\" persistent=\"10000\">\n"
+                + Links(NoLinks()) + week + "</motion>\n");
+        },
+        "pushButton_time", [](FormParamMotionTime *editor) { return editor->IsLoaded(); });
+}
+
+// The editor of the second arming scheme with its week and linked actions.
+bool TakeSchemeEditor(int index, const QDir &out)
+{
+    using namespace eventfixtures;
+    QByteArray week;
+    for (int day = 0; day < 7; ++day)
+        week += day == 0 || day == 6 ? Segment(day, day == 0 ? 7 : day, 10, 16) : Segment(day, day, 7, 20);
+    return TakePagePopup<FormParamScheduleTime>(
+        index, QStringLiteral("arming-scheme-editor.png"), out, [] { return new FormParamSchedule(nullptr); },
+        [&week](SimCameraConfig &config) {
+            config.fixtureBodies[QStringLiteral("/cgi/event.cgi?get=scheme")]
+                = Document("<scheme ch=\"0\" on=\"1\" name=\"Office hours\" type=\"0\">\n"
+                           + Links({ 0, -1, 2, -1, -1, -1, -1, -1 }) + week + "</scheme>\n");
+            config.fixtureBodies[QStringLiteral("/cgi/event.cgi?get=action")]
+                = Actions({ { 0, 1, "snapshot" }, { 1, 2, "record" }, { 2, 4, "relay" }, { 4, 7, "voice" } });
+        },
+        [](ParamPage *page) {
+            auto *table = page->findChild<QTableView *>(QStringLiteral("tableView"));
+            qobject_cast<QAbstractButton *>(table->indexWidget(table->model()->index(0, 2)))->click();
+        },
+        [](FormParamScheduleTime *editor) { return editor->IsLoaded(); });
 }
 
 // The station's site survey listing five access points.
@@ -816,6 +872,8 @@ int main(int argc, char *argv[])
         { TakeWifiConnections(index++, out), "wifi-connections-popup.png" },
         { TakeHumanVehicleArea(index++, out), "human-vehicle-area-editor.png" },
         { TakeIntrusionArea(index++, out), "intrusion-area-editor.png" },
+        { TakeMotionSchedule(index++, out), "schedule-editor.png" },
+        { TakeSchemeEditor(index++, out), "arming-scheme-editor.png" },
     };
     for (const auto &popup : popups) {
         if (!popup.taken) {

@@ -170,7 +170,9 @@ private slots:
         const QList<FormParamScheduleTime *> open = OpenPopups<FormParamScheduleTime>();
         QCOMPARE(open.size(), 1);
         FormParamScheduleTime *editor = open.first();
-        QCOMPARE(editor->Calls(), QStringList({ "SetSchemeIndex 5", "SetMac " + fleet.Mac(0) }));
+        QVERIFY(
+            WaitFor([editor] { return editor->IsLoaded(); })); // the schemes and actions of the page's camera
+        QCOMPARE(editor->GetMac(), fleet.Mac(0));
         QCOMPARE(editor->window()->windowTitle(), QString("Schedule Time"));
         const QRect available = UiHelper::screenRect(true);
         QCOMPARE(editor->size(), QSize(available.width() / 2, qRound(available.height() * 0.75)));

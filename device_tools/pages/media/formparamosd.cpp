@@ -122,6 +122,11 @@ FormParamOsd::FormParamOsd(QWidget *parent)
     connect(this, &FormParamOsd::CloseVideo, this, &FormParamOsd::OnCloseVideo);
     connect(this, &ParamPage::RequestParam, this, &FormParamOsd::PrepareRequest);
     BindFields();
+    // The font's save runs after its binder saw the change.
+    disconnect(ui->comboBox_font, SIGNAL(currentIndexChanged(int)), this,
+               SLOT(on_comboBox_font_currentIndexChanged(int)));
+    connect(ui->comboBox_font, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &FormParamOsd::on_comboBox_font_currentIndexChanged);
     InitSections();
     ResetSections();
     FillCombos();

@@ -33,7 +33,7 @@ namespace {
 const char kGet[] = "/cgi/media.cgi?get=osd";
 const char kSet[] = "/cgi/media.cgi?set=osd";
 const char kOldFirmware[] = "V1.0.4.3-build:20250707000000";
-const char kNewFirmware[] = "V1.0.4.3-build:20250707000001";
+const char kNewFirmware[] = "V1.0.4.3-build:20250708000000";
 
 // Attributes of the five elements, and the record's own.
 struct Osd
@@ -494,7 +494,9 @@ private slots:
         QCOMPARE(QByteArray(sent.title_text), QByteArray(63, 'a'));
         QCOMPARE(QByteArray(sent.custom1_text), QByteArray(62, 'b'));
 
-        p.Type("lineEdit_titleRow", "101");
+        p.Type("lineEdit_titleRow", "101"); // the edit refuses it
+        QCOMPARE(p.Widget<QLineEdit>("lineEdit_titleRow")->text(), QString("90"));
+        p.Widget<QLineEdit>("lineEdit_titleRow")->setText("101"); // as a paste past the edit's check
         p.Clear();
         p.Save();
         QCOMPARE(p.Sets(), 0);
@@ -601,9 +603,7 @@ private slots:
         QVERIFY(Start(fleet));
         Page p(fleet);
         QVERIFY(p.Load());
-        SimFault fault;
-        fault.code = 532229;
-        fleet.Camera(0).setFault(kGet, fault);
+        fleet.Camera(0).setFault(kGet, *SimFault::parse("code:1"));
         p.Clear();
         p.Widget<QPushButton>("pushButton_refresh")->click();
         QVERIFY(WaitFor([&] { return !fleet.Camera(0).log().http(kGet).isEmpty(); }));

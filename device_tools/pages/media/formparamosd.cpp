@@ -164,11 +164,7 @@ void FormParamOsd::BindFields()
     const auto position = [this](QLineEdit *rowEdit, QLineEdit *colEdit, FieldAccess y, FieldAccess x,
                                  const QString &rowName, const QString &colName) {
         return Position { Bind<NumberBinder>(rowEdit, std::move(y), 0, kMaxPercent),
-                          Bind<NumberBinder>(colEdit, std::move(x), 0, kMaxPercent),
-                          rowEdit,
-                          colEdit,
-                          rowName,
-                          colName };
+                          Bind<NumberBinder>(colEdit, std::move(x), 0, kMaxPercent), rowName, colName };
     };
     positions[kDate] = position(ui->lineEdit_timeRow, ui->lineEdit_timeCol, PAGE_FIELD(record.date.y),
                                 PAGE_FIELD(record.date.x), tr("Time row"), tr("Time column"));

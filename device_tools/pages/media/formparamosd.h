@@ -24,7 +24,6 @@ class FFmpegWidget;
 class LockerButton;
 class NumberBinder;
 class PagePreview;
-class QLineEdit;
 class TextAreaBinder;
 
 // The "OSD" page: the on-screen display of one camera channel. Its five elements (date and time,
@@ -102,13 +101,11 @@ private:
         LockerButton *header;
         int flag; // the header takes part in the accordion
     };
-    // The row and column edits of one element and their binders.
+    // The row and column binders of one element and the names a failure tip gives them.
     struct Position
     {
         NumberBinder *row;
         NumberBinder *col;
-        QLineEdit *rowEdit;
-        QLineEdit *colEdit;
         QString rowName;
         QString colName;
     };

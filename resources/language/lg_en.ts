@@ -7440,4 +7440,199 @@
         <translation>The camera's schedule has time spans that this window cannot show. Saving replaces them with the spans shown. Continue?</translation>
     </message>
 </context>
+<context>
+    <name>FormParamOsd</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>MainStream</source>
+        <translation>MainStream</translation>
+    </message>
+    <message>
+        <source>HW Decode</source>
+        <translation>HW Decode</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>Font Size:</translation>
+    </message>
+    <message>
+        <source>Enable Title</source>
+        <translation>Enable Title</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Row:</source>
+        <translation>Row:</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Col:</source>
+        <translation>Col:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>Enable Time</source>
+        <translation>Enable Time</translation>
+    </message>
+    <message>
+        <source>Time Format:</source>
+        <translation>Time Format:</translation>
+    </message>
+    <message>
+        <source>12/24 Hour:</source>
+        <translation>12/24 Hour:</translation>
+    </message>
+    <message>
+        <source>User Define ID:</source>
+        <translation>User Define ID:</translation>
+    </message>
+    <message>
+        <source>Type text:</source>
+        <translation>Type text:</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Content:</source>
+        <translation>Content:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Small</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Large</translation>
+    </message>
+    <message>
+        <source>X-large</source>
+        <translation>X-large</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Automatic Black and White</source>
+        <translation>Automatic Black and White</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Time row</source>
+        <translation>Time row</translation>
+    </message>
+    <message>
+        <source>Time column</source>
+        <translation>Time column</translation>
+    </message>
+    <message>
+        <source>Title row</source>
+        <translation>Title row</translation>
+    </message>
+    <message>
+        <source>Title column</source>
+        <translation>Title column</translation>
+    </message>
+    <message>
+        <source>User OSD row</source>
+        <translation>User OSD row</translation>
+    </message>
+    <message>
+        <source>User OSD column</source>
+        <translation>User OSD column</translation>
+    </message>
+    <message>
+        <source>Alarm OSD row</source>
+        <translation>Alarm OSD row</translation>
+    </message>
+    <message>
+        <source>Alarm OSD column</source>
+        <translation>Alarm OSD column</translation>
+    </message>
+    <message>
+        <source>%1: enter a whole percent from 0 to 100!</source>
+        <translation>%1: enter a whole percent from 0 to 100!</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Font Size</translation>
+    </message>
+    <message>
+        <source>Title and Time</source>
+        <translation>Title and Time</translation>
+    </message>
+    <message>
+        <source>User OSD</source>
+        <translation>User OSD</translation>
+    </message>
+    <message>
+        <source>Alarm OSD</source>
+        <translation>Alarm OSD</translation>
+    </message>
+</context>
 </TS>

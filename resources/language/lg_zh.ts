@@ -7440,4 +7440,199 @@
         <translation>相机的布防时间中有本窗口无法显示的时间段。保存后将以所显示的时间段替换它们。是否继续？</translation>
     </message>
 </context>
+<context>
+    <name>FormParamOsd</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>MainStream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>HW Decode</source>
+        <translation>硬件解码</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>通道:</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>字体大小:</translation>
+    </message>
+    <message>
+        <source>Enable Title</source>
+        <translation>启用标题</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>标题:</translation>
+    </message>
+    <message>
+        <source>Row:</source>
+        <translation>行:</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Col:</source>
+        <translation>列:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>颜色:</translation>
+    </message>
+    <message>
+        <source>Enable Time</source>
+        <translation>启用时间</translation>
+    </message>
+    <message>
+        <source>Time Format:</source>
+        <translation>时间格式:</translation>
+    </message>
+    <message>
+        <source>12/24 Hour:</source>
+        <translation>12/24小时:</translation>
+    </message>
+    <message>
+        <source>User Define ID:</source>
+        <translation>自定义编号:</translation>
+    </message>
+    <message>
+        <source>Type text:</source>
+        <translation>类型:</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Content:</source>
+        <translation>内容:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败!</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>X-large</source>
+        <translation>超大</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Automatic Black and White</source>
+        <translation>自动黑白</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Time row</source>
+        <translation>时间行</translation>
+    </message>
+    <message>
+        <source>Time column</source>
+        <translation>时间列</translation>
+    </message>
+    <message>
+        <source>Title row</source>
+        <translation>标题行</translation>
+    </message>
+    <message>
+        <source>Title column</source>
+        <translation>标题列</translation>
+    </message>
+    <message>
+        <source>User OSD row</source>
+        <translation>自定义OSD行</translation>
+    </message>
+    <message>
+        <source>User OSD column</source>
+        <translation>自定义OSD列</translation>
+    </message>
+    <message>
+        <source>Alarm OSD row</source>
+        <translation>报警OSD行</translation>
+    </message>
+    <message>
+        <source>Alarm OSD column</source>
+        <translation>报警OSD列</translation>
+    </message>
+    <message>
+        <source>%1: enter a whole percent from 0 to 100!</source>
+        <translation>%1: 请输入0到100的整数百分比!</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>字体大小</translation>
+    </message>
+    <message>
+        <source>Title and Time</source>
+        <translation>标题和时间</translation>
+    </message>
+    <message>
+        <source>User OSD</source>
+        <translation>自定义OSD</translation>
+    </message>
+    <message>
+        <source>Alarm OSD</source>
+        <translation>报警OSD</translation>
+    </message>
+</context>
 </TS>

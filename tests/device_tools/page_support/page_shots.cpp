@@ -23,6 +23,7 @@
 #include "device_tools/pages/export/formparamcustomeroem.h"
 #include "device_tools/pages/media/formparamaudio.h"
 #include "device_tools/pages/media/formparamimg.h"
+#include "device_tools/pages/media/formparamosd.h"
 #include "device_tools/pages/media/formparamvideo.h"
 #include "device_tools/pages/network/formparamdate.h"
 #include "device_tools/pages/network/formparamalarmcenter.h"
@@ -242,6 +243,51 @@ bool TakeImageTab(int index, const QDir &out, const QString &file, const char *h
                 return false;
             FFmpegWidget *preview = page->Preview();
             return preview && (!preview->getImage().isNull() || !preview->presentedPicture().isNull());
+        });
+}
+
+// The OSD page of a camera whose RTSP port is the test server's on its address: the title and time
+// section open and the boxes of four elements over the playing picture.
+bool TakeOsdTab(int index, const QDir &out)
+{
+    const QString ip = QStringLiteral("127.0.0.%1").arg(2 + index);
+    RtspTestServer server(ip, QStringLiteral("admin"), QStringLiteral("secret"));
+    if (!server.start()) {
+        qWarning("osd-page.png: %s", qPrintable(server.error()));
+        return false;
+    }
+    bool opened = false;
+    return TakeTab<FormParamOsd>(
+        index, out, QStringLiteral("osd-page.png"),
+        [&](SimCameraConfig &config) {
+            config.firmware = QStringLiteral("V1.0.4.5-build:20250901000000");
+            config.fixtureBodies[QStringLiteral("/cgi/media.cgi?get=osd")] = eventfixtures::Document(
+                "<osd ch=\"0\" key=\"0\" date_type=\"1\" font_size=\"0\" transparency=\"0\" "
+                "transparencybg=\"0\" hoursystem=\"0\" rotate=\"0\" fontinvertcolorhigh=\"0\" "
+                "fontinvertcolorlow=\"0\">\n"
+                "<date on=\"1\" bmp=\"0\" x=\"3\" y=\"4\" width=\"30\" height=\"5\" "
+                "color=\"8\"><![CDATA[]]></date>\n"
+                "<title on=\"1\" bmp=\"0\" x=\"70\" y=\"85\" width=\"20\" height=\"5\" color=\"8\">"
+                "<![CDATA[Entrance]]></title>\n"
+                "<custom1 on=\"1\" bmp=\"0\" x=\"3\" y=\"80\" width=\"20\" height=\"5\" color=\"2\">"
+                "<![CDATA[Gate A]]></custom1>\n"
+                "<custom2 on=\"0\" bmp=\"0\" x=\"3\" y=\"88\" width=\"20\" height=\"5\" color=\"8\">"
+                "<![CDATA[]]></custom2>\n"
+                "<alarm on=\"1\" bmp=\"0\" x=\"45\" y=\"45\" width=\"10\" height=\"5\" color=\"2\">"
+                "<![CDATA[]]></alarm>\n</osd>\n");
+            config.fixtureBodies[QStringLiteral("/cgi/devicemanage.cgi?get=sysinfo")]
+                = eventfixtures::Document("<sysinfo channelnum=\"1\" streamnum=\"3\" facetype=\"6\" />\n");
+            config.fixtureBodies[QStringLiteral("/cgi/network.cgi?get=rtsp")]
+                = eventfixtures::Document("<rtsp port=\"" + QByteArray::number(server.port()) + "\" />\n");
+        },
+        [&](FormParamOsd *page) {
+            if (!opened && page->IsLoaded()) {
+                page->findChild<QAbstractButton *>(QStringLiteral("pushButton_sys"))->click();
+                opened = true;
+            }
+            FFmpegWidget *preview = page->Preview();
+            return opened && preview
+                && (!preview->getImage().isNull() || !preview->presentedPicture().isNull());
         });
 }
 
@@ -856,6 +902,10 @@ int main(int argc, char *argv[])
             qWarning("%s: the page did not load or play", shot.first);
             ++failed;
         }
+    }
+    if (!TakeOsdTab(index++, out)) {
+        qWarning("osd-page.png: the page did not load or play");
+        ++failed;
     }
     TakePasswordPopup(out);
     const struct

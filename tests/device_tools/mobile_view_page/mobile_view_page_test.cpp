@@ -5,7 +5,10 @@
 #include "tests/device_tools/support/messageboxrecorder.h"
 
 #include "device_tools/devicetoolsapp.h"
+#include "device_tools/formtabparam.h"
 #include "device_tools/pages/platform/formparammobileview.h"
+#include "device_tools/pages/platform/formparamonvif.h"
+#include "device_tools/pages/system/formparamreboot.h"
 #include "device_tools/widgets/qrcodeimage.h"
 
 #include <tinyxml.h>
@@ -14,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <chrono>
@@ -234,6 +238,35 @@ private slots:
         QCOMPARE(CuidReads(fleet.Camera(0)), reads);
     }
 
+    // The Configurations tab stops the poller when its platform group shows another page or it
+    // shows another group, and the page starts it again when it is shown.
+    void configurationsTabStopsIt()
+    {
+        PageFleet fleet;
+        QVERIFY(fleet.Start({ 0 }, All(Camera(1, "CLOUD", { "" }))));
+        FormTabParam tab;
+        tab.show();
+        tab.AddOrUpdateDevice(fleet.Mac(0));
+        auto *tree = tab.findChild<QTreeWidget *>(QStringLiteral("treeWidget_device"));
+        QTreeWidgetItem *item = tree->topLevelItem(0)->child(0);
+        tree->setCurrentItem(item);
+        emit tree->itemClicked(item, 0);
+        auto *mobile = tab.findChild<FormParamMobileView *>();
+        mobile->UpdateThread().SetIntervalMs(kFastMs);
+
+        ShowPage(tab, mobile);
+        QTRY_VERIFY(mobile->UpdateThread().isRunning());
+        ShowPage(tab, tab.findChild<FormParamOnvif *>());
+        QVERIFY(!mobile->UpdateThread().isRunning());
+        ShowPage(tab, mobile);
+        QTRY_VERIFY(mobile->UpdateThread().isRunning());
+        ShowPage(tab, tab.findChild<FormParamReboot *>());
+        QVERIFY(!mobile->UpdateThread().isRunning());
+        const int reads = CuidReads(fleet.Camera(0));
+        QTest::qWait(10 * kFastMs);
+        QCOMPARE(CuidReads(fleet.Camera(0)), reads);
+    }
+
     // With a 60 s pause the stop does not wait it out.
     void stopDoesNotWaitOutThePause()
     {
@@ -269,8 +302,8 @@ private slots:
         Page p(fleet.Mac(0));
         p.page.Load();
         // The report is on its way; the GUI thread has not taken it yet.
-        QVERIFY(fleet.Camera(0).log().waitForCount(
-            [](const SimLogEntry &e) { return e.key == kGetCuid; }, 1, 5000));
+        QVERIFY(fleet.Camera(0).log().waitForCount([](const SimLogEntry &e) { return e.key == kGetCuid; }, 1,
+                                                   5000));
         QVERIFY(p.page.UpdateThread().wait(5000));
         if (then == "other") {
             p.page.SetMac(fleet.Mac(1));

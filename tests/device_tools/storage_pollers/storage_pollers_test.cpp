@@ -50,19 +50,6 @@ void CountReports(Pages &pages, int *sd, int *nas)
     QObject::connect(pages.nas.get(), &FormParamNas::UpdateNasInfo, pages.nas.get(), [nas] { ++*nas; });
 }
 
-// Shows the group and then the page in it, as the user's clicks would.
-void ShowPage(FormTabParam &tab, QWidget *page)
-{
-    QList<QPair<QTabWidget *, QWidget *>> clicks;
-    for (QWidget *w = page; w && w != &tab; w = w->parentWidget()) {
-        auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget());
-        if (auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr)
-            clicks.prepend({ tabs, w });
-    }
-    for (const auto &click : clicks)
-        click.first->setCurrentWidget(click.second);
-}
-
 } // namespace
 
 class StoragePollersTest : public QObject

@@ -85,8 +85,7 @@ void FormParamOnvif::on_pushButton_save_clicked()
         return;
     for (PageBinder *binder : m_switches)
         binder->Store();
-    QStringList tried;
-    if (SaveOnvifToChecked(&tried) == 0)
+    if (SaveOnvifToChecked(nullptr) == 0)
         slot_successTip();
     else
         slot_failedTip();
@@ -144,7 +143,8 @@ int FormParamOnvif::SaveOnvifToChecked(QStringList *tried)
                 std::memcpy(record->hostname, own.hostname, sizeof record->hostname);
                 record->wlanip = own.wlanip;
             }
-            *tried << device.GetMac();
+            if (tried)
+                *tried << device.GetMac();
             return Step {};
         });
 }

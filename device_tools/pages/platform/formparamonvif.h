@@ -41,7 +41,7 @@ protected:
 
 private:
     // Kind 75 to every ticked camera; a camera other than the current one keeps its own host name
-    // and WLAN address, read first. The cameras it was sent to go to tried.
+    // and WLAN address, read first. The cameras it was sent to go to tried, when given.
     int SaveOnvifToChecked(QStringList *tried);
     // Of tried, the cameras whose last fan-out result is success.
     static QStringList Accepted(const QStringList &tried);

@@ -247,10 +247,7 @@ private slots:
         FormTabParam tab;
         tab.show();
         tab.AddOrUpdateDevice(fleet.Mac(0));
-        auto *tree = tab.findChild<QTreeWidget *>(QStringLiteral("treeWidget_device"));
-        QTreeWidgetItem *item = tree->topLevelItem(0)->child(0);
-        tree->setCurrentItem(item);
-        emit tree->itemClicked(item, 0);
+        ClickFirstDevice(tab);
         auto *mobile = tab.findChild<FormParamMobileView *>();
         mobile->UpdateThread().SetIntervalMs(kFastMs);
 

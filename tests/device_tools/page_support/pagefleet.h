@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <functional>
@@ -92,6 +93,15 @@ inline void ShowPage(QWidget &tab, QWidget *page)
     }
     for (const auto &click : clicks)
         click.first->setCurrentWidget(click.second);
+}
+
+// Makes the first device in a Configurations tab's tree its current one, as a click would.
+inline void ClickFirstDevice(QWidget &tab)
+{
+    auto *tree = tab.findChild<QTreeWidget *>(QStringLiteral("treeWidget_device"));
+    QTreeWidgetItem *item = tree->topLevelItem(0)->child(0);
+    tree->setCurrentItem(item);
+    emit tree->itemClicked(item, 0);
 }
 
 // The value of one attribute (name='value') of a logged write's decoded body; empty when absent.

@@ -127,10 +127,7 @@ private slots:
         FormTabParam tab;
         tab.show();
         tab.AddOrUpdateDevice(fleet.Mac(0));
-        auto *tree = tab.findChild<QTreeWidget *>(QStringLiteral("treeWidget_device"));
-        QTreeWidgetItem *item = tree->topLevelItem(0)->child(0);
-        tree->setCurrentItem(item);
-        emit tree->itemClicked(item, 0);
+        ClickFirstDevice(tab);
         auto *sd = tab.findChild<FormParamSd *>();
         auto *nas = tab.findChild<FormParamNas *>();
         sd->UpdateThread().SetIntervalMs(50);

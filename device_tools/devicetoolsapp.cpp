@@ -278,6 +278,15 @@ int DeviceToolsApp::CommandToCheckedEach(int cmd, const std::function<bool(Devic
     });
 }
 
+int DeviceToolsApp::CommandToCheckedWhere(int cmd, const std::function<bool(DeviceObject &)> &pick)
+{
+    return ForEachCheckedLogin([&](DeviceObject &device) -> std::optional<int> {
+        if (!pick(device))
+            return std::nullopt;
+        return device.DeviceCommand(cmd, nullptr, nullptr, 0, 0, 0);
+    });
+}
+
 int DeviceToolsApp::StartTalkChecked()
 {
     VisitCheckedLogin([](const DevicePtr &device) { device->StartTalk(); });

@@ -80,6 +80,9 @@ public:
     // CommandToChecked where each device gets its own request text, built by request with that device;
     // a device for which request returns false gets no command and counts as failed.
     static int CommandToCheckedEach(int cmd, const std::function<bool(DeviceObject &, QByteArray *)> &request);
+    // CommandToChecked for the devices pick lets through; the others are left out (no command, no
+    // result kept, not listed).
+    static int CommandToCheckedWhere(int cmd, const std::function<bool(DeviceObject &)> &pick);
     // Talk to every ticked, logged-in device: open, one captured audio block, close. Always 0.
     static int StartTalkChecked();
     static int StopTalkChecked();

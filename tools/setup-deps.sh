@@ -10,6 +10,7 @@ PACKAGES=(
     libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev libavdevice-dev
     libssl-dev libqrencode-dev libhttp-parser-dev libtinyxml-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    zbar-tools # QR code pictures decoded back in tests
     libarchive-dev zlib1g-dev libarchive-tools python3
     fonts-font-awesome fonts-wqy-microhei
     xvfb xauth iproute2 iputils-ping locales

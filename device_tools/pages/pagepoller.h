@@ -49,6 +49,9 @@ protected:
     void Halt(bool dropPage);
     // Halts, dropping the page, and waits until the thread has ended.
     void Finish();
+    // From Read or Report on the poll thread: this cycle is the run's last, and the page is let go
+    // when it ends.
+    void EndRun() { m_run = false; }
 
     // One request on the poll thread; false when it failed. Keeps the reading for Report.
     virtual bool Read(DeviceObject &device) = 0;

@@ -7635,4 +7635,158 @@
         <translation>Alarm OSD</translation>
     </message>
 </context>
+<context>
+    <name>FormParamOnvif</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Open the intercom</source>
+        <translation>Open the intercom</translation>
+    </message>
+    <message>
+        <source>Time Synchronization</source>
+        <translation>Time Synchronization</translation>
+    </message>
+    <message>
+        <source>Parameter Synchronization</source>
+        <translation>Parameter Synchronization</translation>
+    </message>
+    <message>
+        <source>Identity Authentication</source>
+        <translation>Identity Authentication</translation>
+    </message>
+    <message>
+        <source>IP compatible mode</source>
+        <translation>IP compatible mode</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Custom ONVIF idetification</source>
+        <translation>Custom ONVIF identification</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Location:</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Manufacturer:</translation>
+    </message>
+    <message>
+        <source>(Empty is the default value)</source>
+        <translation>(Empty is the default value)</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Hardware:</source>
+        <translation>Hardware:</translation>
+    </message>
+    <message>
+        <source>tip:Onvif idetification parameter customization!</source>
+        <translation>Tip: ONVIF identification parameter customization!</translation>
+    </message>
+    <message>
+        <source>Configuration success! The device will reboot</source>
+        <translation>Configuration success! The device will reboot</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamMobileView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable Mobile Monitoring</source>
+        <translation>Enable Mobile Monitoring</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>UID:</source>
+        <translation>UID:</translation>
+    </message>
+    <message>
+        <source>Scan The QR Code To Add Device</source>
+        <translation>Scan The QR Code To Add Device</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>QR code generation failure!</source>
+        <translation>QR code generation failure!</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+</context>
 </TS>

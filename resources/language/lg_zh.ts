@@ -7635,4 +7635,158 @@
         <translation>报警OSD</translation>
     </message>
 </context>
+<context>
+    <name>FormParamOnvif</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Open the intercom</source>
+        <translation>开启对讲</translation>
+    </message>
+    <message>
+        <source>Time Synchronization</source>
+        <translation>时间同步</translation>
+    </message>
+    <message>
+        <source>Parameter Synchronization</source>
+        <translation>参数同步</translation>
+    </message>
+    <message>
+        <source>Identity Authentication</source>
+        <translation>身份认证</translation>
+    </message>
+    <message>
+        <source>IP compatible mode</source>
+        <translation>IP兼容模式</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Custom ONVIF idetification</source>
+        <translation>自定义ONVIF标识</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>位置:</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>制造商:</translation>
+    </message>
+    <message>
+        <source>(Empty is the default value)</source>
+        <translation>(为空则为默认值)</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>型号:</translation>
+    </message>
+    <message>
+        <source>Hardware:</source>
+        <translation>硬件:</translation>
+    </message>
+    <message>
+        <source>tip:Onvif idetification parameter customization!</source>
+        <translation>提示：ONVIF标识参数自定义！</translation>
+    </message>
+    <message>
+        <source>Configuration success! The device will reboot</source>
+        <translation>配置成功！设备将重启</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamMobileView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable Mobile Monitoring</source>
+        <translation>启用手机监控</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>UID:</source>
+        <translation>UID:</translation>
+    </message>
+    <message>
+        <source>Scan The QR Code To Add Device</source>
+        <translation>扫描二维码添加设备</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>QR code generation failure!</source>
+        <translation>二维码生成失败！</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+</context>
 </TS>

@@ -152,6 +152,51 @@ TEST_F(BatchFanOutTest, PerDeviceStepFailsOrLeavesOutOneDevice)
     }
 }
 
+// A command to the devices a pick lets through: the others get no command, keep their last result
+// and are not listed; a failure of a picked one fails the batch, and picking none reaches nothing.
+TEST_F(BatchFanOutTest, CommandOnlyToPickedDevices)
+{
+    FindAll({ 0, 1, 2 });
+    DeviceToolsApp::SetAllChecked(true);
+    FakeNetSdk::Instance().Update(IpOf(2), [](FakeCamera &cam) { cam.commandFailures[kCommand] = 532226; });
+    struct Case
+    {
+        const char *name;
+        QStringList picked;
+        int result;
+        QStringList listed;
+    };
+    const Case cases[] = {
+        { "first only", { MacOf(0) }, 0, {} },
+        { "first and a failing last", { MacOf(0), MacOf(2) }, int(NETSDK_ERR_FAILED), { MacOf(2) } },
+        { "none", {}, int(NETSDK_ERR_FAILED), {} },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < kCameras; ++i)
+            DeviceToolsApp::GetDeviceObject(MacOf(i))->SetLastResult(-7);
+        TakeBatchLines();
+        FakeNetSdk::Instance().Take();
+        const int result = DeviceToolsApp::CommandToCheckedWhere(
+            kCommand, [&](DeviceObject &device) { return c.picked.contains(device.GetMac()); });
+        EXPECT_EQ(result, c.result);
+        const QStringList log = FakeNetSdk::Instance().Log();
+        for (int i = 0; i < kCameras; ++i) {
+            const bool picked = c.picked.contains(MacOf(i));
+            EXPECT_EQ(log.contains(IpOf(i) + QString(" command %1").arg(kCommand)), picked) << i;
+            EXPECT_EQ(DeviceToolsApp::GetDeviceObject(MacOf(i))->GetLastResult(),
+                      picked ? (i == 2 ? 532226 : 0) : -7)
+                << i;
+        }
+        const QStringList expected = c.listed.isEmpty()
+            ? QStringList()
+            : QStringList {
+                  QString("ShowConfigureStatus %1 %2").arg(c.listed.size()).arg(c.listed.join(' '))
+              };
+        EXPECT_EQ(TakeBatchLines(), expected);
+    }
+}
+
 TEST_F(BatchFanOutTest, NoTickedLoggedInDeviceReachesNothingAndShowsNothing)
 {
     FakeNetSdk::Instance().Update(IpOf(2), [](FakeCamera &cam) { cam.password = "other"; });

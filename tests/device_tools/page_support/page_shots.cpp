@@ -9,6 +9,7 @@
 #include "device_tools/appsettings.h"
 #include "device_tools/formtabparam.h"
 #include "device_tools/framelesswindow.h"
+#include "device_tools/languageresources.h"
 #include "device_tools/pages/event/formparamfacearea.h"
 #include "device_tools/pages/event/formparamio.h"
 #include "device_tools/pages/event/formparamlcd.h"
@@ -42,6 +43,8 @@
 #include "device_tools/pages/parampage.h"
 #include "device_tools/pages/platform/formparamhik.h"
 #include "device_tools/pages/platform/formparammeari.h"
+#include "device_tools/pages/platform/formparammobileview.h"
+#include "device_tools/pages/platform/formparamonvif.h"
 #include "device_tools/pages/platform/formparamrtmp.h"
 #include "device_tools/pages/platform/formparamrtp.h"
 #include "device_tools/pages/platform/formparamrtsp.h"
@@ -76,6 +79,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <functional>
@@ -610,6 +614,11 @@ int main(int argc, char *argv[])
     UiHelper::initAttributes(true);
     QApplication app(argc, argv);
     UiHelper::initApplication(false, true, 13);
+    // The texts as the program shows them in English.
+    LanguageResources::init();
+    QTranslator english;
+    if (english.load(QStringLiteral(":/res/language/lg_en.qm")))
+        app.installTranslator(&english);
     QTemporaryDir publicFolder;
     qputenv("PUBLIC", publicFolder.path().toLocal8Bit());
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
@@ -713,6 +722,30 @@ int main(int argc, char *argv[])
         { "rtp-page.png", "RTP", [] { return new FormParamRtp(nullptr); }, [](SimCameraConfig &) {} },
         { "hik-page.png", "HIK", [] { return new FormParamHik(nullptr); }, [](SimCameraConfig &) {} },
         { "meari-page.png", "MEARI", [] { return new FormParamMeari(nullptr); }, [](SimCameraConfig &) {} },
+        { "onvif-page.png",
+          "ONVIF",
+          [] { return new FormParamOnvif(nullptr); },
+          [](SimCameraConfig &config) {
+              config.fixtureBodies[QStringLiteral("/cgi/network.cgi?get=onvifex")]
+                  = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<onvif manufacturer=\"Velmora\" "
+                    "hardware_name=\"VM-IPC-4M\" hardware_id=\"HW-2.1\" firmware=\"V1.0.4\" />\n</root>\n";
+          },
+          { 1180, 420 } },
+        { "mobile-view-page.png",
+          "P2P Mobile View",
+          [] { return new FormParamMobileView(nullptr); },
+          [](SimCameraConfig &config) {
+              // The same id as the camera's id read (VSM-000123 in Base64).
+              config.fixtureBodies[QStringLiteral("/cgi/network.cgi?get=mobile")]
+                  = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<mobile on=\"1\" sendalarm=\"1\" "
+                    "cuid=\"VSM-000123\" />\n</root>\n";
+          },
+          { 860, 420 },
+          [](ParamPage *page) {
+              // The cloud id and its code, once the poller has it.
+              auto *area = page->findChild<QWidget *>(QStringLiteral("widget_qrcode"));
+              WaitFor([area] { return area->isVisible(); });
+          } },
         { "date-time-page.png",
           "Date and Time",
           [] { return new FormParamDate(nullptr); },

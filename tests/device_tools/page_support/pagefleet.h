@@ -14,9 +14,13 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPushButton>
+#include <QPair>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QString>
 #include <QStringList>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <functional>
@@ -78,6 +82,29 @@ template<class W> W *PageWidget(QWidget *page, const char *name)
     if (!widget)
         qFatal("no widget %s", name);
     return widget;
+}
+
+// Shows the tab group and then the page in it inside a Configurations tab (or any nest of tab
+// widgets), as the user's clicks would.
+inline void ShowPage(QWidget &tab, QWidget *page)
+{
+    QList<QPair<QTabWidget *, QWidget *>> clicks;
+    for (QWidget *w = page; w && w != &tab; w = w->parentWidget()) {
+        auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget());
+        if (auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr)
+            clicks.prepend({ tabs, w });
+    }
+    for (const auto &click : clicks)
+        click.first->setCurrentWidget(click.second);
+}
+
+// Makes the first device in a Configurations tab's tree its current one, as a click would.
+inline void ClickFirstDevice(QWidget &tab)
+{
+    auto *tree = tab.findChild<QTreeWidget *>(QStringLiteral("treeWidget_device"));
+    QTreeWidgetItem *item = tree->topLevelItem(0)->child(0);
+    tree->setCurrentItem(item);
+    emit tree->itemClicked(item, 0);
 }
 
 // The value of one attribute (name='value') of a logged write's decoded body; empty when absent.

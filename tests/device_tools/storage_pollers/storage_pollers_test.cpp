@@ -50,19 +50,6 @@ void CountReports(Pages &pages, int *sd, int *nas)
     QObject::connect(pages.nas.get(), &FormParamNas::UpdateNasInfo, pages.nas.get(), [nas] { ++*nas; });
 }
 
-// Shows the group and then the page in it, as the user's clicks would.
-void ShowPage(FormTabParam &tab, QWidget *page)
-{
-    QList<QPair<QTabWidget *, QWidget *>> clicks;
-    for (QWidget *w = page; w && w != &tab; w = w->parentWidget()) {
-        auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget());
-        if (auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr)
-            clicks.prepend({ tabs, w });
-    }
-    for (const auto &click : clicks)
-        click.first->setCurrentWidget(click.second);
-}
-
 } // namespace
 
 class StoragePollersTest : public QObject
@@ -140,10 +127,7 @@ private slots:
         FormTabParam tab;
         tab.show();
         tab.AddOrUpdateDevice(fleet.Mac(0));
-        auto *tree = tab.findChild<QTreeWidget *>(QStringLiteral("treeWidget_device"));
-        QTreeWidgetItem *item = tree->topLevelItem(0)->child(0);
-        tree->setCurrentItem(item);
-        emit tree->itemClicked(item, 0);
+        ClickFirstDevice(tab);
         auto *sd = tab.findChild<FormParamSd *>();
         auto *nas = tab.findChild<FormParamNas *>();
         sd->UpdateThread().SetIntervalMs(50);

@@ -2,8 +2,15 @@
 #include "device_tools/widgets/appsizes.h"
 #include "device_tools/widgets/base64convert.h"
 #include "device_tools/widgets/deviceicons.h"
+#include "device_tools/widgets/qrcodeimage.h"
 
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <qrencode.h>
 
 #include "tests/device_tools/support/sendmouse.h"
 
@@ -109,6 +116,83 @@ private slots:
         // Decoding stops at the first zero byte.
         QCOMPARE(base64ToText(QStringLiteral("YWIAY2Q=")), QStringLiteral("ab"));
         QCOMPARE(base64ToText(QStringLiteral("!!!")), QString());
+    }
+
+    // A camera's cloud id: the standard alphabet, other characters skipped, the text ended by
+    // the first zero byte.
+    void cloudIdDecoding_data()
+    {
+        QTest::addColumn<QString>("base64");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("standard") << "VlNNLTAwMDEyMw=="
+                                  << "VSM-000123";
+        QTest::newRow("blanks and foreign characters") << " VlNN LTAw\nMDEy*Mw==\t"
+                                                       << "VSM-000123";
+        QTest::newRow("zero byte ends it") << "YWJjAGRlZg=="
+                                           << "abc";
+        QTest::newRow("UTF-8") << "5Lit5paH" << QString::fromUtf8("\u4e2d\u6587");
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void cloudIdDecoding()
+    {
+        QFETCH(QString, base64);
+        QFETCH(QString, text);
+        QCOMPARE(base64ToText(base64), text);
+    }
+
+    // The QR code fills the picture edge to edge: each module's centre has the module's colour;
+    // the picture decodes back to the text.
+    void qrCodeMatchesItsMatrix_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("modules");
+        QTest::newRow("abc, version 2") << "abc" << 25;
+        QTest::newRow("41 bytes, version 4") << "VSM-000123-ABCDEFGHIJKLMNOPQRSTUVWXYZ0123" << 33;
+    }
+    void qrCodeMatchesItsMatrix()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, modules);
+        const QSize size(200, 200);
+        const QImage image = qrCodeImage(text, size);
+        QCOMPARE(image.size(), size);
+        QRcode *code = QRcode_encodeString(text.toUtf8().constData(), 2, QR_ECLEVEL_H, QR_MODE_8, 1);
+        QVERIFY(code);
+        QCOMPARE(code->width, modules);
+        const double side = 200.0 / modules;
+        int wrong = 0;
+        for (int r = 0; r < modules; ++r) {
+            for (int c = 0; c < modules; ++c) {
+                const bool dark = code->data[r * modules + c] & 1;
+                const QRgb centre = image.pixel(int((c + 0.5) * side), int((r + 0.5) * side));
+                if (centre != (dark ? qRgb(0, 0, 0) : qRgb(255, 255, 255)))
+                    ++wrong;
+            }
+        }
+        QRcode_free(code);
+        QCOMPARE(wrong, 0);
+
+        const QString zbar = QStandardPaths::findExecutable("zbarimg");
+        if (zbar.isEmpty())
+            QSKIP("zbarimg (zbar-tools) is not installed");
+        // The scanner needs a light margin, as the page gives the label.
+        QImage framed(size + QSize(80, 80), QImage::Format_RGB32);
+        framed.fill(Qt::white);
+        QPainter(&framed).drawImage(40, 40, image);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("code.png");
+        QVERIFY(framed.save(file));
+        QProcess scan;
+        scan.start(zbar, { "--quiet", "--raw", "-Sdisable", "-Sqrcode.enable", file });
+        QVERIFY(scan.waitForFinished(20000));
+        QCOMPARE(QString::fromUtf8(scan.readAllStandardOutput()).trimmed(), text);
+    }
+
+    void qrCodeOfNothing()
+    {
+        QVERIFY(qrCodeImage(QString(), QSize(200, 200)).isNull());
+        QVERIFY(qrCodeImage(QString(3000, 'x'), QSize(200, 200)).isNull()); // beyond version 40
     }
 
     void imageRoundTrip()

@@ -14,6 +14,7 @@ const char kDeviceInfoGet[] = "/cgi/devicemanage.cgi?get=deviceinfo";
 const char kSdGet[] = "/cgi/storage.cgi?get=sd";
 const char kCapabilityGet[] = "/cgi/ability.cgi?ability=sys_cap_all";
 const char kUserListGet[] = "/cgi/devicemanage.cgi?get=user";
+const char kVoiceListGet[] = "/cgi/event.cgi?act=alarm_voice_file_list";
 
 quint16 portOf(const std::unique_ptr<SimTcpListener> &listener)
 {
@@ -58,6 +59,9 @@ bool SimCamera::start(QString *error)
     QByteArray users;
     params_.read(QString::fromLatin1(kUserListGet), &users);
     users_.reset(users, config.user.toUtf8(), config.password.toUtf8(), config.fieldKey.toUtf8());
+    QByteArray voices;
+    params_.read(QString::fromLatin1(kVoiceListGet), &voices);
+    voiceFiles_.reset(voices);
     sessions_.clear();
     {
         std::lock_guard<std::mutex> lock(mutex_);

@@ -5,6 +5,7 @@
 #include "tools/simcam/simparamstore.h"
 #include "tools/simcam/simrequestlog.h"
 #include "tools/simcam/simuserstore.h"
+#include "tools/simcam/simvoicefiles.h"
 
 #include <atomic>
 #include <functional>
@@ -71,6 +72,7 @@ public:
     SimAuthSessions &sessions() { return sessions_; }
     SimParamStore &params() { return params_; }
     SimUserStore &users() { return users_; }
+    SimVoiceFiles &voiceFiles() { return voiceFiles_; }
 
     // Keeps names and ports in the parameters in step with a write the camera took.
     void noteWrite(const QString &setKey);
@@ -98,6 +100,7 @@ private:
     SimAuthSessions sessions_;
     SimParamStore params_;
     SimUserStore users_;
+    SimVoiceFiles voiceFiles_;
     std::unique_ptr<SimHttpService> http_;
     std::unique_ptr<SimTalkService> talk_;
     std::unique_ptr<SimUploadService> upload_;

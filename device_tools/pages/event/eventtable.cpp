@@ -1,7 +1,10 @@
 #include "device_tools/pages/event/eventtable.h"
 
+#include "device_tools/widgets/iconhelper.h"
+
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -28,6 +31,18 @@ QCheckBox *CentredBox(int id, QWidget *parent)
     box->setStyleSheet(QStringLiteral(
         "QCheckBox::indicator{ subcontrol-position:center  center;width: 25px;height: 25px;}"));
     return box;
+}
+
+QPushButton *EditButton(int id, QWidget *parent)
+{
+    constexpr int kEditGlyph = 0xF044;
+    constexpr int kGlyphPixels = 14;
+    IconHelper::setFontIndex(1);
+    IconHelper::iconFor(0xF000);
+    auto *edit = new QPushButton(parent);
+    edit->setProperty("id", id);
+    IconHelper::setButtonIcon(edit, kEditGlyph, kGlyphPixels);
+    return edit;
 }
 
 } // namespace EventTable

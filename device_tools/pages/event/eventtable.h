@@ -3,6 +3,7 @@
 #include <QStringList>
 
 class QCheckBox;
+class QPushButton;
 class QStandardItemModel;
 class QTableView;
 class QWidget;
@@ -16,5 +17,7 @@ namespace EventTable {
 void Setup(QTableView *view, QStandardItemModel *model, const QStringList &headers);
 // A check box centred in its cell; "id" is the index of what it switches, not its row.
 QCheckBox *CentredBox(int id, QWidget *parent);
+// A row's "Edit" button: the pen glyph of the icon font; "id" is the index of what it opens.
+QPushButton *EditButton(int id, QWidget *parent);
 
 } // namespace EventTable

@@ -7,7 +7,6 @@
 #include "device_tools/pages/event/voiceplayer.h"
 #include "device_tools/pages/textbinder.h"
 #include "device_tools/recordtext.h"
-#include "device_tools/widgets/iconhelper.h"
 
 #include "core_base/strutil.h"
 #include "device_protocol/paramkindtable.h"
@@ -33,8 +32,6 @@ namespace {
     QT_TRANSLATE_NOOP("FormParamTrigger", "Configuration failure!"),
 };
 
-constexpr int kEditGlyph = 0xF044;
-constexpr int kGlyphPixels = 14;
 constexpr quint8 kOnce = 1;
 constexpr quint8 kContinue = 0;
 constexpr int kNoNasPlatform = 29;
@@ -293,8 +290,6 @@ void FormParamTrigger::InitCombos()
 void FormParamTrigger::FillActionTable()
 {
     m_model->removeRows(0, m_model->rowCount());
-    IconHelper::setFontIndex(1);
-    IconHelper::iconFor(0xF000);
     for (int slot = 0; slot < NSD_ACTION_COUNT; ++slot) {
         const NSD_ACTION_S &action = m_actions.action[slot];
         if (action.valid != 1)
@@ -304,9 +299,7 @@ void FormParamTrigger::FillActionTable()
         name->setData(int(Qt::AlignHCenter | Qt::AlignVCenter), Qt::TextAlignmentRole);
         m_model->setItem(row, 0, name);
 
-        auto *edit = new QPushButton(this);
-        edit->setProperty("id", slot);
-        IconHelper::setButtonIcon(edit, kEditGlyph, kGlyphPixels);
+        QPushButton *edit = EventTable::EditButton(slot, this);
         ui->tableView->setIndexWidget(m_model->index(row, 1), edit);
         connect(edit, &QPushButton::clicked, this, &FormParamTrigger::slot_pushButton_edit_clicked);
     }

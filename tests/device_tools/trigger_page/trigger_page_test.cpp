@@ -706,8 +706,19 @@ private slots:
         QTRY_COMPARE(p.player, QStringList({ "stop", "play " + url }));
         QCOMPARE(Asked(fleet.Camera(0), { "/audio/a%20b%2F..%2Fc.mp3" }).size(), 1);
 
+        // A file the camera no longer has: neither address answers, nothing plays, delete fails.
+        QCOMPARE(fleet.Camera(0).voiceFiles().apply(739, Document("<file id=\"2\" name=\"last\" />\n"), {}),
+                 0);
         p.Choose("comboBox_voiceFile", QStringLiteral("last"));
+        p.Click("pushButton_voiceFileTest");
+        QTRY_COMPARE(Asked(fleet.Camera(0), { "/audio/last.mp3", "/customer_audio/last.mp3" }).size(), 2);
+        QTest::qWait(100);
+        QCOMPARE(p.player.size(), 3);
+        QCOMPARE(p.player.last(), QString("stop"));
         p.Click("pushButton_delete");
+        QCOMPARE(p.Tip()->text(), QString("Configuration failure!"));
+
+        p.Choose("comboBox_voiceFile", QStringLiteral("a b/../c"));
         p.Click("pushButton_delete");
         QCOMPARE(p.Items("comboBox_voiceFile"), QStringList());
         fleet.Camera(0).log().clear();

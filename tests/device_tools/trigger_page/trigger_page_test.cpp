@@ -363,6 +363,17 @@ private slots:
         p.SaveAction();
         QCOMPARE(p.Tip()->text(), QString("Failed to get parameters!"));
         QVERIFY(fleet.Camera(0).log().http(kSet).isEmpty());
+        // The upload's port comes from the load: refused too.
+        QTemporaryDir dir;
+        QFile mp3(dir.filePath(QStringLiteral("x.mp3")));
+        QVERIFY(mp3.open(QIODevice::WriteOnly) && mp3.write("ID3") == 3);
+        mp3.close();
+        FileChooser::SetHook(
+            [&](QWidget *, const QString &, const QString &, const QString &) { return mp3.fileName(); });
+        p.Tip()->clear();
+        p.Click("pushButton_upload");
+        QCOMPARE(p.Tip()->text(), QString("Failed to get parameters!"));
+        QVERIFY(fleet.Camera(0).log().http(kVoiceAdd).isEmpty());
     }
 
     // Only the slots in use are listed, in slot order; each Edit button opens its own slot.

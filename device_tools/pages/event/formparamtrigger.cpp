@@ -140,7 +140,6 @@ FormParamTrigger::FormParamTrigger(QWidget *parent)
     ui->setupUi(this);
     SetTipLine(ui->label_tipMessage);
     InitValidators();
-    InitOptionTables();
     m_model = new QStandardItemModel(this);
     EventTable::Setup(ui->tableView, m_model, { tr("Action Name"), tr("Edit") });
     InitCombos();
@@ -364,7 +363,7 @@ void FormParamTrigger::FillFields(const NSD_ACTION_S &action)
     ui->checkBox_email->setChecked(bits & 0x04);
     ui->checkBox_nas->setChecked(bits & 0x10);
     const quint32 seconds = action.action_millisec / 1000;
-    const NSD_ACTION_PARAM_U &p = action.parameters;
+    const NSD_ACTION_PARAM_U p = action.parameters; // a copy: the record is packed
     switch (action.action_type) {
     case Snapshot:
         ui->comboBox_snapStreamID->setCurrentIndex(int(p.snap.snap_streamid) - 1);
@@ -596,7 +595,7 @@ void FormParamTrigger::StoreFields(NSD_ACTION_S &action) const
     const int type = SelectedType();
     action.action_type = quint8(type);
     const bool once = ValueOf(ui->comboBox_actionMode) == kOnce;
-    NSD_ACTION_PARAM_U &p = action.parameters;
+    NSD_ACTION_PARAM_U p = action.parameters; // a copy: the record is packed
     switch (type) {
     case Snapshot:
         p.snap.num = 1;
@@ -650,4 +649,5 @@ void FormParamTrigger::StoreFields(NSD_ACTION_S &action) const
     default:
         break;
     }
+    action.parameters = p;
 }

@@ -335,7 +335,7 @@ void FormParamTrigger::OpenEditor(int slot)
         ShowLastingTip(ui->label_tipMessage, false, tr("This action type is not supported!"));
         return;
     }
-    FillFields(action);
+    ShowAction(action);
     ShowRows();
 }
 
@@ -355,7 +355,7 @@ void FormParamTrigger::SetModeIndex(quint8 actMode)
     ui->comboBox_actionMode->setCurrentIndex(actMode ? 0 : 1);
 }
 
-void FormParamTrigger::FillFields(const NSD_ACTION_S &action)
+void FormParamTrigger::ShowAction(const NSD_ACTION_S &action)
 {
     const quint32 bits = action.save_type;
     ui->checkBox_sd->setChecked(bits & 0x01);
@@ -581,11 +581,11 @@ void FormParamTrigger::on_pushButton_modSubmit_clicked()
     if (!m_editable || !CheckLoaded(ui->label_tipMessage) || !CheckNameUnique() || !CheckTicked())
         return;
     NSD_ACTION_S action = m_actions.action[m_editIndex];
-    StoreFields(action);
+    WriteAction(action);
     SaveToChecked(NSD_PARAM_ACTION, &action, m_editIndex, 0, ui->label_tipMessage);
 }
 
-void FormParamTrigger::StoreFields(NSD_ACTION_S &action) const
+void FormParamTrigger::WriteAction(NSD_ACTION_S &action) const
 {
     action.valid = 1;
     const QByteArray name = TextBinder::Utf8Cut(ui->lineEdit_actionName->text(), kMaxNameBytes);

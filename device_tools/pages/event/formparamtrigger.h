@@ -130,8 +130,9 @@ private:
     // The editor.
     void OpenEditor(int slot);
     void CloseEditor();
-    void FillFields(const NSD_ACTION_S &action);
-    void StoreFields(NSD_ACTION_S &action) const;
+    // The slot's fields into the editor, and the editor into a copy of the slot.
+    void ShowAction(const NSD_ACTION_S &action);
+    void WriteAction(NSD_ACTION_S &action) const;
     void SetTypeDefaults(int type);
     void SetModeIndex(quint8 actMode);
     // Shows the row groups of the selected type and mode, and the rows inside them.
@@ -143,7 +144,7 @@ private:
     void FillPtzIdList(int ptzType, int id);
     void LoadVoiceFiles();
     void StartVoiceGet(const QUrl &url);
-    int ValueOfVoice() const;
+    int SelectedVoiceId() const; // the file's place in the camera's list
     VoicePlayer *Player();
     void RelayTest(int command, int durationMs);
 

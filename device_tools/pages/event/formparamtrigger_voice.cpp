@@ -97,7 +97,7 @@ void FormParamTrigger::on_pushButton_voiceFileTest_clicked()
             return;
         device->GetSearchInfo(&search);
     }
-    int id = ValueOfVoice();
+    int id = SelectedVoiceId();
     if (DeviceToolsApp::CommandToChecked(kVoiceTestCommand, &id, nullptr, 0, 0, 0) != 0)
         return;
     const QString ip = RecordText(search.ip);
@@ -111,7 +111,7 @@ void FormParamTrigger::on_pushButton_voiceFileTest_clicked()
     StartVoiceGet(first);
 }
 
-int FormParamTrigger::ValueOfVoice() const
+int FormParamTrigger::SelectedVoiceId() const
 {
     return ui->comboBox_voiceFile->currentData().toInt();
 }
@@ -196,7 +196,8 @@ void FormParamTrigger::on_pushButton_delete_clicked()
     if (ui->comboBox_voiceFile->currentIndex() < 0 || !CheckLoaded(ui->label_tipMessage) || !CheckTicked())
         return;
     const QByteArray name = ui->comboBox_voiceFile->currentText().toUtf8();
-    if (DeviceToolsApp::CommandToChecked(kVoiceDeleteCommand, name.constData(), nullptr, ValueOfVoice(), 0, 0)
+    if (DeviceToolsApp::CommandToChecked(kVoiceDeleteCommand, name.constData(), nullptr, SelectedVoiceId(), 0,
+                                         0)
         == 0) {
         slot_successTip();
         LoadVoiceFiles();

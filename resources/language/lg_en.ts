@@ -7789,4 +7789,311 @@
         <translation>Configuration failure!</translation>
     </message>
 </context>
+<context>
+    <name>FormParamTrigger</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Trigger Name:</source>
+        <translation>Trigger Name:</translation>
+    </message>
+    <message>
+        <source>Trigger Type:</source>
+        <translation>Trigger Type:</translation>
+    </message>
+    <message>
+        <source>Act Mode:</source>
+        <translation>Act Mode:</translation>
+    </message>
+    <message>
+        <source>Straem ID:</source>
+        <translation>Straem ID:</translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation>Interval:</translation>
+    </message>
+    <message>
+        <source>(1-3600)s</source>
+        <translation>(1-3600)s</translation>
+    </message>
+    <message>
+        <source>Stream ID:</source>
+        <translation>Stream ID:</translation>
+    </message>
+    <message>
+        <source>RecordTime:</source>
+        <translation>RecordTime:</translation>
+    </message>
+    <message>
+        <source>ActionTime:</source>
+        <translation>ActionTime:</translation>
+    </message>
+    <message>
+        <source>(10-3600)s</source>
+        <translation>(10-3600)s</translation>
+    </message>
+    <message>
+        <source>Record Audio:</source>
+        <translation>Record Audio:</translation>
+    </message>
+    <message>
+        <source>Record TimeLapse:</source>
+        <translation>Record TimeLapse:</translation>
+    </message>
+    <message>
+        <source>Playback Frame Rate Type:</source>
+        <translation>Playback Frame Rate Type:</translation>
+    </message>
+    <message>
+        <source>Playback Frame Rate:</source>
+        <translation>Playback Frame Rate:</translation>
+    </message>
+    <message>
+        <source>Pre Record Time:</source>
+        <translation>Pre Record Time:</translation>
+    </message>
+    <message>
+        <source>(0-5)s</source>
+        <translation>(0-5)s</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Duration:</translation>
+    </message>
+    <message>
+        <source>Flicker Frequency:</source>
+        <translation>Flicker Frequency:</translation>
+    </message>
+    <message>
+        <source>Min Action Time:</source>
+        <translation>Min Action Time:</translation>
+    </message>
+    <message>
+        <source>Voice File:</source>
+        <translation>Voice File:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Voice Count:</source>
+        <translation>Voice Count:</translation>
+    </message>
+    <message>
+        <source>(1-20)</source>
+        <translation>(1-20)</translation>
+    </message>
+    <message>
+        <source>PTZ Action Type:</source>
+        <translation>PTZ Action Type:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Save Type:</source>
+        <translation>Save Type:</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>NAS</source>
+        <translation>NAS</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Activate</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation>Deactivate</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>Relay</source>
+        <translation>Relay</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>Reboot</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Once</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Track</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Stream%1</source>
+        <translation>Stream%1</translation>
+    </message>
+    <message>
+        <source>Action Name</source>
+        <translation>Action Name</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>This action type is not supported!</source>
+        <translation>This action type is not supported!</translation>
+    </message>
+    <message>
+        <source>Action name is repeated, please re-enter!</source>
+        <translation>Action name is repeated, please re-enter!</translation>
+    </message>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>Upload Files (*.mp3);;All File (*.*)</source>
+        <translation>Upload Files (*.mp3);;All File (*.*)</translation>
+    </message>
+    <message>
+        <source>Selected file is not a xxx.mp3 file!</source>
+        <translation>Selected file is not a xxx.mp3 file!</translation>
+    </message>
+    <message>
+        <source>File opening failed!</source>
+        <translation>File opening failed!</translation>
+    </message>
+    <message>
+        <source>The file is too large!</source>
+        <translation>The file is too large!</translation>
+    </message>
+    <message>
+        <source>Add success!</source>
+        <translation>Add success!</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+</context>
 </TS>

@@ -7789,4 +7789,311 @@
         <translation>配置失败！</translation>
     </message>
 </context>
+<context>
+    <name>FormParamTrigger</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Trigger Name:</source>
+        <translation>联动名称:</translation>
+    </message>
+    <message>
+        <source>Trigger Type:</source>
+        <translation>联动类型:</translation>
+    </message>
+    <message>
+        <source>Act Mode:</source>
+        <translation>动作模式:</translation>
+    </message>
+    <message>
+        <source>Straem ID:</source>
+        <translation>码流ID:</translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation>间隔:</translation>
+    </message>
+    <message>
+        <source>(1-3600)s</source>
+        <translation>(1-3600)秒</translation>
+    </message>
+    <message>
+        <source>Stream ID:</source>
+        <translation>码流ID:</translation>
+    </message>
+    <message>
+        <source>RecordTime:</source>
+        <translation>录像时间:</translation>
+    </message>
+    <message>
+        <source>ActionTime:</source>
+        <translation>动作时间:</translation>
+    </message>
+    <message>
+        <source>(10-3600)s</source>
+        <translation>(10-3600)秒</translation>
+    </message>
+    <message>
+        <source>Record Audio:</source>
+        <translation>录制音频:</translation>
+    </message>
+    <message>
+        <source>Record TimeLapse:</source>
+        <translation>延时录像:</translation>
+    </message>
+    <message>
+        <source>Playback Frame Rate Type:</source>
+        <translation>回放帧率类型:</translation>
+    </message>
+    <message>
+        <source>Playback Frame Rate:</source>
+        <translation>回放帧率:</translation>
+    </message>
+    <message>
+        <source>Pre Record Time:</source>
+        <translation>预录时间:</translation>
+    </message>
+    <message>
+        <source>(0-5)s</source>
+        <translation>(0-5)秒</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>持续时间:</translation>
+    </message>
+    <message>
+        <source>Flicker Frequency:</source>
+        <translation>闪烁频率:</translation>
+    </message>
+    <message>
+        <source>Min Action Time:</source>
+        <translation>最短动作时间:</translation>
+    </message>
+    <message>
+        <source>Voice File:</source>
+        <translation>语音文件:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>测试</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Voice Count:</source>
+        <translation>播放次数:</translation>
+    </message>
+    <message>
+        <source>(1-20)</source>
+        <translation>(1-20)</translation>
+    </message>
+    <message>
+        <source>PTZ Action Type:</source>
+        <translation>云台动作类型:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Save Type:</source>
+        <translation>存储方式:</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>邮件</translation>
+    </message>
+    <message>
+        <source>NAS</source>
+        <translation>NAS</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>激活</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败!</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>云台</translation>
+    </message>
+    <message>
+        <source>Relay</source>
+        <translation>继电器</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>灯光</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>语音</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>触发</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>单次</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>持续</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预置位</translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation>巡航</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>轨迹</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Stream%1</source>
+        <translation>码流%1</translation>
+    </message>
+    <message>
+        <source>Action Name</source>
+        <translation>联动名称</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>This action type is not supported!</source>
+        <translation>不支持此联动类型!</translation>
+    </message>
+    <message>
+        <source>Action name is repeated, please re-enter!</source>
+        <translation>联动名称重复，请重新输入!</translation>
+    </message>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>Upload Files (*.mp3);;All File (*.*)</source>
+        <translation>上传文件 (*.mp3);;所有文件 (*.*)</translation>
+    </message>
+    <message>
+        <source>Selected file is not a xxx.mp3 file!</source>
+        <translation>所选文件不是xxx.mp3文件!</translation>
+    </message>
+    <message>
+        <source>File opening failed!</source>
+        <translation>文件打开失败!</translation>
+    </message>
+    <message>
+        <source>The file is too large!</source>
+        <translation>文件过大!</translation>
+    </message>
+    <message>
+        <source>Add success!</source>
+        <translation>添加成功!</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+</context>
 </TS>

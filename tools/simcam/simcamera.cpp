@@ -15,6 +15,7 @@ const char kSdGet[] = "/cgi/storage.cgi?get=sd";
 const char kCapabilityGet[] = "/cgi/ability.cgi?ability=sys_cap_all";
 const char kUserListGet[] = "/cgi/devicemanage.cgi?get=user";
 const char kHttpsFileListGet[] = "/cgi/event.cgi?act=https_file_list";
+const char kVoiceListGet[] = "/cgi/event.cgi?act=alarm_voice_file_list";
 
 quint16 portOf(const std::unique_ptr<SimTcpListener> &listener)
 {
@@ -62,6 +63,9 @@ bool SimCamera::start(QString *error)
     QByteArray httpsFiles;
     params_.read(QString::fromLatin1(kHttpsFileListGet), &httpsFiles);
     httpsFiles_.reset(httpsFiles);
+    QByteArray voices;
+    params_.read(QString::fromLatin1(kVoiceListGet), &voices);
+    voiceFiles_.reset(voices);
     sessions_.clear();
     {
         std::lock_guard<std::mutex> lock(mutex_);

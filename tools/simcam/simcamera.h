@@ -6,6 +6,7 @@
 #include "tools/simcam/simparamstore.h"
 #include "tools/simcam/simrequestlog.h"
 #include "tools/simcam/simuserstore.h"
+#include "tools/simcam/simvoicefiles.h"
 
 #include <atomic>
 #include <functional>
@@ -73,6 +74,7 @@ public:
     SimParamStore &params() { return params_; }
     SimUserStore &users() { return users_; }
     SimHttpsFiles &httpsFiles() { return httpsFiles_; }
+    SimVoiceFiles &voiceFiles() { return voiceFiles_; }
 
     // Keeps names and ports in the parameters in step with a write the camera took.
     void noteWrite(const QString &setKey);
@@ -101,6 +103,7 @@ private:
     SimParamStore params_;
     SimUserStore users_;
     SimHttpsFiles httpsFiles_; // seeded from the file list fixture at each start
+    SimVoiceFiles voiceFiles_;
     std::unique_ptr<SimHttpService> http_;
     std::unique_ptr<SimTalkService> talk_;
     std::unique_ptr<SimUploadService> upload_;

@@ -21,6 +21,7 @@ const char kRelay[] = "/cgi/event.cgi?act=relay_output_test";
 const char kUserList[] = "/cgi/devicemanage.cgi?get=user";
 const char kNetSet[] = "/cgi/network.cgi?set=net";
 const char kHttpsFileList[] = "/cgi/event.cgi?act=https_file_list";
+const char kVoiceList[] = "/cgi/event.cgi?act=alarm_voice_file_list";
 
 struct Command
 {
@@ -194,6 +195,9 @@ SimHttpService::Answer SimHttpService::answer(const SimHttpRequest &request)
         return keepAlive(request);
     if (request.path == QLatin1String("/cgi/auth.cgi"))
         return codeAnswer(532228);
+    // Voice files are plain downloads, as a player fetches them.
+    if (request.method == "GET" && SimVoiceFiles::isFilePath(request.path))
+        return voiceFile(request.path);
 
     if (!camera_.sessions().contains(request.item(QStringLiteral("auth"))))
         return codeAnswer(532227);
@@ -211,9 +215,11 @@ SimHttpService::Answer SimHttpService::answer(const SimHttpRequest &request)
     if (const int command = commandOf(key, data)) {
         const bool user = command >= 733 && command <= 735;
         const bool httpsFile = command == 743 || command == 744;
-        Answer a = codeAnswer(user            ? camera_.users().apply(command, data)
-                                  : httpsFile ? httpsFileCommand(command, data, request.body)
-                                              : 0);
+        const bool voice = command == 738 || command == 739;
+        Answer a = codeAnswer(user        ? camera_.users().apply(command, data)
+                              : httpsFile ? httpsFileCommand(command, data, request.body)
+                              : voice     ? camera_.voiceFiles().apply(command, data, request.body)
+                                          : 0);
         a.command = command;
         a.reboots = command == 701 || (command == 702 && childAttribute(data, "reset", "reboot") == "1");
         if (command == 706)
@@ -230,7 +236,13 @@ SimHttpService::Answer SimHttpService::answer(const SimHttpRequest &request)
         a.body = camera_.httpsFiles().listDocument(childAttribute(data, "file", "type").toInt());
         return a;
     }
-    if (camera_.takeScriptedAnswer(key, &a.body) || params.read(key, &a.body))
+    if (camera_.takeScriptedAnswer(key, &a.body))
+        return a;
+    if (key == QLatin1String(kVoiceList)) {
+        a.body = camera_.voiceFiles().listDocument();
+        return a;
+    }
+    if (params.read(key, &a.body))
         return a;
     if (request.path == QLatin1String(kAbilityPath)) {
         const QStringList names
@@ -268,6 +280,18 @@ QList<QByteArray> SimHttpService::abilityOverlays(const SimHttpRequest &request,
             overlays << answers.value(key);
     }
     return overlays;
+}
+
+SimHttpService::Answer SimHttpService::voiceFile(const QString &path)
+{
+    Answer a;
+    if (camera_.voiceFiles().file(path, &a.body)) {
+        a.contentType = "audio/mpeg";
+    } else {
+        a.status = 404;
+        a.body.clear();
+    }
+    return a;
 }
 
 SimHttpService::Answer SimHttpService::login(const SimHttpRequest &request)
@@ -365,7 +389,8 @@ bool SimHttpService::send(SimConnection &connection, Answer answer, const SimFau
     if (fault.percentEncodedBody)
         body = body.toPercentEncoding();
 
-    QByteArray message = "HTTP/1.1 200 OK\r\nContent-Type: " + answer.contentType + "\r\n";
+    QByteArray message = answer.status == 404 ? "HTTP/1.1 404 Not Found\r\n" : "HTTP/1.1 200 OK\r\n";
+    message += "Content-Type: " + answer.contentType + "\r\n";
     if (!fault.noHeaderEnd) {
         message += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
         if (closeAfter)

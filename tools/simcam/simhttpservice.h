@@ -10,7 +10,7 @@ struct SimFault;
 struct SimLogEntry;
 
 // The camera's CGI over HTTP: login, keep-alive and logout, parameter reads and writes,
-// abilities, device commands and the file download.
+// abilities, device commands, the file download and the voice files.
 class SimHttpService
 {
 public:
@@ -27,6 +27,7 @@ private:
     {
         int code = -1; // answer code, -1 when the body is no code answer
         QByteArray body;
+        int status = 200; // 200 or 404
         QByteArray contentType = "text/xml";
         int command = 0;
         bool reboots = false; // the camera reboots with this answer
@@ -43,6 +44,9 @@ private:
     Answer download(const SimHttpRequest &request);
     // An HTTPS file upload (743, the file as hex in the body) or deletion (744); the answer code.
     int httpsFileCommand(int command, const QByteArray &data, const QByteArray &body);
+
+    // A voice file under "/audio/" or "/customer_audio/", or 404.
+    Answer voiceFile(const QString &path);
     // The new HTTP port a port write took, when the listener follows it; 0 otherwise.
     quint16 followedHttpPort(const QString &key, const QByteArray &data) const;
     // Sends the answer as the fault says; false when the connection must end.

@@ -1,7 +1,10 @@
 #include "device_tools/pages/event/eventtable.h"
 
+#include "device_tools/widgets/iconhelper.h"
+
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -53,6 +56,18 @@ QList<QCheckBox *> FillActions(QTableView *view, QStandardItemModel *model, cons
         boxes << box;
     }
     return boxes;
+}
+
+QPushButton *EditButton(int id, QWidget *parent)
+{
+    constexpr int kEditGlyph = 0xF044;
+    constexpr int kGlyphPixels = 14;
+    IconHelper::setFontIndex(1);
+    IconHelper::iconFor(0xF000);
+    auto *edit = new QPushButton(parent);
+    edit->setProperty("id", id);
+    IconHelper::setButtonIcon(edit, kEditGlyph, kGlyphPixels);
+    return edit;
 }
 
 } // namespace EventTable

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QCheckBox;
+class QPushButton;
 class QStandardItemModel;
 class QTableView;
 class QWidget;
@@ -28,5 +29,8 @@ QCheckBox *CentredBox(int id, QWidget *parent);
 QList<QCheckBox *> FillActions(QTableView *view, QStandardItemModel *model, const NSD_ACTION_CFG_S &actions,
                                const std::function<bool(const NSD_ACTION_S &)> &shows,
                                const std::function<bool(int index)> &linked, QWidget *parent);
+
+// A row's "Edit" button: the pen glyph of the icon font; "id" is the index of what it opens.
+QPushButton *EditButton(int id, QWidget *parent);
 
 } // namespace EventTable

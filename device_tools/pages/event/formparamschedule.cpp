@@ -5,7 +5,6 @@
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/pages/event/eventtable.h"
 #include "device_tools/pages/event/formparamscheduletime.h"
-#include "device_tools/widgets/iconhelper.h"
 
 #include "device_protocol/paramkindtable.h"
 
@@ -31,8 +30,6 @@ namespace {
 
 const char kCentredBox[]
     = "QCheckBox::indicator{ subcontrol-position:center  center;width: 25px;height: 25px;}";
-constexpr int kEditGlyph = 0xF044;
-constexpr int kGlyphPixels = 14;
 
 enum Column { NameColumn, IdColumn, EditColumn, OpenColumn };
 
@@ -84,8 +81,6 @@ void FormParamSchedule::ShowParams()
 void FormParamSchedule::FillRows(bool connected)
 {
     m_model->removeRows(0, m_model->rowCount());
-    IconHelper::setFontIndex(1);
-    IconHelper::iconFor(0xF000);
     for (int j = 0; j < NSD_SCHEME_COUNT; ++j) {
         const NSD_SCHEME_S &scheme = m_record.scheme[j];
         auto *id = new QStandardItem(QStringLiteral("%1").arg(j));
@@ -99,9 +94,7 @@ void FormParamSchedule::FillRows(bool connected)
         name->setText(connected ? NameText(scheme.name) : QString());
         ui->tableView->setIndexWidget(m_model->index(j, NameColumn), name);
 
-        auto *edit = new QPushButton(this);
-        edit->setProperty("id", j);
-        IconHelper::setButtonIcon(edit, kEditGlyph, kGlyphPixels);
+        QPushButton *edit = EventTable::EditButton(j, this);
         ui->tableView->setIndexWidget(m_model->index(j, EditColumn), edit);
         connect(edit, &QPushButton::clicked, this, &FormParamSchedule::slot_pushButton_edit_clicked);
 

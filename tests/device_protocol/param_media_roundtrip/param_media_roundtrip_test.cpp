@@ -177,8 +177,8 @@ TEST_F(MediaRoundTrip, VoiceFilesAreListed)
 {
     NSD_VOICE_FILE_LIST_S list {};
     ASSERT_EQ(session->GetParam(NSD_PARAM_VOICE_FILE_LIST, &list, 0, 0), 0);
-    EXPECT_STREQ(list.file[0].name, "doorbell.mp3");
-    EXPECT_STREQ(list.file[2].name, "leave now.mp3");
+    EXPECT_STREQ(list.file[0].name, "doorbell");
+    EXPECT_STREQ(list.file[2].name, "leave now");
     int valid = 0;
     for (const NSD_VOICE_FILE_S &f : list.file)
         valid += f.valid;

@@ -20,6 +20,7 @@
 #include "device_tools/pages/event/formparamscheduletime.h"
 #include "device_tools/pages/event/formparamsmart.h"
 #include "device_tools/pages/event/formparamsmartarea.h"
+#include "device_tools/pages/event/formparamtrigger.h"
 #include "device_tools/pages/export/formparamcustomer.h"
 #include "device_tools/pages/export/formparamcustomeroem.h"
 #include "device_tools/pages/media/formparamaudio.h"
@@ -914,6 +915,20 @@ int main(int argc, char *argv[])
           {} },
         { "schedule-page.png", "Schedule Setup", [] { return new FormParamSchedule(nullptr); },
           [](SimCameraConfig &) {} },
+        { "trigger-page.png",
+          "Trigger",
+          [] { return new FormParamTrigger(nullptr); },
+          [](SimCameraConfig &config) {
+              config.capabilities[QStringLiteral("sys_cap_triggeract")] = QStringLiteral("127");
+              config.fixtureDirs << QStringLiteral(QUORVEX_ACTION_FIXTURES);
+          },
+          { 860, 900 },
+          [](ParamPage *page) {
+              // The editor on the Record action, its time lapse open.
+              auto *table = page->findChild<QTableView *>(QStringLiteral("tableView"));
+              if (auto *edit = qobject_cast<QAbstractButton *>(table->indexWidget(table->model()->index(1, 1))))
+                  edit->click();
+          } },
     };
     int failed = 0;
     int index = 60;

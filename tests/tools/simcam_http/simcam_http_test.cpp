@@ -330,6 +330,75 @@ TEST_F(SimCamHttp, DownloadsFiles)
     EXPECT_EQ(simTestXmlText(request("/customer/fixed/none.ini").body(), "root/code"), "532424");
 }
 
+// Voice files: the list, an upload by hex body, the plain GETs of both folders, and delete.
+TEST_F(SimCamHttp, VoiceFilesAreListedUploadedServedAndDeleted)
+{
+    const QByteArray authId = login();
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n";
+    const QByteArray listKey = "/cgi/event.cgi?act=alarm_voice_file_list";
+    auto names = [&] {
+        QList<QByteArray> found;
+        const QByteArray list = read(listKey, authId);
+        for (int at = list.indexOf("name=\""); at >= 0; at = list.indexOf("name=\"", at + 1))
+            found << list.mid(at + 6, list.indexOf('"', at + 6) - at - 6);
+        return found;
+    };
+    EXPECT_EQ(names(), QList<QByteArray>({ "doorbell", "warning", "leave now" }));
+
+    const QByteArray content("\xff\xfb\x90\x00mp3", 7);
+    const QByteArray target = "/cgi/event.cgi?act=alarm_voice_file_add&auth=" + authId
+        + "&data=" + simTestEncode(head + "<file name='x.MP3' /></root>");
+    const QByteArray post = "POST " + target + " HTTP/1.1\r\nHost: " + camera->ip().toLatin1()
+        + "\r\nContent-Length: 14\r\ncontent-type: multipart/form-data\r\n\r\n" + content.toHex();
+    EXPECT_EQ(simTestXmlText(simTestExchange(camera->ip(), camera->httpPort(), post).body(), "root/code"),
+              "0");
+    EXPECT_EQ(names().last(), QByteArray("x"));
+
+    // No login needed; the name is one percent-encoded segment.
+    const struct
+    {
+        const char *path;
+        QByteArray body; // empty: 404
+    } files[] = {
+        { "/customer_audio/x.mp3", content },
+        { "/audio/x.mp3", {} },
+        { "/audio/leave%20now.mp3", "ID3\x03 own leave now" },
+        { "/customer_audio/leave%20now.mp3", {} },
+        { "/audio/..%2Fdoorbell.mp3", {} },
+    };
+    for (const auto &file : files) {
+        SCOPED_TRACE(file.path);
+        const SimTestReply reply = get(file.path);
+        if (file.body.isEmpty()) {
+            EXPECT_TRUE(reply.bytes.startsWith("HTTP/1.1 404 Not Found\r\n"));
+        } else {
+            EXPECT_TRUE(reply.bytes.startsWith("HTTP/1.1 200 OK\r\nContent-Type: audio/mpeg\r\n"));
+            EXPECT_EQ(reply.body(), file.body);
+        }
+        EXPECT_EQ(camera->log().http().last().target, QString::fromLatin1(file.path));
+    }
+
+    EXPECT_EQ(simTestXmlText(write("/cgi/event.cgi?act=alarm_voice_file_del",
+                                   head + "<file id='1' name='warning' /></root>", authId),
+                             "root/code"),
+              "0");
+    EXPECT_EQ(names(), QList<QByteArray>({ "doorbell", "leave now", "x" }));
+    EXPECT_EQ(simTestXmlText(write("/cgi/event.cgi?act=alarm_voice_file_del",
+                                   head + "<file id='3' name='' /></root>", authId),
+                             "root/code"),
+              "532424");
+
+    // At most 12 files: nine more fill the list, the tenth is refused.
+    for (int i = 0; i < 10; ++i) {
+        const QByteArray add = "POST /cgi/event.cgi?act=alarm_voice_file_add&auth=" + authId
+            + "&data=" + simTestEncode(head + "<file name='f" + QByteArray::number(i) + ".mp3' /></root>")
+            + " HTTP/1.1\r\nContent-Length: 2\r\n\r\n00";
+        const SimTestReply reply = simTestExchange(camera->ip(), camera->httpPort(), add);
+        EXPECT_EQ(simTestXmlText(reply.body(), "root/code"), i < 9 ? "0" : "532225") << i;
+    }
+    EXPECT_EQ(names().size(), 12);
+}
+
 TEST_F(SimCamHttp, ConnectionsCarryFurtherRequestsUnlessToldToClose)
 {
     const QByteArray authId = login();

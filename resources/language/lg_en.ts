@@ -2264,6 +2264,21 @@
     </message>
 </context>
 <context>
+    <name>FormParamTalk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>OpenTalk</source>
+        <translation>OpenTalk</translation>
+    </message>
+    <message>
+        <source>CloseTalk</source>
+        <translation>CloseTalk</translation>
+    </message>
+</context>
+<context>
     <name>FormParamUart</name>
     <message>
         <source>Form</source>

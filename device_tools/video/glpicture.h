@@ -2,8 +2,12 @@
 
 // What the three OpenGL picture widgets share: their context format, the background and the quad.
 
+#include <QByteArray>
 #include <QColor>
+#include <QCoreApplication>
+#include <QOpenGLBuffer>
 #include <QOpenGLFunctions>
+#include <QOpenGLShaderProgram>
 #include <QPalette>
 #include <QSurfaceFormat>
 #include <QWidget>
@@ -31,9 +35,59 @@ inline void clearToWindowColor(QOpenGLFunctions *gl, const QWidget *widget)
     gl->glClear(GL_COLOR_BUFFER_BIT);
 }
 
+// The vertex shader of the RGB (after its version line) and YUV widgets.
+constexpr const char *kVertexShader = "attribute vec4 vertexIn;"
+                                      "attribute vec2 textureIn;"
+                                      "varying vec2 textureOut;"
+                                      "void main(void)"
+                                      "{"
+                                      "  gl_Position = vertexIn;"
+                                      "  textureOut = textureIn;"
+                                      "}";
+
+// A fragment shader, with default precisions where the application runs on OpenGL ES.
+inline QByteArray fragmentSource(const char *body)
+{
+    QByteArray source;
+    if (QCoreApplication::testAttribute(Qt::AA_UseOpenGLES))
+        source = "precision mediump int;"
+                 "precision mediump float;";
+    return source + body;
+}
+
 // Positions (-1, 1), (1, 1), (1, -1), (-1, -1), then texture coordinates with the first row on top.
 constexpr GLfloat kQuad[16] = { -1, 1, 1, 1, 1, -1, -1, -1, 0, 0, 1, 0, 1, 1, 0, 1 };
 constexpr GLenum kQuads = 0x0007; // GL_QUADS of the compatibility profile
 constexpr GLint kClamp = 0x2900; // GL_CLAMP of the compatibility profile
+
+// The bound texture: linear filtering, edges clamped.
+inline void setLinearClampToEdge(QOpenGLFunctions *gl)
+{
+    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+// Creates and fills the vertex buffer of kQuad (the context current).
+inline void createQuad(QOpenGLBuffer *vertices)
+{
+    vertices->create();
+    vertices->bind();
+    vertices->allocate(kQuad, sizeof kQuad);
+}
+
+// Draws kQuad from its vertex buffer: positions at byte 0, texture coordinates at byte 32.
+inline void drawQuad(QOpenGLFunctions *gl, QOpenGLShaderProgram *program, QOpenGLBuffer *vertices,
+                     int vertexIn, int textureIn)
+{
+    vertices->bind();
+    program->enableAttributeArray(vertexIn);
+    program->enableAttributeArray(textureIn);
+    program->setAttributeBuffer(vertexIn, GL_FLOAT, 0, 2, 2 * sizeof(GLfloat));
+    program->setAttributeBuffer(textureIn, GL_FLOAT, 8 * sizeof(GLfloat), 2, 2 * sizeof(GLfloat));
+    gl->glDrawArrays(kQuads, 0, 4);
+    vertices->release();
+}
 
 } // namespace GlPicture

@@ -2,8 +2,6 @@
 
 #include "device_tools/video/glpicture.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 const char *const kVertexShader = "attribute vec4 vertexIn;"
@@ -14,9 +12,6 @@ const char *const kVertexShader = "attribute vec4 vertexIn;"
                                   "  gl_Position = vertexIn;"
                                   "  textureOut = textureIn;"
                                   "}";
-
-const char *const kPrecision = "precision mediump int;"
-                               "precision mediump float;";
 
 const char *const kFragmentShader
     = "varying mediump vec4 textureOut;"
@@ -39,12 +34,11 @@ Nv12Widget::Nv12Widget(QWidget *parent)
     : QOpenGLWidget(parent)
 {
     setFormat(GlPicture::surfaceFormat());
-    connect(&m_timer, &QTimer::timeout, this, &Nv12Widget::read);
+    connect(m_player.timer(), &QTimer::timeout, this, &Nv12Widget::read);
 }
 
 Nv12Widget::~Nv12Widget()
 {
-    m_timer.stop();
     makeCurrent();
     m_vertices.destroy();
     if (m_textureY && context()) {
@@ -88,20 +82,17 @@ void Nv12Widget::updateFrame(int width, int height, quint8 *y, quint8 *uv, uint 
 
 void Nv12Widget::read()
 {
-    if (m_player.readFrame() == 0) {
-        m_timer.stop();
+    if (m_player.readFrame() > 0)
+        update();
+    else
         emit playFinsh();
-        return;
-    }
-    update();
 }
 
 void Nv12Widget::endPlayback()
 {
-    m_timer.stop();
     if (m_player.owns(m_y))
         m_y = m_uv = nullptr;
-    m_player.close();
+    m_player.stop();
 }
 
 void Nv12Widget::play(const QString &fileName, int fps)
@@ -110,11 +101,11 @@ void Nv12Widget::play(const QString &fileName, int fps)
         return;
     endPlayback();
     const qint64 area = qint64(m_width) * m_height;
-    if (!m_player.open(fileName, area * 3 / 2))
+    quint8 *frame = m_player.play(fileName, area * 3 / 2, fps);
+    if (!frame)
         return;
-    m_y = m_player.frame();
-    m_uv = m_y + area;
-    m_timer.start(1000 / fps);
+    m_y = frame;
+    m_uv = frame + area;
 }
 
 void Nv12Widget::stop()
@@ -128,15 +119,9 @@ void Nv12Widget::initializeGL()
 {
     initializeOpenGLFunctions();
     glDisable(GL_DEPTH_TEST);
-    m_vertices.create();
-    m_vertices.bind();
-    m_vertices.allocate(GlPicture::kQuad, sizeof GlPicture::kQuad);
-    QByteArray fragment;
-    if (QCoreApplication::testAttribute(Qt::AA_UseOpenGLES))
-        fragment = kPrecision;
-    fragment += kFragmentShader;
+    GlPicture::createQuad(&m_vertices);
     m_program.addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader);
-    m_program.addShaderFromSourceCode(QOpenGLShader::Fragment, fragment);
+    m_program.addShaderFromSourceCode(QOpenGLShader::Fragment, GlPicture::fragmentSource(kFragmentShader));
     m_program.link();
     m_program.bind();
     glGenTextures(1, &m_textureY);
@@ -151,10 +136,7 @@ void Nv12Widget::upload(int unit, GLuint texture, GLenum format, const quint8 *p
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
     glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), width, height, 0, format, GL_UNSIGNED_BYTE, plane);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    GlPicture::setLinearClampToEdge(this);
 }
 
 void Nv12Widget::paintGL()
@@ -171,14 +153,7 @@ void Nv12Widget::paintGL()
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     m_program.setUniformValue("textureY", 1);
     m_program.setUniformValue("textureUV", 0);
-    m_vertices.bind();
-    const int vertexIn = m_program.attributeLocation("vertexIn");
-    const int textureIn = m_program.attributeLocation("textureIn");
-    m_program.enableAttributeArray(vertexIn);
-    m_program.enableAttributeArray(textureIn);
-    m_program.setAttributeBuffer(vertexIn, GL_FLOAT, 0, 2, 2 * sizeof(GLfloat));
-    m_program.setAttributeBuffer(textureIn, GL_FLOAT, 8 * sizeof(GLfloat), 2, 2 * sizeof(GLfloat));
-    glDrawArrays(GlPicture::kQuads, 0, 4);
-    m_vertices.release();
+    GlPicture::drawQuad(this, &m_program, &m_vertices, m_program.attributeLocation("vertexIn"),
+                        m_program.attributeLocation("textureIn"));
     m_program.release();
 }

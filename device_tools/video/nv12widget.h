@@ -10,7 +10,6 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLWidget>
-#include <QTimer>
 
 class Nv12Widget : public QOpenGLWidget, protected QOpenGLFunctions
 {
@@ -56,5 +55,4 @@ private:
     GLuint m_textureY = 0;
     GLuint m_textureUV = 0;
     RawFramePlayer m_player;
-    QTimer m_timer;
 };

@@ -4,16 +4,6 @@
 
 namespace {
 
-const char *const kVertexShader = "#version 330 \n"
-                                  "attribute vec4 vertexIn;"
-                                  "attribute vec2 textureIn;"
-                                  "varying vec2 textureOut;"
-                                  "void main(void)"
-                                  "{"
-                                  "  gl_Position = vertexIn;"
-                                  "  textureOut = textureIn;"
-                                  "}";
-
 const char *const kFragmentShader = "#version 330 \n"
                                     "varying vec2 textureOut;"
                                     "uniform sampler2D textureRgb;"
@@ -94,10 +84,9 @@ void RgbWidget::initializeGL()
 {
     initializeOpenGLFunctions();
     glDisable(GL_DEPTH_TEST);
-    m_vertices.create();
-    m_vertices.bind();
-    m_vertices.allocate(GlPicture::kQuad, sizeof GlPicture::kQuad);
-    m_program.addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader);
+    GlPicture::createQuad(&m_vertices);
+    m_program.addShaderFromSourceCode(QOpenGLShader::Vertex,
+                                      QByteArray("#version 330 \n") + GlPicture::kVertexShader);
     m_program.addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader);
     m_program.bindAttributeLocation("vertexIn", 0);
     m_program.bindAttributeLocation("textureIn", 1);
@@ -121,17 +110,8 @@ void RgbWidget::paintGL()
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, m_width, m_height, 0, GL_RGB, GL_UNSIGNED_BYTE, m_pixels);
     else if (m_type == Rgba32)
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, m_pixels);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    GlPicture::setLinearClampToEdge(this);
     m_program.setUniformValue("textureRgb", 0);
-    m_vertices.bind();
-    m_program.enableAttributeArray(0);
-    m_program.enableAttributeArray(1);
-    m_program.setAttributeBuffer(0, GL_FLOAT, 0, 2, 2 * sizeof(GLfloat));
-    m_program.setAttributeBuffer(1, GL_FLOAT, 8 * sizeof(GLfloat), 2, 2 * sizeof(GLfloat));
-    glDrawArrays(GlPicture::kQuads, 0, 4);
-    m_vertices.release();
+    GlPicture::drawQuad(this, &m_program, &m_vertices, 0, 1);
     m_program.release();
 }

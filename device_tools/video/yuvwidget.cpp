@@ -2,21 +2,7 @@
 
 #include "device_tools/video/glpicture.h"
 
-#include <QCoreApplication>
-
 namespace {
-
-const char *const kVertexShader = "attribute vec4 vertexIn;"
-                                  "attribute vec2 textureIn;"
-                                  "varying vec2 textureOut;"
-                                  "void main(void)"
-                                  "{"
-                                  "  gl_Position = vertexIn;"
-                                  "  textureOut = textureIn;"
-                                  "}";
-
-const char *const kPrecision = "precision mediump int;"
-                               "precision mediump float;";
 
 const char *const kFragmentShader
     = "varying mediump vec2 textureOut;"
@@ -44,12 +30,11 @@ YuvWidget::YuvWidget(QWidget *parent)
     : QOpenGLWidget(parent)
 {
     setFormat(GlPicture::surfaceFormat());
-    connect(&m_timer, &QTimer::timeout, this, &YuvWidget::read);
+    connect(m_player.timer(), &QTimer::timeout, this, &YuvWidget::read);
 }
 
 YuvWidget::~YuvWidget()
 {
-    m_timer.stop();
     makeCurrent();
     if (m_textures[0] && context())
         glDeleteTextures(3, m_textures);
@@ -98,20 +83,17 @@ void YuvWidget::updateFrame(int width, int height, quint8 *y, quint8 *u, quint8 
 
 void YuvWidget::read()
 {
-    if (m_player.readFrame() == 0) {
-        m_timer.stop();
+    if (m_player.readFrame() > 0)
+        update();
+    else
         emit playFinsh();
-        return;
-    }
-    update();
 }
 
 void YuvWidget::endPlayback()
 {
-    m_timer.stop();
     if (m_player.owns(m_planes[0]))
         m_planes[0] = m_planes[1] = m_planes[2] = nullptr;
-    m_player.close();
+    m_player.stop();
 }
 
 void YuvWidget::play(const QString &fileName, int fps)
@@ -121,13 +103,12 @@ void YuvWidget::play(const QString &fileName, int fps)
     endPlayback();
     const qint64 area = qint64(m_width) * m_height;
     const qint64 chroma = m_yuyv ? area / 2 : area / 4;
-    if (!m_player.open(fileName, m_yuyv ? area * 2 : area * 3 / 2))
+    quint8 *frame = m_player.play(fileName, m_yuyv ? area * 2 : area * 3 / 2, fps);
+    if (!frame)
         return;
-    quint8 *frame = m_player.frame();
     m_planes[0] = frame;
     m_planes[1] = frame + area;
     m_planes[2] = frame + area + chroma;
-    m_timer.start(1000 / fps);
 }
 
 void YuvWidget::stop()
@@ -145,12 +126,8 @@ void YuvWidget::initializeGL()
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 0, kTexturePoints);
     glEnableVertexAttribArray(1);
-    QByteArray fragment;
-    if (QCoreApplication::testAttribute(Qt::AA_UseOpenGLES))
-        fragment = kPrecision;
-    fragment += kFragmentShader;
-    m_program.addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader);
-    m_program.addShaderFromSourceCode(QOpenGLShader::Fragment, fragment);
+    m_program.addShaderFromSourceCode(QOpenGLShader::Vertex, GlPicture::kVertexShader);
+    m_program.addShaderFromSourceCode(QOpenGLShader::Fragment, GlPicture::fragmentSource(kFragmentShader));
     m_program.bindAttributeLocation("vertexIn", 0);
     m_program.bindAttributeLocation("textureIn", 1);
     m_program.link();

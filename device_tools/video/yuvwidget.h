@@ -9,7 +9,6 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLWidget>
-#include <QTimer>
 
 class YuvWidget : public QOpenGLWidget, protected QOpenGLFunctions
 {
@@ -55,5 +54,4 @@ private:
     GLuint m_textures[3] = { 0, 0, 0 };
     GLint m_samplers[3] = { -1, -1, -1 };
     RawFramePlayer m_player;
-    QTimer m_timer;
 };

@@ -1,5 +1,7 @@
 // Microphone capture through a scripted source: block sizes, callback rules, the thread's life,
 // a missing device and the conversion of a device format to 8000 Hz mono 16-bit.
+#include "mediaprobe.h"
+
 #include "device_tools/video/audiocapture.h"
 #include "device_tools/video/audiosource.h"
 
@@ -117,18 +119,6 @@ QAudioFormat pcm(int rate, int channels, int bits, QAudioFormat::SampleType type
     return format;
 }
 
-// Zero crossings per second of 16-bit mono samples at 8000 Hz.
-double crossingsPerSecond(const QByteArray &pcm16)
-{
-    const auto *samples = reinterpret_cast<const qint16 *>(pcm16.constData());
-    const int count = pcm16.size() / 2;
-    int crossings = 0;
-    for (int i = 1; i < count; ++i)
-        if ((samples[i - 1] < 0) != (samples[i] < 0))
-            ++crossings;
-    return crossings * 8000.0 / count;
-}
-
 } // namespace
 
 class AudioCaptureTest : public QObject
@@ -242,7 +232,7 @@ private slots:
         QVERIFY2(qAbs(all.size() - 16000) <= AudioCapture::kBlockBytes,
                  qPrintable(QString::number(all.size())));
         QCOMPARE(all.size() % 2, 0);
-        const double crossings = crossingsPerSecond(all);
+        const double crossings = ZeroCrossingsPerSecond(all, 8000);
         QVERIFY2(qAbs(crossings - 880) <= 44, qPrintable(QString::number(crossings)));
     }
 

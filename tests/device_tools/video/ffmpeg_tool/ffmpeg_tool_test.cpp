@@ -1,6 +1,7 @@
 // The remux tool: in-process remux of the raw fixtures to MP4, made-up time stamps, and the
 // ffmpeg and ffprobe runs with their arguments.
 #include "mediafixtures.h"
+#include "mediaprobe.h"
 
 #include "device_tools/video/ffmpegtool.h"
 
@@ -24,17 +25,6 @@ void recordDebug(QtMsgType type, const QMessageLogContext &, const QString &text
 {
     if (type == QtDebugMsg)
         g_debugLines << text;
-}
-
-QJsonObject probe(const QString &file, const QStringList &extra = {})
-{
-    QProcess ffprobe;
-    ffprobe.start(QStringLiteral("ffprobe"),
-                  QStringList { "-v", "error", "-of", "json", "-show_format", "-show_streams" } + extra
-                      + QStringList { file });
-    if (!ffprobe.waitForFinished(30000) || ffprobe.exitCode() != 0)
-        return {};
-    return QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
 }
 
 // Codec name per stream type ("video" -> "h264"), and each stream's duration in seconds.
@@ -119,7 +109,7 @@ private slots:
         QVERIFY2(line.match(g_debugLines.first()).hasMatch(), qPrintable(g_debugLines.first()));
 
         QMap<QString, double> durations;
-        const QMap<QString, QString> found = codecs(probe(mp4), &durations);
+        const QMap<QString, QString> found = codecs(ProbeMedia(mp4), &durations);
         QCOMPARE(found.value("video"), QStringLiteral("h264"));
         QCOMPARE(found.value("audio"), QStringLiteral("aac"));
         for (const QString &type : { QStringLiteral("video"), QStringLiteral("audio") })
@@ -142,7 +132,7 @@ private slots:
         const QString mp4 = m_dir.filePath("video.mp4");
         FFmpegTool::instance()->h264ToMp4ByCode(MediaFixture("clip.h264"), aac, mp4);
         QMap<QString, double> durations;
-        const QMap<QString, QString> found = codecs(probe(mp4), &durations);
+        const QMap<QString, QString> found = codecs(ProbeMedia(mp4), &durations);
         QCOMPARE(found.keys(), QStringList { "video" });
         QVERIFY(qAbs(durations.value("video") - 3.0) <= 0.3);
         QCOMPARE(decodeErrors(mp4), QByteArray());
@@ -241,7 +231,7 @@ private slots:
             &started);
         QVERIFY(started);
         QVERIFY2(printed.count(QLatin1String("Input #")) == 1, qPrintable(printed.left(400)));
-        QCOMPARE(codecs(probe(mp4)).keys(), QStringList { "video" });
+        QCOMPARE(codecs(ProbeMedia(mp4)).keys(), QStringList { "video" });
         QCOMPARE(decodeErrors(mp4), QByteArray());
     }
 
@@ -274,7 +264,7 @@ private slots:
             tool, [&] { tool.h264ToMp4ByCmd("-x.h264", QString(), "-x.mp4"); }, &started);
         QDir::setCurrent(before);
         QVERIFY(started);
-        QCOMPARE(codecs(probe(m_dir.filePath("-x.mp4"))).value("video"), QStringLiteral("h264"));
+        QCOMPARE(codecs(ProbeMedia(m_dir.filePath("-x.mp4"))).value("video"), QStringLiteral("h264"));
         QCOMPARE(FFmpegTool::fileArgument("-x.h264"), QStringLiteral("./-x.h264"));
         QCOMPARE(FFmpegTool::fileArgument("/tmp/-x.h264"), QStringLiteral("/tmp/-x.h264"));
     }

@@ -1,6 +1,7 @@
 // The talk popup: its form, and the microphone's tone reaching the ticked cameras' talk ports.
 #include "tests/device_tools/page_support/pagefleet.h"
 
+#include "mediaprobe.h"
 #include "pulseaudiosession.h"
 
 #include "device_tools/devicetoolsapp.h"
@@ -65,17 +66,6 @@ QByteArray heardPcm(SimCamera &camera)
     return pcm;
 }
 
-double crossingsPerSecond(const QByteArray &pcm16)
-{
-    const auto *samples = reinterpret_cast<const qint16 *>(pcm16.constData());
-    const int n = pcm16.size() / 2;
-    int crossings = 0;
-    for (int i = 1; i < n; ++i)
-        if ((samples[i - 1] < 0) != (samples[i] < 0))
-            ++crossings;
-    return n ? crossings * 8000.0 / n : 0;
-}
-
 } // namespace
 
 class TalkPopupTest : public QObject
@@ -127,7 +117,7 @@ private slots:
             QCOMPARE(count(camera, SimLogEntry::Connect), 1);
             const QByteArray pcm = heardPcm(camera);
             QVERIFY2(pcm.size() >= 16000, pcm.left(20).constData());
-            const double crossings = crossingsPerSecond(pcm);
+            const double crossings = ZeroCrossingsPerSecond(pcm, 8000);
             QVERIFY2(qAbs(crossings - 880) <= 44, qPrintable(QString::number(crossings)));
         }
     }

@@ -12,8 +12,8 @@
 #include "device_tools/pages/event/formparamio.h"
 #include "device_tools/pages/event/formparamlcd.h"
 #include "device_tools/pages/event/formparammotion.h"
-#include "device_tools/pages/event/formparamsmart.h"
 #include "device_tools/pages/event/formparamschedule.h"
+#include "device_tools/pages/event/formparamsmart.h"
 #include "device_tools/pages/export/formparamcustomer.h"
 #include "device_tools/pages/export/formparamcustomeroem.h"
 #include "device_tools/pages/media/formparamaudio.h"
@@ -51,6 +51,7 @@
 #include "device_tools/skinloader.h"
 #include "device_tools/uihelper.h"
 #include "device_tools/video/ffmpegwidget.h"
+#include "device_tools/video/formparamtalk.h"
 
 #include "rtsptestserver.h"
 
@@ -110,21 +111,39 @@ bool Take(const Shot &shot, int index, const QDir &out)
     return loaded;
 }
 
+// A popup that needs no camera, in its window as the Search tab shows it, after `before`.
+void TakeSimplePopup(QWidget *popup, const QString &title, const QSize &size, const QString &file,
+                     const QDir &out, const std::function<void(QWidget *)> &before = {})
+{
+    FramelessWindow window;
+    popup->setParent(&window);
+    window.setContentWidget(popup);
+    window.setWindowTitle(title);
+    window.resize(size);
+    UiHelper::centerWidget(&window);
+    window.show();
+    if (before)
+        before(popup);
+    WaitFor([] { return false; }, 300);
+    window.grab().save(out.filePath(file));
+}
+
 // The batch password popup with its rule hint shown.
 void TakePasswordPopup(const QDir &out)
 {
-    FramelessWindow window;
-    auto *popup = new FormParamPassword(&window);
-    window.setContentWidget(popup);
-    window.setWindowTitle(QStringLiteral("User password settings"));
-    window.resize(500, 280);
-    UiHelper::centerWidget(&window);
-    window.show();
-    auto *password = popup->findChild<QLineEdit *>(QStringLiteral("lineEdit_password"));
-    password->setText(QStringLiteral("Camera2024"));
-    password->setCursorPosition(4);
-    WaitFor([] { return false; }, 300);
-    window.grab().save(out.filePath(QStringLiteral("batch-password.png")));
+    TakeSimplePopup(new FormParamPassword(nullptr), QStringLiteral("User password settings"), QSize(500, 280),
+                    QStringLiteral("batch-password.png"), out, [](QWidget *popup) {
+                        auto *password = popup->findChild<QLineEdit *>(QStringLiteral("lineEdit_password"));
+                        password->setText(QStringLiteral("Camera2024"));
+                        password->setCursorPosition(4);
+                    });
+}
+
+// The talk popup as the Search tab opens it, before "OpenTalk".
+void TakeTalkPopup(const QDir &out)
+{
+    TakeSimplePopup(new FormParamTalk(nullptr), QStringLiteral("Talk"), QSize(450, 350),
+                    QStringLiteral("talk-popup.png"), out);
 }
 
 // The firmware-upgrade page on its own, a package chosen.
@@ -208,7 +227,8 @@ bool TakeImageTab(int index, const QDir &out, const QString &file, const char *h
     return TakeTab<FormParamImg>(
         index, out, file,
         [&](SimCameraConfig &config) {
-            config.abilityLists[QStringLiteral("ae")] = QStringList { QStringLiteral("1"), QStringLiteral("2") };
+            config.abilityLists[QStringLiteral("ae")]
+                = QStringList { QStringLiteral("1"), QStringLiteral("2") };
             QStringList shutters;
             for (int code = 1; code <= 19; ++code)
                 shutters << QString::number(code);
@@ -493,12 +513,16 @@ int main(int argc, char *argv[])
           [] { return new FormParamRtsp(nullptr); },
           [](SimCameraConfig &config) {
               config.fixtureBodies[QStringLiteral("/cgi/network.cgi?get=rtsp")]
-                  = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<rtsp port=\"554\" rtspsport=\"322\" "
+                  = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<rtsp port=\"554\" "
+                    "rtspsport=\"322\" "
                     "authorized=\"1\" mtu=\"1400\" videoflag=\"video\" audioflag=\"audio\" "
                     "audiobackflag=\"backchannel\" />\n</root>\n";
           },
           { 1060, 720 } },
-        { "rtmp-page.png", "RTMP", [] { return new FormParamRtmp(nullptr); }, [](SimCameraConfig &) {},
+        { "rtmp-page.png",
+          "RTMP",
+          [] { return new FormParamRtmp(nullptr); },
+          [](SimCameraConfig &) {},
           { 1280, 860 } },
         { "rtp-page.png", "RTP", [] { return new FormParamRtp(nullptr); }, [](SimCameraConfig &) {} },
         { "hik-page.png", "HIK", [] { return new FormParamHik(nullptr); }, [](SimCameraConfig &) {} },
@@ -606,19 +630,23 @@ int main(int argc, char *argv[])
               config.fixtureBodies[QStringLiteral("/cgi/event.cgi?get=action")] = eventfixtures::Actions(
                   { { 0, 1, "snapshot" }, { 1, 2, "record" }, { 2, 4, "relay" }, { 4, 7, "voice" } });
           } },
-        { "human-vehicle-page.png", "Human Vehicle Detection", [] { return new FormParamSmart(nullptr); },
+        { "human-vehicle-page.png",
+          "Human Vehicle Detection",
+          [] { return new FormParamSmart(nullptr); },
           [](SimCameraConfig &config) {
               config.channelCount = 2;
-              config.fixtureBodies[QStringLiteral("/cgi/event.cgi?get=action")] = eventfixtures::Actions(
-                  { { 0, 1, "snapshot" }, { 1, 2, "record" }, { 2, 4, "relay" } });
+              config.fixtureBodies[QStringLiteral("/cgi/event.cgi?get=action")]
+                  = eventfixtures::Actions({ { 0, 1, "snapshot" }, { 1, 2, "record" }, { 2, 4, "relay" } });
           },
           { 860, 480 },
           {} },
-        { "cross-line-page.png", "Cross Line Detection", [] { return new FormParamLcd(nullptr); },
+        { "cross-line-page.png",
+          "Cross Line Detection",
+          [] { return new FormParamLcd(nullptr); },
           [](SimCameraConfig &config) {
               config.channelCount = 2;
-              config.fixtureBodies[QStringLiteral("/cgi/event.cgi?get=action")] = eventfixtures::Actions(
-                  { { 0, 1, "snapshot" }, { 1, 2, "record" }, { 2, 4, "relay" } });
+              config.fixtureBodies[QStringLiteral("/cgi/event.cgi?get=action")]
+                  = eventfixtures::Actions({ { 0, 1, "snapshot" }, { 1, 2, "record" }, { 2, 4, "relay" } });
           },
           { 860, 640 },
           {} },
@@ -658,6 +686,7 @@ int main(int argc, char *argv[])
         }
     }
     TakePasswordPopup(out);
+    TakeTalkPopup(out);
     const struct
     {
         bool taken;

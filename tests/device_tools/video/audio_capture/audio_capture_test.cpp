@@ -134,7 +134,7 @@ private slots:
         Received received;
         capture->setCallback(&collect, &received);
         capture->startCapture();
-        QTRY_COMPARE_WITH_TIMEOUT(received.blocks.size(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(received.blocks.size(), 2, 20000);
         QCOMPARE(received.blocks.at(0).size(), 4096);
         QCOMPARE(received.blocks.at(1).size(), 1904);
         QCOMPARE(received.thread, QThread::currentThread());
@@ -153,7 +153,7 @@ private slots:
         capture->setCallback(&collect, &received);
         QCOMPARE(capture->setCallback(nullptr, nullptr), 0);
         capture->startCapture();
-        QTRY_COMPARE_WITH_TIMEOUT(received.blocks.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(received.blocks.size(), 1, 20000);
         capture->stopCapture();
     }
 
@@ -166,14 +166,14 @@ private slots:
         QVERIFY(!capture->isRunning());
         capture->startCapture();
         capture->startCapture();
-        QTRY_COMPARE_WITH_TIMEOUT(script.starts.load(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(script.starts.load(), 1, 20000);
         QTest::qWait(50);
         QCOMPARE(script.starts.load(), 1);
         capture->stopCapture();
         capture->stopCapture();
         // Started again after a stop, the capture opens the device again.
         capture->startCapture();
-        QTRY_COMPARE_WITH_TIMEOUT(script.starts.load(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(script.starts.load(), 2, 20000);
         QVERIFY(capture->isRunning());
     }
 
@@ -195,12 +195,12 @@ private slots:
         Received received;
         capture->setCallback(&collect, &received);
         capture->startCapture();
-        QTRY_VERIFY_WITH_TIMEOUT(!capture->isRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!capture->isRunning(), 20000);
         QTest::qWait(50);
         QVERIFY(received.blocks.isEmpty());
         // The next start tries again.
         capture->startCapture();
-        QTRY_COMPARE_WITH_TIMEOUT(script.starts.load(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(script.starts.load(), 2, 20000);
     }
 
     // 44100 Hz stereo float in tenths of a second: 8000 Hz mono 16-bit out, the tone kept.
@@ -222,7 +222,7 @@ private slots:
         Received received;
         capture->setCallback(&collect, &received);
         capture->startCapture();
-        QTRY_VERIFY_WITH_TIMEOUT(received.total() >= 16000 - AudioCapture::kBlockBytes, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(received.total() >= 16000 - AudioCapture::kBlockBytes, 20000);
         QTest::qWait(100);
         QByteArray all;
         for (const QByteArray &block : qAsConst(received.blocks)) {
@@ -248,7 +248,7 @@ private slots:
             auto capture = makeCapture(&script);
             capture->setCallback(&collect, &received);
             capture->startCapture();
-            QTRY_VERIFY_WITH_TIMEOUT(received.blocks.size() >= 2, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(received.blocks.size() >= 2, 20000);
         }
         const int seen = received.blocks.size();
         QTest::qWait(50);

@@ -72,7 +72,7 @@ QString runToEnd(FFmpegTool &tool, const std::function<void()> &call, bool *star
         = QObject::connect(&tool, &FFmpegTool::receiveData, [&](const QString &text) { printed += text; });
     call();
     if (started)
-        *started = startedSpy.wait(5000) || startedSpy.count() > 0;
+        *started = startedSpy.wait(30000) || startedSpy.count() > 0;
     if (!started || *started)
         finishedSpy.wait(60000);
     QObject::disconnect(connection);

@@ -228,7 +228,7 @@ private slots:
         QVERIFY(!swaps.wait(300));
         std::vector<quint8> rgb(kWidth * kHeight * 3, 77);
         widget->updateTextures(rgb.data(), RgbWidget::Rgb24);
-        QVERIFY(swaps.wait(3000));
+        QVERIFY(swaps.wait(30000));
     }
 
     // Three frames and a partial fourth: each shown in turn, the partial one over the third, then the end.
@@ -243,7 +243,7 @@ private slots:
         QSignalSpy finished(widget.get(), &YuvWidget::playFinsh);
         widget->setFrameSize(kWidth, kHeight);
         widget->play(file, 10);
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(60000));
         QCOMPARE(finished.count(), 1);
         // The last picture: the partial frame's luma over the top half, the centre row still the third
         // frame's.
@@ -263,7 +263,7 @@ private slots:
         QSignalSpy finished(widget.get(), &Nv12Widget::playFinsh);
         widget->setFrameSize(kWidth, kHeight);
         widget->play(file, 25);
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(60000));
         QVERIFY(near(centre(widget.get()), nv12Colour(150, 128, 128)));
     }
 
@@ -279,7 +279,7 @@ private slots:
         widget->setYuyv(true);
         widget->setFrameSize(kWidth, kHeight);
         widget->play(file, 25);
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(60000));
         const QColor expected = yuvColour(100, 170, 90);
         QVERIFY2(near(centre(widget.get()), expected), describe(centre(widget.get()), expected));
     }

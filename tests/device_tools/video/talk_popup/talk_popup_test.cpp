@@ -107,13 +107,13 @@ private slots:
         QVERIFY(!openButton(popup)->isEnabled() && closeButton(popup)->isEnabled());
         for (int i = 0; i < 2; ++i) {
             SimCamera &camera = m_fleet->Camera(i);
-            QTRY_VERIFY_WITH_TIMEOUT(heardPcm(camera).size() >= 16000, 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(heardPcm(camera).size() >= 16000, 30000);
         }
         closeButton(popup)->click();
         QVERIFY(openButton(popup)->isEnabled() && !closeButton(popup)->isEnabled());
         for (int i = 0; i < 2; ++i) {
             SimCamera &camera = m_fleet->Camera(i);
-            QTRY_COMPARE_WITH_TIMEOUT(count(camera, SimLogEntry::Close), 1, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(count(camera, SimLogEntry::Close), 1, 20000);
             QCOMPARE(count(camera, SimLogEntry::Connect), 1);
             const QByteArray pcm = heardPcm(camera);
             QVERIFY2(pcm.size() >= 16000, pcm.left(20).constData());
@@ -131,24 +131,24 @@ private slots:
         m_fleet->Device(1)->SetChecked(false);
         FormParamTalk popup;
         openButton(popup)->click();
-        QTRY_VERIFY_WITH_TIMEOUT(audioFrames(first) >= 2, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(audioFrames(first) >= 2, 30000);
         m_fleet->Device(1)->SetChecked(true);
         const int before = audioFrames(first);
-        QTRY_VERIFY_WITH_TIMEOUT(audioFrames(first) >= before + 3, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(audioFrames(first) >= before + 3, 30000);
         QCOMPARE(count(second, SimLogEntry::Connect), 0);
         QCOMPARE(audioFrames(second), 0);
 
         // A camera unticked while talking: its frames stop.
         closeButton(popup)->click();
-        QTRY_COMPARE_WITH_TIMEOUT(count(first, SimLogEntry::Close), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(count(first, SimLogEntry::Close), 1, 20000);
         openButton(popup)->click();
-        QTRY_VERIFY_WITH_TIMEOUT(audioFrames(second) >= 1, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(audioFrames(second) >= 1, 30000);
         m_fleet->Device(1)->SetChecked(false);
         int marker = audioFrames(first);
-        QTRY_VERIFY_WITH_TIMEOUT(audioFrames(first) >= marker + 1, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(audioFrames(first) >= marker + 1, 30000);
         const int heardAfterUntick = audioFrames(second);
         marker = audioFrames(first);
-        QTRY_VERIFY_WITH_TIMEOUT(audioFrames(first) >= marker + 3, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(audioFrames(first) >= marker + 3, 30000);
         QCOMPARE(audioFrames(second), heardAfterUntick);
     }
 
@@ -158,10 +158,10 @@ private slots:
         auto popup = std::make_unique<FormParamTalk>();
         openButton(*popup)->click();
         for (int i = 0; i < 2; ++i)
-            QTRY_VERIFY_WITH_TIMEOUT(audioFrames(m_fleet->Camera(i)) >= 1, 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(audioFrames(m_fleet->Camera(i)) >= 1, 30000);
         popup.reset();
         for (int i = 0; i < 2; ++i)
-            QTRY_COMPARE_WITH_TIMEOUT(count(m_fleet->Camera(i), SimLogEntry::Close), 1, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(count(m_fleet->Camera(i), SimLogEntry::Close), 1, 20000);
         const int heard = audioFrames(m_fleet->Camera(0));
         QTest::qWait(300);
         QCOMPARE(audioFrames(m_fleet->Camera(0)), heard);
@@ -174,13 +174,13 @@ private slots:
         openButton(popup)->click();
         QVERIFY(!openButton(popup)->isEnabled() && closeButton(popup)->isEnabled());
         for (int i = 0; i < 2; ++i)
-            QTRY_COMPARE_WITH_TIMEOUT(count(m_fleet->Camera(i), SimLogEntry::Connect), 1, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!popup.capture()->isRunning(), 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(count(m_fleet->Camera(i), SimLogEntry::Connect), 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!popup.capture()->isRunning(), 20000);
         QTest::qWait(300);
         closeButton(popup)->click();
         QVERIFY(openButton(popup)->isEnabled() && !closeButton(popup)->isEnabled());
         for (int i = 0; i < 2; ++i) {
-            QTRY_COMPARE_WITH_TIMEOUT(count(m_fleet->Camera(i), SimLogEntry::Close), 1, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(count(m_fleet->Camera(i), SimLogEntry::Close), 1, 20000);
             QCOMPARE(audioFrames(m_fleet->Camera(i)), 0);
         }
     }

@@ -8096,4 +8096,19 @@
         <translation>None</translation>
     </message>
 </context>
+<context>
+    <name>FormParamTalk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>OpenTalk</source>
+        <translation>OpenTalk</translation>
+    </message>
+    <message>
+        <source>CloseTalk</source>
+        <translation>CloseTalk</translation>
+    </message>
+</context>
 </TS>

@@ -8096,4 +8096,19 @@
         <translation>无</translation>
     </message>
 </context>
+<context>
+    <name>FormParamTalk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>OpenTalk</source>
+        <translation>开启对讲</translation>
+    </message>
+    <message>
+        <source>CloseTalk</source>
+        <translation>关闭对讲</translation>
+    </message>
+</context>
 </TS>

@@ -31,7 +31,7 @@ struct SimLogEntry
     QString method; // "GET" or "POST"
     QString target; // request target as sent
     QString key; // path with its first query item, e.g. "/cgi/media.cgi?get=video"
-    QByteArray data; // the "data" value percent-decoded, a datagram's XML, or the start of a talk frame
+    QByteArray data; // the "data" value percent-decoded, a datagram's XML, or a whole talk frame
     QString auth; // the "auth" value
     qint64 bodySize = 0; // bytes of request body received
     int answerCode = -1; // the code the answer carried; -1 when none (file, fault)

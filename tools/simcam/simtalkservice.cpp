@@ -8,7 +8,6 @@ namespace {
 const quint16 kTalkStart = 103;
 const quint32 kMaxStartPayload = 4096;
 const quint32 kMaxAudioPayload = 1024 * 1024;
-const int kLoggedAudioPrefix = 32; // the audio frame header and a little audio
 const int kStartWaitMs = 10000;
 } // namespace
 
@@ -55,7 +54,7 @@ void SimTalkService::serve(SimConnection &connection)
             return;
         SimLogEntry frame = header.logEntry(connection);
         frame.received = payload.size();
-        frame.data = payload.left(kLoggedAudioPrefix);
+        frame.data = payload; // the header and the whole audio, for checks on what was heard
         if (read != SimFrameHeader::Whole)
             frame.fault = QStringLiteral("bad frame");
         camera_.log().add(frame);

@@ -64,6 +64,7 @@
 #include "device_tools/skinloader.h"
 #include "device_tools/uihelper.h"
 #include "device_tools/video/ffmpegwidget.h"
+#include "device_tools/video/formparamtalk.h"
 
 #include "rtsptestserver.h"
 
@@ -125,21 +126,39 @@ bool Take(const Shot &shot, int index, const QDir &out)
     return loaded;
 }
 
+// A popup that needs no camera, in its window as the Search tab shows it, after `before`.
+void TakeSimplePopup(QWidget *popup, const QString &title, const QSize &size, const QString &file,
+                     const QDir &out, const std::function<void(QWidget *)> &before = {})
+{
+    FramelessWindow window;
+    popup->setParent(&window);
+    window.setContentWidget(popup);
+    window.setWindowTitle(title);
+    window.resize(size);
+    UiHelper::centerWidget(&window);
+    window.show();
+    if (before)
+        before(popup);
+    WaitFor([] { return false; }, 300);
+    window.grab().save(out.filePath(file));
+}
+
 // The batch password popup with its rule hint shown.
 void TakePasswordPopup(const QDir &out)
 {
-    FramelessWindow window;
-    auto *popup = new FormParamPassword(&window);
-    window.setContentWidget(popup);
-    window.setWindowTitle(QStringLiteral("User password settings"));
-    window.resize(500, 280);
-    UiHelper::centerWidget(&window);
-    window.show();
-    auto *password = popup->findChild<QLineEdit *>(QStringLiteral("lineEdit_password"));
-    password->setText(QStringLiteral("Camera2024"));
-    password->setCursorPosition(4);
-    WaitFor([] { return false; }, 300);
-    window.grab().save(out.filePath(QStringLiteral("batch-password.png")));
+    TakeSimplePopup(new FormParamPassword(nullptr), QStringLiteral("User password settings"), QSize(500, 280),
+                    QStringLiteral("batch-password.png"), out, [](QWidget *popup) {
+                        auto *password = popup->findChild<QLineEdit *>(QStringLiteral("lineEdit_password"));
+                        password->setText(QStringLiteral("Camera2024"));
+                        password->setCursorPosition(4);
+                    });
+}
+
+// The talk popup as the Search tab opens it, before "OpenTalk".
+void TakeTalkPopup(const QDir &out)
+{
+    TakeSimplePopup(new FormParamTalk(nullptr), QStringLiteral("Talk"), QSize(450, 350),
+                    QStringLiteral("talk-popup.png"), out);
 }
 
 // The firmware-upgrade page on its own, a package chosen.
@@ -956,6 +975,7 @@ int main(int argc, char *argv[])
         ++failed;
     }
     TakePasswordPopup(out);
+    TakeTalkPopup(out);
     const struct
     {
         bool taken;

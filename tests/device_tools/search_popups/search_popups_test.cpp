@@ -8,8 +8,8 @@
 #include "device_tools/pages/export/formparamcustomer.h"
 #include "device_tools/pages/system/formparaminformation.h"
 #include "device_tools/pages/system/formparampassword.h"
-#include "device_tools/video/formparamtalk.h"
 #include "device_tools/video/ffmpegwidgetcontainer.h"
+#include "device_tools/video/formparamtalk.h"
 #include "device_tools/video/formparamvideoview.h"
 #include "device_tools/video/rtspaddress.h"
 #include "device_tools/video/videobox.h"
@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <QtTest>
@@ -301,7 +302,9 @@ private slots:
         Press("on_pushButton_talk_clicked");
         QVERIFY(!Checked(0x41) && Checked(0x42) && Checked(0x43));
         QVERIFY(m_tab->talkPopup());
-        QCOMPARE(m_tab->talkPopup()->Calls(), QStringList());
+        const auto *openTalk
+            = m_tab->talkPopup()->findChild<QPushButton *>(QStringLiteral("pushButton_openTalk"));
+        QVERIFY(openTalk && openTalk->isEnabled());
     }
 
     // The menu's layouts over the ticked, logged-in cameras; a two-channel camera gives two cells.

@@ -1,26 +1,15 @@
 // The fixtures the build made are what the media tests take them for, as ffprobe sees them.
 #include "mediafixtures.h"
+#include "mediaprobe.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QJsonObject probe(const QString &file, const QStringList &extra = {})
-{
-    QProcess ffprobe;
-    ffprobe.start(QStringLiteral("ffprobe"),
-                  QStringList { "-v", "error", "-of", "json", "-show_format", "-show_streams" } + extra
-                      + QStringList { file });
-    if (!ffprobe.waitForFinished(30000) || ffprobe.exitCode() != 0)
-        return {};
-    return QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
-}
 
 QJsonObject firstStream(const QJsonObject &info, const QString &type)
 {
@@ -57,7 +46,7 @@ TEST(MediaFixtures, CodecsAndSizes)
         { "rotate90.mov", "mjpeg", 320, 240, "", 0, 0 },
     };
     for (const Expected &e : table) {
-        const QJsonObject info = probe(MediaFixture(e.file));
+        const QJsonObject info = ProbeMedia(MediaFixture(e.file));
         ASSERT_FALSE(info.isEmpty()) << e.file << " is missing or unreadable";
         const QJsonObject video = firstStream(info, "video");
         const QJsonObject audio = firstStream(info, "audio");
@@ -72,13 +61,13 @@ TEST(MediaFixtures, CodecsAndSizes)
 
 TEST(MediaFixtures, TimingRotationAndSizeChange)
 {
-    const QJsonObject late = probe(MediaFixture("start30.mp4"));
+    const QJsonObject late = ProbeMedia(MediaFixture("start30.mp4"));
     EXPECT_NEAR(late.value("format").toObject().value("start_time").toString().toDouble(), 30.0, 0.1);
-    const QJsonObject clip = probe(MediaFixture("clip.mp4"));
+    const QJsonObject clip = ProbeMedia(MediaFixture("clip.mp4"));
     EXPECT_NEAR(clip.value("format").toObject().value("duration").toString().toDouble(), 3.0, 0.2);
 
     int rotation = 0;
-    const QJsonObject turned = firstStream(probe(MediaFixture("rotate90.mov")), "video");
+    const QJsonObject turned = firstStream(ProbeMedia(MediaFixture("rotate90.mov")), "video");
     for (const QJsonValue &data : turned.value("side_data_list").toArray()) {
         if (data.toObject().value("side_data_type").toString() == "Display Matrix")
             rotation = data.toObject().value("rotation").toInt();

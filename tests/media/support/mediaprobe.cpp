@@ -1,0 +1,26 @@
+#include "mediaprobe.h"
+
+#include <QJsonDocument>
+#include <QProcess>
+
+QJsonObject ProbeMedia(const QString &file, const QStringList &extra)
+{
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"),
+                  QStringList { "-v", "error", "-of", "json", "-show_format", "-show_streams" } + extra
+                      + QStringList { file });
+    if (!ffprobe.waitForFinished(30000) || ffprobe.exitCode() != 0)
+        return {};
+    return QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
+}
+
+double ZeroCrossingsPerSecond(const QByteArray &pcm16, int sampleRate)
+{
+    const auto *samples = reinterpret_cast<const qint16 *>(pcm16.constData());
+    const int count = pcm16.size() / 2;
+    int crossings = 0;
+    for (int i = 1; i < count; ++i)
+        if ((samples[i - 1] < 0) != (samples[i] < 0))
+            ++crossings;
+    return count ? crossings * double(sampleRate) / count : 0;
+}

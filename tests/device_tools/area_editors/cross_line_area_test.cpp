@@ -99,16 +99,7 @@ struct Editor
     int Sets() { return fleet->Camera(0).log().http(kSet).size(); }
     NSD_LINE_CROSSING_CFG_S LastSet() { return Written(fleet->Camera(0).log().http(kSet).last()); }
     // Press, two moves with the left button held, release: at the preview's own pixels.
-    void Drag(const QPoint &from, const QPoint &to)
-    {
-        FFmpegWidget *preview = Preview();
-        const QPoint a = preview->mapToGlobal(from);
-        const QPoint b = preview->mapToGlobal(to);
-        sendMouse(preview, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
-        sendMouse(preview, QEvent::MouseMove, (a + b) / 2, Qt::NoButton, Qt::LeftButton);
-        sendMouse(preview, QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton);
-        sendMouse(preview, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
-    }
+    void Drag(const QPoint &from, const QPoint &to) { areafixtures::Drag(Preview(), from, to); }
 
     PageFleet *fleet = nullptr;
     std::unique_ptr<FormParamLcd> page; // the popup goes with it, before the cameras
@@ -134,15 +125,8 @@ private:
                 config.fixtureBodies[kGet] = answer;
             }))
             return false;
-        e->page = std::make_unique<FormParamLcd>(nullptr);
-        e->page->SetMac(fleet.Mac(0));
-        e->page->on_pushButton_area_clicked();
-        const QList<FormParamLcdArea *> open = OpenPopups<FormParamLcdArea>();
-        if (open.size() != 1)
-            return false;
         e->fleet = &fleet;
-        e->editor = open.first();
-        return WaitFor([&] { return e->editor->IsLoaded(); });
+        return OpenFromPage(fleet, &e->page, &e->editor);
     }
 
 private slots:

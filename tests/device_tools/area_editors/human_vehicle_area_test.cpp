@@ -109,15 +109,8 @@ private:
                     more(config);
             }))
             return false;
-        e->page = std::make_unique<FormParamSmart>(nullptr);
-        e->page->SetMac(fleet.Mac(0));
-        e->page->on_pushButton_area_clicked();
-        const QList<FormParamSmartArea *> open = OpenPopups<FormParamSmartArea>();
-        if (open.size() != 1)
-            return false;
         e->fleet = &fleet;
-        e->editor = open.first();
-        return WaitFor([&] { return e->editor->IsLoaded(); });
+        return OpenFromPage(fleet, &e->page, &e->editor);
     }
 
 private slots:

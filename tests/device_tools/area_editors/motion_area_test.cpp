@@ -86,18 +86,7 @@ struct Editor
         return QPoint(qRound((column + 0.5) * cw / state.screenRatio),
                       qRound((row + 0.5) * ch / state.screenRatio));
     }
-    void Drag(const QPoint &from, const QPoint &to)
-    {
-        FFmpegWidget *preview = Preview();
-        const QPoint a = preview->mapToGlobal(from);
-        const QPoint b = preview->mapToGlobal(to);
-        sendMouse(preview, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
-        if (a != b) {
-            sendMouse(preview, QEvent::MouseMove, (a + b) / 2, Qt::NoButton, Qt::LeftButton);
-            sendMouse(preview, QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton);
-        }
-        sendMouse(preview, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
-    }
+    void Drag(const QPoint &from, const QPoint &to) { areafixtures::Drag(Preview(), from, to); }
 
     PageFleet *fleet = nullptr;
     std::unique_ptr<FormParamMotion> page; // the popup goes with it, before the cameras
@@ -121,15 +110,8 @@ private:
                 config.fixtureBodies[kGet] = answer;
             }))
             return false;
-        e->page = std::make_unique<FormParamMotion>(nullptr);
-        e->page->SetMac(fleet.Mac(0));
-        e->page->on_pushButton_area_clicked();
-        const QList<FormParamMotionArea *> open = OpenPopups<FormParamMotionArea>();
-        if (open.size() != 1)
-            return false;
         e->fleet = &fleet;
-        e->editor = open.first();
-        return WaitFor([&] { return e->editor->IsLoaded(); });
+        return OpenFromPage(fleet, &e->page, &e->editor);
     }
 
 private slots:

@@ -6,6 +6,7 @@
 #include "tests/device_tools/page_support/eventfixtures.h"
 #include "tests/device_tools/page_support/pagefleet.h"
 
+#include "device_tools/video/ffmpegthread.h"
 #include "device_tools/video/ffmpegwidget.h"
 
 #include "tests/device_tools/support/sendmouse.h"
@@ -115,6 +116,28 @@ bool OpenFromPage(PageFleet &fleet, std::unique_ptr<Page> *page, QPointer<Editor
         return false;
     *editor = open.first();
     return WaitFor([editor] { return !editor->isNull() && (*editor)->IsLoaded(); });
+}
+
+// Waits for the editor's picture, then closes its window: true when the video thread had stopped
+// by the time the editor was deleted.
+template<class Editor> bool ClosesAfterItsVideo(QPointer<Editor> editor)
+{
+    FFmpegWidget *preview = editor->Preview();
+    if (!QTest::qWaitFor([&] { return preview->getThread()->isRunning(); }, 10000))
+        return false;
+    if (!QTest::qWaitFor(
+            [&] {
+                return preview->getThread()->IsMjpegFormat() ? !preview->getImage().isNull()
+                                                             : !preview->presentedPicture().isNull();
+            },
+            45000))
+        return false;
+    QPointer<FFmpegThread> thread = preview->getThread();
+    bool stoppedFirst = false;
+    QObject::connect(editor, &QObject::destroyed,
+                     [&] { stoppedFirst = thread.isNull() || !thread->isRunning(); });
+    editor->window()->close();
+    return QTest::qWaitFor([&] { return editor.isNull(); }, 10000) && stoppedFirst;
 }
 
 // The percent a click at pixel p of a preview side of length n is saved as.

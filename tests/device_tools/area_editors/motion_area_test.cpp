@@ -5,7 +5,11 @@
 
 #include "tests/device_tools/support/messageboxrecorder.h"
 
+#include "rtsptestserver.h"
+
 #include "device_tools/devicetoolsapp.h"
+#include "device_tools/pages/event/formparamlcd.h"
+#include "device_tools/pages/event/formparamlcdarea.h"
 #include "device_tools/pages/event/formparammotion.h"
 #include "device_tools/pages/event/formparammotionarea.h"
 
@@ -103,11 +107,14 @@ private:
     QTemporaryDir m_public;
     MessageBoxRecorder m_boxes;
 
-    bool Open(PageFleet &fleet, Editor *e, const QByteArray &answer)
+    bool Open(PageFleet &fleet, Editor *e, const QByteArray &answer,
+              const std::function<void(SimCameraConfig &)> &more = {})
     {
         if (!fleet.StartPair([&](SimCameraConfig &config) {
                 Camera(config, 4, false);
                 config.fixtureBodies[kGet] = answer;
+                if (more)
+                    more(config);
             }))
             return false;
         e->fleet = &fleet;
@@ -262,6 +269,31 @@ private slots:
                  QString("Failed to get parameters!"));
         QCOMPARE(fleet.Camera(0).log().http(kSet).size(), 0);
         QCOMPARE(fleet.Camera(1).log().http(kSet).size(), 0);
+    }
+
+    // Both editors opened from their pages on the RTSP test server's picture: closing the window
+    // stops the video thread before the editor is gone, and the line-crossing page reads again.
+    void closeWhilePlaying()
+    {
+        RtspTestServer server(QStringLiteral("127.0.0.2"), QStringLiteral("admin"), QStringLiteral("secret"));
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        DeviceToolsApp::SetAccount(QStringLiteral("admin"), QStringLiteral("secret"));
+        PageFleet fleet;
+        Editor e;
+        QVERIFY(Open(fleet, &e, Motion(Mixed(), 50), [&](SimCameraConfig &config) {
+            config.password = QStringLiteral("secret");
+            config.fixtureBodies[kRtspGet] = Rtsp(server.port());
+        }));
+        QVERIFY(e.editor->PreviewUrl().contains(QString::number(server.port())));
+        QVERIFY(ClosesAfterItsVideo(e.editor));
+
+        std::unique_ptr<FormParamLcd> page;
+        QPointer<FormParamLcdArea> line;
+        const int reads = fleet.Camera(0).log().http("/cgi/ai.cgi?get=linecrossing").size();
+        QVERIFY(OpenFromPage(fleet, &page, &line));
+        QCOMPARE(line->window()->windowTitle(), QString("Area"));
+        QVERIFY(ClosesAfterItsVideo(line));
+        QTRY_VERIFY(fleet.Camera(0).log().http("/cgi/ai.cgi?get=linecrossing").size() >= reads + 2);
     }
 };
 

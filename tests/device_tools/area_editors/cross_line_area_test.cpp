@@ -1,6 +1,7 @@
 // The crossing-line editor against simulated cameras on 127.0.0.2 and .3, offscreen, opened from
 // the line-crossing page: a drawn line with its direction, Clear, what an untouched rule sends, the
-// rule list, a rule change that drops the drawing, the pet row and the load guard.
+// rule list, a rule change that drops the drawing and the pet row (its load guard is tested with
+// the motion editor).
 #include "areafixtures.h"
 
 #include "tests/device_tools/support/messageboxrecorder.h"
@@ -303,28 +304,6 @@ private slots:
         QVERIFY(Open(fleet, &e, Crossing(Line(0, "enable=\"1\" detect_type=\"34\"", 1, 1, 50, 50)), 4, pets));
         QCOMPARE(e.Widget<QWidget>("widget_petDetection")->isHidden(), !pets);
         QCOMPARE(e.Box("checkBox_petDetection")->isChecked(), pets);
-    }
-
-    // A failed read: the box, and Save and Clear refused without a request.
-    void failedReadRefusesSaves()
-    {
-        PageFleet fleet;
-        QVERIFY(fleet.StartPair([&](SimCameraConfig &config) { Camera(config, 4, false); }));
-        fleet.Camera(0).setFault(kGet, *SimFault::parse("code:1"));
-        FormParamLcdArea editor;
-        editor.resize(500, 400);
-        editor.show();
-        editor.SetMacChannel(fleet.Mac(0), 0);
-        QVERIFY(WaitFor([&] { return m_boxes.count() == 1; }));
-        QCOMPARE(m_boxes.last().title, QString("Get Parameters"));
-        QCOMPARE(m_boxes.last().text, QString("Failed to get parameters!"));
-        DeviceToolsApp::SetAllChecked(true);
-        PageWidget<QPushButton>(&editor, "pushButton_clean")->click();
-        PageWidget<QPushButton>(&editor, "pushButton_save")->click();
-        QCOMPARE(PageWidget<QLabel>(&editor, "label_tipMessage")->text(),
-                 QString("Failed to get parameters!"));
-        QCOMPARE(fleet.Camera(0).log().http(kSet).size(), 0);
-        QCOMPARE(fleet.Camera(1).log().http(kSet).size(), 0);
     }
 };
 

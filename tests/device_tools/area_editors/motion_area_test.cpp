@@ -1,6 +1,7 @@
 // The motion grid editor against simulated cameras on 127.0.0.2 and .3, offscreen, opened from the
 // motion page: the grid sent back byte for byte, cells toggled and dragged, Clear, the sliders'
-// values out of range and their jump, no ticked camera, and the load guard.
+// values out of range and their jump, no ticked camera; and for it and the line editor the load
+// guard and a close while the picture plays.
 #include "areafixtures.h"
 
 #include "tests/device_tools/support/messageboxrecorder.h"
@@ -249,26 +250,42 @@ private slots:
         QCOMPARE(SentCells(e.LastSet()), expected);
     }
 
-    // A failed read: the box, and Save and Clear refused without a request.
+    // A failed read of either editor: the box, and Save and Clear refused without a request.
+    void failedReadRefusesSaves_data()
+    {
+        QTest::addColumn<bool>("line");
+        QTest::addColumn<QString>("get");
+        QTest::addColumn<QString>("set");
+        QTest::newRow("motion") << false << kGet << kSet;
+        QTest::newRow("line") << true << "/cgi/ai.cgi?get=linecrossing"
+                              << "/cgi/ai.cgi?set=linecrossing";
+    }
     void failedReadRefusesSaves()
     {
+        QFETCH(bool, line);
+        QFETCH(QString, get);
+        QFETCH(QString, set);
         PageFleet fleet;
         QVERIFY(fleet.StartPair([&](SimCameraConfig &config) { Camera(config, 4, false); }));
-        fleet.Camera(0).setFault(kGet, *SimFault::parse("code:1"));
-        FormParamMotionArea editor;
-        editor.resize(600, 400);
-        editor.show();
-        editor.SetMacChannel(fleet.Mac(0), 0);
+        fleet.Camera(0).setFault(get, *SimFault::parse("code:1"));
+        std::unique_ptr<QWidget> editor(line ? static_cast<QWidget *>(new FormParamLcdArea)
+                                             : new FormParamMotionArea);
+        editor->resize(600, 400);
+        editor->show();
+        if (line)
+            static_cast<FormParamLcdArea *>(editor.get())->SetMacChannel(fleet.Mac(0), 0);
+        else
+            static_cast<FormParamMotionArea *>(editor.get())->SetMacChannel(fleet.Mac(0), 0);
         QVERIFY(WaitFor([&] { return m_boxes.count() == 1; }));
         QCOMPARE(m_boxes.last().title, QString("Get Parameters"));
         QCOMPARE(m_boxes.last().text, QString("Failed to get parameters!"));
         DeviceToolsApp::SetAllChecked(true);
-        PageWidget<QPushButton>(&editor, "pushButton_clean")->click();
-        PageWidget<QPushButton>(&editor, "pushButton_save")->click();
-        QCOMPARE(PageWidget<QLabel>(&editor, "label_tipMessage")->text(),
+        PageWidget<QPushButton>(editor.get(), "pushButton_clean")->click();
+        PageWidget<QPushButton>(editor.get(), "pushButton_save")->click();
+        QCOMPARE(PageWidget<QLabel>(editor.get(), "label_tipMessage")->text(),
                  QString("Failed to get parameters!"));
-        QCOMPARE(fleet.Camera(0).log().http(kSet).size(), 0);
-        QCOMPARE(fleet.Camera(1).log().http(kSet).size(), 0);
+        QCOMPARE(fleet.Camera(0).log().http(set).size(), 0);
+        QCOMPARE(fleet.Camera(1).log().http(set).size(), 0);
     }
 
     // Both editors opened from their pages on the RTSP test server's picture: closing the window

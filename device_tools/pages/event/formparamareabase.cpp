@@ -1,6 +1,7 @@
 #include "device_tools/pages/event/formparamareabase.h"
 
 #include "device_tools/devicetoolsapp.h"
+#include "device_tools/pages/checkbinder.h"
 #include "device_tools/pages/pagepreview.h"
 #include "device_tools/video/ffmpegwidget.h"
 
@@ -199,16 +200,16 @@ void FormParamAreaBase::SetupRecord(const Record &record)
 {
     m_record = record;
     if (record.shape == Shape::Line) {
-        m_line = Bind<LineBinder>(m_form.preview, LineAccess { [this]() {
-                                                                 NSD_LINE_S line;
-                                                                 std::memcpy(&line, RecordBytes() + RuleOffset(m_rule),
-                                                                             sizeof line);
-                                                                 return line;
-                                                             },
-                                                              [this](const NSD_LINE_S &line) {
-                                                                  std::memcpy(RecordBytes() + RuleOffset(m_rule),
-                                                                              &line, sizeof line);
-                                                              } });
+        m_line = Bind<LineBinder>(
+            m_form.preview,
+            LineAccess { [this]() {
+                            NSD_LINE_S line;
+                            std::memcpy(&line, RecordBytes() + RuleOffset(m_rule), sizeof line);
+                            return line;
+                        },
+                         [this](const NSD_LINE_S &line) {
+                             std::memcpy(RecordBytes() + RuleOffset(m_rule), &line, sizeof line);
+                         } });
         return;
     }
     m_polygon
@@ -222,6 +223,31 @@ void FormParamAreaBase::SetPetRow(QWidget *row, QCheckBox *pet)
 {
     m_form.petRow = row;
     m_form.pet = pet;
+}
+
+FormParamAreaBase::Targets FormParamAreaBase::AddTargetRows()
+{
+    Targets targets;
+    targets.enable = AddCheckRow("checkBox_enable", "label_10");
+    targets.human = AddCheckRow("checkBox_humanDetection", "label_9");
+    targets.vehicle = AddCheckRow("checkBox_vehicleDetection", "label_8");
+    targets.motorcycle = AddCheckRow("checkBox_motorcycleDetection", "label_7");
+    targets.cycle = AddCheckRow("checkBox_cycleDetection", "label_6");
+    targets.pet = new QCheckBox(m_form.group);
+    targets.pet->setObjectName(QStringLiteral("checkBox_petDetection"));
+    SetPetRow(AddRowWidget("widget_petDetection", targets.pet, "label_3"), targets.pet);
+    return targets;
+}
+
+void FormParamAreaBase::BindTargets(const Targets &targets, FieldAccess enable, FieldAccess detect)
+{
+    Bind<CheckBinder>(targets.enable, std::move(enable), CheckBinder::On::NonZero);
+    Bind<CheckBitsBinder>(QVector<CheckBitsBinder::Bit> { { targets.human, 0x02 },
+                                                          { targets.vehicle, 0x04 },
+                                                          { targets.motorcycle, 0x08 },
+                                                          { targets.cycle, 0x10 },
+                                                          { targets.pet, 0x20 } },
+                          std::move(detect));
 }
 
 int FormParamAreaBase::RuleEntries(int count, int cap)

@@ -124,6 +124,20 @@ protected:
     void SetupRecord(const Record &record);
     // The row of the pet target, shown only for a camera that tells pets.
     void SetPetRow(QWidget *row, QCheckBox *pet);
+    // The rows of a rule's switch and targets (the pet row among them), and their binders on the
+    // rule's enable and detect_type: 0x02 human, 0x04 vehicle, 0x08 motorcycle, 0x10 bicycle,
+    // 0x20 pet. The member sets their texts.
+    struct Targets
+    {
+        QCheckBox *enable = nullptr;
+        QCheckBox *human = nullptr;
+        QCheckBox *vehicle = nullptr;
+        QCheckBox *motorcycle = nullptr;
+        QCheckBox *cycle = nullptr;
+        QCheckBox *pet = nullptr;
+    };
+    Targets AddTargetRows();
+    void BindTargets(const Targets &targets, FieldAccess enable, FieldAccess detect);
     const Form &Frame() const { return m_form; }
 
     // ---- Hooks ----

@@ -1,6 +1,5 @@
 #include "device_tools/pages/event/formparamlcdarea.h"
 
-#include "device_tools/pages/checkbinder.h"
 #include "device_tools/video/ffmpegwidget.h"
 
 #include "device_protocol/airulexml.h"
@@ -41,14 +40,7 @@ FormParamLcdArea::FormParamLcdArea(QWidget *parent)
     layout.groupMinimumWidth = 260;
     layout.tipIndentWidth = kRowLabelWidth;
     BuildFrame(layout);
-    QCheckBox *enable = AddCheckRow("checkBox_enable", "label_10");
-    QCheckBox *human = AddCheckRow("checkBox_humanDetection", "label_9");
-    QCheckBox *vehicle = AddCheckRow("checkBox_vehicleDetection", "label_8");
-    QCheckBox *motorcycle = AddCheckRow("checkBox_motorcycleDetection", "label_7");
-    QCheckBox *cycle = AddCheckRow("checkBox_cycleDetection", "label_6");
-    auto *pet = new QCheckBox(Frame().group);
-    pet->setObjectName(QStringLiteral("checkBox_petDetection"));
-    SetPetRow(AddRowWidget("widget_petDetection", pet, "label_3"), pet);
+    const Targets targets = AddTargetRows();
 
     auto *directLabel = new QLabel(Frame().group);
     directLabel->setObjectName(QStringLiteral("label_direct"));
@@ -69,12 +61,12 @@ FormParamLcdArea::FormParamLcdArea(QWidget *parent)
 
     setWindowTitle(tr("Form"));
     SetFrameTexts(tr("Regional parameters"), tr("Rule:"), tr("Save"), tr("Clear"));
-    enable->setText(tr("Enable"));
-    human->setText(tr("Human detection"));
-    vehicle->setText(tr("Vehicle detection"));
-    motorcycle->setText(tr("Motorcycle detection"));
-    cycle->setText(tr("Bicycle detection"));
-    pet->setText(tr("Pet detection"));
+    targets.enable->setText(tr("Enable"));
+    targets.human->setText(tr("Human detection"));
+    targets.vehicle->setText(tr("Vehicle detection"));
+    targets.motorcycle->setText(tr("Motorcycle detection"));
+    targets.cycle->setText(tr("Bicycle detection"));
+    targets.pet->setText(tr("Pet detection"));
     directLabel->setText(tr("Direct:"));
     const QString directions[] = { tr("A->B"), tr("B->A"), tr("A<-->B") };
     for (int i = 0; i < 3; ++i)
@@ -82,11 +74,8 @@ FormParamLcdArea::FormParamLcdArea(QWidget *parent)
     connect(m_direct, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &FormParamLcdArea::on_comboBox_direct_currentIndexChanged);
 
-    Bind<CheckBinder>(enable, PAGE_FIELD(m_record.line[Rule()].enable), CheckBinder::On::NonZero);
-    Bind<CheckBitsBinder>(
-        QVector<CheckBitsBinder::Bit> {
-            { human, 0x02 }, { vehicle, 0x04 }, { motorcycle, 0x08 }, { cycle, 0x10 }, { pet, 0x20 } },
-        PAGE_FIELD(m_record.line[Rule()].detect_type));
+    BindTargets(targets, PAGE_FIELD(m_record.line[Rule()].enable),
+                PAGE_FIELD(m_record.line[Rule()].detect_type));
 }
 
 FormParamLcdArea::~FormParamLcdArea() = default;

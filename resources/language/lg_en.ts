@@ -8111,4 +8111,142 @@
         <translation>CloseTalk</translation>
     </message>
 </context>
+<context>
+    <name>FormParamLcdArea</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Regional parameters</source>
+        <translation>Regional parameters</translation>
+    </message>
+    <message>
+        <source>Rule:</source>
+        <translation>Rule:</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Human detection</source>
+        <translation>Human detection</translation>
+    </message>
+    <message>
+        <source>Vehicle detection</source>
+        <translation>Vehicle detection</translation>
+    </message>
+    <message>
+        <source>Motorcycle detection</source>
+        <translation>Motorcycle detection</translation>
+    </message>
+    <message>
+        <source>Bicycle detection</source>
+        <translation>Bicycle detection</translation>
+    </message>
+    <message>
+        <source>Pet detection</source>
+        <translation>Pet detection</translation>
+    </message>
+    <message>
+        <source>Direct:</source>
+        <translation>Direct:</translation>
+    </message>
+    <message>
+        <source>A-&gt;B</source>
+        <translation>A-&gt;B</translation>
+    </message>
+    <message>
+        <source>B-&gt;A</source>
+        <translation>B-&gt;A</translation>
+    </message>
+    <message>
+        <source>A&lt;--&gt;B</source>
+        <translation>A&lt;--&gt;B</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamMotionArea</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Motion Area</source>
+        <translation>Motion Area</translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation>Sensitivity:</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>Threshold:</translation>
+    </message>
+</context>
 </TS>

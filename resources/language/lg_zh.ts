@@ -8111,4 +8111,142 @@
         <translation>关闭对讲</translation>
     </message>
 </context>
+<context>
+    <name>FormParamLcdArea</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Regional parameters</source>
+        <translation>区域参数</translation>
+    </message>
+    <message>
+        <source>Rule:</source>
+        <translation>规则：</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Human detection</source>
+        <translation>人形检测</translation>
+    </message>
+    <message>
+        <source>Vehicle detection</source>
+        <translation>车辆检测</translation>
+    </message>
+    <message>
+        <source>Motorcycle detection</source>
+        <translation>摩托车检测</translation>
+    </message>
+    <message>
+        <source>Bicycle detection</source>
+        <translation>自行车检测</translation>
+    </message>
+    <message>
+        <source>Pet detection</source>
+        <translation>宠物检测</translation>
+    </message>
+    <message>
+        <source>Direct:</source>
+        <translation>方向：</translation>
+    </message>
+    <message>
+        <source>A-&gt;B</source>
+        <translation>A-&gt;B</translation>
+    </message>
+    <message>
+        <source>B-&gt;A</source>
+        <translation>B-&gt;A</translation>
+    </message>
+    <message>
+        <source>A&lt;--&gt;B</source>
+        <translation>A&lt;--&gt;B</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamMotionArea</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Motion Area</source>
+        <translation>移动侦测区域</translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation>灵敏度：</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>阈值：</translation>
+    </message>
+</context>
 </TS>

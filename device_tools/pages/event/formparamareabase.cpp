@@ -1,6 +1,7 @@
 #include "device_tools/pages/event/formparamareabase.h"
 
 #include "device_tools/devicetoolsapp.h"
+#include "device_tools/pages/checkbinder.h"
 #include "device_tools/pages/pagepreview.h"
 #include "device_tools/video/ffmpegwidget.h"
 
@@ -198,6 +199,19 @@ void FormParamAreaBase::SetFrameTexts(const QString &group, const QString &rule,
 void FormParamAreaBase::SetupRecord(const Record &record)
 {
     m_record = record;
+    if (record.shape == Shape::Line) {
+        m_line = Bind<LineBinder>(
+            m_form.preview,
+            LineAccess { [this]() {
+                            NSD_LINE_S line;
+                            std::memcpy(&line, RecordBytes() + RuleOffset(m_rule), sizeof line);
+                            return line;
+                        },
+                         [this](const NSD_LINE_S &line) {
+                             std::memcpy(RecordBytes() + RuleOffset(m_rule), &line, sizeof line);
+                         } });
+        return;
+    }
     m_polygon
         = Bind<PolygonBinder>(m_form.preview,
                               AreaAccess { [this]() { return Points(m_rule); },
@@ -209,6 +223,31 @@ void FormParamAreaBase::SetPetRow(QWidget *row, QCheckBox *pet)
 {
     m_form.petRow = row;
     m_form.pet = pet;
+}
+
+FormParamAreaBase::Targets FormParamAreaBase::AddTargetRows()
+{
+    Targets targets;
+    targets.enable = AddCheckRow("checkBox_enable", "label_10");
+    targets.human = AddCheckRow("checkBox_humanDetection", "label_9");
+    targets.vehicle = AddCheckRow("checkBox_vehicleDetection", "label_8");
+    targets.motorcycle = AddCheckRow("checkBox_motorcycleDetection", "label_7");
+    targets.cycle = AddCheckRow("checkBox_cycleDetection", "label_6");
+    targets.pet = new QCheckBox(m_form.group);
+    targets.pet->setObjectName(QStringLiteral("checkBox_petDetection"));
+    SetPetRow(AddRowWidget("widget_petDetection", targets.pet, "label_3"), targets.pet);
+    return targets;
+}
+
+void FormParamAreaBase::BindTargets(const Targets &targets, FieldAccess enable, FieldAccess detect)
+{
+    Bind<CheckBinder>(targets.enable, std::move(enable), CheckBinder::On::NonZero);
+    Bind<CheckBitsBinder>(QVector<CheckBitsBinder::Bit> { { targets.human, 0x02 },
+                                                          { targets.vehicle, 0x04 },
+                                                          { targets.motorcycle, 0x08 },
+                                                          { targets.cycle, 0x10 },
+                                                          { targets.pet, 0x20 } },
+                          std::move(detect));
 }
 
 int FormParamAreaBase::RuleEntries(int count, int cap)
@@ -234,7 +273,12 @@ void FormParamAreaBase::Preset()
 {
     std::memset(m_record.data, 0, m_record.size);
     for (int rule = 0; rule < kRules; ++rule)
-        std::memset(RecordBytes() + RuleOffset(rule) + m_record.points, 0xFF, sizeof(AreaPoints));
+        std::memset(RecordBytes() + RuleOffset(rule) + m_record.points, 0xFF, PointBytes());
+}
+
+size_t FormParamAreaBase::PointBytes() const
+{
+    return m_record.shape == Shape::Line ? 2 * sizeof(NSD_POINT_S) : sizeof(AreaPoints);
 }
 
 void FormParamAreaBase::PrepareLoad()
@@ -250,7 +294,11 @@ void FormParamAreaBase::OpenVideo()
     if (state != DeviceState::Ready)
         return;
     m_preview->Open(GetMac(), m_channel);
-    m_form.preview->setAreaPolygonEnable(true); // drawing needs no picture
+    // Drawing needs no picture.
+    if (m_record.shape == Shape::Line)
+        m_form.preview->setAreaLineEnable(true);
+    else
+        m_form.preview->setAreaPolygonEnable(true);
 }
 
 bool FormParamAreaBase::ReadParams(DeviceObject &device)
@@ -307,7 +355,7 @@ void FormParamAreaBase::LoadRule(int index)
 
 void FormParamAreaBase::ShowPolygon(int index)
 {
-    if (index < 0 || index >= kRules)
+    if (!m_polygon || index < 0 || index >= kRules)
         return;
     m_rule = index;
     ShowingGuard::Scope scope(Showing());
@@ -341,8 +389,13 @@ void FormParamAreaBase::Save(bool clear)
     if (!CheckTicked())
         return;
     const int rule = m_rule; // the rule read and shown; the list selects it at every load
-    if (clear)
-        m_polygon->Clear();
+    if (clear) {
+        if (m_line)
+            m_line->Clear();
+        else
+            m_polygon->Clear();
+        AreaCleared();
+    }
     StoreFields();
     if (DeviceToolsApp::SetParamToChecked(Kind(), m_record.data, m_channel, 0) == 0)
         slot_successTip();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device_tools/pages/linebinder.h"
 #include "device_tools/pages/parampage.h"
 #include "device_tools/pages/polygonbinder.h"
 
@@ -54,6 +55,11 @@ public slots:
     void on_comboBox_rule_currentIndexChanged(int index);
 
 protected:
+    // What a rule holds over the picture: a polygon of eight points, or a crossing line.
+    enum class Shape {
+        Polygon,
+        Line,
+    };
     // Where a member's record keeps its rules.
     struct Record
     {
@@ -61,9 +67,10 @@ protected:
         size_t size = 0;
         size_t rules = 0; // offset of rule 0
         size_t stride = 0; // bytes of one rule
-        size_t points = 0; // offset of the eight points in a rule
+        size_t points = 0; // offset of the eight points (a line: its start and end) in a rule
         int cap = kRules; // rules the record's writer sends
         PolygonBinder::Skip skip = PolygonBinder::Skip::Empty;
+        Shape shape = Shape::Polygon;
     };
     // The widgets the frame builds; a member adds its rows to rows, between the rule row and the
     // buttons.
@@ -117,6 +124,20 @@ protected:
     void SetupRecord(const Record &record);
     // The row of the pet target, shown only for a camera that tells pets.
     void SetPetRow(QWidget *row, QCheckBox *pet);
+    // The rows of a rule's switch and targets (the pet row among them), and their binders on the
+    // rule's enable and detect_type: 0x02 human, 0x04 vehicle, 0x08 motorcycle, 0x10 bicycle,
+    // 0x20 pet. The member sets their texts.
+    struct Targets
+    {
+        QCheckBox *enable = nullptr;
+        QCheckBox *human = nullptr;
+        QCheckBox *vehicle = nullptr;
+        QCheckBox *motorcycle = nullptr;
+        QCheckBox *cycle = nullptr;
+        QCheckBox *pet = nullptr;
+    };
+    Targets AddTargetRows();
+    void BindTargets(const Targets &targets, FieldAccess enable, FieldAccess detect);
     const Form &Frame() const { return m_form; }
 
     // ---- Hooks ----
@@ -129,6 +150,8 @@ protected:
     virtual void ChooseKind(DeviceObject &) { }
     // The member's own check before a save (a failure tip when false).
     virtual bool CheckInput() { return true; }
+    // After Clear emptied the picture's area, before the save.
+    virtual void AreaCleared() { }
 
     // The parts the Parts of the editors name.
     void OpenVideo();
@@ -147,12 +170,14 @@ private:
     void FillRules(int count);
     AreaPoints Points(int rule) const;
     void SetPoints(int rule, const AreaPoints &points);
+    size_t PointBytes() const;
 
     Form m_form;
     Layout m_layout;
     Record m_record;
     std::unique_ptr<PagePreview> m_preview;
-    PolygonBinder *m_polygon = nullptr;
+    PolygonBinder *m_polygon = nullptr; // one of the two, by the record's shape
+    LineBinder *m_line = nullptr;
     int m_channel = 0;
     int m_rule = 0;
     bool m_fullLoad = false; // the next load opens the picture and fills the rule list

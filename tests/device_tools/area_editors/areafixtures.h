@@ -6,6 +6,7 @@
 #include "tests/device_tools/page_support/eventfixtures.h"
 #include "tests/device_tools/page_support/pagefleet.h"
 
+#include "device_tools/video/ffmpegthread.h"
 #include "device_tools/video/ffmpegwidget.h"
 
 #include "tests/device_tools/support/sendmouse.h"
@@ -14,7 +15,10 @@
 #include <QList>
 #include <QPair>
 #include <QPoint>
+#include <QPointer>
 #include <QtTest>
+
+#include <memory>
 
 namespace areafixtures {
 
@@ -84,6 +88,56 @@ inline void Draw(FFmpegWidget *preview, const QList<QPoint> &points, bool close 
         sendMouse(preview, QEvent::MouseButtonPress, global, Qt::RightButton, Qt::RightButton);
         sendMouse(preview, QEvent::MouseButtonRelease, global, Qt::RightButton, Qt::NoButton);
     }
+}
+
+// A press, moves with the left button held and a release, at the preview's own pixels; a click
+// when both points are the same.
+inline void Drag(FFmpegWidget *preview, const QPoint &from, const QPoint &to)
+{
+    const QPoint a = preview->mapToGlobal(from);
+    const QPoint b = preview->mapToGlobal(to);
+    sendMouse(preview, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+    if (a != b) {
+        sendMouse(preview, QEvent::MouseMove, (a + b) / 2, Qt::NoButton, Qt::LeftButton);
+        sendMouse(preview, QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton);
+    }
+    sendMouse(preview, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
+}
+
+// The area editor opened by "Area" of a page made for camera 0 of the fleet, once loaded.
+template<class Page, class Editor>
+bool OpenFromPage(PageFleet &fleet, std::unique_ptr<Page> *page, QPointer<Editor> *editor)
+{
+    *page = std::make_unique<Page>(nullptr);
+    (*page)->SetMac(fleet.Mac(0));
+    (*page)->on_pushButton_area_clicked();
+    const QList<Editor *> open = OpenPopups<Editor>();
+    if (open.size() != 1)
+        return false;
+    *editor = open.first();
+    return WaitFor([editor] { return !editor->isNull() && (*editor)->IsLoaded(); });
+}
+
+// Waits for the editor's picture, then closes its window: true when the video thread had stopped
+// by the time the editor was deleted.
+template<class Editor> bool ClosesAfterItsVideo(QPointer<Editor> editor)
+{
+    FFmpegWidget *preview = editor->Preview();
+    if (!QTest::qWaitFor([&] { return preview->getThread()->isRunning(); }, 10000))
+        return false;
+    if (!QTest::qWaitFor(
+            [&] {
+                return preview->getThread()->IsMjpegFormat() ? !preview->getImage().isNull()
+                                                             : !preview->presentedPicture().isNull();
+            },
+            45000))
+        return false;
+    QPointer<FFmpegThread> thread = preview->getThread();
+    bool stoppedFirst = false;
+    QObject::connect(editor, &QObject::destroyed,
+                     [&] { stoppedFirst = thread.isNull() || !thread->isRunning(); });
+    editor->window()->close();
+    return QTest::qWaitFor([&] { return editor.isNull(); }, 10000) && stoppedFirst;
 }
 
 // The percent a click at pixel p of a preview side of length n is saved as.

@@ -109,15 +109,8 @@ private:
                     more(config);
             }))
             return false;
-        e->page = std::make_unique<FormParamSmart>(nullptr);
-        e->page->SetMac(fleet.Mac(0));
-        e->page->on_pushButton_area_clicked();
-        const QList<FormParamSmartArea *> open = OpenPopups<FormParamSmartArea>();
-        if (open.size() != 1)
-            return false;
         e->fleet = &fleet;
-        e->editor = open.first();
-        return WaitFor([&] { return e->editor->IsLoaded(); });
+        return OpenFromPage(fleet, &e->page, &e->editor);
     }
 
 private slots:
@@ -434,20 +427,7 @@ private slots:
         QCOMPARE(address.port(), int(server.port()));
         QCOMPARE(address.password(), password);
         QCOMPARE(address.getChannel(), 1);
-        QVERIFY(QTest::qWaitFor([&] { return preview->getThread()->isRunning(); }, 10000));
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                return preview->getThread()->IsMjpegFormat() ? !preview->getImage().isNull()
-                                                             : !preview->presentedPicture().isNull();
-            },
-            45000));
-        QPointer<FFmpegThread> thread = preview->getThread();
-        bool stoppedFirst = false;
-        QObject::connect(e.editor, &QObject::destroyed,
-                         [&] { stoppedFirst = thread.isNull() || !thread->isRunning(); });
-        e.editor->window()->close();
-        QVERIFY(QTest::qWaitFor([&] { return e.editor.isNull(); }, 10000));
-        QVERIFY(stoppedFirst);
+        QVERIFY(ClosesAfterItsVideo(e.editor));
     }
 };
 

@@ -170,7 +170,8 @@ private slots:
         QCOMPARE(open.size(), 1);
         const QRect available = UiHelper::screenRect(true);
         QCOMPARE(open.first()->size(), QSize(available.width() / 2, qRound(available.height() * 0.6)));
-        QCOMPARE(open.first()->Calls(), QStringList({ "SetMacChannel " + fleet.Mac(0) + " 0" }));
+        QCOMPARE(open.first()->GetMac(), fleet.Mac(0));
+        QCOMPARE(open.first()->Channel(), 0);
         open.first()->window()->close();
         QTRY_VERIFY(OpenPopups<FormParamLcdArea>().isEmpty());
     }

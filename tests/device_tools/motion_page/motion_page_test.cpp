@@ -293,7 +293,8 @@ private slots:
         QCOMPARE(editor->size(), QSize(available.width() / 2, available.height() / 2));
         QCOMPARE(editor->window()->windowTitle(), QString("Area"));
         QVERIFY(editor->window()->isModal());
-        QCOMPARE(editor->Calls(), QStringList({ "SetMacChannel " + fleet.Mac(0) + " 0" }));
+        QCOMPARE(editor->GetMac(), fleet.Mac(0));
+        QCOMPARE(editor->Channel(), 0);
 
         // What the editor would have saved.
         fleet.Camera(0).params().editElement(kGet, "motion", [](TiXmlElement *motion) {

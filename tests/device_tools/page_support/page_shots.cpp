@@ -13,7 +13,9 @@
 #include "device_tools/pages/event/formparamfacearea.h"
 #include "device_tools/pages/event/formparamio.h"
 #include "device_tools/pages/event/formparamlcd.h"
+#include "device_tools/pages/event/formparamlcdarea.h"
 #include "device_tools/pages/event/formparammotion.h"
+#include "device_tools/pages/event/formparammotionarea.h"
 #include "device_tools/pages/event/formparammotiontime.h"
 #include "device_tools/pages/event/formparampidarea.h"
 #include "device_tools/pages/event/formparamschedule.h"
@@ -320,7 +322,8 @@ bool TakeOsdTab(int index, const QDir &out)
 // picture plays.
 template<class Editor>
 bool TakeAreaEditor(int index, const QString &file, const QDir &out, const QByteArray &getKey,
-                    const QByteArray &answer, const std::function<void(Editor *)> &after = {})
+                    const QByteArray &answer, const std::function<void(Editor *)> &after = {},
+                    const QSize &size = QSize(960, 648))
 {
     const QString ip = QStringLiteral("127.0.0.%1").arg(2 + index);
     RtspTestServer server(ip, QStringLiteral("admin"), QStringLiteral("secret"));
@@ -344,8 +347,8 @@ bool TakeAreaEditor(int index, const QString &file, const QDir &out, const QByte
     auto *editor = new Editor(nullptr);
     window.setContentWidget(editor);
     window.setWindowTitle(QStringLiteral("Area"));
-    editor->setFixedSize(960, 648);
-    window.resize(962, 690);
+    editor->setFixedSize(size);
+    window.resize(size.width() + 2, size.height() + 42);
     UiHelper::centerWidget(&window);
     window.show();
     window.setDialogMode();
@@ -409,6 +412,57 @@ bool TakeIntrusionArea(int index, const QDir &out)
                               Qt::RightButton, Qt::RightButton, Qt::NoModifier);
             QApplication::sendEvent(preview, &right);
         });
+}
+
+// A press, moves with the left button held and a release on a preview, at shares of its size.
+void DragOn(FFmpegWidget *preview, const QPointF &from, const QPointF &to)
+{
+    const QPoint a(int(from.x() * preview->width()), int(from.y() * preview->height()));
+    const QPoint b(int(to.x() * preview->width()), int(to.y() * preview->height()));
+    const auto send = [preview](QEvent::Type type, const QPoint &at, Qt::MouseButton button,
+                                Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, preview->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(preview, &event);
+    };
+    send(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, (a + b) / 2, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
+}
+
+// The crossing-line editor with a line drawn on its empty second rule, crossed "B->A".
+bool TakeCrossLineArea(int index, const QDir &out)
+{
+    const QByteArray empty = "<start_point x=\"-1\" y=\"-1\" /><end_point x=\"-1\" y=\"-1\" />";
+    return TakeAreaEditor<FormParamLcdArea>(
+        index, QStringLiteral("cross-line-area-editor.png"), out, "/cgi/ai.cgi?get=linecrossing",
+        eventfixtures::Document("<linecrossing ch=\"0\" on=\"1\" score=\"0.50\" leave_interval=\"5\">\n"
+                                + eventfixtures::Links(eventfixtures::NoLinks())
+                                + "<line id=\"0\" enable=\"1\" double_direct=\"2\" detect_type=\"6\">"
+                                  "<start_point x=\"50\" y=\"10\" /><end_point x=\"50\" y=\"90\" /></line>\n"
+                                + "<line id=\"1\" enable=\"1\" double_direct=\"0\" detect_type=\"6\">" + empty
+                                + "</line>\n</linecrossing>\n"),
+        [](FormParamLcdArea *editor) {
+            editor->findChild<QComboBox *>(QStringLiteral("comboBox_rule"))->setCurrentIndex(1);
+            DragOn(editor->Preview(), { 0.15, 0.7 }, { 0.85, 0.35 });
+            editor->findChild<QComboBox *>(QStringLiteral("comboBox_direct"))->setCurrentIndex(1);
+        });
+}
+
+// The motion grid editor with a block of cells marked by a drag.
+bool TakeMotionArea(int index, const QDir &out)
+{
+    QByteArray grid;
+    for (int i = 0; i < 396; ++i)
+        grid += (i / 22 >= 12 && i % 22 < 6) ? "01" : "00";
+    return TakeAreaEditor<FormParamMotionArea>(
+        index, QStringLiteral("motion-area-editor.png"), out, "/cgi/event.cgi?get=motion",
+        eventfixtures::Document("<motion ch=\"0\" on=\"1\" sensitivity=\"60\" threshold=\"20\" "
+                                "persistent=\"10000\">\n<block>"
+                                + grid + "</block>\n" + eventfixtures::Links(eventfixtures::NoLinks())
+                                + "</motion>\n"),
+        [](FormParamMotionArea *editor) { DragOn(editor->Preview(), { 0.45, 0.2 }, { 0.8, 0.55 }); },
+        QSize(960, 540));
 }
 
 // A popup of the Search tab at 1280 x 720 for a camera of its own, grabbed once ready says so.
@@ -992,6 +1046,8 @@ int main(int argc, char *argv[])
         { TakeIntrusionArea(index++, out), "intrusion-area-editor.png" },
         { TakeMotionSchedule(index++, out), "schedule-editor.png" },
         { TakeSchemeEditor(index++, out), "arming-scheme-editor.png" },
+        { TakeCrossLineArea(index++, out), "cross-line-area-editor.png" },
+        { TakeMotionArea(index++, out), "motion-area-editor.png" },
     };
     for (const auto &popup : popups) {
         if (!popup.taken) {

@@ -132,19 +132,20 @@ TEST_F(DeviceCommands, PostBodiesGoOutWholeWithTheirLength)
         std::string data;
         int length;
         qint64 sent;
+        const char *name = "f.bin";
     };
     std::string binary("\x01\x00\x02\x00\x03", 5);
     const std::string big(70000, 'a'); // more than the 64 KiB the text form once allowed
     const Body bodies[] = {
         { 738, big, static_cast<int>(big.size()), 70000 },
-        { 743, "abc", 100, 3 }, // the text ends before length
-        { 743, "abcdef", 4, 4 }, // length ends before the text
+        { 743, "abcd", 100, 4, "f.crt" }, // the text ends before length
+        { 743, "abcdef", 4, 4, "f.crt" }, // length ends before the text
         { 719, binary, 5, 5 }, // the upload form sends length bytes, zeros included
     };
     for (const Body &b : bodies) {
         SCOPED_TRACE(b.cmd);
         camera->log().clear();
-        EXPECT_EQ(Run(b.cmd, b.data.c_str(), "f.bin", 0, b.length), 0);
+        EXPECT_EQ(Run(b.cmd, b.data.c_str(), b.name, 0, b.length), 0);
         const QList<SimLogEntry> seen = camera->log().http();
         ASSERT_EQ(seen.size(), 1);
         EXPECT_EQ(seen.front().method, QStringLiteral("POST"));

@@ -195,10 +195,10 @@ protected:
 TEST_F(AccessCamera, HttpsFilesAndTheirList)
 {
     NSD_HTTPS_FILE_LIST_S list {};
-    ASSERT_EQ(session->GetParam(NSD_PARAM_HTTPS_FILE_LIST, &list, 0, 2), 0);
+    ASSERT_EQ(session->GetParam(NSD_PARAM_HTTPS_FILE_LIST, &list, 0, 0), 0);
     const QList<SimLogEntry> seen = Requests();
     ASSERT_FALSE(seen.isEmpty());
-    EXPECT_EQ(seen.last().data, QByteArray("<?xml version=\"1.0\"?><root><file type='2' /></root>"));
+    EXPECT_EQ(seen.last().data, QByteArray("<?xml version=\"1.0\"?><root><file type='0' /></root>"));
     EXPECT_STREQ(list.file[0].name, "server.crt");
     EXPECT_EQ(+list.file[1].present, 0);
     EXPECT_STREQ(list.file[2].name, "backup.crt");

@@ -15,6 +15,8 @@
 
 #include "device_protocol/paramosd.h"
 
+#include <optional>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -109,18 +111,19 @@ struct Page : PageUnderTest<FormParamOsd>
     }
     FFmpegWidget *Preview() { return page.Preview(); }
     QVector<OsdItem> Boxes() { return Preview()->areaState().osdItems; }
-    const OsdItem *Box(int kind)
+    // A copy: the widget hands its state out by value.
+    std::optional<OsdItem> Box(int kind)
     {
-        for (const OsdItem &item : page.Preview()->areaState().osdItems)
+        for (const OsdItem &item : Boxes())
             if (item.kind == kind)
-                return &item;
-        return nullptr;
+                return item;
+        return std::nullopt;
     }
     // Drags the box of that kind by (dx, dy) pixels of the preview.
     void DragBox(int kind, QPoint by)
     {
         FFmpegWidget *preview = Preview();
-        const OsdItem *item = Box(kind);
+        const std::optional<OsdItem> item = Box(kind);
         QVERIFY(item);
         const QPoint from(item->x * preview->width() / 100 + 3, item->y * preview->height() / 100 + 3);
         press(preview, from);

@@ -213,6 +213,8 @@ private slots:
 
         fleet.Device(0)->OnNetEvent(nullptr, fleet.Camera(0).httpPort(), 0);
         QTRY_VERIFY(!fleet.Device(0)->IsLogin());
+        QTest::qWait(3 * kFastMs); // a poll under way when the camera went offline ends first
+        QCOMPARE(p.Count(), QString("3"));
         SetCount(fleet.Camera(0), 5);
         QTest::qWait(10 * kFastMs);
         QCOMPARE(p.Count(), QString("3"));

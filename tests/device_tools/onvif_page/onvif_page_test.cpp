@@ -123,8 +123,9 @@ private slots:
         QCOMPARE(shown, QList<bool>({ false, true, true, false, true, true }));
         QVERIFY(p.Widget<QWidget>("widget_talk")->isHidden());
         QCOMPARE(p.Fields(), QString("Lobby|Acme|M-1|HW-1"));
+        // The English translation mends the source text's spelling.
         QCOMPARE(p.page.findChild<QLabel *>("label_customerTip")->text(),
-                 QString("tip:Onvif idetification parameter customization!"));
+                 QString("Tip: ONVIF identification parameter customization!"));
 
         p.Save();
         QCOMPARE(p.Tip()->text(), QString("Configuration success!"));

@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-// Stands in for the program's main window: the title bar closes content of this class.
+namespace {
+
+// Stands in for the program's main window: the title bar closes content of this class name.
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -24,8 +26,6 @@ protected:
         QWidget::closeEvent(event);
     }
 };
-
-namespace {
 
 // Application side of the option menu, recorded.
 struct FakeApp

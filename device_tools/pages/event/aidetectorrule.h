@@ -37,6 +37,7 @@ public:
     };
     static const Table &HumanVehicle();
     static const Table &CrossLine();
+    static const Table &Face();
 
     enum class ModuleState { Off, On, Absent };
     enum class Verdict { Go, Ask, Refuse };

@@ -14,6 +14,9 @@ namespace {
     QT_TRANSLATE_NOOP("FormParamLcd", "Close"),
     QT_TRANSLATE_NOOP("FormParamLcd", "Detection Area Box"),
     QT_TRANSLATE_NOOP("FormParamLcd", "Video Border"),
+    QT_TRANSLATE_NOOP("FormParamFace", "Close"),
+    QT_TRANSLATE_NOOP("FormParamFace", "Detection Area Box"),
+    QT_TRANSLATE_NOOP("FormParamFace", "Video Border"),
 };
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "device_tools/languageresources.h"
 #include "device_tools/pages/event/formparamfacearea.h"
 #include "device_tools/pages/event/formparamio.h"
+#include "device_tools/pages/event/formparamface.h"
 #include "device_tools/pages/event/formparamlcd.h"
 #include "device_tools/pages/event/formparamlcdarea.h"
 #include "device_tools/pages/event/formparammotion.h"
@@ -974,6 +975,17 @@ int main(int argc, char *argv[])
                   = eventfixtures::Actions({ { 0, 1, "snapshot" }, { 1, 2, "record" }, { 2, 4, "relay" } });
           },
           { 860, 640 },
+          {} },
+        { "face-detection.png",
+          "Face Detection",
+          [] { return new FormParamFace(nullptr); },
+          [](SimCameraConfig &config) {
+              config.channelCount = 2;
+              config.fixtureDirs << QStringLiteral(QUORVEX_AI_FIXTURES);
+              config.fixtureBodies[QStringLiteral("/cgi/event.cgi?get=action")]
+                  = eventfixtures::Actions({ { 0, 1, "snapshot" }, { 2, 2, "record" } });
+          },
+          { 860, 860 },
           {} },
         { "alarm-io-page.png",
           "Digital I/O Alarm",

@@ -1,9 +1,12 @@
 #include "device_tools/pages/event/formparamaidetector.h"
 
 #include "device_tools/pages/choicebinder.h"
+#include "device_tools/pages/sliderclick.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QSlider>
 
 namespace {
 
@@ -25,6 +28,50 @@ FormParamAiDetector::FormParamAiDetector(const AiDetectorRule::Table &rule, QWid
     : FormParamDetectorBase(parent)
     , m_rule(rule)
 {
+}
+
+void FormParamAiDetector::BindSliders(const Sliders &sliders, FieldAccess sensitivity,
+                                      ScoreSliderBinder::Score score)
+{
+    m_sliders = sliders;
+    for (QSlider *slider : { sliders.sensitivity, sliders.threshold }) {
+        slider->setRange(0, 100);
+        slider->installEventFilter(this);
+    }
+    connect(sliders.sensitivity, &QSlider::valueChanged, this, &FormParamAiDetector::SetSensitivity);
+    connect(sliders.threshold, &QSlider::valueChanged, this, &FormParamAiDetector::SetThreshold);
+    m_sensitivity = Bind<SliderBinder>(sliders.sensitivity, sliders.sensitivityTip, std::move(sensitivity));
+    Bind<ScoreSliderBinder>(sliders.threshold, sliders.thresholdTip, std::move(score));
+}
+
+bool FormParamAiDetector::SensitivityMoved() const
+{
+    return m_sensitivity && m_sensitivity->IsTouched();
+}
+
+bool FormParamAiDetector::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_sliders.sensitivity) {
+        SliderClick::Apply(watched, event, m_sliders.sensitivity);
+        SliderClick::Apply(watched, event, m_sliders.threshold);
+    }
+    return FormParamDetectorBase::eventFilter(watched, event);
+}
+
+void FormParamAiDetector::SetSensitivity(int value)
+{
+    if (!m_sliders.sensitivity)
+        return;
+    m_sliders.sensitivity->setValue(value);
+    m_sliders.sensitivityTip->setText(QString::number(value));
+}
+
+void FormParamAiDetector::SetThreshold(int value)
+{
+    if (!m_sliders.threshold)
+        return;
+    m_sliders.threshold->setValue(value);
+    m_sliders.thresholdTip->setText(QString::number(value));
 }
 
 void FormParamAiDetector::BindBlink(QComboBox *box, FieldAccess field)

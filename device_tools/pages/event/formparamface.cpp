@@ -7,8 +7,6 @@
 #include "device_tools/pages/event/formparamfacearea.h"
 #include "device_tools/pages/event/formparamfacetime.h"
 #include "device_tools/pages/numberbinder.h"
-#include "device_tools/pages/sliderbinder.h"
-#include "device_tools/pages/sliderclick.h"
 
 #include "device_protocol/paramability.h"
 #include "device_protocol/paramkindtable.h"
@@ -53,12 +51,6 @@ FormParamFace::FormParamFace(QWidget *parent)
     event.enableOn = CheckBinder::On::NonZero;
     SetupFrame(ui->comboBox_chn, ui->widget_chn, event);
     BindFields();
-    for (QSlider *slider : { ui->horizontalSlider_sensitivity, ui->horizontalSlider_threshold }) {
-        slider->setRange(0, 100);
-        slider->installEventFilter(this);
-    }
-    connect(ui->horizontalSlider_sensitivity, &QSlider::valueChanged, this, &FormParamFace::SetSensitivity);
-    connect(ui->horizontalSlider_threshold, &QSlider::valueChanged, this, &FormParamFace::SetThreshold);
 }
 
 FormParamFace::~FormParamFace()
@@ -106,30 +98,10 @@ void FormParamFace::BindFields()
     ui->lineEdit_selectedPhotos->setValidator(
         new QRegExpValidator(QRegExp(QStringLiteral("^([1-3])$")), this));
 
-    m_sensitivity = Bind<SliderBinder>(ui->horizontalSlider_sensitivity, ui->label_sensitivityTip,
-                                       PAGE_FIELD(m_record.polygon[0].sensitivity));
-    Bind<ScoreSliderBinder>(ui->horizontalSlider_threshold, ui->label_thresholdTip,
-                            ScoreSliderBinder::Score { [this]() { return m_record.score; },
-                                                       [this](float score) { m_record.score = score; } });
-}
-
-bool FormParamFace::eventFilter(QObject *watched, QEvent *event)
-{
-    SliderClick::Apply(watched, event, ui->horizontalSlider_sensitivity);
-    SliderClick::Apply(watched, event, ui->horizontalSlider_threshold);
-    return FormParamAiDetector::eventFilter(watched, event);
-}
-
-void FormParamFace::SetSensitivity(int value)
-{
-    ui->horizontalSlider_sensitivity->setValue(value);
-    ui->label_sensitivityTip->setText(QString::number(value));
-}
-
-void FormParamFace::SetThreshold(int value)
-{
-    ui->horizontalSlider_threshold->setValue(value);
-    ui->label_thresholdTip->setText(QString::number(value));
+    BindSliders({ ui->horizontalSlider_sensitivity, ui->label_sensitivityTip, ui->horizontalSlider_threshold,
+                  ui->label_thresholdTip },
+                PAGE_FIELD(m_record.polygon[0].sensitivity),
+                { [this]() { return m_record.score; }, [this](float score) { m_record.score = score; } });
 }
 
 // ---- Load and show ----
@@ -227,7 +199,7 @@ bool FormParamFace::CheckInput()
 
 int FormParamFace::WriteEvent()
 {
-    if (m_sensitivity->IsTouched()) {
+    if (SensitivityMoved()) {
         for (int area = 1; area < kSliderAreas; ++area)
             m_record.polygon[area].sensitivity = m_record.polygon[0].sensitivity;
     }

@@ -9,7 +9,6 @@
 class FaceSizeBinder;
 class NumberBinder;
 class QLabel;
-class SliderBinder;
 
 namespace Ui {
 class FormParamFace;
@@ -38,14 +37,10 @@ public:
     explicit FormParamFace(QWidget *parent = nullptr);
     ~FormParamFace() override;
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 public slots:
     void on_comboBox_chn_currentIndexChanged(int index);
     void on_comboBox_snapMode_currentIndexChanged(int index);
     void on_pushButton_area_clicked();
-    void SetSensitivity(int value);
-    void SetThreshold(int value);
 
 protected:
     bool ReadParams(DeviceObject &device) override;
@@ -73,5 +68,4 @@ private:
     NumberBinder *m_interval = nullptr;
     FaceSizeBinder *m_minSize = nullptr;
     FaceSizeBinder *m_maxSize = nullptr;
-    SliderBinder *m_sensitivity = nullptr;
 };

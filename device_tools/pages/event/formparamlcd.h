@@ -25,13 +25,9 @@ public:
     explicit FormParamLcd(QWidget *parent = nullptr);
     ~FormParamLcd() override;
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 public slots:
     void on_comboBox_chn_currentIndexChanged(int index);
     void on_pushButton_area_clicked();
-    void SetSensitivity(int value);
-    void SetThreshold(int value);
 
 protected:
     void ShowMore() override;
@@ -43,7 +39,4 @@ protected:
 private:
     Ui::FormParamLcd *ui;
     NSD_LINE_CROSSING_CFG_S m_record {};
-    // The user moved the slider since the last load: only then its value is stored.
-    bool m_sensitivityMoved = false;
-    bool m_thresholdMoved = false;
 };

@@ -1,11 +1,14 @@
 #include "device_tools/pages/event/formparamaidetector.h"
 
 #include "device_tools/pages/choicebinder.h"
+#include "device_tools/pages/numberbinder.h"
 #include "device_tools/pages/sliderclick.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegExpValidator>
 #include <QSlider>
 
 namespace {
@@ -47,6 +50,28 @@ void FormParamAiDetector::BindSliders(const Sliders &sliders, FieldAccess sensit
 bool FormParamAiDetector::SensitivityMoved() const
 {
     return m_sensitivity && m_sensitivity->IsTouched();
+}
+
+NumberBinder *FormParamAiDetector::BindInterval(QLineEdit *edit, FieldAccess field, quint32 min, quint32 max)
+{
+    m_intervalEdit = edit;
+    m_minInterval = int(min);
+    m_maxInterval = int(max);
+    m_interval = Bind<NumberBinder>(edit, std::move(field), min, max);
+    edit->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("[0-9]+$")), edit));
+    return m_interval;
+}
+
+bool FormParamAiDetector::CheckInput()
+{
+    if (!m_interval)
+        return true;
+    const int seconds = m_intervalEdit->text().toInt(); // not a number: 0
+    if (seconds >= m_minInterval && seconds <= m_maxInterval)
+        return true;
+    ShowingGuard::Scope scope(Showing());
+    m_interval->Restore();
+    return false;
 }
 
 bool FormParamAiDetector::eventFilter(QObject *watched, QEvent *event)

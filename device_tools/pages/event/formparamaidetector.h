@@ -4,7 +4,9 @@
 #include "device_tools/pages/event/formparamdetectorbase.h"
 #include "device_tools/pages/sliderbinder.h"
 
+class NumberBinder;
 class QLabel;
+class QLineEdit;
 class QSlider;
 
 // The frame of an AI detector page: the detector frame, the blink mode selector, the sensitivity
@@ -38,6 +40,10 @@ protected:
     // The user moved the sensitivity since the last load: a page that keeps one sensitivity per
     // area or rule writes it into the others then.
     bool SensitivityMoved() const;
+    // The duration in seconds in edit: digits only, min to max at a save.
+    NumberBinder *BindInterval(QLineEdit *edit, FieldAccess field, quint32 min, quint32 max);
+    // The duration, when bound: outside its range (or not a number) it shows the loaded value again.
+    bool CheckInput() override;
     // The blink modes "Close", "Detection Area Box" and "Video Border" in box, bound to field; a
     // loaded mode without an item is shown as an extra item and saved back unchanged.
     void BindBlink(QComboBox *box, FieldAccess field);
@@ -52,4 +58,8 @@ private:
     const AiDetectorRule::Table &m_rule;
     Sliders m_sliders;
     SliderBinder *m_sensitivity = nullptr;
+    QLineEdit *m_intervalEdit = nullptr;
+    NumberBinder *m_interval = nullptr;
+    int m_minInterval = 0;
+    int m_maxInterval = 0;
 };

@@ -85,15 +85,14 @@ void FormParamFace::BindFields()
                                  kMaxCount);
     m_period = Bind<NumberBinder>(ui->lineEdit_period, PAGE_FIELD(m_record.periodic_interval), kMinPeriodS,
                                   kMaxPeriodS);
-    m_interval = Bind<NumberBinder>(ui->lineEdit_detectInterval, PAGE_FIELD(m_record.leave_interval),
-                                    kMinIntervalS, kMaxIntervalS);
+    BindInterval(ui->lineEdit_detectInterval, PAGE_FIELD(m_record.leave_interval), kMinIntervalS,
+                 kMaxIntervalS);
     m_minSize = Bind<FaceSizeBinder>(ui->lineEdit_minPixel, PAGE_FIELD(m_record.polygon[0].min_face_pixel),
                                      m_units);
     m_maxSize = Bind<FaceSizeBinder>(ui->lineEdit_maxPixel, PAGE_FIELD(m_record.polygon[0].max_face_pixel),
                                      m_units);
     auto *digits = new QRegExpValidator(QRegExp(QStringLiteral("[0-9]+$")), this);
-    for (QLineEdit *edit :
-         { ui->lineEdit_period, ui->lineEdit_minPixel, ui->lineEdit_maxPixel, ui->lineEdit_detectInterval })
+    for (QLineEdit *edit : { ui->lineEdit_period, ui->lineEdit_minPixel, ui->lineEdit_maxPixel })
         edit->setValidator(digits);
     ui->lineEdit_selectedPhotos->setValidator(
         new QRegExpValidator(QRegExp(QStringLiteral("^([1-3])$")), this));
@@ -191,9 +190,8 @@ bool FormParamFace::CheckInput()
         };
         return Refuse(both, ui->label_minPixel, ui->label_minPixelTip);
     }
-    if (!InRange(ui->lineEdit_detectInterval, kMinIntervalS, kMaxIntervalS))
-        return Refuse([this] { m_interval->Restore(); }, ui->label_detectInterval,
-                      ui->label_detectIntervalTip);
+    if (!FormParamAiDetector::CheckInput()) // the duration, shown as loaded again
+        return Refuse([] {}, ui->label_detectInterval, ui->label_detectIntervalTip);
     return true;
 }
 

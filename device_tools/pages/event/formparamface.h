@@ -65,7 +65,6 @@ private:
     FaceSizeUnits m_units;
     NumberBinder *m_count = nullptr;
     NumberBinder *m_period = nullptr;
-    NumberBinder *m_interval = nullptr;
     FaceSizeBinder *m_minSize = nullptr;
     FaceSizeBinder *m_maxSize = nullptr;
 };

@@ -8,8 +8,6 @@
 
 #include "device_protocol/paramkindtable.h"
 
-#include <QRegExpValidator>
-
 namespace {
 
 // The texts of the page base and the frame, translated in this page's context.
@@ -24,12 +22,6 @@ namespace {
     QT_TRANSLATE_NOOP("FormParamLcd", "Status"),
 };
 
-// The line editor: half the available width and 0.6 of its height.
-QSize AreaSize(const QRect &available)
-{
-    return QSize(available.width() / 2, qRound(available.height() * 0.6));
-}
-
 } // namespace
 
 FormParamLcd::FormParamLcd(QWidget *parent)
@@ -43,8 +35,8 @@ FormParamLcd::FormParamLcd(QWidget *parent)
     Bind<CheckBinder>(ui->checkBox_drawFlag, PAGE_FIELD(m_record.drawline_flag));
     Bind<CheckBinder>(ui->checkBox_drawOsd, PAGE_FIELD(m_record.draw_video_osd));
     BindBlink(ui->comboBox_osdRuleBlink, PAGE_FIELD(m_record.rect_osd_flicker_mode));
-    ui->lineEdit_detectInterval->setValidator(
-        new QRegExpValidator(QRegExp(QStringLiteral("[0-9]+$")), ui->lineEdit_detectInterval));
+    BindInterval(ui->lineEdit_detectInterval, PAGE_FIELD(m_record.leave_interval), kMinIntervalS,
+                 kMaxIntervalS);
     BindSliders({ ui->horizontalSlider_sensitivity, ui->label_sensitivityTip, ui->horizontalSlider_threshold,
                   ui->label_thresholdTip },
                 PAGE_FIELD(m_record.line[0].sensitivity),
@@ -56,26 +48,8 @@ FormParamLcd::~FormParamLcd()
     delete ui;
 }
 
-void FormParamLcd::ShowMore()
-{
-    ShowingGuard::Scope scope(Showing());
-    ui->lineEdit_detectInterval->setText(QString::number(m_record.leave_interval));
-}
-
-bool FormParamLcd::CheckInput()
-{
-    bool ok = false;
-    const int seconds = ui->lineEdit_detectInterval->text().toInt(&ok, 10);
-    if (ok && seconds >= kMinIntervalS && seconds <= kMaxIntervalS)
-        return true;
-    ShowingGuard::Scope scope(Showing());
-    ui->lineEdit_detectInterval->setText(QString::number(m_record.leave_interval));
-    return false;
-}
-
 int FormParamLcd::WriteEvent()
 {
-    m_record.leave_interval = uint8_t(ui->lineEdit_detectInterval->text().toInt());
     if (SensitivityMoved()) {
         for (int rule = 1; rule < kSliderRules; ++rule)
             m_record.line[rule].sensitivity = m_record.line[0].sensitivity;
@@ -100,5 +74,5 @@ void FormParamLcd::OpenSchedule()
 
 void FormParamLcd::on_pushButton_area_clicked()
 {
-    OpenEditor<FormParamLcdArea>("area", tr("Area"), Channel(), AreaSize);
+    OpenEditor<FormParamLcdArea>("area", tr("Area"), Channel(), PagePopups::HalfWidth(0.6));
 }

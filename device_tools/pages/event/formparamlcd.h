@@ -30,8 +30,6 @@ public slots:
     void on_pushButton_area_clicked();
 
 protected:
-    void ShowMore() override;
-    bool CheckInput() override;
     int WriteEvent() override;
     int ResetModule() const override;
     void OpenSchedule() override;

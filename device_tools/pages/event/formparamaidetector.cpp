@@ -23,6 +23,9 @@ namespace {
     QT_TRANSLATE_NOOP("FormParamFace", "Close"),
     QT_TRANSLATE_NOOP("FormParamFace", "Detection Area Box"),
     QT_TRANSLATE_NOOP("FormParamFace", "Video Border"),
+    QT_TRANSLATE_NOOP("FormParamPid", "Close"),
+    QT_TRANSLATE_NOOP("FormParamPid", "Detection Area Box"),
+    QT_TRANSLATE_NOOP("FormParamPid", "Video Border"),
 };
 
 } // namespace

@@ -114,18 +114,6 @@ QByteArray Video(int channels, int width)
     return Document(xml);
 }
 
-QByteArray StatusElement(int ch, int pv, int vg, int region)
-{
-    return "<workingstatus ch=\"" + QByteArray::number(ch) + "\"><ai_pv>" + QByteArray::number(pv)
-        + "</ai_pv><ai_vg>" + QByteArray::number(vg) + "</ai_vg><ai_region>" + QByteArray::number(region)
-        + "</ai_region><ai_face>0</ai_face></workingstatus>\n";
-}
-
-QByteArray Switched(const QByteArray &element, bool on)
-{
-    return Document("<" + element + " ch=\"0\" on=\"" + (on ? "1" : "0") + "\"></" + element + ">\n");
-}
-
 struct Page : PageUnderTest<FormParamFace>
 {
     using PageUnderTest::PageUnderTest;
@@ -633,7 +621,7 @@ private slots:
         PageFleet fleet;
         QVERIFY(StartFleet(fleet, { true, 2 }, [](SimCameraConfig &config) {
             config.fixtureBodies[kStatusGet]
-                = Document(StatusElement(0, 0, 0, 0) + StatusElement(1, 0, 1, 0));
+                = Document(WorkingStatus(0, 0, 0, 0, 0) + WorkingStatus(1, 0, 1, 0, 0));
         }));
         Page p(fleet.Mac(0));
         QVERIFY(p.Load());
@@ -706,7 +694,7 @@ private slots:
         QVERIFY(StartFleet(fleet, { true, 2 }, [](SimCameraConfig &config) {
             config.fixtureBodies[kFaceDefGet] = Faces(2, { { "on", "0" } });
             config.fixtureBodies[kStatusGet]
-                = Document(StatusElement(0, 1, 0, 0) + StatusElement(1, 0, 0, 0));
+                = Document(WorkingStatus(0, 1, 0, 0, 0) + WorkingStatus(1, 0, 0, 0, 0));
         }));
         Page p(fleet.Mac(0));
         QVERIFY(p.Load());

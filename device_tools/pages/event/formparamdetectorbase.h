@@ -146,6 +146,14 @@ protected:
         if (editor)
             editor->SetMacChannel(GetMac(), channel);
     }
+    // Every point of the areas unset (-1, -1), so that points an answer lacks stay unset.
+    template<class Area, size_t N> static void UnsetPoints(Area (&areas)[N])
+    {
+        for (Area &area : areas) {
+            for (NSD_POINT_S &point : area.point)
+                point = { -1, -1 };
+        }
+    }
     const NSD_ACTION_CFG_S &Actions() const { return m_actions; }
     const Widgets &FrameWidgets() const { return m_widgets; }
 

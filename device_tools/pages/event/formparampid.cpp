@@ -62,11 +62,7 @@ FormParamPid::~FormParamPid()
 void FormParamPid::PresetEvent()
 {
     std::memset(&m_record, 0, sizeof m_record);
-    // Points an answer lacks stay unset.
-    for (NSD_PID_POLYGON_S &rule : m_record.polygon) {
-        for (NSD_POINT_S &point : rule.point)
-            point = { -1, -1 };
-    }
+    UnsetPoints(m_record.polygon);
 }
 
 int FormParamPid::WriteEvent()

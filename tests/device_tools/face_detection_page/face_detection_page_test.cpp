@@ -7,6 +7,7 @@
 #include "tests/device_tools/support/messageboxrecorder.h"
 
 #include "device_tools/devicetoolsapp.h"
+#include "device_tools/formtabparam.h"
 #include "device_tools/pages/event/aidetectorrule.h"
 #include "device_tools/pages/event/facesizeunits.h"
 #include "device_tools/pages/event/formparamface.h"
@@ -585,6 +586,23 @@ private slots:
         QCOMPARE(q.boxes.count(), 1);
         QCOMPARE(q.boxes.last().text, QString("Please check the device!"));
         QVERIFY(OpenPopups<FormParamFaceTime>().isEmpty());
+    }
+
+    // Shown in the Configurations tab for a camera that reports the detector, the page loads.
+    void inConfigurationsTab()
+    {
+        PageFleet fleet;
+        QVERIFY(StartFleet(fleet, { true }));
+        FormTabParam tab;
+        tab.show();
+        tab.AddOrUpdateDevice(fleet.Mac(0));
+        ClickFirstDevice(tab);
+        auto *page = tab.findChild<FormParamFace *>();
+        ShowPage(tab, page);
+        QTRY_VERIFY(page->IsLoaded());
+        QVERIFY(page->isVisible());
+        QCOMPARE(fleet.Camera(0).log().http(kFaceExGet).size(), 1);
+        QCOMPARE(page->findChild<QLabel *>("label_minPixelTip")->text(), QString("(32-512)px"));
     }
 
     // ---- AI exclusivity ----

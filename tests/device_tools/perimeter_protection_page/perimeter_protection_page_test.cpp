@@ -6,6 +6,7 @@
 #include "tests/device_tools/support/messageboxrecorder.h"
 
 #include "device_tools/devicetoolsapp.h"
+#include "device_tools/formtabparam.h"
 #include "device_tools/pages/event/formparampid.h"
 #include "device_tools/pages/event/formparampidarea.h"
 #include "device_tools/pages/event/formparampidtime.h"
@@ -328,6 +329,23 @@ private slots:
         p.reset();
         QTest::qWait(100);
         QCOMPARE(fleet.Camera(0).log().http(kGet).size(), reads);
+    }
+
+    // Shown in the Configurations tab for a camera that reports the detector, the page loads.
+    void inConfigurationsTab()
+    {
+        PageFleet fleet;
+        QVERIFY(StartFleet(fleet, true));
+        FormTabParam tab;
+        tab.show();
+        tab.AddOrUpdateDevice(fleet.Mac(0));
+        ClickFirstDevice(tab);
+        auto *page = tab.findChild<FormParamPid *>();
+        ShowPage(tab, page);
+        QTRY_VERIFY(page->IsLoaded());
+        QVERIFY(page->isVisible());
+        QCOMPARE(fleet.Camera(0).log().http(kGet).size(), 1);
+        QCOMPARE(page->findChild<QComboBox *>("comboBox_direct")->currentText(), QString("Enter"));
     }
 
     // ---- AI exclusivity ----

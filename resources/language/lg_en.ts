@@ -8249,4 +8249,382 @@
         <translation>Threshold:</translation>
     </message>
 </context>
+<context>
+    <name>FormParamFace</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Show Face Score</source>
+        <translation>Show Face Score</translation>
+    </message>
+    <message>
+        <source>Show Target box</source>
+        <translation>Show Target box</translation>
+    </message>
+    <message>
+        <source>Show detection area border</source>
+        <translation>Show detection area border</translation>
+    </message>
+    <message>
+        <source>Image Blink:</source>
+        <translation>Image Blink:</translation>
+    </message>
+    <message>
+        <source>Snap Mode:</source>
+        <translation>Snap Mode:</translation>
+    </message>
+    <message>
+        <source>Preferred face count:</source>
+        <translation>Preferred face count:</translation>
+    </message>
+    <message>
+        <source>(1-3)</source>
+        <translation>(1-3)</translation>
+    </message>
+    <message>
+        <source>Periodic time:</source>
+        <translation>Periodic time:</translation>
+    </message>
+    <message>
+        <source>(1-1800)s</source>
+        <translation>(1-1800)s</translation>
+    </message>
+    <message>
+        <source>Minimum Pixel:</source>
+        <translation>Minimum Pixel:</translation>
+    </message>
+    <message>
+        <source>Maximum Pixel:</source>
+        <translation>Maximum Pixel:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Duration:</translation>
+    </message>
+    <message>
+        <source>(1-255)s</source>
+        <translation>(1-255)s</translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation>Sensitivity:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>Threshold:</translation>
+    </message>
+    <message>
+        <source>Image Upload:</source>
+        <translation>Image Upload:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>(%1-%2)px</source>
+        <translation>(%1-%2)px</translation>
+    </message>
+    <message>
+        <source>Effect Priority</source>
+        <translation>Effect Priority</translation>
+    </message>
+    <message>
+        <source>Speed Priority</source>
+        <translation>Speed Priority</translation>
+    </message>
+    <message>
+        <source>Periodic Selection</source>
+        <translation>Periodic Selection</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>Face</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Face+Original</source>
+        <translation>Face+Original</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Detection Area Box</source>
+        <translation>Detection Area Box</translation>
+    </message>
+    <message>
+        <source>Video Border</source>
+        <translation>Video Border</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>Action trigger</source>
+        <translation>Action trigger</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Human Vehicle Detection</source>
+        <translation>Human Vehicle Detection</translation>
+    </message>
+    <message>
+        <source>Cross Line Detection</source>
+        <translation>Cross Line Detection</translation>
+    </message>
+    <message>
+        <source>Perimeter Protection</source>
+        <translation>Perimeter Protection</translation>
+    </message>
+    <message>
+        <source>Enabling Face detection</source>
+        <translation>Enabling Face detection</translation>
+    </message>
+    <message>
+        <source> will disable </source>
+        <translation> will disable </translation>
+    </message>
+    <message>
+        <source>.Continue?</source>
+        <translation>.Continue?</translation>
+    </message>
+    <message>
+        <source> are running，The operation is not allowed!</source>
+        <translation> are running，The operation is not allowed!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamPid</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Show Target box</source>
+        <translation>Show Target box</translation>
+    </message>
+    <message>
+        <source>Show Rule line</source>
+        <translation>Show Rule line</translation>
+    </message>
+    <message>
+        <source>Image Blink:</source>
+        <translation>Image Blink:</translation>
+    </message>
+    <message>
+        <source>Direct:</source>
+        <translation>Direct:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Duration:</translation>
+    </message>
+    <message>
+        <source>(3-255)s</source>
+        <translation>(3-255)s</translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation>Sensitivity:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>Threshold:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Leave</translation>
+    </message>
+    <message>
+        <source>Enter+Leave</source>
+        <translation>Enter+Leave</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Detection Area Box</source>
+        <translation>Detection Area Box</translation>
+    </message>
+    <message>
+        <source>Video Border</source>
+        <translation>Video Border</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>Configuration success!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+    <message>
+        <source>Action trigger</source>
+        <translation>Action trigger</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Human Vehicle Detection</source>
+        <translation>Human Vehicle Detection</translation>
+    </message>
+    <message>
+        <source>Cross Line Detection</source>
+        <translation>Cross Line Detection</translation>
+    </message>
+    <message>
+        <source>Face Detection</source>
+        <translation>Face Detection</translation>
+    </message>
+    <message>
+        <source>Face detection</source>
+        <translation>Face detection</translation>
+    </message>
+    <message>
+        <source>Enabling Perimeter Protection</source>
+        <translation>Enabling Perimeter Protection</translation>
+    </message>
+    <message>
+        <source> will disable </source>
+        <translation> will disable </translation>
+    </message>
+    <message>
+        <source>.Continue?</source>
+        <translation>.Continue?</translation>
+    </message>
+    <message>
+        <source> are running，The operation is not allowed!</source>
+        <translation> are running，The operation is not allowed!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+</context>
 </TS>

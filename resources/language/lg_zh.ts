@@ -8249,4 +8249,382 @@
         <translation>阈值：</translation>
     </message>
 </context>
+<context>
+    <name>FormParamFace</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>通道：</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>计划</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Show Face Score</source>
+        <translation>显示人脸评分</translation>
+    </message>
+    <message>
+        <source>Show Target box</source>
+        <translation>显示目标框</translation>
+    </message>
+    <message>
+        <source>Show detection area border</source>
+        <translation>显示检测区域边框</translation>
+    </message>
+    <message>
+        <source>Image Blink:</source>
+        <translation>画面闪烁：</translation>
+    </message>
+    <message>
+        <source>Snap Mode:</source>
+        <translation>抓拍模式：</translation>
+    </message>
+    <message>
+        <source>Preferred face count:</source>
+        <translation>优选人脸数：</translation>
+    </message>
+    <message>
+        <source>(1-3)</source>
+        <translation>(1-3)</translation>
+    </message>
+    <message>
+        <source>Periodic time:</source>
+        <translation>周期时间：</translation>
+    </message>
+    <message>
+        <source>(1-1800)s</source>
+        <translation>(1-1800)秒</translation>
+    </message>
+    <message>
+        <source>Minimum Pixel:</source>
+        <translation>最小像素：</translation>
+    </message>
+    <message>
+        <source>Maximum Pixel:</source>
+        <translation>最大像素：</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>持续时间：</translation>
+    </message>
+    <message>
+        <source>(1-255)s</source>
+        <translation>(1-255)秒</translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation>灵敏度：</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>阈值：</translation>
+    </message>
+    <message>
+        <source>Image Upload:</source>
+        <translation>图片上传：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>恢复默认</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>(%1-%2)px</source>
+        <translation>(%1-%2)像素</translation>
+    </message>
+    <message>
+        <source>Effect Priority</source>
+        <translation>效果优先</translation>
+    </message>
+    <message>
+        <source>Speed Priority</source>
+        <translation>速度优先</translation>
+    </message>
+    <message>
+        <source>Periodic Selection</source>
+        <translation>周期优选</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>人脸</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>原图</translation>
+    </message>
+    <message>
+        <source>Face+Original</source>
+        <translation>人脸+原图</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Detection Area Box</source>
+        <translation>检测区域框</translation>
+    </message>
+    <message>
+        <source>Video Border</source>
+        <translation>画面边框</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+    <message>
+        <source>Action trigger</source>
+        <translation>联动动作</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Human Vehicle Detection</source>
+        <translation>人车检测</translation>
+    </message>
+    <message>
+        <source>Cross Line Detection</source>
+        <translation>越线检测</translation>
+    </message>
+    <message>
+        <source>Perimeter Protection</source>
+        <translation>周界防范</translation>
+    </message>
+    <message>
+        <source>Enabling Face detection</source>
+        <translation>启用人脸检测</translation>
+    </message>
+    <message>
+        <source> will disable </source>
+        <translation> 将关闭 </translation>
+    </message>
+    <message>
+        <source>.Continue?</source>
+        <translation>，是否继续？</translation>
+    </message>
+    <message>
+        <source> are running，The operation is not allowed!</source>
+        <translation> 正在运行，不允许此操作！</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamPid</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>通道：</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>计划</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Show Target box</source>
+        <translation>显示目标框</translation>
+    </message>
+    <message>
+        <source>Show Rule line</source>
+        <translation>显示规则线</translation>
+    </message>
+    <message>
+        <source>Image Blink:</source>
+        <translation>画面闪烁：</translation>
+    </message>
+    <message>
+        <source>Direct:</source>
+        <translation>方向：</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>持续时间：</translation>
+    </message>
+    <message>
+        <source>(3-255)s</source>
+        <translation>(3-255)秒</translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation>灵敏度：</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>阈值：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>恢复默认</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>进入</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>离开</translation>
+    </message>
+    <message>
+        <source>Enter+Leave</source>
+        <translation>进入+离开</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Detection Area Box</source>
+        <translation>检测区域框</translation>
+    </message>
+    <message>
+        <source>Video Border</source>
+        <translation>画面边框</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Please check the device!</source>
+        <translation>请勾选设备！</translation>
+    </message>
+    <message>
+        <source>Configuration success!</source>
+        <translation>配置成功！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+    <message>
+        <source>Action trigger</source>
+        <translation>联动动作</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Human Vehicle Detection</source>
+        <translation>人车检测</translation>
+    </message>
+    <message>
+        <source>Cross Line Detection</source>
+        <translation>越线检测</translation>
+    </message>
+    <message>
+        <source>Face Detection</source>
+        <translation>人脸检测</translation>
+    </message>
+    <message>
+        <source>Face detection</source>
+        <translation>人脸检测</translation>
+    </message>
+    <message>
+        <source>Enabling Perimeter Protection</source>
+        <translation>启用周界防范</translation>
+    </message>
+    <message>
+        <source> will disable </source>
+        <translation> 将关闭 </translation>
+    </message>
+    <message>
+        <source>.Continue?</source>
+        <translation>，是否继续？</translation>
+    </message>
+    <message>
+        <source> are running，The operation is not allowed!</source>
+        <translation> 正在运行，不允许此操作！</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
 </TS>

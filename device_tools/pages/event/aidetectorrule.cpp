@@ -55,6 +55,23 @@ int ChannelCount(const DeviceObject &device)
     QT_TRANSLATE_NOOP("FormParamLcd", ".Continue?"),
     QT_TRANSLATE_NOOP("FormParamLcd", " are running，The operation is not allowed!"),
     QT_TRANSLATE_NOOP("FormParamLcd", "Warning"),
+    QT_TRANSLATE_NOOP("FormParamFace", "Human Vehicle Detection"),
+    QT_TRANSLATE_NOOP("FormParamFace", "Cross Line Detection"),
+    QT_TRANSLATE_NOOP("FormParamFace", "Perimeter Protection"),
+    QT_TRANSLATE_NOOP("FormParamFace", "Enabling Face detection"),
+    QT_TRANSLATE_NOOP("FormParamFace", " will disable "),
+    QT_TRANSLATE_NOOP("FormParamFace", ".Continue?"),
+    QT_TRANSLATE_NOOP("FormParamFace", " are running，The operation is not allowed!"),
+    QT_TRANSLATE_NOOP("FormParamFace", "Warning"),
+    QT_TRANSLATE_NOOP("FormParamPid", "Human Vehicle Detection"),
+    QT_TRANSLATE_NOOP("FormParamPid", "Cross Line Detection"),
+    QT_TRANSLATE_NOOP("FormParamPid", "Face Detection"),
+    QT_TRANSLATE_NOOP("FormParamPid", "Face detection"),
+    QT_TRANSLATE_NOOP("FormParamPid", "Enabling Perimeter Protection"),
+    QT_TRANSLATE_NOOP("FormParamPid", " will disable "),
+    QT_TRANSLATE_NOOP("FormParamPid", ".Continue?"),
+    QT_TRANSLATE_NOOP("FormParamPid", " are running，The operation is not allowed!"),
+    QT_TRANSLATE_NOOP("FormParamPid", "Warning"),
 };
 
 } // namespace
@@ -86,6 +103,39 @@ const AiDetectorRule::Table &AiDetectorRule::CrossLine()
                                    &NSD_AI_WORKING_STATUS_S::ai_pv, "Human Vehicle Detection" },
                                  { NSD_PARAM_PERIMETER_INTRUSION, "Perimeter Protection",
                                    &NSD_AI_WORKING_STATUS_S::ai_region, "Perimeter Protection" },
+                                 { NSD_PARAM_FACE, "Face Detection", &NSD_AI_WORKING_STATUS_S::ai_face,
+                                   "Face detection" } } };
+    return table;
+}
+
+const AiDetectorRule::Table &AiDetectorRule::Face()
+{
+    static const Table table { "FormParamFace",
+                               NSD_PARAM_FACE,
+                               NSD_PARAM_FACE_DEF,
+                               &NSD_AI_WORKING_STATUS_S::ai_face,
+                               "Enabling Face detection",
+                               { { NSD_PARAM_PERIMETER, "Human Vehicle Detection",
+                                   &NSD_AI_WORKING_STATUS_S::ai_pv, "Human Vehicle Detection" },
+                                 { NSD_PARAM_LINECROSSING, "Cross Line Detection",
+                                   &NSD_AI_WORKING_STATUS_S::ai_vg, "Cross Line Detection" },
+                                 { NSD_PARAM_PERIMETER_INTRUSION, "Perimeter Protection",
+                                   &NSD_AI_WORKING_STATUS_S::ai_region, "Perimeter Protection" } } };
+    return table;
+}
+
+const AiDetectorRule::Table &AiDetectorRule::Intrusion()
+{
+    // The face record is read as kind 106 also on cameras with the extended face kind.
+    static const Table table { "FormParamPid",
+                               NSD_PARAM_PERIMETER_INTRUSION,
+                               NSD_PARAM_PERIMETER_INTRUSION_DEF,
+                               &NSD_AI_WORKING_STATUS_S::ai_region,
+                               "Enabling Perimeter Protection",
+                               { { NSD_PARAM_PERIMETER, "Human Vehicle Detection",
+                                   &NSD_AI_WORKING_STATUS_S::ai_pv, "Human Vehicle Detection" },
+                                 { NSD_PARAM_LINECROSSING, "Cross Line Detection",
+                                   &NSD_AI_WORKING_STATUS_S::ai_vg, "Cross Line Detection" },
                                  { NSD_PARAM_FACE, "Face Detection", &NSD_AI_WORKING_STATUS_S::ai_face,
                                    "Face detection" } } };
     return table;

@@ -37,6 +37,8 @@ public:
     };
     static const Table &HumanVehicle();
     static const Table &CrossLine();
+    static const Table &Face();
+    static const Table &Intrusion();
 
     enum class ModuleState { Off, On, Absent };
     enum class Verdict { Go, Ask, Refuse };

@@ -1,7 +1,6 @@
 #include "device_tools/pages/event/formparamdetectorbase.h"
 
 #include "device_tools/devicetoolsapp.h"
-#include "device_tools/pages/checkbinder.h"
 #include "device_tools/pages/event/eventtable.h"
 #include "device_tools/pages/resetrequest.h"
 
@@ -68,7 +67,7 @@ void FormParamDetectorBase::SetupFrame(QComboBox *channels, QWidget *channelRow,
     m_widgets = widgets;
     m_event = event;
     SetTipLine(widgets.tip);
-    Bind<CheckBinder>(widgets.enable, event.on);
+    Bind<CheckBinder>(widgets.enable, event.on, event.enableOn);
     if (widgets.duration) {
         widgets.duration->setValidator(
             new QRegExpValidator(QRegExp(QStringLiteral("[0-9]+$")), widgets.duration));
@@ -224,8 +223,12 @@ void FormParamDetectorBase::on_pushButton_save_clicked()
 {
     if (!CheckLoaded(m_widgets.tip))
         return;
+    m_inputRefusal.clear();
     if (!CheckDuration() || !CheckInput()) {
-        ShowFailureTip(m_widgets.tip);
+        if (m_inputRefusal.isEmpty())
+            ShowFailureTip(m_widgets.tip);
+        else
+            ShowTip(m_widgets.tip, false, m_inputRefusal);
         return;
     }
     if (!CheckTicked())

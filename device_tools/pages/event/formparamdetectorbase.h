@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device_tools/pages/checkbinder.h"
 #include "device_tools/pages/pagepopups.h"
 #include "device_tools/pages/parampage.h"
 
@@ -82,6 +83,7 @@ protected:
         FieldAccess on;
         FieldAccess persistentMs; // without get: no duration
         NSD_ACTION_LINK_S *link = nullptr;
+        CheckBinder::On enableOn = CheckBinder::On::One;
     };
     // Call once from the page's constructor, after its form is built: the channel selector (the
     // alarm input's on the alarm I/O page) and the event record.
@@ -102,7 +104,7 @@ protected:
     // Writes the page's records to the ticked cameras; 0 on success.
     virtual int WriteEvent();
     // The page's own input checks of a save, run with the duration check (a failure tip when
-    // false); the default: none.
+    // false, RefuseInput's text if the check gave one); the default: none.
     virtual bool CheckInput() { return true; }
     // Last word on a save, after the fields were stored and before anything is written; false
     // stops the save without a tip.
@@ -116,6 +118,11 @@ protected:
     virtual void OpenSchedule() = 0;
 
     // ---- For the pages ----
+    // The kind the event record is read and written as from now on (a page whose kind depends on
+    // the camera).
+    void SetEventKind(int kind) { m_event.kind = kind; }
+    // The tip of a refused input check, in place of "Configuration failure!".
+    void RefuseInput(const QString &text) { m_inputRefusal = text; }
     bool ReadParams(DeviceObject &device) override;
     void ShowParams() override;
     // Fills the frame's widgets from the records (inside the showing scope).
@@ -139,6 +146,14 @@ protected:
         if (editor)
             editor->SetMacChannel(GetMac(), channel);
     }
+    // Every point of the areas unset (-1, -1), so that points an answer lacks stay unset.
+    template<class Area, size_t N> static void UnsetPoints(Area (&areas)[N])
+    {
+        for (Area &area : areas) {
+            for (NSD_POINT_S &point : area.point)
+                point = { -1, -1 };
+        }
+    }
     const NSD_ACTION_CFG_S &Actions() const { return m_actions; }
     const Widgets &FrameWidgets() const { return m_widgets; }
 
@@ -157,4 +172,5 @@ private:
     NSD_ACTION_CFG_S m_actions {};
     QStandardItemModel *m_model = nullptr;
     int m_channel = 0;
+    QString m_inputRefusal;
 };

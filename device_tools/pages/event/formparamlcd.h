@@ -25,17 +25,11 @@ public:
     explicit FormParamLcd(QWidget *parent = nullptr);
     ~FormParamLcd() override;
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 public slots:
     void on_comboBox_chn_currentIndexChanged(int index);
     void on_pushButton_area_clicked();
-    void SetSensitivity(int value);
-    void SetThreshold(int value);
 
 protected:
-    void ShowMore() override;
-    bool CheckInput() override;
     int WriteEvent() override;
     int ResetModule() const override;
     void OpenSchedule() override;
@@ -43,7 +37,4 @@ protected:
 private:
     Ui::FormParamLcd *ui;
     NSD_LINE_CROSSING_CFG_S m_record {};
-    // The user moved the slider since the last load: only then its value is stored.
-    bool m_sensitivityMoved = false;
-    bool m_thresholdMoved = false;
 };

@@ -46,11 +46,7 @@ FormParamSmart::~FormParamSmart()
 void FormParamSmart::PresetEvent()
 {
     std::memset(&m_record, 0, sizeof m_record);
-    // Points an answer lacks stay unset.
-    for (NSD_POLYGON_S &polygon : m_record.polygon) {
-        for (NSD_POINT_S &point : polygon.point)
-            point = { -1, -1 };
-    }
+    UnsetPoints(m_record.polygon);
 }
 
 void FormParamSmart::on_comboBox_chn_currentIndexChanged(int index)

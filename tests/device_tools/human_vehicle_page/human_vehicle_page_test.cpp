@@ -71,12 +71,6 @@ QByteArray Perimeter(int blink, int on = 0)
     return Document(xml);
 }
 
-// An "on" answer of the other detectors' records.
-QByteArray Switched(const QByteArray &element, bool on)
-{
-    return Document("<" + element + " ch=\"0\" on=\"" + (on ? "1" : "0") + "\"></" + element + ">\n");
-}
-
 struct Page : PageUnderTest<FormParamSmart>
 {
     using PageUnderTest::PageUnderTest;

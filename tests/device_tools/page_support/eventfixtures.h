@@ -80,6 +80,22 @@ inline QByteArray Actions(const QList<Action> &valid)
     return Document(elements);
 }
 
+// A working status answer element of one channel.
+inline QByteArray WorkingStatus(int ch, int pv, int vg, int region, int face)
+{
+    const auto flag = [](const char *name, int value) {
+        return "<" + QByteArray(name) + ">" + QByteArray::number(value) + "</" + QByteArray(name) + ">";
+    };
+    return "<workingstatus ch=\"" + QByteArray::number(ch) + "\">" + flag("ai_pv", pv) + flag("ai_vg", vg)
+        + flag("ai_region", region) + flag("ai_face", face) + "</workingstatus>\n";
+}
+
+// An answer of a detector record of channel 0 with only its switch.
+inline QByteArray Switched(const QByteArray &element, bool on)
+{
+    return Document("<" + element + " ch=\"0\" on=\"" + (on ? "1" : "0") + "\"></" + element + ">\n");
+}
+
 // The record of that channel in an XML text, parsed by the converter C; false when it fails.
 template<class C, class Record> bool Parsed(const QByteArray &xml, int channel, Record *record)
 {

@@ -10,6 +10,7 @@
 #include "device_tools/formtabparam.h"
 #include "device_tools/framelesswindow.h"
 #include "device_tools/languageresources.h"
+#include "device_tools/pages/event/formparamface.h"
 #include "device_tools/pages/event/formparamfacearea.h"
 #include "device_tools/pages/event/formparamio.h"
 #include "device_tools/pages/event/formparamlcd.h"
@@ -17,6 +18,7 @@
 #include "device_tools/pages/event/formparammotion.h"
 #include "device_tools/pages/event/formparammotionarea.h"
 #include "device_tools/pages/event/formparammotiontime.h"
+#include "device_tools/pages/event/formparampid.h"
 #include "device_tools/pages/event/formparampidarea.h"
 #include "device_tools/pages/event/formparamschedule.h"
 #include "device_tools/pages/event/formparamscheduletime.h"
@@ -29,8 +31,8 @@
 #include "device_tools/pages/media/formparamimg.h"
 #include "device_tools/pages/media/formparamosd.h"
 #include "device_tools/pages/media/formparamvideo.h"
-#include "device_tools/pages/network/formparamdate.h"
 #include "device_tools/pages/network/formparamalarmcenter.h"
+#include "device_tools/pages/network/formparamdate.h"
 #include "device_tools/pages/network/formparamddns.h"
 #include "device_tools/pages/network/formparamftp.h"
 #include "device_tools/pages/network/formparamhttps.h"
@@ -419,11 +421,11 @@ void DragOn(FFmpegWidget *preview, const QPointF &from, const QPointF &to)
 {
     const QPoint a(int(from.x() * preview->width()), int(from.y() * preview->height()));
     const QPoint b(int(to.x() * preview->width()), int(to.y() * preview->height()));
-    const auto send = [preview](QEvent::Type type, const QPoint &at, Qt::MouseButton button,
-                                Qt::MouseButtons buttons) {
-        QMouseEvent event(type, at, preview->mapToGlobal(at), button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(preview, &event);
-    };
+    const auto send
+        = [preview](QEvent::Type type, const QPoint &at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+              QMouseEvent event(type, at, preview->mapToGlobal(at), button, buttons, Qt::NoModifier);
+              QApplication::sendEvent(preview, &event);
+          };
     send(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseMove, (a + b) / 2, Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton);
@@ -461,7 +463,9 @@ bool TakeMotionArea(int index, const QDir &out)
                                 "persistent=\"10000\">\n<block>"
                                 + grid + "</block>\n" + eventfixtures::Links(eventfixtures::NoLinks())
                                 + "</motion>\n"),
-        [](FormParamMotionArea *editor) { DragOn(editor->Preview(), { 0.45, 0.2 }, { 0.8, 0.55 }); },
+        [](FormParamMotionArea *editor) {
+            DragOn(editor->Preview(), { 0.45, 0.2 }, { 0.8, 0.55 });
+        },
         QSize(960, 540));
 }
 
@@ -975,6 +979,35 @@ int main(int argc, char *argv[])
           },
           { 860, 640 },
           {} },
+        { "face-detection.png",
+          "Face Detection",
+          [] { return new FormParamFace(nullptr); },
+          [](SimCameraConfig &config) {
+              config.channelCount = 2;
+              config.fixtureDirs << QStringLiteral(QUORVEX_AI_FIXTURES);
+              config.fixtureBodies[QStringLiteral("/cgi/event.cgi?get=action")]
+                  = eventfixtures::Actions({ { 0, 1, "snapshot" }, { 2, 2, "record" } });
+          },
+          { 860, 860 },
+          {} },
+        { "perimeter-protection.png",
+          "Perimeter Protection",
+          [] { return new FormParamPid(nullptr); },
+          [](SimCameraConfig &config) {
+              config.channelCount = 2;
+              config.fixtureBodies[QStringLiteral("/cgi/event.cgi?get=action")]
+                  = eventfixtures::Actions({ { 0, 1, "snapshot" }, { 1, 2, "record" }, { 2, 4, "relay" } });
+              config.fixtureBodies[QStringLiteral("/cgi/ai.cgi?get=perimeterintrusion")]
+                  = eventfixtures::Document(
+                      "<perimeterintrusion ch=\"0\" on=\"1\" drawline_flag=\"1\" draw_video_osd=\"1\" "
+                      "rect_osd_flicker_mode=\"1\" leave_interval=\"10\" score=\"0.65\">\n"
+                      + eventfixtures::Links({ 0, -1, 2, -1, -1, -1, -1, -1 })
+                      + "<polygon id=\"0\" enable=\"1\" direct=\"2\" sensitivity=\"70\" detect_type=\"6\" "
+                        "/>\n"
+                        "</perimeterintrusion>\n");
+          },
+          { 860, 640 },
+          {} },
         { "alarm-io-page.png",
           "Digital I/O Alarm",
           [] { return new FormParamIO(nullptr); },
@@ -999,7 +1032,8 @@ int main(int argc, char *argv[])
           [](ParamPage *page) {
               // The editor on the Record action, its time lapse open.
               auto *table = page->findChild<QTableView *>(QStringLiteral("tableView"));
-              if (auto *edit = qobject_cast<QAbstractButton *>(table->indexWidget(table->model()->index(1, 1))))
+              if (auto *edit
+                  = qobject_cast<QAbstractButton *>(table->indexWidget(table->model()->index(1, 1))))
                   edit->click();
           } },
     };

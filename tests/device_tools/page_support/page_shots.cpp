@@ -52,6 +52,7 @@
 #include "device_tools/pages/platform/formparamrtp.h"
 #include "device_tools/pages/platform/formparamrtsp.h"
 #include "device_tools/pages/ptz/formparamdigitalzoom.h"
+#include "device_tools/pages/ptz/formparamptz.h"
 #include "device_tools/pages/ptz/formparamptzsetup.h"
 #include "device_tools/pages/ptz/formparamspecialpreset.h"
 #include "device_tools/pages/system/formparamaccount.h"
@@ -314,6 +315,33 @@ bool TakeOsdTab(int index, const QDir &out)
             FFmpegWidget *preview = page->Preview();
             return opened && preview
                 && (!preview->getImage().isNull() || !preview->presentedPicture().isNull());
+        });
+}
+
+// The PTZ Control page of a camera with auto tracking on and every PTZ feature, whose RTSP port is
+// the test server's on its address; grabbed once the picture plays.
+bool TakePtzTab(int index, const QDir &out)
+{
+    const QString ip = QStringLiteral("127.0.0.%1").arg(2 + index);
+    RtspTestServer server(ip, QStringLiteral("admin"), QStringLiteral("secret"));
+    if (!server.start()) {
+        qWarning("ptz-control-page.png: %s", qPrintable(server.error()));
+        return false;
+    }
+    return TakeTab<FormParamPtz>(
+        index, out, QStringLiteral("ptz-control-page.png"),
+        [&](SimCameraConfig &config) {
+            config.capabilities[QStringLiteral("sys_cap_ptzcfg")] = QStringLiteral("62");
+            config.fixtureBodies[QStringLiteral("/cgi/ptz.cgi?get=ptz")] = eventfixtures::Document(
+                "<ptz ch=\"0\" address=\"1\" watchtime=\"30000\" autotrackenable=\"1\" />\n");
+            config.fixtureBodies[QStringLiteral("/cgi/devicemanage.cgi?get=sysinfo")]
+                = eventfixtures::Document("<sysinfo channelnum=\"1\" streamnum=\"3\" />\n");
+            config.fixtureBodies[QStringLiteral("/cgi/network.cgi?get=rtsp")]
+                = eventfixtures::Document("<rtsp port=\"" + QByteArray::number(server.port()) + "\" />\n");
+        },
+        [](FormParamPtz *page) {
+            FFmpegWidget *preview = page->Preview();
+            return preview && (!preview->getImage().isNull() || !preview->presentedPicture().isNull());
         });
 }
 
@@ -1026,6 +1054,10 @@ int main(int argc, char *argv[])
     }
     if (!TakeOsdTab(index++, out)) {
         qWarning("osd-page.png: the page did not load or play");
+        ++failed;
+    }
+    if (!TakePtzTab(index++, out)) {
+        qWarning("ptz-control-page.png: the page did not load or play");
         ++failed;
     }
     TakePasswordPopup(out);

@@ -1,0 +1,6 @@
+#include "device_tools/pages/ptz/formparamptzpreset.h"
+
+FormParamPtzPreset::FormParamPtzPreset(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1056,10 +1056,6 @@ int main(int argc, char *argv[])
         qWarning("osd-page.png: the page did not load or play");
         ++failed;
     }
-    if (!TakePtzTab(index++, out)) {
-        qWarning("ptz-control-page.png: the page did not load or play");
-        ++failed;
-    }
     TakePasswordPopup(out);
     TakeTalkPopup(out);
     const struct
@@ -1072,6 +1068,8 @@ int main(int argc, char *argv[])
         { TakeInformation(index++, SkinLoader::Black, QStringLiteral("device-information-black.png"), out),
           "device-information-black.png" },
         { TakeCustomer(index++, out), "customization.png" },
+        // In the Default skin the Information pictures leave applied: icons in its text colour.
+        { TakePtzTab(index++, out), "ptz-control-page.png" },
         { TakeWifiScan(index++, out), "wifi-scan-popup.png" },
         { TakeWifiConnections(index++, out), "wifi-connections-popup.png" },
         { TakeHumanVehicleArea(index++, out), "human-vehicle-area-editor.png" },

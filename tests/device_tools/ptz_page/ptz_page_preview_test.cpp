@@ -1,7 +1,9 @@
 // The PTZ Control page's live picture from the RTSP test server on the camera's address, with a
 // password an address must encode: pictures that move, CloseVideo() ending the video thread, and
 // no log line that holds the password.
+#include "tests/device_tools/page_support/previewplays.h"
 #include "tests/device_tools/ptz_page/ptzpagefixture.h"
+#include "tests/device_tools/support/loglines.h"
 
 #include "rtsptestserver.h"
 
@@ -9,8 +11,8 @@
 #include "device_tools/video/ffmpegthread.h"
 #include "device_tools/video/ffmpegwidget.h"
 
-#include <QMutex>
 #include <QPointer>
+#include <memory>
 
 using namespace ptzfixture;
 
@@ -18,40 +20,23 @@ namespace {
 
 constexpr int kBound_ms = 45000;
 
-QMutex g_linesLock;
-QStringList g_lines;
-QtMessageHandler g_previous = nullptr;
-
-void KeepLine(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    {
-        QMutexLocker locker(&g_linesLock);
-        g_lines << text;
-    }
-    g_previous(type, context, text);
-}
-
-bool Plays(FFmpegWidget *preview)
-{
-    return preview->getThread()->IsMjpegFormat() ? !preview->getImage().isNull()
-                                                 : !preview->presentedPicture().isNull();
-}
-
 } // namespace
 
 class PtzPagePreviewTest : public QObject
 {
     Q_OBJECT
 
+private:
+    std::unique_ptr<LogLines> m_log;
+
 private slots:
-    void initTestCase() { g_previous = qInstallMessageHandler(KeepLine); }
+    void initTestCase() { m_log = std::make_unique<LogLines>(); }
 
     void cleanupTestCase()
     {
-        qInstallMessageHandler(g_previous);
-        QMutexLocker locker(&g_linesLock);
-        for (const QString &line : qAsConst(g_lines))
-            QVERIFY2(!line.contains(kPassword) && !line.contains(QStringLiteral("p%40ss")), qPrintable(line));
+        const QString line = m_log->anyContains({ kPassword, QStringLiteral("p%40ss") });
+        m_log.reset();
+        QVERIFY2(line.isEmpty(), qPrintable(line));
     }
 
     void playsAndCloses()
@@ -65,7 +50,7 @@ private slots:
         QVERIFY(p.Load());
         QPointer<FFmpegWidget> preview = p.page.Preview();
         QVERIFY(preview);
-        QVERIFY(QTest::qWaitFor([&] { return Plays(preview); }, kBound_ms));
+        QVERIFY(QTest::qWaitFor([&] { return PreviewPlays(preview); }, kBound_ms));
         QTest::qWait(100);
         const QImage first = preview->grabWidget();
         QTest::qWait(200);

@@ -5595,6 +5595,61 @@
     </message>
 </context>
 <context>
+    <name>FormParamPtzPreset</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Preset ID:</source>
+        <translation>Preset ID:</translation>
+    </message>
+    <message>
+        <source>(1-254)</source>
+        <translation>(1-254)</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>Preset Name:</source>
+        <translation>Preset Name:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Preset ID</source>
+        <translation>Preset ID</translation>
+    </message>
+    <message>
+        <source>Preset Name</source>
+        <translation>Preset Name</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+</context>
+<context>
     <name>FormParamPtzSetup</name>
     <message>
         <source>Form</source>

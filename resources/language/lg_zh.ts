@@ -5595,6 +5595,61 @@
     </message>
 </context>
 <context>
+    <name>FormParamPtzPreset</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Preset ID:</source>
+        <translation>预置位ID：</translation>
+    </message>
+    <message>
+        <source>(1-254)</source>
+        <translation>(1-254)</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>调用</translation>
+    </message>
+    <message>
+        <source>Preset Name:</source>
+        <translation>预置位名称：</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Preset ID</source>
+        <translation>预置位ID</translation>
+    </message>
+    <message>
+        <source>Preset Name</source>
+        <translation>预置位名称</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+</context>
+<context>
     <name>FormParamPtzSetup</name>
     <message>
         <source>Form</source>

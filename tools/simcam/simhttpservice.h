@@ -47,6 +47,8 @@ private:
 
     // A voice file under "/audio/" or "/customer_audio/", or 404.
     Answer voiceFile(const QString &path);
+    // The PTZ deletions (740 to 742) take the preset, tour or track of their id out of its list.
+    void removeDeleted(int command, const QByteArray &data);
     // The new HTTP port a port write took, when the listener follows it; 0 otherwise.
     quint16 followedHttpPort(const QString &key, const QByteArray &data) const;
     // Sends the answer as the fault says; false when the connection must end.

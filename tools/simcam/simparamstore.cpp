@@ -218,6 +218,20 @@ void SimParamStore::setAbilityList(const QString &name, const QStringList &value
     });
 }
 
+void SimParamStore::removeElements(const QString &getKey, const char *element, const QString &id)
+{
+    edit(getKey, [&](TiXmlElement *root) {
+        TiXmlElement *child = root->FirstChildElement(element);
+        while (child) {
+            TiXmlElement *next = child->NextSiblingElement(element);
+            const char *value = child->Attribute("id");
+            if (value && id == QString::fromUtf8(value))
+                root->RemoveChild(child);
+            child = next;
+        }
+    });
+}
+
 void SimParamStore::edit(const QString &getKey, const std::function<void(TiXmlElement *root)> &change)
 {
     std::lock_guard<std::mutex> lock(mutex_);

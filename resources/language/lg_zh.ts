@@ -5650,6 +5650,69 @@
     </message>
 </context>
 <context>
+    <name>FormParamPtzTour</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Tour ID</source>
+        <translation>巡航ID</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预置位</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>调用</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Tour ID:</source>
+        <translation>巡航ID：</translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation>间隔：</translation>
+    </message>
+    <message>
+        <source>(Sec)</source>
+        <translation>(秒)</translation>
+    </message>
+    <message>
+        <source>Preset ID:</source>
+        <translation>预置位ID：</translation>
+    </message>
+    <message>
+        <source>Preset List:</source>
+        <translation>预置位列表：</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+</context>
+<context>
     <name>FormParamPtzSetup</name>
     <message>
         <source>Form</source>

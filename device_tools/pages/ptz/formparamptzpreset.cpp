@@ -4,13 +4,12 @@
 
 #include "device_tools/pages/ptz/formparamptz.h"
 #include "device_tools/pages/ptz/ptzcommand.h"
+#include "device_tools/pages/ptz/ptztable.h"
 #include "device_tools/pages/textbinder.h"
-#include "device_tools/widgets/iconhelper.h"
 
 #include "device_protocol/paramkindtable.h"
 #include "device_protocol/parampreset.h"
 
-#include <QPushButton>
 #include <QRegExpValidator>
 #include <QStandardItemModel>
 
@@ -25,9 +24,6 @@ namespace {
 };
 
 constexpr int kLastChoice = 254;
-constexpr int kDeleteIcon = 0xf056;
-constexpr int kCallIcon = 0xf144;
-constexpr int kRowIconPixels = 18;
 
 } // namespace
 
@@ -86,30 +82,15 @@ void FormParamPtzPreset::ShowParams()
 
 void FormParamPtzPreset::FillTable()
 {
-    IconHelper::setFontIndex(1);
-    m_model->removeRows(0, m_model->rowCount());
+    PtzTable::Clear(m_model);
     for (const NSD_PTZ_PRESET_S &preset : m_record->preset) {
         if (preset.id == 0)
             continue;
-        const QString id = QString::number(preset.id);
-        const int row = m_model->rowCount();
-        m_model->appendRow(
-            { new QStandardItem(id),
-              new QStandardItem(
-                  QString::fromUtf8(preset.name, int(strnlen(preset.name, sizeof preset.name)))),
-              new QStandardItem(QString::number(preset.chn)), new QStandardItem, new QStandardItem });
-        const std::pair<int, void (FormParamPtzPreset::*)()> buttons[] = {
-            { kDeleteIcon, &FormParamPtzPreset::slot_pushButton_del_clicked },
-            { kCallIcon, &FormParamPtzPreset::slot_pushButton_call_clicked },
-        };
-        for (int i = 0; i < 2; ++i) {
-            auto *button = new QPushButton(this);
-            button->setProperty("id", int(preset.id));
-            button->setObjectName(id);
-            IconHelper::setButtonIcon(button, buttons[i].first, kRowIconPixels);
-            connect(button, &QPushButton::clicked, this, buttons[i].second);
-            ui->tableView->setIndexWidget(m_model->index(row, 3 + i), button);
-        }
+        const QString name = QString::fromUtf8(preset.name, int(strnlen(preset.name, sizeof preset.name)));
+        PtzTable::AppendRow(ui->tableView, m_model, preset.id,
+                            { QString::number(preset.id), name, QString::number(preset.chn) }, this,
+                            &FormParamPtzPreset::slot_pushButton_del_clicked,
+                            &FormParamPtzPreset::slot_pushButton_call_clicked);
     }
     ResetChooser();
 }
@@ -210,10 +191,7 @@ void FormParamPtzPreset::slot_pushButton_del_clicked()
     QObject *button = sender();
     if (!button)
         return;
-    const int id = button->property("id").toInt();
-    const QList<QStandardItem *> rows = m_model->findItems(button->objectName(), Qt::MatchExactly, 0);
-    if (!rows.isEmpty())
-        m_model->removeRow(rows.first()->row());
+    const int id = PtzTable::TakeRow(m_model, button);
     if (!PtzCommand::Delete(GetMac(), PtzCommand::Deletion::Preset, id).isEmpty())
         OnRequestParam();
 }

@@ -1,14 +1,12 @@
 // The Preset tab of the PTZ Control page against a simulated camera on 127.0.0.2: the list and the
 // id chooser, adding under a chosen id and name, calling and deleting presets, Refresh, a refused
 // add, and what another camera or an offline one gets.
-#include "tests/device_tools/ptz_page/ptzpagefixture.h"
+#include "tests/device_tools/ptz_page/ptztabfixture.h"
 
 #include "device_tools/pages/ptz/formparamptzpreset.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QStandardItemModel>
-#include <QTableView>
 
 using namespace ptzfixture;
 
@@ -27,47 +25,17 @@ QByteArray Presets(const QList<int> &ids)
     return Document(inner);
 }
 
-// The PTZ Control page with its Preset tab loaded for a camera holding these presets.
-struct PresetTab : Page
+// The PTZ Control page with its Preset tab loaded.
+struct PresetTab : TabPage<FormParamPtzPreset>
 {
     explicit PresetTab(const QString &mac)
-        : Page(mac)
+        : TabPage(mac, &FormParamPtz::PresetTab)
     {
     }
-    FormParamPtzPreset *tab() { return page.PresetTab(); }
-    bool LoadTab()
-    {
-        emit page.RequestParam();
-        QTest::qWait(30);
-        return QTest::qWaitFor([this] { return page.IsLoaded() && tab()->IsLoaded(); }, 10000);
-    }
-    // Waits for the tab's next load after an action.
-    bool Reloaded()
-    {
-        QTest::qWait(30);
-        return QTest::qWaitFor([this] { return tab()->IsLoaded(); }, 10000);
-    }
-    template<class W> W *W_(const char *name) { return PageWidget<W>(tab(), name); }
-    QComboBox *Chooser() { return W_<QComboBox>("comboBox_presetId"); }
-    QLineEdit *Id() { return W_<QLineEdit>("lineEdit_presetId"); }
-    QLineEdit *Name() { return W_<QLineEdit>("lineEdit_presetName"); }
-    QPushButton *TabButton(const char *name) { return W_<QPushButton>(name); }
-    QStringList Column(int column)
-    {
-        auto *model = qobject_cast<QStandardItemModel *>(W_<QTableView>("tableView")->model());
-        QStringList texts;
-        for (int row = 0; row < model->rowCount(); ++row)
-            texts << model->item(row, column)->text();
-        return texts;
-    }
-    // The row button of a preset: column 3 Delete, 4 Call.
-    QPushButton *RowButton(int id, int column)
-    {
-        auto *view = W_<QTableView>("tableView");
-        const int row = Column(0).indexOf(QString::number(id));
-        return row < 0 ? nullptr
-                       : qobject_cast<QPushButton *>(view->indexWidget(view->model()->index(row, column)));
-    }
+    QComboBox *Chooser() { return In<QComboBox>("comboBox_presetId"); }
+    QLineEdit *Id() { return In<QLineEdit>("lineEdit_presetId"); }
+    QLineEdit *Name() { return In<QLineEdit>("lineEdit_presetName"); }
+    QPushButton *TabButton(const char *name) { return In<QPushButton>(name); }
 };
 
 bool StartWith(PageFleet &fleet, const QList<int> &ids, const QList<int> &indexes = { 0 })
@@ -101,7 +69,7 @@ private slots:
 
         // 255 is listed and its row buttons work, but it cannot be typed.
         fleet.Camera(0).log().clear();
-        p.RowButton(255, 4)->click();
+        p.RowButton(255, true)->click();
         QCOMPARE(Controls(fleet.Camera(0)), QList<QByteArray> { Control(24, 0, 255) });
         p.Id()->clear();
         QTest::keyClicks(p.Id(), "255");
@@ -208,7 +176,7 @@ private slots:
         PresetTab p(fleet.Mac(0));
         QVERIFY(p.LoadTab());
         fleet.Camera(0).log().clear();
-        p.RowButton(7, 3)->click();
+        p.RowButton(7, false)->click();
         QCOMPARE(p.Column(0), QStringList { "3" }); // at once
         const QList<SimLogEntry> sent = PtzRequests(fleet.Camera(0));
         QCOMPARE(sent.size(), 2);
@@ -242,8 +210,8 @@ private slots:
         QVERIFY(p.LoadTab());
         fleet.Device(0)->Close();
         fleet.Camera(0).log().clear();
-        p.RowButton(3, 4)->click();
-        p.RowButton(7, 3)->click();
+        p.RowButton(3, true)->click();
+        p.RowButton(7, false)->click();
         p.TabButton("pushButton_call")->click();
         QCOMPARE(p.Column(0), QStringList { "3" });
         QTest::qWait(50);

@@ -5713,6 +5713,77 @@
     </message>
 </context>
 <context>
+    <name>FormParamPtzTrack</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Track ID</source>
+        <translation>Track ID</translation>
+    </message>
+    <message>
+        <source>Track Name</source>
+        <translation>Track Name</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Track ID:</source>
+        <translation>Track ID:</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ready to record,please wait!</source>
+        <translation>Ready to record, please wait!</translation>
+    </message>
+    <message>
+        <source>Recording!</source>
+        <translation>Recording!</translation>
+    </message>
+    <message>
+        <source>Stop recording!</source>
+        <translation>Stop recording!</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>Get Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>Failed to get parameters!</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>Configuration failure!</translation>
+    </message>
+</context>
+<context>
     <name>FormParamPtzSetup</name>
     <message>
         <source>Form</source>

@@ -5713,6 +5713,77 @@
     </message>
 </context>
 <context>
+    <name>FormParamPtzTrack</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Track ID</source>
+        <translation>轨迹ID</translation>
+    </message>
+    <message>
+        <source>Track Name</source>
+        <translation>轨迹名称</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>调用</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Track ID:</source>
+        <translation>轨迹ID：</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>录制</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Ready to record,please wait!</source>
+        <translation>准备录制，请稍候！</translation>
+    </message>
+    <message>
+        <source>Recording!</source>
+        <translation>正在录制！</translation>
+    </message>
+    <message>
+        <source>Stop recording!</source>
+        <translation>停止录制！</translation>
+    </message>
+    <message>
+        <source>Get Parameters</source>
+        <translation>获取参数</translation>
+    </message>
+    <message>
+        <source>Failed to get parameters!</source>
+        <translation>获取参数失败！</translation>
+    </message>
+    <message>
+        <source>Configuration failure!</source>
+        <translation>配置失败！</translation>
+    </message>
+</context>
+<context>
     <name>FormParamPtzSetup</name>
     <message>
         <source>Form</source>

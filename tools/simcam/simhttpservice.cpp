@@ -226,7 +226,7 @@ SimHttpService::Answer SimHttpService::answer(const SimHttpRequest &request)
             camera_.startSdFormat();
         if (command == 702)
             camera_.params().restoreKinds(resetKinds(data));
-        removeDeleted(command, data);
+        changePtzLists(command, data);
         return a;
     }
 
@@ -283,8 +283,18 @@ QList<QByteArray> SimHttpService::abilityOverlays(const SimHttpRequest &request,
     return overlays;
 }
 
-void SimHttpService::removeDeleted(int command, const QByteArray &data)
+void SimHttpService::changePtzLists(int command, const QByteArray &data)
 {
+    if (command == 705) {
+        const int code = childAttribute(data, "ptz_ctrl", "cmd").toInt();
+        const int id = childAttribute(data, "ptz_ctrl", "data1").toInt();
+        if (code == 106)
+            recordingTrack_ = id;
+        if (code == 107 && recordingTrack_.exchange(-1) == id)
+            camera_.params().appendElement(QStringLiteral("/cgi/ptz.cgi?get=track"),
+                                           QStringLiteral("<track id=\"%1\" timein_terval=\"0\" />").arg(id));
+        return;
+    }
     const struct
     {
         int command;

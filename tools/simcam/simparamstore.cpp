@@ -218,6 +218,16 @@ void SimParamStore::setAbilityList(const QString &name, const QStringList &value
     });
 }
 
+void SimParamStore::appendElement(const QString &getKey, const QString &element)
+{
+    TiXmlDocument added;
+    added.Parse(element.toUtf8().constData());
+    const TiXmlElement *child = added.RootElement();
+    if (!child)
+        return;
+    edit(getKey, [&](TiXmlElement *root) { root->InsertEndChild(*child); });
+}
+
 void SimParamStore::removeElements(const QString &getKey, const char *element, const QString &id)
 {
     edit(getKey, [&](TiXmlElement *root) {

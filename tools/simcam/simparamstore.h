@@ -29,6 +29,8 @@ public:
     void editElement(const QString &getKey, const char *element,
                      const std::function<void(TiXmlElement *)> &change);
 
+    // Appends an element, given as its XML text, to the document's root.
+    void appendElement(const QString &getKey, const QString &element);
     // Removes every child element of that name of the document's root whose id attribute is id.
     void removeElements(const QString &getKey, const char *element, const QString &id);
 

@@ -188,11 +188,7 @@ void FormParamPtzPreset::slot_pushButton_call_clicked()
 
 void FormParamPtzPreset::slot_pushButton_del_clicked()
 {
-    QObject *button = sender();
-    if (!button)
-        return;
-    const int id = PtzTable::TakeRow(m_model, button);
-    if (!PtzCommand::Delete(GetMac(), PtzCommand::Deletion::Preset, id).isEmpty())
+    if (PtzTable::DeleteRow(m_model, sender(), GetMac(), PtzCommand::Deletion::Preset))
         OnRequestParam();
 }
 

@@ -82,12 +82,7 @@ NSD_PTZ_TOUR_S FormParamPtzTour::BuildTour(int id, const QString &list, int inte
 
 QVector<int> FormParamPtzTour::FreeIds(const NSD_PTZ_TOUR_CFG_S &tours)
 {
-    QVector<int> free;
-    for (int id = 0; id < kTours; ++id) {
-        if (!tours.tour[id].present)
-            free << id;
-    }
-    return free;
+    return PtzTable::FreeIds(tours.tour);
 }
 
 // ---- Load ----
@@ -217,16 +212,11 @@ void FormParamPtzTour::on_pushButton_addTour_clicked()
 
 void FormParamPtzTour::slot_pushButton_call_clicked()
 {
-    if (QObject *button = sender())
-        PtzCommand::Numbered(GetMac(), PtzCommand::CallTour, button->property("id").toInt());
+    PtzTable::CallRow(sender(), GetMac(), PtzCommand::CallTour);
 }
 
 void FormParamPtzTour::slot_pushButton_del_clicked()
 {
-    QObject *button = sender();
-    if (!button)
-        return;
-    const int id = PtzTable::TakeRow(m_model, button);
-    if (!PtzCommand::Delete(GetMac(), PtzCommand::Deletion::Tour, id).isEmpty())
+    if (PtzTable::DeleteRow(m_model, sender(), GetMac(), PtzCommand::Deletion::Tour))
         OnRequestParam();
 }

@@ -58,12 +58,7 @@ void FormParamPtzTrack::SetMac(const QString &mac)
 
 QVector<int> FormParamPtzTrack::FreeIds(const NSD_PTZ_TRACK_CFG_S &tracks)
 {
-    QVector<int> free;
-    for (int id = 0; id < kTracks; ++id) {
-        if (!tracks.track[id].present)
-            free << id;
-    }
-    return free;
+    return PtzTable::FreeIds(tracks.track);
 }
 
 // ---- Load ----
@@ -239,16 +234,11 @@ void FormParamPtzTrack::slot_stopRecordTip()
 
 void FormParamPtzTrack::slot_pushButton_call_clicked()
 {
-    if (QObject *button = sender())
-        PtzCommand::Numbered(GetMac(), PtzCommand::CallTrack, button->property("id").toInt());
+    PtzTable::CallRow(sender(), GetMac(), PtzCommand::CallTrack);
 }
 
 void FormParamPtzTrack::slot_pushButton_del_clicked()
 {
-    QObject *button = sender();
-    if (!button)
-        return;
-    const int id = PtzTable::TakeRow(m_model, button);
-    if (!PtzCommand::Delete(GetMac(), PtzCommand::Deletion::Track, id).isEmpty())
+    if (PtzTable::DeleteRow(m_model, sender(), GetMac(), PtzCommand::Deletion::Track))
         OnRequestParam();
 }

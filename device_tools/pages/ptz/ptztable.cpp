@@ -63,3 +63,17 @@ int PtzTable::TakeRow(QStandardItemModel *model, const QObject *button)
         model->removeRow(rows.first()->row());
     return button->property("id").toInt();
 }
+
+bool PtzTable::DeleteRow(QStandardItemModel *model, const QObject *button, const QString &mac,
+                         PtzCommand::Deletion what)
+{
+    if (!button)
+        return false;
+    return !PtzCommand::Delete(mac, what, TakeRow(model, button)).isEmpty();
+}
+
+void PtzTable::CallRow(const QObject *button, const QString &mac, PtzCommand::Code code)
+{
+    if (button)
+        PtzCommand::Send(mac, code, button->property("id").toInt(), 0);
+}

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "device_tools/pages/ptz/ptzcommand.h"
+
 #include <QObject>
 #include <QPushButton>
 #include <QStringList>
+#include <QVector>
+
+#include <cstddef>
 
 class QStandardItemModel;
 class QTableView;
@@ -28,6 +33,23 @@ public:
     }
     // Removes the first row whose id text is the button's object name; the button's id.
     static int TakeRow(QStandardItemModel *model, const QObject *button);
+    // A row's Delete: the row goes at once, then the deletion of its id goes to the camera mac;
+    // whether it was sent (the camera is there and logged in).
+    static bool DeleteRow(QStandardItemModel *model, const QObject *button, const QString &mac,
+                          PtzCommand::Deletion what);
+    // A row's Call: the code with the button's id first.
+    static void CallRow(const QObject *button, const QString &mac, PtzCommand::Code code);
+
+    // The ids (indexes) of the entries the camera does not hold.
+    template<class Entry, std::size_t N> static QVector<int> FreeIds(const Entry (&entries)[N])
+    {
+        QVector<int> free;
+        for (std::size_t id = 0; id < N; ++id) {
+            if (!entries[id].present)
+                free << int(id);
+        }
+        return free;
+    }
 
 private:
     static std::pair<QPushButton *, QPushButton *>

@@ -170,7 +170,17 @@ private slots:
         QFETCH(int, number);
         QFETCH(Deleted, sent);
         PageFleet fleet;
-        QVERIFY(fleet.Start({ 0 }));
+        QVERIFY(fleet.Start({ 0 }, [&](int, SimCameraConfig &config) {
+            // Each list holds the entry deleted.
+            const QByteArray id = QByteArray::number(number);
+            const QByteArray head = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n";
+            config.fixtureBodies[QStringLiteral("/cgi/ptz.cgi?get=preset")]
+                = head + "<preset id=\"" + id + "\" name=\"P\" chn=\"0\" type=\"0\" />\n</root>\n";
+            config.fixtureBodies[QStringLiteral("/cgi/ptz.cgi?get=tour")] = head + "<tour id=\"" + id
+                + "\">\n<point used=\"1\" preset_index=\"1\" timein_terval=\"5\" />\n</tour>\n</root>\n";
+            config.fixtureBodies[QStringLiteral("/cgi/ptz.cgi?get=track")]
+                = head + "<track id=\"" + id + "\" timein_terval=\"5\" />\n</root>\n";
+        }));
         SimCamera &camera = fleet.Camera(0);
         camera.setFault(kControl, *SimFault::parse(QStringLiteral("code:7")));
         camera.log().clear();
@@ -184,6 +194,13 @@ private slots:
         for (const auto &step : sent)
             expected << (step.first == kControl ? 7 : 0);
         QCOMPARE(results, expected);
+
+        // The simulated camera's list lost that entry.
+        const QString list = sent[1].first.section(QLatin1Char('='), 1).section(QLatin1Char('_'), 0, 0);
+        QByteArray body;
+        QVERIFY(camera.params().read(QStringLiteral("/cgi/ptz.cgi?get=") + list, &body));
+        QVERIFY2(!body.contains("<" + list.toUtf8() + " id=\"" + QByteArray::number(number) + "\""),
+                 body.constData());
     }
 
     void nothingWithoutALoggedInCamera()

@@ -146,6 +146,8 @@ private slots:
             { "leave", [&] { emit p.page.CloseVideo(); } },
         };
         stops.at(how)();
+        if (how != "refresh") // that stop waits for the load
+            QCOMPARE(p.Tip(), QString("Stop recording!"));
         QTRY_COMPARE(Controls(fleet.Camera(0)),
                      (QList<QByteArray> { Control(106, 1, 0), Control(107, 1, 0) }));
         QVERIFY(!p.tab()->Recording().active());

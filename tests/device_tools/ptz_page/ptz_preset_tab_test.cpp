@@ -216,6 +216,12 @@ private slots:
         QCOMPARE(p.Column(0), QStringList { "3" });
         QTest::qWait(50);
         QVERIFY(PtzRequests(fleet.Camera(0)).isEmpty());
+
+        // Back online, the next load shows the row again.
+        fleet.Device(0)->StartLogin();
+        QVERIFY(fleet.WaitForLogin(0));
+        QVERIFY(p.LoadTab());
+        QCOMPARE(p.Column(0), (QStringList { "3", "7" }));
     }
 
     // Another camera's rows go at once; the same camera keeps them.

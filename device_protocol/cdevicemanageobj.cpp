@@ -3,6 +3,7 @@
 #include "core_base/strutil.h"
 #include "core_base/tinyxml/hxml.h"
 #include "device_protocol/httpanswer.h"
+#include "device_protocol/ptzcontrol.h"
 #include "device_protocol/sdkcontext.h"
 #include "device_protocol/xmlwriter.h"
 
@@ -74,9 +75,9 @@ std::string TextOf(const char *text)
     return text ? std::string(text) : std::string();
 }
 
-uint8_t RecordByte(const void *record, int index)
+const NSD_PTZ_CTRL_S &PtzRecord(const void *record)
 {
-    return static_cast<const uint8_t *>(record)[index];
+    return *static_cast<const NSD_PTZ_CTRL_S *>(record);
 }
 
 std::string WithData(const std::string &path, const std::string &authId, const std::string &xml)
@@ -149,18 +150,20 @@ int CDeviceManageObj::BuildCommand(int cmd, const void *data, const char *name, 
         break;
     case 703:
     case 704:
-    case 705:
-        w.Open("ptz_ctrl").AttrU("cmd", RecordByte(data, 3)).AttrU("data1", RecordByte(data, 4));
-        w.AttrU("data2", RecordByte(data, 5)).Raw(" />\n").EndRoot(true);
+    case NSD_CMD_PTZ_CTRL: {
+        const NSD_PTZ_CTRL_S &ptz = PtzRecord(data);
+        w.Open("ptz_ctrl").AttrU("cmd", ptz.cmd).AttrU("data1", ptz.data1);
+        w.AttrU("data2", ptz.data2).Raw(" />\n").EndRoot(true);
         break;
-    case 740:
-        w.Open("preset").AttrU("id", RecordByte(data, 5)).Raw(" />\n").EndRoot(true);
+    }
+    case NSD_CMD_PRESET_DEL:
+        w.Open("preset").AttrU("id", PtzRecord(data).data2).Raw(" />\n").EndRoot(true);
         break;
-    case 741:
-        w.Open("tour").AttrU("id", RecordByte(data, 4)).Raw(" />\n").EndRoot(true);
+    case NSD_CMD_TOUR_DEL:
+        w.Open("tour").AttrU("id", PtzRecord(data).data1).Raw(" />\n").EndRoot(true);
         break;
-    case 742:
-        w.Open("track").AttrU("id", RecordByte(data, 4)).Raw(" />\n").EndRoot(true);
+    case NSD_CMD_TRACK_DEL:
+        w.Open("track").AttrU("id", PtzRecord(data).data1).Raw(" />\n").EndRoot(true);
         break;
     case 732: {
         int fileId = 0;

@@ -75,6 +75,11 @@ void IconHelper::setFontIndex(int index)
     g_fontIndex = index;
 }
 
+int IconHelper::fontIndex()
+{
+    return g_fontIndex;
+}
+
 void IconHelper::initFonts()
 {
     static bool done = false;

@@ -43,6 +43,7 @@ public:
     // Font index: negative picks by character range, 0 iconfont, 1 FontAwesome, 2 Font Awesome 6,
     // 3 weather, 4 or more FontAwesome.
     static void setFontIndex(int index);
+    static int fontIndex();
     static void initFonts();
     static IconHelper *iconFor(int character);
 

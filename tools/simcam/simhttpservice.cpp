@@ -226,6 +226,7 @@ SimHttpService::Answer SimHttpService::answer(const SimHttpRequest &request)
             camera_.startSdFormat();
         if (command == 702)
             camera_.params().restoreKinds(resetKinds(data));
+        changePtzLists(command, data);
         return a;
     }
 
@@ -280,6 +281,35 @@ QList<QByteArray> SimHttpService::abilityOverlays(const SimHttpRequest &request,
             overlays << answers.value(key);
     }
     return overlays;
+}
+
+void SimHttpService::changePtzLists(int command, const QByteArray &data)
+{
+    if (command == 705) {
+        const int code = childAttribute(data, "ptz_ctrl", "cmd").toInt();
+        const int id = childAttribute(data, "ptz_ctrl", "data1").toInt();
+        if (code == 106)
+            recordingTrack_ = id;
+        if (code == 107 && recordingTrack_.exchange(-1) == id)
+            camera_.params().appendElement(QStringLiteral("/cgi/ptz.cgi?get=track"),
+                                           QStringLiteral("<track id=\"%1\" timein_terval=\"0\" />").arg(id));
+        return;
+    }
+    const struct
+    {
+        int command;
+        const char *element;
+        const char *getKey;
+    } lists[] = { { 740, "preset", "/cgi/ptz.cgi?get=preset" },
+                  { 741, "tour", "/cgi/ptz.cgi?get=tour" },
+                  { 742, "track", "/cgi/ptz.cgi?get=track" } };
+    for (const auto &list : lists) {
+        if (list.command == command) {
+            const QByteArray id = childAttribute(data, list.element, "id");
+            camera_.params().removeElements(QLatin1String(list.getKey), list.element,
+                                            QString::fromLatin1(id));
+        }
+    }
 }
 
 SimHttpService::Answer SimHttpService::voiceFile(const QString &path)

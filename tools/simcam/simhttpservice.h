@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
+
 class SimCamera;
 class SimConnection;
 class SimHttpRequest;
@@ -47,6 +49,9 @@ private:
 
     // A voice file under "/audio/" or "/customer_audio/", or 404.
     Answer voiceFile(const QString &path);
+    // The PTZ deletions (740 to 742) take the preset, tour or track of their id out of its list;
+    // a track recording (control codes 106, then 107 for the same id) adds its track.
+    void changePtzLists(int command, const QByteArray &data);
     // The new HTTP port a port write took, when the listener follows it; 0 otherwise.
     quint16 followedHttpPort(const QString &key, const QByteArray &data) const;
     // Sends the answer as the fault says; false when the connection must end.
@@ -56,4 +61,5 @@ private:
     static Answer codeAnswer(int code);
 
     SimCamera &camera_;
+    std::atomic<int> recordingTrack_ { -1 };
 };

@@ -218,6 +218,30 @@ void SimParamStore::setAbilityList(const QString &name, const QStringList &value
     });
 }
 
+void SimParamStore::appendElement(const QString &getKey, const QString &element)
+{
+    TiXmlDocument added;
+    added.Parse(element.toUtf8().constData());
+    const TiXmlElement *child = added.RootElement();
+    if (!child)
+        return;
+    edit(getKey, [&](TiXmlElement *root) { root->InsertEndChild(*child); });
+}
+
+void SimParamStore::removeElements(const QString &getKey, const char *element, const QString &id)
+{
+    edit(getKey, [&](TiXmlElement *root) {
+        TiXmlElement *child = root->FirstChildElement(element);
+        while (child) {
+            TiXmlElement *next = child->NextSiblingElement(element);
+            const char *value = child->Attribute("id");
+            if (value && id == QString::fromUtf8(value))
+                root->RemoveChild(child);
+            child = next;
+        }
+    });
+}
+
 void SimParamStore::edit(const QString &getKey, const std::function<void(TiXmlElement *root)> &change)
 {
     std::lock_guard<std::mutex> lock(mutex_);

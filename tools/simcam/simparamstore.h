@@ -29,6 +29,11 @@ public:
     void editElement(const QString &getKey, const char *element,
                      const std::function<void(TiXmlElement *)> &change);
 
+    // Appends an element, given as its XML text, to the document's root.
+    void appendElement(const QString &getKey, const QString &element);
+    // Removes every child element of that name of the document's root whose id attribute is id.
+    void removeElements(const QString &getKey, const char *element, const QString &id);
+
     // Replaces the list of one ability in the generic ability document by these values.
     void setAbilityList(const QString &name, const QStringList &values);
 

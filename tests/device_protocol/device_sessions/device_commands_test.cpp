@@ -31,7 +31,8 @@ protected:
 };
 
 const char kHead[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n";
-const uint8_t kPtz[8] = { 9, 9, 9, 14, 5, 0, 9, 9 };
+// A whole PTZ control record: code 14, data1 5, data2 0 among bytes that must not be read.
+const uint8_t kPtz[24] = { 9, 9, 9, 14, 5, 0, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9 };
 const int kFileId = 7;
 
 struct CommandCase

@@ -2,6 +2,8 @@
 // the address it asks for, the stream and decoder boxes, closing and showing again. The common
 // account's password holds the characters an address must encode.
 #include "tests/device_tools/page_support/pagefleet.h"
+#include "tests/device_tools/page_support/previewplays.h"
+#include "tests/device_tools/support/loglines.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 
 #include "rtsptestserver.h"
@@ -15,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QMutex>
 #include <QPointer>
 #include <QtTest>
 
@@ -28,19 +29,6 @@ const QString kPassword = QStringLiteral("p@ss:w/rd%#?");
 const char kSysInfo[] = "/cgi/devicemanage.cgi?get=sysinfo";
 const char kRtspGet[] = "/cgi/network.cgi?get=rtsp";
 constexpr int kBound_ms = 45000;
-
-QMutex g_linesLock;
-QStringList g_lines;
-QtMessageHandler g_previous = nullptr;
-
-void KeepLine(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    {
-        QMutexLocker locker(&g_linesLock);
-        g_lines << text;
-    }
-    g_previous(type, context, text);
-}
 
 QByteArray SysInfo(int streams)
 {
@@ -56,16 +44,10 @@ QByteArray Rtsp(quint16 port)
         + "\" />\n</root>\n";
 }
 
-bool Plays(FFmpegWidget *preview)
-{
-    return preview->getThread()->IsMjpegFormat() ? !preview->getImage().isNull()
-                                                 : !preview->presentedPicture().isNull();
-}
-
 // Two pictures of the shown preview 200 ms apart differ.
 bool Moves(FFmpegWidget *preview)
 {
-    if (!QTest::qWaitFor([&] { return Plays(preview); }, kBound_ms))
+    if (!QTest::qWaitFor([&] { return PreviewPlays(preview); }, kBound_ms))
         return false;
     QTest::qWait(100);
     const QImage first = preview->grabWidget();
@@ -100,6 +82,7 @@ class ImagePagePreviewTest : public QObject
 
 private:
     std::unique_ptr<RtspTestServer> m_server;
+    std::unique_ptr<LogLines> m_log;
 
     // One camera on 127.0.0.2 with the common account and its RTSP port at the test server.
     bool Start(PageFleet &fleet, int streams, quint16 rtspPort)
@@ -118,7 +101,7 @@ private:
 private slots:
     void initTestCase()
     {
-        g_previous = qInstallMessageHandler(KeepLine);
+        m_log = std::make_unique<LogLines>();
         AppSettings::IsOpenAudio = false;
         m_server = std::make_unique<RtspTestServer>(QStringLiteral("127.0.0.2"), kUser, kPassword);
         QVERIFY2(m_server->start(), qPrintable(m_server->error()));
@@ -127,10 +110,9 @@ private slots:
     void cleanupTestCase()
     {
         m_server.reset();
-        qInstallMessageHandler(g_previous);
-        QMutexLocker locker(&g_linesLock);
-        for (const QString &line : qAsConst(g_lines))
-            QVERIFY2(!line.contains(kPassword) && !line.contains(QStringLiteral("p%40ss")), qPrintable(line));
+        const QString line = m_log->anyContains({ kPassword, QStringLiteral("p%40ss") });
+        m_log.reset();
+        QVERIFY2(line.isEmpty(), qPrintable(line));
     }
 
     void previewPlaysTheCamerasStream_data()

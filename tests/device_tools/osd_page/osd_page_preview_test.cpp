@@ -2,6 +2,7 @@
 // decoder box still plays (software fallback), and a box dragged over the playing picture saves.
 #include "tests/device_tools/page_support/eventfixtures.h"
 #include "tests/device_tools/page_support/pagefleet.h"
+#include "tests/device_tools/page_support/previewplays.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 #include "tests/device_tools/video/ffmpeg_widget/widgetmouse.h"
 
@@ -25,12 +26,6 @@ namespace {
 
 const char kSet[] = "/cgi/media.cgi?set=osd";
 constexpr int kBound_ms = 45000;
-
-bool Plays(FFmpegWidget *preview)
-{
-    return preview->getThread()->IsMjpegFormat() ? !preview->getImage().isNull()
-                                                 : !preview->presentedPicture().isNull();
-}
 
 } // namespace
 
@@ -72,7 +67,7 @@ private slots:
         FFmpegWidget *preview = p.page.Preview();
         QCOMPARE(preview->getHardware(), QString("dxva2"));
         QVERIFY(preview->getUrl().endsWith("/media/live/1/2"));
-        QVERIFY(QTest::qWaitFor([&] { return Plays(preview); }, kBound_ms));
+        QVERIFY(QTest::qWaitFor([&] { return PreviewPlays(preview); }, kBound_ms));
 
         // The fixture's date box at 2 %, 3 %: dragged to the right while the picture plays.
         fleet.Camera(0).log().clear();
@@ -86,7 +81,7 @@ private slots:
             eventfixtures::Parsed<NETSDK::CParamOsd>(fleet.Camera(0).log().http(kSet).last().data, 0, &sent));
         QVERIFY(sent.date.x >= 20 && sent.date.x <= 30);
         QCOMPARE(sent.date.y, quint16(3));
-        QVERIFY(Plays(preview));
+        QVERIFY(PreviewPlays(preview));
     }
 };
 

@@ -54,7 +54,11 @@
 #include "device_tools/pages/platform/formparamrtp.h"
 #include "device_tools/pages/platform/formparamrtsp.h"
 #include "device_tools/pages/ptz/formparamdigitalzoom.h"
+#include "device_tools/pages/ptz/formparamptz.h"
+#include "device_tools/pages/ptz/formparamptzpreset.h"
 #include "device_tools/pages/ptz/formparamptzsetup.h"
+#include "device_tools/pages/ptz/formparamptztour.h"
+#include "device_tools/pages/ptz/formparamptztrack.h"
 #include "device_tools/pages/ptz/formparamspecialpreset.h"
 #include "device_tools/pages/system/formparamaccount.h"
 #include "device_tools/pages/system/formparamautomaintain.h"
@@ -316,6 +320,60 @@ bool TakeOsdTab(int index, const QDir &out)
             FFmpegWidget *preview = page->Preview();
             return opened && preview
                 && (!preview->getImage().isNull() || !preview->presentedPicture().isNull());
+        });
+}
+
+// The PTZ Control page of a camera with auto tracking on, every PTZ feature, presets, tours and
+// tracks, whose RTSP port is the test server's on its address, on its sub-tab (0 Preset, 1 Tour,
+// 2 Track); act runs once on the loaded tab. Grabbed once the picture plays and ready holds.
+bool TakePtzTab(int index, const QDir &out, const QString &file, int subTab,
+                const std::function<void(FormParamPtz *)> &act = {},
+                const std::function<bool(FormParamPtz *)> &ready = {})
+{
+    const QString ip = QStringLiteral("127.0.0.%1").arg(2 + index);
+    RtspTestServer server(ip, QStringLiteral("admin"), QStringLiteral("secret"));
+    if (!server.start()) {
+        qWarning("%s: %s", qPrintable(file), qPrintable(server.error()));
+        return false;
+    }
+    bool acted = false;
+    return TakeTab<FormParamPtz>(
+        index, out, file,
+        [&](SimCameraConfig &config) {
+            config.capabilities[QStringLiteral("sys_cap_ptzcfg")] = QStringLiteral("62");
+            config.fixtureBodies[QStringLiteral("/cgi/ptz.cgi?get=ptz")] = eventfixtures::Document(
+                "<ptz ch=\"0\" address=\"1\" watchtime=\"30000\" autotrackenable=\"1\" />\n");
+            config.fixtureBodies[QStringLiteral("/cgi/ptz.cgi?get=preset")]
+                = eventfixtures::Document("<preset id=\"1\" name=\"Gate\" chn=\"0\" type=\"0\" />\n"
+                                          "<preset id=\"2\" name=\"Parking\" chn=\"0\" type=\"0\" />\n"
+                                          "<preset id=\"5\" name=\"Loading bay\" chn=\"0\" type=\"0\" />\n"
+                                          "<preset id=\"9\" name=\"Fence north\" chn=\"0\" type=\"0\" />\n");
+            config.fixtureBodies[QStringLiteral("/cgi/ptz.cgi?get=tour")] = eventfixtures::Document(
+                "<tour id=\"0\">\n<point used=\"1\" preset_index=\"1\" timein_terval=\"10\" />\n"
+                "<point used=\"1\" preset_index=\"2\" timein_terval=\"10\" />\n</tour>\n");
+            config.fixtureBodies[QStringLiteral("/cgi/ptz.cgi?get=track")]
+                = eventfixtures::Document("<track id=\"0\" timein_terval=\"10\" />\n"
+                                          "<track id=\"3\" timein_terval=\"10\" />\n");
+            config.fixtureBodies[QStringLiteral("/cgi/devicemanage.cgi?get=sysinfo")]
+                = eventfixtures::Document("<sysinfo channelnum=\"1\" streamnum=\"3\" />\n");
+            config.fixtureBodies[QStringLiteral("/cgi/network.cgi?get=rtsp")]
+                = eventfixtures::Document("<rtsp port=\"" + QByteArray::number(server.port()) + "\" />\n");
+        },
+        [&](FormParamPtz *page) {
+            auto *tabs = page->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+            if (tabs->currentIndex() != subTab) {
+                tabs->setCurrentIndex(subTab);
+                return false;
+            }
+            auto *tab = qobject_cast<ParamPage *>(tabs->currentWidget());
+            if (!tab || !tab->IsLoaded())
+                return false;
+            if (!acted && act)
+                act(page);
+            acted = true;
+            FFmpegWidget *preview = page->Preview();
+            return preview && (!preview->getImage().isNull() || !preview->presentedPicture().isNull())
+                && (!ready || ready(page));
         });
 }
 
@@ -1074,6 +1132,32 @@ int main(int argc, char *argv[])
         { TakeInformation(index++, SkinLoader::Black, QStringLiteral("device-information-black.png"), out),
           "device-information-black.png" },
         { TakeCustomer(index++, out), "customization.png" },
+        // In the Default skin the Information pictures leave applied: icons in its text colour.
+        { TakePtzTab(index++, out, QStringLiteral("ptz-control-page.png"), 0), "ptz-control-page.png" },
+        { TakePtzTab(index++, out, QStringLiteral("ptz-preset-tab.png"), 0), "ptz-preset-tab.png" },
+        { TakePtzTab(
+              index++, out, QStringLiteral("ptz-tour-tab.png"), 1,
+              [](FormParamPtz *page) {
+                  QWidget *tab = page->TourTab();
+                  tab->findChild<QPushButton *>(QStringLiteral("pushButton_add"))->click();
+                  auto *presets = tab->findChild<QComboBox *>(QStringLiteral("comboBox_presetId"));
+                  for (const char *id : { "5", "2", "9" }) {
+                      presets->setCurrentText(QLatin1String(id));
+                      tab->findChild<QPushButton *>(QStringLiteral("pushButton_persetIdAdd"))->click();
+                  }
+                  tab->findChild<QComboBox *>(QStringLiteral("comboBox_interval"))->setCurrentText("10");
+              }),
+          "ptz-tour-tab.png" },
+        { TakePtzTab(
+              index++, out, QStringLiteral("ptz-track-tab.png"), 2,
+              [](FormParamPtz *page) {
+                  page->TrackTab()->findChild<QPushButton *>(QStringLiteral("pushButton_add"))->click();
+                  page->TrackTab()->findChild<QPushButton *>(QStringLiteral("pushButton_record"))->click();
+              },
+              [](FormParamPtz *page) {
+                  return page->TrackTab()->Recording().state() == TrackRecording::State::Recording;
+              }),
+          "ptz-track-tab.png" },
         { TakeWifiScan(index++, out), "wifi-scan-popup.png" },
         { TakeWifiConnections(index++, out), "wifi-connections-popup.png" },
         { TakeHumanVehicleArea(index++, out), "human-vehicle-area-editor.png" },

@@ -8,7 +8,9 @@
 #include "tests/device_tools/video/ffmpeg_widget/widgetmouse.h"
 
 #include "device_tools/devicetoolsapp.h"
+#include "device_tools/formtabparam.h"
 #include "device_tools/pages/media/formparammask.h"
+#include "device_tools/pages/media/formparamroi.h"
 #include "device_tools/video/ffmpegwidget.h"
 
 #include "device_protocol/parammask.h"
@@ -307,6 +309,37 @@ private slots:
         QVERIFY(WaitFor([&] { return p.page.IsLoaded() && p.page.Channel() == 0; }));
         QCOMPARE(p.Widget<QComboBox>("comboBox_chn")->currentIndex(), 0);
         QVERIFY(p.Preview()->getUrl().endsWith("/media/live/1/1"));
+    }
+
+    // In the Configurations tab: shown, the page plays and loads; left for another page, its
+    // preview is gone and Save sends nothing; shown again, it loads anew.
+    void inTheConfigurationsTab()
+    {
+        PageFleet fleet;
+        QVERIFY(Start(fleet));
+        MessageBoxRecorder boxes;
+        FormTabParam tab;
+        tab.resize(1200, 800);
+        tab.show();
+        tab.AddOrUpdateDevice(fleet.Mac(0));
+        ClickFirstDevice(tab);
+        auto *mask = tab.findChild<FormParamMask *>();
+        ShowPage(tab, mask);
+        QVERIFY(WaitFor([&] { return mask->IsLoaded(); }));
+        QVERIFY(mask->Preview()->getUrl().endsWith("/media/live/1/2"));
+
+        ShowPage(tab, tab.findChild<FormParamRoi *>());
+        QVERIFY(!mask->Preview());
+        fleet.Camera(0).log().clear();
+        PageWidget<QPushButton>(mask, "pushButton_save")->click();
+        PageWidget<QPushButton>(mask, "pushButton_clear")->click();
+        QCOMPARE(fleet.Camera(0).log().http(kSet).size(), 0);
+
+        ShowPage(tab, mask);
+        QVERIFY(WaitFor([&] { return mask->IsLoaded() && mask->Preview(); }));
+        PageWidget<QPushButton>(mask, "pushButton_save")->click();
+        QCOMPARE(fleet.Camera(0).log().http(kSet).size(), 1);
+        QCOMPARE(boxes.count(), 0);
     }
 
     // After a failed read the area selector shows nothing new and Save and Clear send nothing; a

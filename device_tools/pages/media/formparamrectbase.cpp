@@ -63,13 +63,8 @@ void FormParamRectBase::CreatePreview()
 
 void FormParamRectBase::OnCloseVideo()
 {
-    if (!m_video)
-        return;
-    m_video->close();
-    m_ui.video->removeWidget(m_video);
     m_preview.reset();
-    delete m_video;
-    m_video = nullptr;
+    PagePreview::Remove(m_video, m_ui.video);
 }
 
 void FormParamRectBase::OpenVideo()
@@ -100,13 +95,10 @@ void FormParamRectBase::PrepareRequest()
 {
     if (!m_video)
         CreatePreview();
-    DeviceState state = DeviceState::Absent;
-    const DevicePtr device = FindDevice(GetMac(), &state);
-    if (state != DeviceState::Ready)
+    if (!ChannelList::FillFor(GetMac(), m_ui.chn, m_ui.chnRow))
         return;
     m_channel = 0;
     ClearLoaded();
-    ChannelList::Fill(m_ui.chn, m_ui.chnRow, device->GetSysInfo().channelnum);
 }
 
 void FormParamRectBase::on_pushButton_refresh_clicked()

@@ -76,13 +76,8 @@ void FormParamStitch::PrepareRequest()
 
 void FormParamStitch::OnCloseVideo()
 {
-    if (!m_video)
-        return;
-    m_video->close();
-    ui->gridLayout_video->removeWidget(m_video);
     m_preview.reset();
-    delete m_video;
-    m_video = nullptr;
+    PagePreview::Remove(m_video, ui->gridLayout_video);
 }
 
 void FormParamStitch::OpenVideo()

@@ -311,6 +311,23 @@ private slots:
         QVERIFY(p.Preview()->getUrl().endsWith("/media/live/1/1"));
     }
 
+    // An unreadable video record leaves the picture closed, with its message; the masks are still
+    // read and can be saved.
+    void videoRecordUnreadable()
+    {
+        PageFleet fleet;
+        QVERIFY(Start(fleet));
+        fleet.Camera(0).setFault(VideoCamera::kGet, *SimFault::parse("code:1"));
+        Page p(fleet);
+        QVERIFY(p.Load());
+        QCOMPARE(p.boxes.count(), 1);
+        QCOMPARE(p.boxes.last().text, QString("Failed to get parameters!"));
+        QVERIFY(p.page.PreviewUrl().isEmpty());
+        p.ClearLogs();
+        p.Save();
+        QCOMPARE(p.Sets(0), 1);
+    }
+
     // In the Configurations tab: shown, the page plays and loads; left for another page, its
     // preview is gone and Save sends nothing; shown again, it loads anew.
     void inTheConfigurationsTab()

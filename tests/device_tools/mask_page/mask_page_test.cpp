@@ -246,6 +246,27 @@ private slots:
         }
     }
 
+    // A drawing from a point at half a percent to past the picture's corner, on a picture turned by
+    // 180°: each edge rounded up must not carry the rectangle past the frame.
+    void drawingToTheCornerStaysInTheFrame()
+    {
+        PageFleet fleet;
+        Camera camera;
+        camera.rotate = 2;
+        QVERIFY(Start(fleet, camera));
+        Page p(fleet);
+        QVERIFY(p.Load());
+        p.Preview()->setFixedSize(800, 600);
+        QVERIFY(WaitFor([&] { return p.Preview()->areaState().width == 800; }));
+        drag(p.Preview(), QPoint(244, 183), QPoint(900, 700)); // from 30.5 %, 30.5 %
+        p.ClearLogs();
+        p.Save();
+        const NSD_RECT_S r = p.LastSet().area[0];
+        const QString got = QString("%1 %2 %3 %4").arg(r.x).arg(r.y).arg(r.width).arg(r.height);
+        QVERIFY2(r.x == 0 && r.y == 0 && r.width >= 69 && r.width <= 70 && r.height >= 69 && r.height <= 70,
+                 qPrintable(got));
+    }
+
     // A drawing on area "1" is dropped when another area is selected before Save, and that area
     // goes back as read even where the picture cannot show it; "Enable" goes with every save.
     void selectingAnotherAreaDropsTheDrawing()

@@ -159,6 +159,11 @@ void FormParamRectBase::ShowArea(int index)
 void FormParamRectBase::ShowRect(const NSD_RECT_S &rect)
 {
     m_video->setAreaRect(rect.x, rect.y, rect.width, rect.height);
+    KeepShown(rect);
+}
+
+void FormParamRectBase::KeepShown(const NSD_RECT_S &rect)
+{
     const FFmpegWidget::AreaState state = m_video->areaState();
     std::copy(std::begin(state.areaRect), std::end(state.areaRect), m_shown.begin());
     m_shownRect = rect;
@@ -228,11 +233,7 @@ void FormParamRectBase::SaveRecord(bool clear)
         rect.y = percent(top);
         rect.width = quint16(std::max(0, percent(right) - rect.x));
         rect.height = quint16(std::max(0, percent(bottom) - rect.y));
-        // What the picture shows now is what the record holds.
-        const FFmpegWidget::AreaState state = m_video->areaState();
-        std::copy(std::begin(state.areaRect), std::end(state.areaRect), m_shown.begin());
-        m_shownRect = rect;
-        m_hasShown = true;
+        KeepShown(rect); // what the picture shows now is what the record holds
     }
     if (DeviceToolsApp::SetParamToChecked(m_record.kind, m_record.data, m_channel, RecordStream()) == 0)
         slot_successTip();

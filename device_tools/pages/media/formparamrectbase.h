@@ -106,6 +106,8 @@ private:
     void CreatePreview();
     void ShowArea(int index);
     void ShowRect(const NSD_RECT_S &rect);
+    // The preview's rectangle now stands for rect of the record.
+    void KeepShown(const NSD_RECT_S &rect);
     // True when the preview's rectangle is no longer the one the page gave it.
     bool Redrawn() const;
     void SaveRecord(bool fromPicture);

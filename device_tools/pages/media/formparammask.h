@@ -21,8 +21,6 @@ public:
     explicit FormParamMask(QWidget *parent = nullptr);
     ~FormParamMask() override;
 
-    const NSD_MASK_CFG_S &Record() const { return m_record; }
-
 protected:
     int PreviewStream() const override;
 

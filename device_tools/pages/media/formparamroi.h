@@ -21,7 +21,6 @@ public:
     ~FormParamRoi() override;
 
     int Stream() const { return m_stream; }
-    const NSD_ROI_CFG_S &Record() const { return m_record; }
 
 public slots:
     void on_comboBox_streamId_currentIndexChanged(int index);

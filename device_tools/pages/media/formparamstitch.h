@@ -38,11 +38,9 @@ public:
     ~FormParamStitch() override;
 
     // For tests and the pictures: the preview (none while closed), its address with the account
-    // hidden, the range and the record as loaded and saved.
+    // hidden.
     FFmpegWidget *Preview() const { return m_video; }
     QString PreviewUrl() const;
-    Range DistanceRange() const { return m_range; }
-    const NSD_STITCH_CFG_S &Record() const { return m_record; }
 
 signals:
     void CloseVideo();

@@ -94,7 +94,7 @@ const GroupForm kGroupForms[FormTabParam::kGroupCount] = {
 };
 
 // Pages are asked only once they exist: while they are built, a group may already report its first tab.
-template<class P> void EmitIfBuilt(P *page, void (P::*signal)())
+template<class P, class Owner> void EmitIfBuilt(P *page, void (Owner::*signal)())
 {
     if (page)
         emit(page->*signal)();

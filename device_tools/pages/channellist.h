@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QComboBox;
 class QWidget;
 
@@ -12,4 +14,7 @@ public:
     static constexpr int kMaxChannels = 64;
 
     static void Fill(QComboBox *box, QWidget *row, int channels);
+    // The same for the channel count of the camera under mac; false, and nothing filled, when it
+    // is absent or not logged in.
+    static bool FillFor(const QString &mac, QComboBox *box, QWidget *row);
 };

@@ -8,6 +8,8 @@
 #include "device_tools/video/ffmpegwidget.h"
 #include "device_tools/video/rtspaddress.h"
 
+#include <QGridLayout>
+
 PagePreview::PagePreview(FFmpegWidget *widget)
     : m_widget(widget)
 {
@@ -52,6 +54,16 @@ bool PagePreview::Open(const QString &mac, int channel, int stream)
     m_widget->setFillImage(true);
     m_widget->open();
     return true;
+}
+
+void PagePreview::Remove(FFmpegWidget *&widget, QGridLayout *layout)
+{
+    if (!widget)
+        return;
+    widget->close();
+    layout->removeWidget(widget);
+    delete widget;
+    widget = nullptr;
 }
 
 void PagePreview::Close()

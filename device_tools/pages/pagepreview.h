@@ -6,6 +6,7 @@
 
 class DeviceObject;
 class FFmpegWidget;
+class QGridLayout;
 class RtspAddress;
 
 // The live picture of a page's camera in one video widget: the address from the common account,
@@ -31,6 +32,10 @@ public:
     bool Open(const QString &mac, int channel, int stream = kAutoStream);
     // Stops the picture; waits for the widget's video thread.
     void Close();
+    // Closes a page's video widget (waiting for its thread), takes it out of layout and deletes
+    // it; widget is null then. Nothing happens without a widget.
+    static void Remove(FFmpegWidget *&widget, QGridLayout *layout);
+
     // The address last opened with its credentials hidden, for log lines; empty before.
     QString LoggableUrl() const { return m_loggable; }
 

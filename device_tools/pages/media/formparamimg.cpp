@@ -123,13 +123,10 @@ void FormParamImg::PrepareRequest()
 {
     if (!m_preview)
         CreatePreview();
-    DeviceState state = DeviceState::Absent;
-    const DevicePtr device = FindDevice(GetMac(), &state);
-    if (state != DeviceState::Ready)
+    if (!ChannelList::FillFor(GetMac(), ui->comboBox_chn, ui->widget_chn))
         return;
     m_channel = 0;
     ClearLoaded();
-    ChannelList::Fill(ui->comboBox_chn, ui->widget_chn, device->GetSysInfo().channelnum);
 }
 
 void FormParamImg::Reload()

@@ -6,6 +6,7 @@
 #include "device_tools/appsettings.h"
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/pages/channellist.h"
+#include "device_tools/pages/pagepreview.h"
 #include "device_tools/video/ffmpegwidget.h"
 #include "device_tools/video/rtspaddress.h"
 
@@ -18,12 +19,7 @@ void FormParamImg::CreatePreview()
 
 void FormParamImg::OnCloseVideo()
 {
-    if (!m_preview)
-        return;
-    m_preview->close();
-    ui->gridLayout_video->removeWidget(m_preview);
-    delete m_preview;
-    m_preview = nullptr;
+    PagePreview::Remove(m_preview, ui->gridLayout_video);
 }
 
 void FormParamImg::StartPreview()

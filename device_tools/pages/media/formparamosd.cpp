@@ -245,13 +245,10 @@ void FormParamOsd::PrepareRequest()
 {
     if (!video)
         CreatePreview();
-    DeviceState state = DeviceState::Absent;
-    const DevicePtr device = FindDevice(GetMac(), &state);
-    if (state != DeviceState::Ready)
+    if (!ChannelList::FillFor(GetMac(), ui->comboBox_chn, ui->widget_chn))
         return;
     channel = 0;
     ClearLoaded();
-    ChannelList::Fill(ui->comboBox_chn, ui->widget_chn, device->GetSysInfo().channelnum);
 }
 
 void FormParamOsd::on_pushButton_refresh_clicked()
@@ -350,13 +347,8 @@ void FormParamOsd::OpenPreview()
 
 void FormParamOsd::OnCloseVideo()
 {
-    if (!video)
-        return;
-    video->close();
-    ui->gridLayout_video->removeWidget(video);
     preview.reset();
-    delete video;
-    video = nullptr;
+    PagePreview::Remove(video, ui->gridLayout_video);
     videoOpened = false;
 }
 

@@ -97,14 +97,14 @@ inline QByteArray Switched(const QByteArray &element, bool on)
 }
 
 // The record of that channel in an XML text, parsed by the converter C; false when it fails.
-template<class C, class Record> bool Parsed(const QByteArray &xml, int channel, Record *record)
+template<class C, class Record> bool Parsed(const QByteArray &xml, int channel, Record *record, int sub = 0)
 {
     std::memset(record, 0, sizeof *record);
     MERZAN::CHXml doc;
     if (!doc.Parse(xml.constData(), 1))
         return false;
     C converter;
-    return converter.Parse(&doc, record, channel, 0, 0) == 0;
+    return converter.Parse(&doc, record, channel, sub, 0) == 0;
 }
 
 // The module list, filter and reboot of a reset request.

@@ -29,7 +29,10 @@
 #include "device_tools/pages/export/formparamcustomeroem.h"
 #include "device_tools/pages/media/formparamaudio.h"
 #include "device_tools/pages/media/formparamimg.h"
+#include "device_tools/pages/media/formparammask.h"
 #include "device_tools/pages/media/formparamosd.h"
+#include "device_tools/pages/media/formparamroi.h"
+#include "device_tools/pages/media/formparamstitch.h"
 #include "device_tools/pages/media/formparamvideo.h"
 #include "device_tools/pages/network/formparamalarmcenter.h"
 #include "device_tools/pages/network/formparamdate.h"
@@ -375,6 +378,59 @@ bool TakePtzTab(int index, const QDir &out, const QString &file, int subTab,
             return preview && (!preview->getImage().isNull() || !preview->presentedPicture().isNull())
                 && (!ready || ready(page));
         });
+}
+
+// A media page P over the live picture of a camera whose RTSP port is the test server's on its
+// address; grabbed once the picture plays.
+template<class P>
+bool TakeLiveTab(int index, const QDir &out, const QString &file,
+                 const std::function<void(SimCameraConfig &)> &camera)
+{
+    const QString ip = QStringLiteral("127.0.0.%1").arg(2 + index);
+    RtspTestServer server(ip, QStringLiteral("admin"), QStringLiteral("secret"));
+    if (!server.start()) {
+        qWarning("%s: %s", qPrintable(file), qPrintable(server.error()));
+        return false;
+    }
+    return TakeTab<P>(
+        index, out, file,
+        [&](SimCameraConfig &config) {
+            config.fixtureBodies[QStringLiteral("/cgi/devicemanage.cgi?get=sysinfo")]
+                = eventfixtures::Document("<sysinfo channelnum=\"2\" streamnum=\"3\" facetype=\"6\" />\n");
+            config.fixtureBodies[QStringLiteral("/cgi/network.cgi?get=rtsp")]
+                = eventfixtures::Document("<rtsp port=\"" + QByteArray::number(server.port()) + "\" />\n");
+            camera(config);
+        },
+        [](P *page) {
+            FFmpegWidget *preview = page->Preview();
+            return preview && (!preview->getImage().isNull() || !preview->presentedPicture().isNull());
+        });
+}
+
+// The mask, region and stitching pages, each with its rectangle or range over the picture.
+bool TakeRectTabs(int &index, const QDir &out)
+{
+    const bool mask = TakeLiveTab<FormParamMask>(
+        index++, out, QStringLiteral("privacy-mask-page.png"), [](SimCameraConfig &config) {
+            config.channelCount = 2;
+            config.fixtureBodies[QStringLiteral("/cgi/media.cgi?get=mask")]
+                = eventfixtures::Document("<mask ch=\"0\" on=\"1\">\n<area x=\"55\" y=\"15\" "
+                                          "width=\"30\" height=\"25\" />\n</mask>\n");
+        });
+    const bool roi = TakeLiveTab<FormParamRoi>(
+        index++, out, QStringLiteral("roi-page.png"), [](SimCameraConfig &config) {
+            config.fixtureBodies[QStringLiteral("/cgi/media.cgi?get=roi")]
+                = eventfixtures::Document("<roi ch=\"0\" stream=\"1\" on=\"1\">\n<area x=\"20\" "
+                                          "y=\"30\" width=\"40\" height=\"35\" />\n</roi>\n");
+        });
+    const bool stitch = TakeLiveTab<FormParamStitch>(
+        index++, out, QStringLiteral("stitch-page.png"), [](SimCameraConfig &config) {
+            config.firmware = QStringLiteral("V1.0.4.5-build:20250901000000");
+            config.capabilities[QStringLiteral("sys_cap_stitchcfg")] = QStringLiteral("1");
+            config.capabilities[QStringLiteral("sys_cap_stitch_distance_min")] = QStringLiteral("100");
+            config.capabilities[QStringLiteral("sys_cap_stitch_distance_max")] = QStringLiteral("20000");
+        });
+    return mask && roi && stitch;
 }
 
 // An area editor in its "Area" window at half the width and 0.6 of the height of a 1920 x 1080
@@ -1118,6 +1174,10 @@ int main(int argc, char *argv[])
     }
     if (!TakeOsdTab(index++, out)) {
         qWarning("osd-page.png: the page did not load or play");
+        ++failed;
+    }
+    if (!TakeRectTabs(index, out)) {
+        qWarning("privacy-mask-page.png, roi-page.png, stitch-page.png: a page did not load or play");
         ++failed;
     }
     TakePasswordPopup(out);

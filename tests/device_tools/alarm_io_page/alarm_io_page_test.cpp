@@ -2,9 +2,9 @@
 // contact types, the output read and write that follow the input's, the schedule popup and Reset.
 #include "tests/device_tools/page_support/eventfixtures.h"
 #include "tests/device_tools/page_support/pagefleet.h"
+#include "tests/device_tools/page_support/pagetest.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 
-#include "device_tools/devicetoolsapp.h"
 #include "device_tools/pages/event/formparamio.h"
 #include "device_tools/pages/event/formparamiotime.h"
 
@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace eventfixtures;
@@ -77,17 +76,11 @@ QString Attr(const SimLogEntry &entry, const char *element, const char *name)
 
 } // namespace
 
-class AlarmIoPageTest : public QObject
+class AlarmIoPageTest : public PageTest
 {
     Q_OBJECT
 
-private:
-    QTemporaryDir m_public;
-
 private slots:
-    void initTestCase() { qputenv("PUBLIC", m_public.path().toUtf8()); }
-    void cleanup() { DeviceToolsApp::SetAllChecked(false); }
-
     // One input and no output: both selectors hidden, port 0 read and written.
     void singlePorts()
     {

@@ -3,6 +3,7 @@
 // its links, what a save sends back untouched, the popups and Reset.
 #include "tests/device_tools/page_support/eventfixtures.h"
 #include "tests/device_tools/page_support/pagefleet.h"
+#include "tests/device_tools/page_support/pagetest.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 
 #include "device_tools/devicetoolsapp.h"
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <tinyxml.h>
@@ -116,17 +116,11 @@ bool SameUntouched(const NSD_MOTION_CFG_S &a, const NSD_MOTION_CFG_S &b)
 
 } // namespace
 
-class MotionPageTest : public QObject
+class MotionPageTest : public PageTest
 {
     Q_OBJECT
 
-private:
-    QTemporaryDir m_public;
-
 private slots:
-    void initTestCase() { qputenv("PUBLIC", m_public.path().toUtf8()); }
-    void cleanup() { DeviceToolsApp::SetAllChecked(false); }
-
     // ---- Rules ----
 
     void channelItems_data()

@@ -3,9 +3,9 @@
 // the AI exclusivity, Reset, the load guard and the popups.
 #include "tests/device_tools/page_support/eventfixtures.h"
 #include "tests/device_tools/page_support/pagefleet.h"
+#include "tests/device_tools/page_support/pagetest.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 
-#include "device_tools/devicetoolsapp.h"
 #include "device_tools/formtabparam.h"
 #include "device_tools/pages/event/formparampid.h"
 #include "device_tools/pages/event/formparampidarea.h"
@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <tinyxml.h>
@@ -146,17 +145,11 @@ int AllWrites(PageFleet &fleet)
 
 } // namespace
 
-class PerimeterProtectionPageTest : public QObject
+class PerimeterProtectionPageTest : public PageTest
 {
     Q_OBJECT
 
-private:
-    QTemporaryDir m_public;
-
 private slots:
-    void initTestCase() { qputenv("PUBLIC", m_public.path().toUtf8()); }
-    void cleanup() { DeviceToolsApp::SetAllChecked(false); }
-
     // ---- What a save sends ----
 
     // Untouched: each rule's own direction and sensitivity; "Leave" and 80 go into rules 0 to 3.

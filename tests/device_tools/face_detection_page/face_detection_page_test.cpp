@@ -2,6 +2,7 @@
 // the page against simulated cameras: the kind per camera, input checks, what a save sends back
 // untouched, the linked actions, channels, the AI exclusivity, Reset, the load guard and the
 // popups.
+#include "tests/device_tools/page_support/aiexclusivity.h"
 #include "tests/device_tools/page_support/eventfixtures.h"
 #include "tests/device_tools/page_support/pagefleet.h"
 #include "tests/device_tools/page_support/pagetest.h"
@@ -611,18 +612,13 @@ private slots:
         }));
         Page p(fleet.Mac(0));
         QVERIFY(p.Load());
-        const int reads = fleet.Camera(0).log().http(kFaceGet).size();
-        p.Enable()->setChecked(true);
-        p.Save();
-        QCOMPARE(p.boxes.count(), 1);
-        QCOMPARE(p.boxes.last().type, 1);
-        QCOMPARE(p.boxes.last().title, QString("Warning"));
-        QCOMPARE(p.boxes.last().text,
-                 QString("Human Vehicle Detection & Perimeter Protection are running，The operation is not "
-                         "allowed!"));
-        QTRY_COMPARE(fleet.Camera(0).log().http(kFaceGet).size(), reads + 1);
-        QVERIFY(WaitFor([&] { return p.page.IsLoaded(); }));
-        QVERIFY(!p.Enable()->isChecked());
+        CheckRefusal(
+            p, fleet.Camera(0), kFaceGet,
+            QString("Human Vehicle Detection & Perimeter Protection are running，The operation is not "
+                    "allowed!"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(p.boxes.boxes.first().title, QString("Warning"));
         QCOMPARE(AllWrites(fleet), 0);
     }
 
@@ -649,12 +645,9 @@ private slots:
         p.Save();
         QCOMPARE(p.boxes.count(), 2);
         QCOMPARE(p.Tip()->text(), QString("Configuration success!"));
-        const QList<SimLogEntry> status = fleet.Camera(0).log().http(kStatusSet);
-        QCOMPARE(status.size(), 1);
-        QVERIFY2(status.first().data.contains("ch='0'"), status.first().data.constData());
-        for (const char *flag :
-             { "<ai_pv>0</ai_pv>", "<ai_vg>0</ai_vg>", "<ai_region>0</ai_region>", "<ai_face>1</ai_face>" })
-            QVERIFY2(status.first().data.contains(flag), flag);
+        CheckStatusWrite(fleet.Camera(0).log().http(kStatusSet), 0, 0, 0, 1);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(fleet.Writes(1, kStatusSet), 0);
         for (int camera : { 0, 1 }) {
             QCOMPARE(fleet.Writes(camera, kFaceExSet), 1);

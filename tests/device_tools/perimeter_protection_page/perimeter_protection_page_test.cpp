@@ -1,6 +1,7 @@
 // The "Perimeter Protection" page against simulated cameras: direction and sensitivity over the
 // rules, values no item carries, the score, the duration check, the points a save sends, channels,
 // the AI exclusivity, Reset, the load guard and the popups.
+#include "tests/device_tools/page_support/aiexclusivity.h"
 #include "tests/device_tools/page_support/eventfixtures.h"
 #include "tests/device_tools/page_support/pagefleet.h"
 #include "tests/device_tools/page_support/pagetest.h"
@@ -360,19 +361,14 @@ private slots:
         QCOMPARE(fleet.Camera(0).log().http(kPerimeterGet).size(), 0);
         QCOMPARE(fleet.Writes(0, kSet), 1);
 
-        const int reads = fleet.Camera(0).log().http(kGet).size();
-        p.Enable()->setChecked(true);
-        p.Save();
-        QCOMPARE(p.boxes.count(), 1);
-        QCOMPARE(p.boxes.last().type, 1);
-        QCOMPARE(
-            p.boxes.last().text,
+        CheckRefusal(
+            p, fleet.Camera(0), kGet,
             QString("Human Vehicle Detection & Face Detection are running，The operation is not allowed!"));
+        if (QTest::currentTestFailed())
+            return;
+        // The running list read the plain face kind, not the extended one.
         QCOMPARE(fleet.Camera(0).log().http(kFaceGet).size(), 1);
         QCOMPARE(fleet.Camera(0).log().http(kFaceExGet).size(), 0);
-        QTRY_COMPARE(fleet.Camera(0).log().http(kGet).size(), reads + 1);
-        QVERIFY(WaitFor([&] { return p.page.IsLoaded(); }));
-        QVERIFY(!p.Enable()->isChecked());
         QCOMPARE(fleet.Writes(0, kSet) + fleet.Writes(1, kSet), 2);
     }
 
@@ -398,12 +394,9 @@ private slots:
 
         p.Save();
         QCOMPARE(p.Tip()->text(), QString("Configuration success!"));
-        const QList<SimLogEntry> status = fleet.Camera(0).log().http(kStatusSet);
-        QCOMPARE(status.size(), 1);
-        QVERIFY2(status.first().data.contains("ch='0'"), status.first().data.constData());
-        for (const char *flag :
-             { "<ai_pv>0</ai_pv>", "<ai_vg>0</ai_vg>", "<ai_region>1</ai_region>", "<ai_face>0</ai_face>" })
-            QVERIFY2(status.first().data.contains(flag), flag);
+        CheckStatusWrite(fleet.Camera(0).log().http(kStatusSet), 0, 0, 1, 0);
+        if (QTest::currentTestFailed())
+            return;
         for (int camera : { 0, 1 })
             QCOMPARE(int(Written(fleet, camera).on), 1);
     }

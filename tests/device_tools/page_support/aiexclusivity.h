@@ -1,0 +1,46 @@
+#pragma once
+
+// Checks shared by the tests of the AI detector pages, where one detector runs per channel. Each
+// records its failures through QtTest and returns; the caller stops with
+// `if (QTest::currentTestFailed()) return;`.
+
+#include "tests/device_tools/core_support/devicefixtures.h"
+
+#include "tools/simcam/simcamera.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QtTest>
+
+// "Enable" ticked and saved while other detectors run: one warning (type 1) with this text, the
+// page's record (read at key) read once more and "Enable" shown cleared again.
+template<class Page> void CheckRefusal(Page &p, SimCamera &camera, const char *key, const QString &text)
+{
+    const int reads = camera.log().http(key).size();
+    p.Enable()->setChecked(true);
+    p.Save();
+    QCOMPARE(p.boxes.count(), 1);
+    QCOMPARE(p.boxes.last().type, 1);
+    QCOMPARE(p.boxes.last().text, text);
+    QTRY_COMPARE(camera.log().http(key).size(), reads + 1);
+    QVERIFY(WaitFor([&] { return p.page.IsLoaded(); }));
+    QVERIFY(!p.Enable()->isChecked());
+}
+
+// The working-status writes a camera got after a switch-over: one, for channel 0, with these
+// detector flags.
+inline void CheckStatusWrite(const QList<SimLogEntry> &writes, int pv, int vg, int region, int face)
+{
+    QCOMPARE(writes.size(), 1);
+    const QByteArray &data = writes.first().data;
+    QVERIFY2(data.contains("ch='0'"), data.constData());
+    const QList<QPair<const char *, int>> flags {
+        { "ai_pv", pv }, { "ai_vg", vg }, { "ai_region", region }, { "ai_face", face }
+    };
+    for (const auto &flag : flags) {
+        const QByteArray element = "<" + QByteArray(flag.first) + ">" + QByteArray::number(flag.second) + "</"
+            + QByteArray(flag.first) + ">";
+        QVERIFY2(data.contains(element), element.constData());
+    }
+}

@@ -173,14 +173,10 @@ private slots:
         }));
         Page p(fleet.Mac(0));
         QVERIFY(p.Load());
-        p.Enable()->setChecked(true);
-
-        p.boxes.answers = { 1 };
-        p.Save();
-        QCOMPARE(p.boxes.count(), 1);
-        QCOMPARE(p.boxes.last().type, 3);
-        QCOMPARE(p.boxes.last().text,
-                 QString("Enabling Human Vehicle Detection will disable Face detection.Continue?"));
+        CheckDeclinedSwitchOver(
+            p, QString("Enabling Human Vehicle Detection will disable Face detection.Continue?"));
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(p.Tip()->text(), QString());
         for (int camera : { 0, 1 })
             QCOMPARE(fleet.Writes(camera, kStatusSet) + fleet.Writes(camera, kSet), 0);

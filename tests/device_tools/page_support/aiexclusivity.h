@@ -28,6 +28,18 @@ template<class Page> void CheckRefusal(Page &p, SimCamera &camera, const char *k
     QVERIFY(!p.Enable()->isChecked());
 }
 
+// "Enable" ticked and saved while another detector runs, the question answered No: one question
+// (type 3) with this text.
+template<class Page> void CheckDeclinedSwitchOver(Page &p, const QString &text)
+{
+    p.Enable()->setChecked(true);
+    p.boxes.answers = { 1 };
+    p.Save();
+    QCOMPARE(p.boxes.count(), 1);
+    QCOMPARE(p.boxes.last().type, 3);
+    QCOMPARE(p.boxes.last().text, text);
+}
+
 // The working-status writes a camera got after a switch-over: one, for channel 0, with these
 // detector flags.
 inline void CheckStatusWrite(const QList<SimLogEntry> &writes, int pv, int vg, int region, int face)

@@ -383,13 +383,10 @@ private slots:
         }));
         Page p(fleet.Mac(0));
         QVERIFY(p.Load());
-        p.Enable()->setChecked(true);
-        p.boxes.answers = { 1 };
-        p.Save();
-        QCOMPARE(p.boxes.count(), 1);
-        QCOMPARE(p.boxes.last().type, 3);
-        QCOMPARE(p.boxes.last().text,
-                 QString("Enabling Perimeter Protection will disable Face detection.Continue?"));
+        CheckDeclinedSwitchOver(
+            p, QString("Enabling Perimeter Protection will disable Face detection.Continue?"));
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(AllWrites(fleet), 0);
 
         p.Save();

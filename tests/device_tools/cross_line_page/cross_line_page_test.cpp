@@ -1,6 +1,7 @@
 // The "Cross Line Detection" page against simulated cameras: the duration check, what the
 // sensitivity and threshold sliders send (and what they leave as loaded), the slider click, the
 // blink mode, the area popup's size and Reset.
+#include "tests/device_tools/page_support/eventchecks.h"
 #include "tests/device_tools/page_support/eventfixtures.h"
 #include "tests/device_tools/page_support/pagefleet.h"
 #include "tests/device_tools/page_support/pagetest.h"
@@ -178,11 +179,7 @@ private slots:
         QVERIFY(p.Load());
         p.Widget<QPushButton>("pushButton_reset")->click();
         QCOMPARE(p.boxes.count(), 0);
-        for (int camera : { 0, 1 }) {
-            const QList<SimLogEntry> resets = fleet.Camera(camera).log().http(kReset);
-            QCOMPARE(resets.size(), 1);
-            QVERIFY2(IsReset(resets.first(), "102"), resets.first().data.constData());
-        }
+        CheckResets(fleet, "102");
     }
 };
 

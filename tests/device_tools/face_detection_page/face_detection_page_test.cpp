@@ -2,7 +2,7 @@
 // the page against simulated cameras: the kind per camera, input checks, what a save sends back
 // untouched, the linked actions, channels, the AI exclusivity, Reset, the load guard and the
 // popups.
-#include "tests/device_tools/page_support/aiexclusivity.h"
+#include "tests/device_tools/page_support/eventchecks.h"
 #include "tests/device_tools/page_support/eventfixtures.h"
 #include "tests/device_tools/page_support/pagefleet.h"
 #include "tests/device_tools/page_support/pagetest.h"
@@ -705,11 +705,9 @@ private slots:
         p.Click("pushButton_reset");
         QCOMPARE(p.boxes.count(), 0);
         QCOMPARE(fleet.Camera(0).log().http(kStatusGet).size(), 0);
-        for (int camera : { 0, 1 }) {
-            const QList<SimLogEntry> resets = fleet.Camera(camera).log().http(kReset);
-            QCOMPARE(resets.size(), 1);
-            QVERIFY2(IsReset(resets.first(), "106"), resets.first().data.constData());
-        }
+        CheckResets(fleet, "106");
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(WaitFor([&] { return p.page.IsLoaded(); }));
         QCOMPARE(p.page.Channel(), 0);
 

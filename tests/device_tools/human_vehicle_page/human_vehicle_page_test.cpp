@@ -1,7 +1,7 @@
 // The rule of one AI detector at a time by table, then the "Human Vehicle Detection" page against
 // simulated cameras: the question and switch-over with AI defaults, the refusal without, what a
 // save sends back untouched, and Reset.
-#include "tests/device_tools/page_support/aiexclusivity.h"
+#include "tests/device_tools/page_support/eventchecks.h"
 #include "tests/device_tools/page_support/eventfixtures.h"
 #include "tests/device_tools/page_support/pagefleet.h"
 #include "tests/device_tools/page_support/pagetest.h"
@@ -233,11 +233,9 @@ private slots:
         QCOMPARE(p.boxes.count(), 1);
         QCOMPARE(p.boxes.last().type, 3);
         QVERIFY(fleet.Camera(0).log().http(kStatusSet).first().data.contains("ch='1'"));
-        for (int camera : { 0, 1 }) {
-            const QList<SimLogEntry> resets = fleet.Camera(camera).log().http(kReset);
-            QCOMPARE(resets.size(), 1);
-            QVERIFY2(IsReset(resets.first(), "101"), resets.first().data.constData());
-        }
+        CheckResets(fleet, "101");
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(WaitFor([&] { return p.page.IsLoaded(); }));
         QCOMPARE(p.page.Channel(), 0);
         QCOMPARE(p.Widget<QComboBox>("comboBox_chn")->currentIndex(), 0);

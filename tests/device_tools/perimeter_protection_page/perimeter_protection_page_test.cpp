@@ -1,7 +1,7 @@
 // The "Perimeter Protection" page against simulated cameras: direction and sensitivity over the
 // rules, values no item carries, the score, the duration check, the points a save sends, channels,
 // the AI exclusivity, Reset, the load guard and the popups.
-#include "tests/device_tools/page_support/aiexclusivity.h"
+#include "tests/device_tools/page_support/eventchecks.h"
 #include "tests/device_tools/page_support/eventfixtures.h"
 #include "tests/device_tools/page_support/pagefleet.h"
 #include "tests/device_tools/page_support/pagetest.h"
@@ -414,11 +414,9 @@ private slots:
         QVERIFY(WaitFor([&] { return p.page.IsLoaded() && p.page.Channel() == 1; }));
         p.Click("pushButton_reset");
         QCOMPARE(p.boxes.count(), 0);
-        for (int camera : { 0, 1 }) {
-            const QList<SimLogEntry> resets = fleet.Camera(camera).log().http(kReset);
-            QCOMPARE(resets.size(), 1);
-            QVERIFY2(IsReset(resets.first(), "105"), resets.first().data.constData());
-        }
+        CheckResets(fleet, "105");
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(WaitFor([&] { return p.page.IsLoaded(); }));
         QCOMPARE(p.page.Channel(), 0);
 

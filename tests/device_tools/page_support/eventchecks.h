@@ -1,10 +1,12 @@
 #pragma once
 
-// Checks shared by the tests of the AI detector pages, where one detector runs per channel. Each
+// Checks shared by the event page tests; the AI detector pages run one detector per channel. Each
 // records its failures through QtTest and returns; the caller stops with
 // `if (QTest::currentTestFailed()) return;`.
 
 #include "tests/device_tools/core_support/devicefixtures.h"
+#include "tests/device_tools/page_support/eventfixtures.h"
+#include "tests/device_tools/page_support/pagefleet.h"
 
 #include "tools/simcam/simcamera.h"
 
@@ -54,5 +56,15 @@ inline void CheckStatusWrite(const QList<SimLogEntry> &writes, int pv, int vg, i
         const QByteArray element = "<" + QByteArray(flag.first) + ">" + QByteArray::number(flag.second) + "</"
             + QByteArray(flag.first) + ">";
         QVERIFY2(data.contains(element), element.constData());
+    }
+}
+
+// Cameras 0 and 1 each got one reset request, for these modules.
+inline void CheckResets(PageFleet &fleet, const QByteArray &modules)
+{
+    for (int camera : { 0, 1 }) {
+        const QList<SimLogEntry> resets = fleet.Camera(camera).log().http(eventfixtures::kReset);
+        QCOMPARE(resets.size(), 1);
+        QVERIFY2(eventfixtures::IsReset(resets.first(), modules), resets.first().data.constData());
     }
 }

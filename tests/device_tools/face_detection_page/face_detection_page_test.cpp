@@ -589,9 +589,7 @@ private slots:
         PageFleet fleet;
         QVERIFY(StartFleet(fleet, { true }));
         FormTabParam tab;
-        tab.show();
-        tab.AddOrUpdateDevice(fleet.Mac(0));
-        ClickFirstDevice(tab);
+        ShowTabWithDevice(tab, fleet.Mac(0));
         auto *page = tab.findChild<FormParamFace *>();
         ShowPage(tab, page);
         QTRY_VERIFY(page->IsLoaded());

@@ -1,10 +1,11 @@
 // The "Digital I/O Alarm" page against simulated cameras: the input and output selectors, the
 // contact types, the output read and write that follow the input's, the schedule popup and Reset.
+#include "tests/device_tools/page_support/eventchecks.h"
 #include "tests/device_tools/page_support/eventfixtures.h"
 #include "tests/device_tools/page_support/pagefleet.h"
+#include "tests/device_tools/page_support/pagetest.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 
-#include "device_tools/devicetoolsapp.h"
 #include "device_tools/pages/event/formparamio.h"
 #include "device_tools/pages/event/formparamiotime.h"
 
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace eventfixtures;
@@ -77,17 +77,11 @@ QString Attr(const SimLogEntry &entry, const char *element, const char *name)
 
 } // namespace
 
-class AlarmIoPageTest : public QObject
+class AlarmIoPageTest : public PageTest
 {
     Q_OBJECT
 
-private:
-    QTemporaryDir m_public;
-
 private slots:
-    void initTestCase() { qputenv("PUBLIC", m_public.path().toUtf8()); }
-    void cleanup() { DeviceToolsApp::SetAllChecked(false); }
-
     // One input and no output: both selectors hidden, port 0 read and written.
     void singlePorts()
     {
@@ -239,11 +233,9 @@ private slots:
 
         p.Widget<QPushButton>("pushButton_reset")->click();
         QCOMPARE(p.Tip()->text(), QString("Configuration success!"));
-        for (int camera : { 0, 1 }) {
-            const QList<SimLogEntry> resets = fleet.Camera(camera).log().http(kReset);
-            QCOMPARE(resets.size(), 1);
-            QVERIFY2(IsReset(resets.first(), "52,59"), resets.first().data.constData());
-        }
+        CheckResets(fleet, "52,59");
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(WaitFor([&] { return p.page.IsLoaded(); }));
         QCOMPARE(p.Duration()->text(), QString("10"));
         QCOMPARE(p.Combo("comboBox_alarmOutIoStatus")->currentText(), QString("Normally Open"));

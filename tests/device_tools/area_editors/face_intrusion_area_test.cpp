@@ -3,9 +3,9 @@
 // fields the answer leaves out, the per-rule switch and targets, and the rule list's cap of four.
 #include "areafixtures.h"
 
+#include "tests/device_tools/page_support/pagetest.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 
-#include "device_tools/devicetoolsapp.h"
 #include "device_tools/pages/event/formparamfacearea.h"
 #include "device_tools/pages/event/formparampidarea.h"
 #include "device_tools/video/ffmpegthread.h"
@@ -18,7 +18,6 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -90,18 +89,14 @@ template<class R, class C> R Written(const SimLogEntry &entry)
 
 } // namespace
 
-class FaceIntrusionAreaTest : public QObject
+class FaceIntrusionAreaTest : public PageTest
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_public;
     MessageBoxRecorder m_boxes;
 
 private slots:
-    void initTestCase() { qputenv("PUBLIC", m_public.path().toUtf8()); }
-    void cleanup() { DeviceToolsApp::SetAllChecked(false); }
-
     // ---- Forms ----
 
     void forms_data()

@@ -1,11 +1,12 @@
 // The "Cross Line Detection" page against simulated cameras: the duration check, what the
 // sensitivity and threshold sliders send (and what they leave as loaded), the slider click, the
 // blink mode, the area popup's size and Reset.
+#include "tests/device_tools/page_support/eventchecks.h"
 #include "tests/device_tools/page_support/eventfixtures.h"
 #include "tests/device_tools/page_support/pagefleet.h"
+#include "tests/device_tools/page_support/pagetest.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 
-#include "device_tools/devicetoolsapp.h"
 #include "device_tools/pages/event/formparamlcd.h"
 #include "device_tools/pages/event/formparamlcdarea.h"
 #include "device_tools/uihelper.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace eventfixtures;
@@ -82,17 +82,11 @@ QVector<int> Sensitivities(const NSD_LINE_CROSSING_CFG_S &record, int count)
 
 } // namespace
 
-class CrossLinePageTest : public QObject
+class CrossLinePageTest : public PageTest
 {
     Q_OBJECT
 
-private:
-    QTemporaryDir m_public;
-
 private slots:
-    void initTestCase() { qputenv("PUBLIC", m_public.path().toUtf8()); }
-    void cleanup() { DeviceToolsApp::SetAllChecked(false); }
-
     // Durations outside 3..255 are refused with the loaded value shown again; 3 and 255 go out.
     void duration()
     {
@@ -185,11 +179,7 @@ private slots:
         QVERIFY(p.Load());
         p.Widget<QPushButton>("pushButton_reset")->click();
         QCOMPARE(p.boxes.count(), 0);
-        for (int camera : { 0, 1 }) {
-            const QList<SimLogEntry> resets = fleet.Camera(camera).log().http(kReset);
-            QCOMPARE(resets.size(), 1);
-            QVERIFY2(IsReset(resets.first(), "102"), resets.first().data.constData());
-        }
+        CheckResets(fleet, "102");
     }
 };
 

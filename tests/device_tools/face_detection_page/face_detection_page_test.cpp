@@ -2,8 +2,10 @@
 // the page against simulated cameras: the kind per camera, input checks, what a save sends back
 // untouched, the linked actions, channels, the AI exclusivity, Reset, the load guard and the
 // popups.
+#include "tests/device_tools/page_support/eventchecks.h"
 #include "tests/device_tools/page_support/eventfixtures.h"
 #include "tests/device_tools/page_support/pagefleet.h"
+#include "tests/device_tools/page_support/pagetest.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 
 #include "device_tools/devicetoolsapp.h"
@@ -25,7 +27,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <tinyxml.h>
@@ -191,17 +192,11 @@ int AllWrites(PageFleet &fleet)
 
 } // namespace
 
-class FaceDetectionPageTest : public QObject
+class FaceDetectionPageTest : public PageTest
 {
     Q_OBJECT
 
-private:
-    QTemporaryDir m_public;
-
 private slots:
-    void initTestCase() { qputenv("PUBLIC", m_public.path().toUtf8()); }
-    void cleanup() { DeviceToolsApp::SetAllChecked(false); }
-
     // ---- Units and rule ----
 
     void sizeUnits_data()
@@ -594,9 +589,7 @@ private slots:
         PageFleet fleet;
         QVERIFY(StartFleet(fleet, { true }));
         FormTabParam tab;
-        tab.show();
-        tab.AddOrUpdateDevice(fleet.Mac(0));
-        ClickFirstDevice(tab);
+        ShowTabWithDevice(tab, fleet.Mac(0));
         auto *page = tab.findChild<FormParamFace *>();
         ShowPage(tab, page);
         QTRY_VERIFY(page->IsLoaded());
@@ -617,18 +610,13 @@ private slots:
         }));
         Page p(fleet.Mac(0));
         QVERIFY(p.Load());
-        const int reads = fleet.Camera(0).log().http(kFaceGet).size();
-        p.Enable()->setChecked(true);
-        p.Save();
-        QCOMPARE(p.boxes.count(), 1);
-        QCOMPARE(p.boxes.last().type, 1);
-        QCOMPARE(p.boxes.last().title, QString("Warning"));
-        QCOMPARE(p.boxes.last().text,
-                 QString("Human Vehicle Detection & Perimeter Protection are running，The operation is not "
-                         "allowed!"));
-        QTRY_COMPARE(fleet.Camera(0).log().http(kFaceGet).size(), reads + 1);
-        QVERIFY(WaitFor([&] { return p.page.IsLoaded(); }));
-        QVERIFY(!p.Enable()->isChecked());
+        CheckRefusal(
+            p, fleet.Camera(0), kFaceGet,
+            QString("Human Vehicle Detection & Perimeter Protection are running，The operation is not "
+                    "allowed!"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(p.boxes.boxes.first().title, QString("Warning"));
         QCOMPARE(AllWrites(fleet), 0);
     }
 
@@ -643,24 +631,18 @@ private slots:
         }));
         Page p(fleet.Mac(0));
         QVERIFY(p.Load());
-        p.Enable()->setChecked(true);
-        p.boxes.answers = { 1 };
-        p.Save();
-        QCOMPARE(p.boxes.count(), 1);
-        QCOMPARE(p.boxes.last().type, 3);
-        QCOMPARE(p.boxes.last().text,
-                 QString("Enabling Face detection will disable Cross Line Detection.Continue?"));
+        CheckDeclinedSwitchOver(
+            p, QString("Enabling Face detection will disable Cross Line Detection.Continue?"));
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(AllWrites(fleet), 0);
 
         p.Save();
         QCOMPARE(p.boxes.count(), 2);
         QCOMPARE(p.Tip()->text(), QString("Configuration success!"));
-        const QList<SimLogEntry> status = fleet.Camera(0).log().http(kStatusSet);
-        QCOMPARE(status.size(), 1);
-        QVERIFY2(status.first().data.contains("ch='0'"), status.first().data.constData());
-        for (const char *flag :
-             { "<ai_pv>0</ai_pv>", "<ai_vg>0</ai_vg>", "<ai_region>0</ai_region>", "<ai_face>1</ai_face>" })
-            QVERIFY2(status.first().data.contains(flag), flag);
+        CheckStatusWrite(fleet.Camera(0).log().http(kStatusSet), 0, 0, 0, 1);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(fleet.Writes(1, kStatusSet), 0);
         for (int camera : { 0, 1 }) {
             QCOMPARE(fleet.Writes(camera, kFaceExSet), 1);
@@ -721,11 +703,9 @@ private slots:
         p.Click("pushButton_reset");
         QCOMPARE(p.boxes.count(), 0);
         QCOMPARE(fleet.Camera(0).log().http(kStatusGet).size(), 0);
-        for (int camera : { 0, 1 }) {
-            const QList<SimLogEntry> resets = fleet.Camera(camera).log().http(kReset);
-            QCOMPARE(resets.size(), 1);
-            QVERIFY2(IsReset(resets.first(), "106"), resets.first().data.constData());
-        }
+        CheckResets(fleet, "106");
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(WaitFor([&] { return p.page.IsLoaded(); }));
         QCOMPARE(p.page.Channel(), 0);
 

@@ -1,8 +1,10 @@
 // The rule of one AI detector at a time by table, then the "Human Vehicle Detection" page against
 // simulated cameras: the question and switch-over with AI defaults, the refusal without, what a
 // save sends back untouched, and Reset.
+#include "tests/device_tools/page_support/eventchecks.h"
 #include "tests/device_tools/page_support/eventfixtures.h"
 #include "tests/device_tools/page_support/pagefleet.h"
+#include "tests/device_tools/page_support/pagetest.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 
 #include "device_tools/devicetoolsapp.h"
@@ -14,7 +16,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <tinyxml.h>
@@ -104,17 +105,11 @@ NSD_PERIMETER_CFG_S Written(const SimLogEntry &entry)
 
 } // namespace
 
-class HumanVehiclePageTest : public QObject
+class HumanVehiclePageTest : public PageTest
 {
     Q_OBJECT
 
-private:
-    QTemporaryDir m_public;
-
 private slots:
-    void initTestCase() { qputenv("PUBLIC", m_public.path().toUtf8()); }
-    void cleanup() { DeviceToolsApp::SetAllChecked(false); }
-
     // ---- The rule ----
 
     void decide_data()
@@ -178,14 +173,10 @@ private slots:
         }));
         Page p(fleet.Mac(0));
         QVERIFY(p.Load());
-        p.Enable()->setChecked(true);
-
-        p.boxes.answers = { 1 };
-        p.Save();
-        QCOMPARE(p.boxes.count(), 1);
-        QCOMPARE(p.boxes.last().type, 3);
-        QCOMPARE(p.boxes.last().text,
-                 QString("Enabling Human Vehicle Detection will disable Face detection.Continue?"));
+        CheckDeclinedSwitchOver(
+            p, QString("Enabling Human Vehicle Detection will disable Face detection.Continue?"));
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(p.Tip()->text(), QString());
         for (int camera : { 0, 1 })
             QCOMPARE(fleet.Writes(camera, kStatusSet) + fleet.Writes(camera, kSet), 0);
@@ -193,13 +184,10 @@ private slots:
         p.Save();
         QCOMPARE(p.boxes.count(), 2);
         QCOMPARE(p.Tip()->text(), QString("Configuration success!"));
-        const QList<SimLogEntry> status = fleet.Camera(0).log().http(kStatusSet);
-        QCOMPARE(status.size(), 1);
-        QVERIFY2(status.first().data.contains("ch='0'"), status.first().data.constData());
-        QVERIFY(!status.first().data.contains("ch='1'"));
-        for (const char *flag :
-             { "<ai_pv>1</ai_pv>", "<ai_vg>0</ai_vg>", "<ai_region>0</ai_region>", "<ai_face>0</ai_face>" })
-            QVERIFY2(status.first().data.contains(flag), flag);
+        CheckStatusWrite(fleet.Camera(0).log().http(kStatusSet), 1, 0, 0, 0);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!fleet.Camera(0).log().http(kStatusSet).first().data.contains("ch='1'"));
         QCOMPARE(fleet.Writes(1, kStatusSet), 0);
         for (int camera : { 0, 1 }) {
             QCOMPARE(fleet.Writes(camera, kSet), 1);
@@ -245,11 +233,9 @@ private slots:
         QCOMPARE(p.boxes.count(), 1);
         QCOMPARE(p.boxes.last().type, 3);
         QVERIFY(fleet.Camera(0).log().http(kStatusSet).first().data.contains("ch='1'"));
-        for (int camera : { 0, 1 }) {
-            const QList<SimLogEntry> resets = fleet.Camera(camera).log().http(kReset);
-            QCOMPARE(resets.size(), 1);
-            QVERIFY2(IsReset(resets.first(), "101"), resets.first().data.constData());
-        }
+        CheckResets(fleet, "101");
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(WaitFor([&] { return p.page.IsLoaded(); }));
         QCOMPARE(p.page.Channel(), 0);
         QCOMPARE(p.Widget<QComboBox>("comboBox_chn")->currentIndex(), 0);
@@ -267,16 +253,11 @@ private slots:
         }));
         Page p(fleet.Mac(0));
         QVERIFY(p.Load());
-        const int reads = fleet.Camera(0).log().http(kGet).size();
-        p.Enable()->setChecked(true);
-        p.Save();
-        QCOMPARE(p.boxes.count(), 1);
-        QCOMPARE(p.boxes.last().type, 1);
-        QCOMPARE(p.boxes.last().text,
-                 QString("Cross Line Detection & Face Detection are running，The operation is not allowed!"));
-        QTRY_COMPARE(fleet.Camera(0).log().http(kGet).size(), reads + 1);
-        QVERIFY(WaitFor([&] { return p.page.IsLoaded(); }));
-        QVERIFY(!p.Enable()->isChecked());
+        CheckRefusal(
+            p, fleet.Camera(0), kGet,
+            QString("Cross Line Detection & Face Detection are running，The operation is not allowed!"));
+        if (QTest::currentTestFailed())
+            return;
         for (int camera : { 0, 1 })
             QCOMPARE(fleet.Writes(camera, kSet) + fleet.Writes(camera, kStatusSet), 0);
 

@@ -245,9 +245,7 @@ private slots:
         PageFleet fleet;
         QVERIFY(fleet.Start({ 0 }, All(Camera(1, "CLOUD", { "" }))));
         FormTabParam tab;
-        tab.show();
-        tab.AddOrUpdateDevice(fleet.Mac(0));
-        ClickFirstDevice(tab);
+        ShowTabWithDevice(tab, fleet.Mac(0));
         auto *mobile = tab.findChild<FormParamMobileView *>();
         mobile->UpdateThread().SetIntervalMs(kFastMs);
 

@@ -1,8 +1,10 @@
 // The "Motion Detection" page and the detector frame it stands on: the channel list and the
 // duration check by table, then the page against simulated cameras: channels, the action table and
 // its links, what a save sends back untouched, the popups and Reset.
+#include "tests/device_tools/page_support/eventchecks.h"
 #include "tests/device_tools/page_support/eventfixtures.h"
 #include "tests/device_tools/page_support/pagefleet.h"
+#include "tests/device_tools/page_support/pagetest.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 
 #include "device_tools/devicetoolsapp.h"
@@ -19,7 +21,6 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <tinyxml.h>
@@ -116,17 +117,11 @@ bool SameUntouched(const NSD_MOTION_CFG_S &a, const NSD_MOTION_CFG_S &b)
 
 } // namespace
 
-class MotionPageTest : public QObject
+class MotionPageTest : public PageTest
 {
     Q_OBJECT
 
-private:
-    QTemporaryDir m_public;
-
 private slots:
-    void initTestCase() { qputenv("PUBLIC", m_public.path().toUtf8()); }
-    void cleanup() { DeviceToolsApp::SetAllChecked(false); }
-
     // ---- Rules ----
 
     void channelItems_data()
@@ -360,11 +355,9 @@ private slots:
         p.Click("pushButton_reset");
         QCOMPARE(p.boxes.count(), 0);
         QCOMPARE(p.Tip()->text(), QString("Configuration success!"));
-        for (int camera : { 0, 1 }) {
-            const QList<SimLogEntry> resets = fleet.Camera(camera).log().http(kReset);
-            QCOMPARE(resets.size(), 1);
-            QVERIFY2(IsReset(resets.first(), "9"), resets.first().data.constData());
-        }
+        CheckResets(fleet, "9");
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(p.Channels()->currentIndex(), 0);
         QTRY_COMPARE(fleet.Camera(0).log().http(kGet).size(), reads + 1);
         QVERIFY(WaitFor([&] { return p.page.IsLoaded(); }));

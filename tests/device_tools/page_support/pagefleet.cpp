@@ -4,6 +4,7 @@
 #include "tests/device_tools/core_support/devicefixtures.h"
 
 #include "device_tools/devicetoolsapp.h"
+#include "device_tools/formtabparam.h"
 
 #include "core_base/strcipher.h"
 
@@ -108,4 +109,11 @@ quint16 PageFleet::FreePort(int position)
     if (!probe.listen(QHostAddress(Camera(position).ip()), 0))
         return 0;
     return probe.serverPort();
+}
+
+void ShowTabWithDevice(FormTabParam &tab, const QString &mac)
+{
+    tab.show();
+    tab.AddOrUpdateDevice(mac);
+    ClickFirstDevice(tab);
 }

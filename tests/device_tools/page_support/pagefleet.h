@@ -13,8 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
-#include <QPushButton>
 #include <QPair>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QString>
@@ -26,6 +26,8 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+class FormTabParam;
 
 // Simulated cameras on loopback for page tests. The core runs while the fleet lives (account
 // "admin"/"secret", reports to probe); each camera is registered as a discovery answer would
@@ -106,6 +108,9 @@ inline void ClickFirstDevice(QWidget &tab)
     tree->setCurrentItem(item);
     emit tree->itemClicked(item, 0);
 }
+
+// Shows a Configurations tab, adds the camera of this MAC and makes it the current device.
+void ShowTabWithDevice(FormTabParam &tab, const QString &mac);
 
 // The value of one attribute (name='value') of a logged write's decoded body; empty when absent.
 inline QString WrittenAttribute(const SimLogEntry &entry, const QString &name)

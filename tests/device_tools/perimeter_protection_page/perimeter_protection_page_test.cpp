@@ -1,11 +1,12 @@
 // The "Perimeter Protection" page against simulated cameras: direction and sensitivity over the
 // rules, values no item carries, the score, the duration check, the points a save sends, channels,
 // the AI exclusivity, Reset, the load guard and the popups.
+#include "tests/device_tools/page_support/eventchecks.h"
 #include "tests/device_tools/page_support/eventfixtures.h"
 #include "tests/device_tools/page_support/pagefleet.h"
+#include "tests/device_tools/page_support/pagetest.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 
-#include "device_tools/devicetoolsapp.h"
 #include "device_tools/formtabparam.h"
 #include "device_tools/pages/event/formparampid.h"
 #include "device_tools/pages/event/formparampidarea.h"
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <tinyxml.h>
@@ -146,17 +146,11 @@ int AllWrites(PageFleet &fleet)
 
 } // namespace
 
-class PerimeterProtectionPageTest : public QObject
+class PerimeterProtectionPageTest : public PageTest
 {
     Q_OBJECT
 
-private:
-    QTemporaryDir m_public;
-
 private slots:
-    void initTestCase() { qputenv("PUBLIC", m_public.path().toUtf8()); }
-    void cleanup() { DeviceToolsApp::SetAllChecked(false); }
-
     // ---- What a save sends ----
 
     // Untouched: each rule's own direction and sensitivity; "Leave" and 80 go into rules 0 to 3.
@@ -337,9 +331,7 @@ private slots:
         PageFleet fleet;
         QVERIFY(StartFleet(fleet, true));
         FormTabParam tab;
-        tab.show();
-        tab.AddOrUpdateDevice(fleet.Mac(0));
-        ClickFirstDevice(tab);
+        ShowTabWithDevice(tab, fleet.Mac(0));
         auto *page = tab.findChild<FormParamPid *>();
         ShowPage(tab, page);
         QTRY_VERIFY(page->IsLoaded());
@@ -367,19 +359,14 @@ private slots:
         QCOMPARE(fleet.Camera(0).log().http(kPerimeterGet).size(), 0);
         QCOMPARE(fleet.Writes(0, kSet), 1);
 
-        const int reads = fleet.Camera(0).log().http(kGet).size();
-        p.Enable()->setChecked(true);
-        p.Save();
-        QCOMPARE(p.boxes.count(), 1);
-        QCOMPARE(p.boxes.last().type, 1);
-        QCOMPARE(
-            p.boxes.last().text,
+        CheckRefusal(
+            p, fleet.Camera(0), kGet,
             QString("Human Vehicle Detection & Face Detection are running，The operation is not allowed!"));
+        if (QTest::currentTestFailed())
+            return;
+        // The running list read the plain face kind, not the extended one.
         QCOMPARE(fleet.Camera(0).log().http(kFaceGet).size(), 1);
         QCOMPARE(fleet.Camera(0).log().http(kFaceExGet).size(), 0);
-        QTRY_COMPARE(fleet.Camera(0).log().http(kGet).size(), reads + 1);
-        QVERIFY(WaitFor([&] { return p.page.IsLoaded(); }));
-        QVERIFY(!p.Enable()->isChecked());
         QCOMPARE(fleet.Writes(0, kSet) + fleet.Writes(1, kSet), 2);
     }
 
@@ -394,23 +381,17 @@ private slots:
         }));
         Page p(fleet.Mac(0));
         QVERIFY(p.Load());
-        p.Enable()->setChecked(true);
-        p.boxes.answers = { 1 };
-        p.Save();
-        QCOMPARE(p.boxes.count(), 1);
-        QCOMPARE(p.boxes.last().type, 3);
-        QCOMPARE(p.boxes.last().text,
-                 QString("Enabling Perimeter Protection will disable Face detection.Continue?"));
+        CheckDeclinedSwitchOver(
+            p, QString("Enabling Perimeter Protection will disable Face detection.Continue?"));
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(AllWrites(fleet), 0);
 
         p.Save();
         QCOMPARE(p.Tip()->text(), QString("Configuration success!"));
-        const QList<SimLogEntry> status = fleet.Camera(0).log().http(kStatusSet);
-        QCOMPARE(status.size(), 1);
-        QVERIFY2(status.first().data.contains("ch='0'"), status.first().data.constData());
-        for (const char *flag :
-             { "<ai_pv>0</ai_pv>", "<ai_vg>0</ai_vg>", "<ai_region>1</ai_region>", "<ai_face>0</ai_face>" })
-            QVERIFY2(status.first().data.contains(flag), flag);
+        CheckStatusWrite(fleet.Camera(0).log().http(kStatusSet), 0, 0, 1, 0);
+        if (QTest::currentTestFailed())
+            return;
         for (int camera : { 0, 1 })
             QCOMPARE(int(Written(fleet, camera).on), 1);
     }
@@ -431,11 +412,9 @@ private slots:
         QVERIFY(WaitFor([&] { return p.page.IsLoaded() && p.page.Channel() == 1; }));
         p.Click("pushButton_reset");
         QCOMPARE(p.boxes.count(), 0);
-        for (int camera : { 0, 1 }) {
-            const QList<SimLogEntry> resets = fleet.Camera(camera).log().http(kReset);
-            QCOMPARE(resets.size(), 1);
-            QVERIFY2(IsReset(resets.first(), "105"), resets.first().data.constData());
-        }
+        CheckResets(fleet, "105");
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(WaitFor([&] { return p.page.IsLoaded(); }));
         QCOMPARE(p.page.Channel(), 0);
 

@@ -2,6 +2,7 @@
 // a save sends and what the cameras keep, the scheme editor's popup and the reload after it.
 #include "tests/device_tools/page_support/eventfixtures.h"
 #include "tests/device_tools/page_support/pagefleet.h"
+#include "tests/device_tools/page_support/pagetest.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 
 #include "device_tools/devicetoolsapp.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace eventfixtures;
@@ -54,17 +54,11 @@ NSD_SCHEME_CFG_S Stored(SimCamera &camera)
 
 } // namespace
 
-class SchedulePageTest : public QObject
+class SchedulePageTest : public PageTest
 {
     Q_OBJECT
 
-private:
-    QTemporaryDir m_public;
-
 private slots:
-    void initTestCase() { qputenv("PUBLIC", m_public.path().toUtf8()); }
-    void cleanup() { DeviceToolsApp::SetAllChecked(false); }
-
     // ---- Rules ----
 
     void nameField_data()

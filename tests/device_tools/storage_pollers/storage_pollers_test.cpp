@@ -125,9 +125,7 @@ private slots:
         PageFleet fleet;
         QVERIFY(fleet.Start({ 0 }));
         FormTabParam tab;
-        tab.show();
-        tab.AddOrUpdateDevice(fleet.Mac(0));
-        ClickFirstDevice(tab);
+        ShowTabWithDevice(tab, fleet.Mac(0));
         auto *sd = tab.findChild<FormParamSd *>();
         auto *nas = tab.findChild<FormParamNas *>();
         sd->UpdateThread().SetIntervalMs(50);

@@ -56,6 +56,12 @@ bool PagePreview::Open(const QString &mac, int channel, int stream)
     return true;
 }
 
+bool PagePreview::OpenChoice(const QString &mac, int channel, bool mainStream, bool hwDecode)
+{
+    SetHardware(hwDecode ? QStringLiteral("dxva2") : QStringLiteral("none"));
+    return Open(mac, channel, mainStream ? 1 : kAutoStream);
+}
+
 void PagePreview::Remove(FFmpegWidget *&widget, QGridLayout *layout)
 {
     if (!widget)

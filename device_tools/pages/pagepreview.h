@@ -30,6 +30,9 @@ public:
     // touched, and false, when the camera is absent or not logged in; the widget is closed and
     // false when its IP text is no dotted IPv4 address.
     bool Open(const QString &mac, int channel, int stream = kAutoStream);
+    // Open() as a page's "MainStream" and "HW Decode" boxes choose: stream 1, or the camera's
+    // sub stream by its stream count; "dxva2" or software decoding.
+    bool OpenChoice(const QString &mac, int channel, bool mainStream, bool hwDecode);
     // Stops the picture; waits for the widget's video thread.
     void Close();
     // Closes a page's video widget (waiting for its thread), takes it out of layout and deletes

@@ -82,23 +82,13 @@ void FormParamStitch::OnCloseVideo()
 
 void FormParamStitch::OpenVideo()
 {
-    {
-        DeviceState state = DeviceState::Absent;
-        const DevicePtr device = FindDevice(GetMac(), &state);
-        if (state != DeviceState::Ready)
-            return;
-        if (device->GetSysInfo().streamnum <= 2)
-            m_stream = 1;
-    }
-    if (!m_video)
-        return;
-    m_preview->SetHardware(m_hwDecode ? QStringLiteral("dxva2") : QStringLiteral("none"));
-    m_preview->Open(GetMac(), 0, m_stream);
+    if (m_video)
+        m_preview->OpenChoice(GetMac(), 0, m_mainStream, m_hwDecode);
 }
 
 void FormParamStitch::on_checkBox_mainStream_stateChanged(int state)
 {
-    m_stream = state != 0 ? 1 : 2;
+    m_mainStream = state != 0;
     OpenVideo();
 }
 

@@ -66,7 +66,7 @@ private:
     FFmpegWidget *m_video = nullptr;
     std::unique_ptr<PagePreview> m_preview;
     NSD_STITCH_CFG_S m_record {};
-    int m_stream = 2;
+    bool m_mainStream = false;
     bool m_hwDecode = false;
     Range m_range;
 };

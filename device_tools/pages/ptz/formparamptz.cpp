@@ -115,7 +115,7 @@ void FormParamPtz::PrepareLoad()
     // Unticked boxes stand for the sub stream and software decoding, also for a camera after one
     // that had only the main stream. A box that was ticked reopens the picture as it is unticked;
     // the load opens it once more.
-    m_stream = 2;
+    m_mainStream = false;
     m_hwDecode = false;
     ui->checkBox_mainStream->setChecked(false);
     ui->checkBox_hwDecode->setChecked(false);
@@ -222,19 +222,8 @@ void FormParamPtz::CreatePreview()
 
 void FormParamPtz::OpenVideo()
 {
-    {
-        DeviceState state = DeviceState::Absent;
-        const DevicePtr device = FindDevice(GetMac(), &state);
-        if (state != DeviceState::Ready)
-            return;
-        // A camera with one stream besides the main one has nothing but the main stream to show.
-        if (device->GetSysInfo().streamnum <= 2)
-            m_stream = 1;
-    }
-    if (!m_preview)
-        return;
-    m_preview->SetHardware(m_hwDecode ? QStringLiteral("dxva2") : QStringLiteral("none"));
-    m_preview->Open(GetMac(), 0, m_stream);
+    if (m_preview)
+        m_preview->OpenChoice(GetMac(), 0, m_mainStream, m_hwDecode);
 }
 
 void FormParamPtz::OnCloseVideo()
@@ -257,7 +246,7 @@ void FormParamPtz::OnCloseVideo()
 
 void FormParamPtz::on_checkBox_mainStream_stateChanged(int state)
 {
-    m_stream = state ? 1 : 2;
+    m_mainStream = state != 0;
     OpenVideo();
 }
 

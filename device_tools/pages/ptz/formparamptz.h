@@ -118,7 +118,7 @@ private:
     FormParamPtzTrack *m_trackTab = nullptr;
     QTimer m_releaseTimer;
     int m_speed = 100;
-    int m_stream = 2;
+    bool m_mainStream = false;
     bool m_hwDecode = false;
     bool m_autoTrack = false;
     bool m_lightOn = false;

@@ -3,6 +3,7 @@
 // reaches the cameras, Clear, what goes back untouched, channels and streams, the load guard.
 #include "tests/device_tools/page_support/eventfixtures.h"
 #include "tests/device_tools/page_support/pagefleet.h"
+#include "tests/device_tools/page_support/pagetest.h"
 #include "tests/device_tools/page_support/videocamera.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 #include "tests/device_tools/video/ffmpeg_widget/widgetmouse.h"
@@ -122,13 +123,11 @@ bool Near(double value, double expected)
 
 } // namespace
 
-class MaskPageTest : public QObject
+class MaskPageTest : public PageTest
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_public;
-
     // Cameras .2 and .3 as given, both ticked, .2 current.
     bool Start(PageFleet &fleet, const Camera &camera = {})
     {
@@ -150,10 +149,9 @@ private:
 private slots:
     void initTestCase()
     {
-        qputenv("PUBLIC", m_public.path().toUtf8());
+        PageTest::initTestCase();
         quietGrabWarnings();
     }
-    void cleanup() { DeviceToolsApp::SetAllChecked(false); }
 
     // On a picture turned by 90°, the record's rectangle is shown where the camera shows it; an
     // untouched save sends the record back byte for byte, a redrawing over the same place within

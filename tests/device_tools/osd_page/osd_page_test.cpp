@@ -4,6 +4,7 @@
 // stream choice, the sections, the closed preview and the load guard.
 #include "tests/device_tools/page_support/eventfixtures.h"
 #include "tests/device_tools/page_support/pagefleet.h"
+#include "tests/device_tools/page_support/pagetest.h"
 #include "tests/device_tools/page_support/videocamera.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 #include "tests/device_tools/video/ffmpeg_widget/widgetmouse.h"
@@ -146,13 +147,11 @@ struct Page : PageUnderTest<FormParamOsd>
 
 } // namespace
 
-class OsdPageTest : public QObject
+class OsdPageTest : public PageTest
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_public;
-
     // Cameras .2 and .3 as given, both ticked, .2 current.
     bool Start(PageFleet &fleet, const Camera &camera = {})
     {
@@ -171,10 +170,9 @@ private:
 private slots:
     void initTestCase()
     {
-        qputenv("PUBLIC", m_public.path().toUtf8());
+        PageTest::initTestCase();
         quietGrabWarnings();
     }
-    void cleanup() { DeviceToolsApp::SetAllChecked(false); }
 
     // The option tables as the combos offer them, values in the user role.
     void optionTables()

@@ -5,7 +5,8 @@
 
 // The base of a page test class against simulated cameras: PUBLIC names a temporary folder for
 // the whole run, and no camera stays ticked after a test function. The derived class adds its
-// test functions as private slots.
+// test functions as private slots; one with its own initTestCase() calls PageTest::initTestCase()
+// first.
 class PageTest : public QObject
 {
     Q_OBJECT
@@ -13,7 +14,9 @@ class PageTest : public QObject
 private:
     QTemporaryDir m_public;
 
-private slots:
+protected slots:
     void initTestCase();
+
+private slots:
     void cleanup();
 };

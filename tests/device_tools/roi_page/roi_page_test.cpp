@@ -3,6 +3,7 @@
 // to stream 1, and the guard after failed reads.
 #include "tests/device_tools/page_support/eventfixtures.h"
 #include "tests/device_tools/page_support/pagefleet.h"
+#include "tests/device_tools/page_support/pagetest.h"
 #include "tests/device_tools/page_support/videocamera.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 #include "tests/device_tools/video/ffmpeg_widget/widgetmouse.h"
@@ -85,13 +86,11 @@ struct Page : PageUnderTest<FormParamRoi>
 
 } // namespace
 
-class RoiPageTest : public QObject
+class RoiPageTest : public PageTest
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_public;
-
     bool Start(PageFleet &fleet, int streams, int channels = 1)
     {
         if (!fleet.StartPair([&](SimCameraConfig &config) {
@@ -108,10 +107,9 @@ private:
 private slots:
     void initTestCase()
     {
-        qputenv("PUBLIC", m_public.path().toUtf8());
+        PageTest::initTestCase();
         quietGrabWarnings();
     }
-    void cleanup() { DeviceToolsApp::SetAllChecked(false); }
 
     // The streams offered for a camera's stream count; the page works on stream 1 first.
     void streamList_data()

@@ -2,6 +2,7 @@
 // picture of channel 1 plays, and still plays after "HW Decode" (software fallback here).
 #include "tests/device_tools/page_support/eventfixtures.h"
 #include "tests/device_tools/page_support/pagefleet.h"
+#include "tests/device_tools/page_support/previewplays.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 #include "tests/device_tools/video/ffmpeg_widget/widgetmouse.h"
 
@@ -22,12 +23,6 @@
 namespace {
 
 constexpr int kBound_ms = 45000;
-
-bool Plays(FFmpegWidget *preview)
-{
-    return preview->getThread()->IsMjpegFormat() ? !preview->getImage().isNull()
-                                                 : !preview->presentedPicture().isNull();
-}
 
 } // namespace
 
@@ -68,10 +63,10 @@ private slots:
         QVERIFY(p.Load());
         FFmpegWidget *preview = p.page.Preview();
         QVERIFY(preview->getUrl().endsWith("/media/live/1/2"));
-        QVERIFY(QTest::qWaitFor([&] { return Plays(preview); }, kBound_ms));
+        QVERIFY(QTest::qWaitFor([&] { return PreviewPlays(preview); }, kBound_ms));
         p.Widget<QCheckBox>("checkBox_hwDecode")->setChecked(true);
         QCOMPARE(preview->getHardware(), QString("dxva2"));
-        QVERIFY(QTest::qWaitFor([&] { return Plays(preview); }, kBound_ms));
+        QVERIFY(QTest::qWaitFor([&] { return PreviewPlays(preview); }, kBound_ms));
         QCOMPARE(boxes.count(), 0);
     }
 };

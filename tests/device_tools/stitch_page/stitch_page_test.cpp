@@ -3,6 +3,7 @@
 // the preview's channel and stream, and what a closed preview or a failed read leaves unsent.
 #include "tests/device_tools/page_support/eventfixtures.h"
 #include "tests/device_tools/page_support/pagefleet.h"
+#include "tests/device_tools/page_support/pagetest.h"
 #include "tests/device_tools/page_support/videocamera.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 #include "tests/device_tools/video/ffmpeg_widget/widgetmouse.h"
@@ -68,13 +69,11 @@ struct Page : PageUnderTest<FormParamStitch>
 
 } // namespace
 
-class StitchPageTest : public QObject
+class StitchPageTest : public PageTest
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_public;
-
     bool Start(PageFleet &fleet, const Camera &camera = {})
     {
         if (!fleet.StartPair([&](SimCameraConfig &config) {
@@ -95,10 +94,9 @@ private:
 private slots:
     void initTestCase()
     {
-        qputenv("PUBLIC", m_public.path().toUtf8());
+        PageTest::initTestCase();
         quietGrabWarnings();
     }
-    void cleanup() { DeviceToolsApp::SetAllChecked(false); }
 
     // The camera's range only on firmware strictly newer than V1.0.4.2 and only when it is usable.
     void rangeByFirmwareAndCapability_data()

@@ -7,6 +7,7 @@
 #include "device_tools/pages/sliderbinder.h"
 #include "device_tools/pages/textbinder.h"
 #include "device_tools/pages/uintvalidator.h"
+#include "device_tools/pages/utf8lengthvalidator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -182,6 +183,33 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, limit);
         QTEST(TextBinder::Utf8Cut(text, size_t(limit)), "cut");
+    }
+
+    // A byte limit counts UTF-8 bytes, not characters: one more letter than fits is refused whole.
+    void utf8Length_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("ascii at the limit") << "abcdef" << true;
+        QTest::newRow("ascii over") << "abcdefg" << false;
+        QTest::newRow("two-byte letters at the limit") << QString::fromUtf8("ééé") << true;
+        QTest::newRow("a two-byte letter over") << QString::fromUtf8("abcdeé") << false;
+        QTest::newRow("three-byte letters over") << QString::fromUtf8("中文中") << false;
+        QTest::newRow("empty") << QString() << true;
+    }
+    void utf8Length()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        Utf8LengthValidator validator(6);
+        int pos = 0;
+        QCOMPARE(validator.validate(text, pos) == QValidator::Acceptable, accepted);
+        QLineEdit edit;
+        edit.setValidator(&validator);
+        edit.setFocus();
+        QTest::keyClicks(&edit, text);
+        QCOMPARE(edit.text() == text, accepted);
+        QVERIFY(edit.text().toUtf8().size() <= 6);
     }
 
     // Untouched bytes go back as loaded, past the zero too; a typed text is cut to width - 1 (a

@@ -1,5 +1,6 @@
 // The playback layer with the packets of the media fixtures, demuxed here by libavformat.
 #include "device_tools/video/playlib/playlib.h"
+#include "device_tools/video/playlib/playlibconverter.h"
 #include "device_tools/video/playlib/playlibnal.h"
 #include "device_tools/video/playlib/playlibpacketqueue.h"
 #include "mediafixtures.h"
@@ -391,6 +392,58 @@ private slots:
         }
         QVERIFY(keys >= 3);
         QCOMPARE(int(PlayLibNal::sniffCodec(QByteArray(64, '\x5a'))), int(AV_CODEC_ID_NONE));
+    }
+
+    // A picture white on the left half and black on the right, as the decoder hands it out.
+    void conversionSizes_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("own size (snapshots)") << int(AV_PIX_FMT_YUV420P) << QSize(320, 240);
+        QTest::newRow("a cell of the grid") << int(AV_PIX_FMT_YUV420P) << QSize(124, 94);
+        QTest::newRow("odd sizes") << int(AV_PIX_FMT_YUV420P) << QSize(251, 141);
+        QTest::newRow("width not a multiple of 8") << int(AV_PIX_FMT_YUV420P) << QSize(250, 142);
+        QTest::newRow("larger than the stream") << int(AV_PIX_FMT_YUV420P) << QSize(653, 481);
+        QTest::newRow("full range, shrunk") << int(AV_PIX_FMT_YUVJ420P) << QSize(157, 99);
+        QTest::newRow("full range, own size") << int(AV_PIX_FMT_YUVJ420P) << QSize(320, 240);
+        QTest::newRow("NV12 (hardware), shrunk") << int(AV_PIX_FMT_NV12) << QSize(202, 150);
+    }
+
+    void conversionSizes()
+    {
+        QFETCH(int, format);
+        QFETCH(QSize, size);
+        const bool full = format == AV_PIX_FMT_YUVJ420P;
+        std::unique_ptr<AVFrame, void (*)(AVFrame *)> frame(av_frame_alloc(),
+                                                            [](AVFrame *f) { av_frame_free(&f); });
+        frame->width = 320;
+        frame->height = 240;
+        frame->format = format;
+        QCOMPARE(av_frame_get_buffer(frame.get(), 0), 0);
+        for (int y = 0; y < 240; ++y) {
+            for (int x = 0; x < 320; ++x)
+                frame->data[0][y * frame->linesize[0] + x] = x < 160 ? (full ? 255 : 235) : (full ? 0 : 16);
+        }
+        const int chromaPlanes = format == AV_PIX_FMT_NV12 ? 1 : 2;
+        for (int plane = 1; plane <= chromaPlanes; ++plane)
+            memset(frame->data[plane], 128, size_t(frame->linesize[plane]) * 120);
+
+        PlayLibConverter converter;
+        for (int round = 0; round < 2; ++round) { // the second with the state the first left
+            const QImage image = converter.convert(frame.get(), size);
+            QCOMPARE(image.size(), size);
+            QCOMPARE(image.format(), QImage::Format_RGB32);
+            const int w = size.width(), h = size.height();
+            // Every corner, the last column and row included, is converted and has its colour.
+            for (const QPoint &white : { QPoint(0, 0), QPoint(0, h - 1), QPoint(w / 2 - 3, h / 2) })
+                QVERIFY2(qGray(image.pixel(white)) > 245,
+                         qPrintable(QString("%1,%2").arg(white.x()).arg(white.y())));
+            for (const QPoint &black : { QPoint(w - 1, 0), QPoint(w - 1, h - 1), QPoint(w / 2 + 3, h / 2) })
+                QVERIFY2(qGray(image.pixel(black)) < 10,
+                         qPrintable(QString("%1,%2").arg(black.x()).arg(black.y())));
+        }
+        QVERIFY(converter.convert(frame.get(), QSize(0, 10)).isNull());
+        QVERIFY(converter.convert(nullptr, size).isNull());
     }
 
     void unknownPortsDoNothing()

@@ -166,6 +166,7 @@ int main(int argc, char **argv)
     const double paint = threads.window - threads0.window;
     const double read = threads.read - threads0.read;
     const double rest = threads.rest - threads0.rest;
+    const QSize cellPixels = view->cells().first()->getVideoWiget()->targetPixelSize();
     const QList<QString> urls = VideoFFmpeg::instance()->getUrls();
     view.reset();
 
@@ -199,7 +200,7 @@ int main(int argc, char **argv)
 
     const double perPicture = pictures > 0 ? cpu * 1000 / pictures : 0;
     const double ffmpegPerFrame = frames > 0 ? ffmpegCpu * 1000 / frames : 0;
-    std::printf("cells=25 seconds=%d\n", seconds);
+    std::printf("cells=25 seconds=%d cell_pixels=%dx%d\n", seconds, cellPixels.width(), cellPixels.height());
     std::printf("grid_pictures=%lld grid_cpu_s=%.2f grid_cpu_ms_per_picture=%.3f\n", (long long)pictures, cpu,
                 perPicture);
     std::printf("ffmpeg_frames=%lld ffmpeg_cpu_s=%.2f ffmpeg_cpu_ms_per_frame=%.3f\n", (long long)frames,

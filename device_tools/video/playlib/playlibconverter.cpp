@@ -1,6 +1,9 @@
 #include "device_tools/video/playlib/playlibconverter.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <vector>
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -23,31 +26,55 @@ bool isFullRange(int format)
     }
 }
 
-// Converts planes of the size into a new picture. The vectorised conversion writes whole groups
-// of 8 pixels and may run past the row: rows are padded to 16 pixels, with a spare row below.
-QImage toRgb(const uint8_t *const planes[], const int strides[], AVPixelFormat format, const QSize &size,
-             SwsContext **converter)
-{
-    *converter
-        = sws_getCachedContext(*converter, size.width(), size.height(), format, size.width(), size.height(),
-                               AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (!*converter)
-        return {};
-    const int stride = ((size.width() + 15) & ~15) * 4;
-    auto *buffer = static_cast<uchar *>(std::malloc(size_t(stride) * size_t(size.height() + 1)));
-    if (!buffer)
-        return {};
-    QImage image(
-        buffer, size.width(), size.height(), stride, QImage::Format_RGB32,
-        [](void *data) { std::free(data); }, buffer);
-    uint8_t *out[4] = { buffer, nullptr, nullptr, nullptr };
-    int outStrides[4] = { stride, 0, 0, 0 };
-    if (sws_scale(*converter, planes, strides, 0, size.height(), out, outStrides) <= 0)
-        return {};
-    return image;
-}
-
 } // namespace
+
+// Picture memory handed out under images and taken back when the last image over it goes, on
+// whichever thread that is, so that a stream of pictures of one size allocates nothing.
+struct PlayLibConverter::Pool
+{
+    struct Block
+    {
+        std::shared_ptr<Pool> pool; // set while an image is out: the pool outlives its images
+        size_t bytes = 0;
+        uchar *data() { return reinterpret_cast<uchar *>(this + 1); }
+    };
+
+    static constexpr size_t kKept = 4; // a picture drawn, one waiting, one being made, one spare
+
+    ~Pool()
+    {
+        for (Block *block : free)
+            destroy(block);
+    }
+
+    static void destroy(Block *block)
+    {
+        block->~Block();
+        std::free(block);
+    }
+
+    static void giveBack(void *info)
+    {
+        auto *block = static_cast<Block *>(info);
+        const std::shared_ptr<Pool> pool = std::move(block->pool);
+        {
+            std::lock_guard<std::mutex> locker(pool->lock);
+            if (pool->free.size() < kKept) {
+                pool->free.push_back(block);
+                return;
+            }
+        }
+        destroy(block);
+    }
+
+    std::mutex lock;
+    std::vector<Block *> free;
+};
+
+PlayLibConverter::PlayLibConverter()
+    : m_pool(std::make_shared<Pool>())
+{
+}
 
 PlayLibConverter::~PlayLibConverter()
 {
@@ -63,23 +90,65 @@ void PlayLibConverter::reset()
     av_frame_free(&m_scaled);
 }
 
+QImage PlayLibConverter::toRgb(const uint8_t *const planes[], const int strides[], int format,
+                               const QSize &size, int rows)
+{
+    m_converter = sws_getCachedContext(m_converter, size.width(), rows, AVPixelFormat(format), size.width(),
+                                       rows, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!m_converter)
+        return {};
+    // The vectorised conversion writes whole groups of 8 pixels: rows are padded to 16.
+    const int stride = ((size.width() + 15) & ~15) * 4;
+    const size_t bytes = size_t(stride) * size_t(rows);
+    Pool::Block *block = nullptr;
+    {
+        std::lock_guard<std::mutex> locker(m_pool->lock);
+        while (!m_pool->free.empty() && !block) {
+            block = m_pool->free.back();
+            m_pool->free.pop_back();
+            if (block->bytes != bytes) { // from another size
+                Pool::destroy(block);
+                block = nullptr;
+            }
+        }
+    }
+    if (!block) {
+        void *memory = std::malloc(sizeof(Pool::Block) + bytes);
+        if (!memory)
+            return {};
+        block = new (memory) Pool::Block;
+        block->bytes = bytes;
+    }
+    block->pool = m_pool;
+    QImage image(block->data(), size.width(), size.height(), stride, QImage::Format_RGB32, &Pool::giveBack,
+                 block);
+    uint8_t *out[4] = { block->data(), nullptr, nullptr, nullptr };
+    int outStrides[4] = { stride, 0, 0, 0 };
+    if (sws_scale(m_converter, planes, strides, 0, rows, out, outStrides) <= 0)
+        return {};
+    return image;
+}
+
 QImage PlayLibConverter::convert(const AVFrame *frame, const QSize &size)
 {
     if (!frame || size.width() <= 0 || size.height() <= 0 || frame->width <= 0 || frame->height <= 0)
         return {};
     const auto format = AVPixelFormat(frame->format);
     if (size == QSize(frame->width, frame->height))
-        return toRgb(frame->data, frame->linesize, format, size, &m_converter);
-    // The 4:2:0 picture keeps the source's range, so that colours come out as the direct way.
+        return toRgb(frame->data, frame->linesize, format, size, size.height());
+    // The 4:2:0 picture keeps the source's range, so that colours come out as the direct way. Its
+    // height is even: the fast colour conversion takes only even heights, so an odd picture gets
+    // a copy of its last row below it, converted and not shown.
     const AVPixelFormat planar = isFullRange(format) ? AV_PIX_FMT_YUVJ420P : AV_PIX_FMT_YUV420P;
-    if (!m_scaled || m_scaled->width != size.width() || m_scaled->height != size.height()
+    const int rows = (size.height() + 1) & ~1;
+    if (!m_scaled || m_scaled->width != size.width() || m_scaled->height != rows
         || m_scaled->format != planar) {
         av_frame_free(&m_scaled);
         m_scaled = av_frame_alloc();
         if (!m_scaled)
             return {};
         m_scaled->width = size.width();
-        m_scaled->height = size.height();
+        m_scaled->height = rows;
         m_scaled->format = planar;
         if (av_frame_get_buffer(m_scaled, 0) < 0) {
             av_frame_free(&m_scaled);
@@ -95,5 +164,8 @@ QImage PlayLibConverter::convert(const AVFrame *frame, const QSize &size)
                      m_scaled->linesize)
             <= 0)
         return {};
-    return toRgb(m_scaled->data, m_scaled->linesize, planar, size, &m_converter);
+    if (rows != size.height()) // the chroma rows already cover it
+        std::memcpy(m_scaled->data[0] + m_scaled->linesize[0] * size.height(),
+                    m_scaled->data[0] + m_scaled->linesize[0] * (size.height() - 1), size_t(size.width()));
+    return toRgb(m_scaled->data, m_scaled->linesize, planar, size, rows);
 }

@@ -428,20 +428,35 @@ private slots:
         for (int plane = 1; plane <= chromaPlanes; ++plane)
             memset(frame->data[plane], 128, size_t(frame->linesize[plane]) * 120);
 
-        PlayLibConverter converter;
-        for (int round = 0; round < 2; ++round) { // the second with the state the first left
-            const QImage image = converter.convert(frame.get(), size);
+        // Each picture's colours where it is white and where it is black, every corner (the last
+        // column and row included) converted.
+        const int w = size.width(), h = size.height();
+        const auto check = [&](const QImage &image, bool inverted) {
             QCOMPARE(image.size(), size);
             QCOMPARE(image.format(), QImage::Format_RGB32);
-            const int w = size.width(), h = size.height();
-            // Every corner, the last column and row included, is converted and has its colour.
-            for (const QPoint &white : { QPoint(0, 0), QPoint(0, h - 1), QPoint(w / 2 - 3, h / 2) })
-                QVERIFY2(qGray(image.pixel(white)) > 245,
-                         qPrintable(QString("%1,%2").arg(white.x()).arg(white.y())));
-            for (const QPoint &black : { QPoint(w - 1, 0), QPoint(w - 1, h - 1), QPoint(w / 2 + 3, h / 2) })
-                QVERIFY2(qGray(image.pixel(black)) < 10,
-                         qPrintable(QString("%1,%2").arg(black.x()).arg(black.y())));
+            for (const QPoint &left : { QPoint(0, 0), QPoint(0, h - 1), QPoint(w / 2 - 3, h / 2) })
+                QVERIFY2((qGray(image.pixel(left)) > 245) != inverted,
+                         qPrintable(QString("%1,%2").arg(left.x()).arg(left.y())));
+            for (const QPoint &right : { QPoint(w - 1, 0), QPoint(w - 1, h - 1), QPoint(w / 2 + 3, h / 2) })
+                QVERIFY2((qGray(image.pixel(right)) < 10) != inverted,
+                         qPrintable(QString("%1,%2").arg(right.x()).arg(right.y())));
+        };
+        PlayLibConverter converter;
+        const QImage first = converter.convert(frame.get(), size);
+        check(first, false);
+        // A picture still held is never written over by the next one.
+        for (int y = 0; y < 240; ++y) {
+            for (int x = 0; x < 320; ++x)
+                frame->data[0][y * frame->linesize[0] + x] ^= full ? 0xff : (235 ^ 16);
         }
+        QImage second = converter.convert(frame.get(), size);
+        check(second, true);
+        check(first, false);
+        // Memory let go is used again.
+        const uchar *memory = second.constBits();
+        second = QImage();
+        check(converter.convert(frame.get(), size), true);
+        QCOMPARE(converter.convert(frame.get(), size).constBits(), memory);
         QVERIFY(converter.convert(frame.get(), QSize(0, 10)).isNull());
         QVERIFY(converter.convert(nullptr, size).isNull());
     }

@@ -36,7 +36,9 @@ struct PlayLibConverter::Pool
     {
         std::shared_ptr<Pool> pool; // set while an image is out: the pool outlives its images
         size_t bytes = 0;
-        uchar *data() { return reinterpret_cast<uchar *>(this + 1); }
+        // The pixels follow the block, as aligned as the allocation (16 bytes on 64-bit systems).
+        static constexpr size_t kHeader = (sizeof(std::shared_ptr<Pool>) + sizeof(size_t) + 31) & ~size_t(31);
+        uchar *data() { return reinterpret_cast<uchar *>(this) + kHeader; }
     };
 
     static constexpr size_t kKept = 4; // a picture drawn, one waiting, one being made, one spare
@@ -113,7 +115,8 @@ QImage PlayLibConverter::toRgb(const uint8_t *const planes[], const int strides[
         }
     }
     if (!block) {
-        void *memory = std::malloc(sizeof(Pool::Block) + bytes);
+        static_assert(sizeof(Pool::Block) <= Pool::Block::kHeader, "the pixels follow the block");
+        void *memory = std::malloc(Pool::Block::kHeader + bytes);
         if (!memory)
             return {};
         block = new (memory) Pool::Block;

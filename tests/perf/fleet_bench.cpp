@@ -3,11 +3,20 @@
 // figure. Run through fleet_bench.sh (./test.sh --bench), which makes the namespaces.
 //   fleet_bench --count N [--idle SECONDS] [--slow ADDRESS]
 // The cameras' password comes from QVX_BENCH_PASSWORD.
+//
+// The login's plain-client bound: the program first logs in once to an in-process simulated camera
+// on loopback (as the fleet's, same firmware and password) whose log gives the login's requests in
+// order; after the program's login of the fleet, an event-driven client (epoll, one thread per
+// core, every camera's login in flight at once) sends each camera of the fleet the same requests
+// in the same order, with that camera's own session, and the time to the last camera done is the
+// bound for the program's first found -> last online.
 #include "device_protocol/netsdk.h"
 #include "device_protocol/paramkindtable.h"
 #include "device_protocol/paramtime.h"
 #include "device_tools/devicetoolsapp.h"
+#include "tests/device_tools/core_support/devicefixtures.h"
 #include "tests/device_tools/support/e2edriver.h"
+#include "tools/simcam/simcamera.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,12 +30,15 @@
 #include <QTimer>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/epoll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -94,6 +106,11 @@ public slots:
             t.online = now;
             t.isOnline = true;
         }
+    }
+    void forget(const QString &mac)
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_times.remove(mac);
     }
     void FactoryResult(QString, int, int, QString) { }
     void RemoveAllDevice() { }
@@ -296,6 +313,228 @@ void fanOut(const QStringList &macs)
     figure("fanout_over_sum", sum > 0 ? batch / sum : 0, 2);
 }
 
+// The requests of one login by the program, in the order the camera received them: from the login
+// through the first keep-alive, after which the camera is reported online. The session's value
+// ("auth=") is replaced per camera.
+struct LoginScript
+{
+    QList<QByteArray> targets;
+    QByteArray auth; // the session value the recorded requests carry
+};
+
+LoginScript recordLogin(BenchWindow *window, const QString &password)
+{
+    LoginScript script;
+    SimCameraConfig config = SimCameraConfig::loopback(0);
+    config.password = password;
+    SimCamera camera(config);
+    QString error;
+    if (!camera.start(&error)) {
+        std::fprintf(stderr, "login recording: %s\n", qPrintable(error));
+        return script;
+    }
+    const QByteArray firmware = config.firmware.toLatin1();
+    const DeviceSearchRecord record = MakeRecord(0xfe, qPrintable(camera.ip()), camera.httpPort(), firmware);
+    const QString mac = DeviceToolsApp::FormatMac(record.mac);
+    DeviceToolsApp::OnSearchReply(&record, 0);
+    const auto online = [&] {
+        const QMap<QString, BenchWindow::Times> times = window->snapshot();
+        return times.value(mac).isOnline;
+    };
+    if (waitFor(online, 20000)) {
+        for (const SimLogEntry &entry : camera.log().http()) {
+            script.targets << entry.target.toLatin1();
+            if (!entry.auth.isEmpty())
+                script.auth = entry.auth.toLatin1();
+            if (entry.key == QLatin1String("/cgi/auth.cgi?set=keep_alive"))
+                break;
+        }
+    }
+    DeviceToolsApp::RemoveDevice(mac);
+    window->forget(mac);
+    return script;
+}
+
+// One camera's login replayed: one connection per request, as the program makes them.
+struct PlainLogin
+{
+    sockaddr_in to {};
+    int step = 0;
+    int fd = -1;
+    QByteArray out; // what is left to send of the current request
+    QByteArray in; // the answer so far
+    QByteArray auth; // this camera's session value
+    bool failed = false;
+};
+
+// Whether the answer is complete: its header and Content-Length bytes.
+bool answerComplete(const QByteArray &in)
+{
+    const int end = in.indexOf("\r\n\r\n");
+    if (end < 0)
+        return false;
+    const int at = in.left(end).toLower().indexOf("content-length:");
+    const long long length
+        = at >= 0 ? in.mid(at + 15, end - at - 15).split('\r').first().trimmed().toLongLong() : 0;
+    return in.size() >= end + 4 + length;
+}
+
+class PlainLoginClient
+{
+public:
+    PlainLoginClient(const LoginScript &script, int port)
+        : m_script(script)
+        , m_port(port)
+    {
+    }
+
+    // Every camera's login at once; the ms until the last is done. failures: logins that failed.
+    double run(const QStringList &ips, int *failures)
+    {
+        std::vector<PlainLogin> logins(size_t(ips.size()));
+        for (int i = 0; i < ips.size(); ++i) {
+            logins[size_t(i)].to.sin_family = AF_INET;
+            logins[size_t(i)].to.sin_port = htons(quint16(m_port));
+            inet_pton(AF_INET, qPrintable(ips[i]), &logins[size_t(i)].to.sin_addr);
+        }
+        const int threads = std::max(1, int(std::thread::hardware_concurrency()));
+        const auto start = Clock::now();
+        std::vector<std::thread> workers;
+        for (int t = 0; t < threads; ++t) {
+            workers.emplace_back([this, t, threads, &logins] {
+                std::vector<PlainLogin *> mine;
+                for (size_t i = size_t(t); i < logins.size(); i += size_t(threads))
+                    mine.push_back(&logins[i]);
+                serve(mine);
+            });
+        }
+        for (std::thread &w : workers)
+            w.join();
+        const double ms = msSince(start);
+        *failures
+            = int(std::count_if(logins.begin(), logins.end(), [](const PlainLogin &l) { return l.failed; }));
+        return ms;
+    }
+
+private:
+    QByteArray request(const PlainLogin &login) const
+    {
+        QByteArray target = m_script.targets[login.step];
+        if (!m_script.auth.isEmpty() && !login.auth.isEmpty())
+            target.replace("auth=" + m_script.auth, "auth=" + login.auth);
+        char host[INET_ADDRSTRLEN] = {};
+        inet_ntop(AF_INET, &login.to.sin_addr, host, sizeof host);
+        return "GET " + target + " HTTP/1.1\r\nHost: " + QByteArray(host) + ":" + QByteArray::number(m_port)
+            + "\r\nAccept: */*\r\ncache-control: no-cache\r\ncontent-type: multipart/form-data\r\n\r\n";
+    }
+
+    // Opens the connection of the login's current step; false when the login is over.
+    bool open(int epoll, PlainLogin *login)
+    {
+        if (login->failed || login->step >= m_script.targets.size())
+            return false;
+        login->fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        if (login->fd < 0
+            || (connect(login->fd, reinterpret_cast<sockaddr *>(&login->to), sizeof login->to) != 0
+                && errno != EINPROGRESS)) {
+            finish(epoll, login, true);
+            return false;
+        }
+        login->out = request(*login);
+        login->in.clear();
+        epoll_event event {};
+        event.events = EPOLLOUT | EPOLLIN;
+        event.data.ptr = login;
+        epoll_ctl(epoll, EPOLL_CTL_ADD, login->fd, &event);
+        return true;
+    }
+
+    void finish(int epoll, PlainLogin *login, bool failed)
+    {
+        if (login->fd >= 0) {
+            epoll_ctl(epoll, EPOLL_CTL_DEL, login->fd, nullptr);
+            close(login->fd);
+            login->fd = -1;
+        }
+        login->failed = login->failed || failed;
+    }
+
+    // Moves one login on after an event; false when that login is over.
+    bool advance(int epoll, PlainLogin *login, uint32_t events)
+    {
+        if (!login->out.isEmpty() && (events & EPOLLOUT)) {
+            const ssize_t n
+                = send(login->fd, login->out.constData(), size_t(login->out.size()), MSG_NOSIGNAL);
+            if (n < 0 && errno != EAGAIN) {
+                finish(epoll, login, true);
+                return false;
+            }
+            if (n > 0)
+                login->out.remove(0, int(n));
+            if (login->out.isEmpty()) {
+                epoll_event event {};
+                event.events = EPOLLIN;
+                event.data.ptr = login;
+                epoll_ctl(epoll, EPOLL_CTL_MOD, login->fd, &event);
+            }
+        }
+        if (!(events & (EPOLLIN | EPOLLHUP | EPOLLERR)))
+            return true;
+        char buffer[16384];
+        for (;;) {
+            const ssize_t n = recv(login->fd, buffer, sizeof buffer, 0);
+            if (n > 0) {
+                login->in.append(buffer, int(n));
+                continue;
+            }
+            if (n < 0 && errno == EAGAIN && !answerComplete(login->in))
+                return true;
+            break;
+        }
+        if (!answerComplete(login->in)) {
+            finish(epoll, login, true);
+            return false;
+        }
+        if (login->auth.isEmpty()) { // the login's answer hands out the session
+            const int from = login->in.indexOf("<authid>");
+            const int to = login->in.indexOf("</authid>");
+            if (from >= 0 && to > from)
+                login->auth = login->in.mid(from + 8, to - from - 8);
+        }
+        finish(epoll, login, false);
+        ++login->step;
+        return open(epoll, login);
+    }
+
+    void serve(const std::vector<PlainLogin *> &logins)
+    {
+        const int epoll = epoll_create1(0);
+        if (epoll < 0)
+            return;
+        int active = 0;
+        for (PlainLogin *login : logins)
+            active += open(epoll, login) ? 1 : 0;
+        epoll_event events[64];
+        const auto deadline = Clock::now() + std::chrono::seconds(60);
+        while (active > 0 && Clock::now() < deadline) {
+            const int n = epoll_wait(epoll, events, 64, 1000);
+            for (int i = 0; i < n; ++i) {
+                auto *login = static_cast<PlainLogin *>(events[i].data.ptr);
+                if (!advance(epoll, login, events[i].events))
+                    --active;
+            }
+        }
+        for (PlainLogin *login : logins) {
+            if (login->fd >= 0 || login->step < m_script.targets.size())
+                finish(epoll, login, true);
+        }
+        close(epoll);
+    }
+
+    const LoginScript &m_script;
+    const int m_port;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -322,6 +561,7 @@ int main(int argc, char **argv)
     DeviceToolsApp::Init();
     DeviceToolsApp::SetMainWindow(&window);
     DeviceToolsApp::SetAccount("admin", qEnvironmentVariable("QVX_BENCH_PASSWORD"));
+    const LoginScript script = recordLogin(&window, qEnvironmentVariable("QVX_BENCH_PASSWORD"));
     const long rssBefore = residentKb();
     const long long droppedBefore = udpReceiveBufferErrors();
 
@@ -370,6 +610,16 @@ int main(int argc, char **argv)
             ips << device->GetIp();
     }
     physicalBound(ips);
+    if (script.targets.isEmpty()) {
+        std::printf("login_bound=not measured (the login could not be recorded)\n");
+    } else {
+        int failures = 0;
+        const double bound = PlainLoginClient(script, 80).run(ips, &failures);
+        figure("login_requests_per_camera", script.targets.size(), 0);
+        figure("login_bound_ms", bound);
+        figure("login_bound_failures", failures, 0);
+        figure("login_over_bound", bound > 0 ? (lastOnline - firstFound) / bound : 0, 2);
+    }
     fanOut(macs);
 
     // Idle once the timed search is over: only the keep-alive runs.

@@ -2,7 +2,10 @@
 // (127.0.0.2-6, H.264 640 x 360 at 25 fps, five cells each). Once every cell plays, it counts for
 // SECONDS (20) the pictures the playback layer decoded and the process's CPU time; then it runs
 // `ffmpeg -rtsp_transport tcp -i URL -an -t SECONDS -f null -` on the same 25 addresses at once
-// and counts its frames and CPU time. Prints key=value lines; loopback only.
+// and counts its frames and CPU time. Prints key=value lines; loopback only. The grid's CPU is
+// split by thread: the decode threads ("playlib", with the decoders' own threads), of which the
+// conversion to the cell's size and the draw callback are timed inside; the window thread, which
+// paints; the stream reading threads; and the rest.
 #include "device_tools/appsettings.h"
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/video/ffmpegwidgetcontainer.h"
@@ -13,10 +16,14 @@
 #include "rtsptestserver.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -34,23 +41,58 @@ double CpuSeconds(int who)
         + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-qint64 DecodedPictures()
+PlayLibCounters PortTotals()
 {
-    qint64 total = 0;
+    PlayLibCounters total;
     for (int port = 1; port <= 256; ++port) {
         PlayLibCounters counters;
-        if (PlayLib_GetCounters(port, &counters))
-            total += counters.picturesDecoded;
+        if (!PlayLib_GetCounters(port, &counters))
+            continue;
+        total.picturesDecoded += counters.picturesDecoded;
+        total.convertCpuNs += counters.convertCpuNs;
+        total.drawCpuNs += counters.drawCpuNs;
     }
     return total;
 }
 
+// CPU seconds of this process's threads by kind: the window thread, the decode threads, the stream
+// reading threads and the rest.
+struct ThreadCpu
+{
+    double window = 0, decode = 0, read = 0, rest = 0;
+};
+
+ThreadCpu ThreadCpuSeconds()
+{
+    ThreadCpu cpu;
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + "/comm"));
+        QFile schedstat(tasks.filePath(tid + "/schedstat")); // first field: ns on a CPU
+        if (!comm.open(QIODevice::ReadOnly) || !schedstat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray name = comm.readAll().trimmed();
+        const double seconds = schedstat.readAll().split(' ').value(0).toLongLong() / 1e9;
+        if (tid == self)
+            cpu.window += seconds;
+        else if (name == "playlib")
+            cpu.decode += seconds;
+        else if (name == "FFmpegThread")
+            cpu.read += seconds;
+        else
+            cpu.rest += seconds;
+    }
+    return cpu;
+}
+
+// Runs the event loop for ms, sleeping between events as the program's own loop does (a loop of
+// processEvents() would spin the window thread and count the spinning as the grid's CPU).
 void Wait(int ms)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 } // namespace
@@ -110,11 +152,21 @@ int main(int argc, char **argv)
         return 1;
     }
     Wait(1000);
-    const qint64 pictures0 = DecodedPictures();
+    const PlayLibCounters totals0 = PortTotals();
+    const ThreadCpu threads0 = ThreadCpuSeconds();
     const double cpu0 = CpuSeconds(RUSAGE_SELF);
     Wait(seconds * 1000);
-    const qint64 pictures = DecodedPictures() - pictures0;
+    const PlayLibCounters totals = PortTotals();
+    const ThreadCpu threads = ThreadCpuSeconds();
+    const qint64 pictures = totals.picturesDecoded - totals0.picturesDecoded;
     const double cpu = CpuSeconds(RUSAGE_SELF) - cpu0;
+    const double convert = (totals.convertCpuNs - totals0.convertCpuNs) / 1e9;
+    const double draw = (totals.drawCpuNs - totals0.drawCpuNs) / 1e9;
+    const double decode = threads.decode - threads0.decode - convert - draw;
+    const double paint = threads.window - threads0.window;
+    const double read = threads.read - threads0.read;
+    const double rest = threads.rest - threads0.rest;
+    const QSize cellPixels = view->cells().first()->getVideoWiget()->targetPixelSize();
     const QList<QString> urls = VideoFFmpeg::instance()->getUrls();
     view.reset();
 
@@ -125,14 +177,17 @@ int main(int argc, char **argv)
             continue;
         auto run = std::make_unique<QProcess>();
         run->start(QStringLiteral("ffmpeg"),
-                   { "-nostdin", "-v", "error", "-rtsp_transport", "tcp", "-i", url, "-an", "-t",
-                     QString::number(seconds), "-f", "null", "-progress", "pipe:1", "-" });
+                   { "-nostdin", "-v", "error", "-rtsp_transport", "tcp", "-timeout", "5000000", "-i", url,
+                     "-an", "-t", QString::number(seconds), "-f", "null", "-progress", "pipe:1", "-" });
         runs.push_back(std::move(run));
     }
     qint64 frames = 0;
     const QRegularExpression frameLine(QStringLiteral("^frame=(\\d+)$"), QRegularExpression::MultilineOption);
+    // A stream that stalls ends after 5 s without data; all of them together get a bounded time.
+    QElapsedTimer ffmpegTime;
+    ffmpegTime.start();
     for (auto &run : runs) {
-        run->waitForFinished(seconds * 1000 + 60000);
+        run->waitForFinished(int(qMax<qint64>(1000, seconds * 1000 + 60000 - ffmpegTime.elapsed())));
         qint64 last = 0;
         auto it = frameLine.globalMatch(QString::fromUtf8(run->readAllStandardOutput()));
         while (it.hasNext())
@@ -145,11 +200,18 @@ int main(int argc, char **argv)
 
     const double perPicture = pictures > 0 ? cpu * 1000 / pictures : 0;
     const double ffmpegPerFrame = frames > 0 ? ffmpegCpu * 1000 / frames : 0;
-    std::printf("cells=25 seconds=%d\n", seconds);
+    std::printf("cells=25 seconds=%d cell_pixels=%dx%d\n", seconds, cellPixels.width(), cellPixels.height());
     std::printf("grid_pictures=%lld grid_cpu_s=%.2f grid_cpu_ms_per_picture=%.3f\n", (long long)pictures, cpu,
                 perPicture);
     std::printf("ffmpeg_frames=%lld ffmpeg_cpu_s=%.2f ffmpeg_cpu_ms_per_frame=%.3f\n", (long long)frames,
                 ffmpegCpu, ffmpegPerFrame);
     std::printf("ratio=%.2f target<=1.5\n", ffmpegPerFrame > 0 ? perPicture / ffmpegPerFrame : 0.0);
+    // Where the grid's CPU went, in ms per picture: "other" is the stream reading and the rest.
+    const auto ms = [&](double s) { return pictures > 0 ? s * 1000 / pictures : 0.0; };
+    std::printf("grid_ms_per_picture decode=%.3f convert=%.3f draw_callback=%.3f paint=%.3f read=%.3f "
+                "rest=%.3f\n",
+                ms(decode), ms(convert), ms(draw), ms(paint), ms(read), ms(rest));
+    std::printf("grid_share_percent decode=%.0f convert=%.0f paint=%.0f other=%.0f\n", 100 * decode / cpu,
+                100 * convert / cpu, 100 * (paint + draw) / cpu, 100 * (read + rest) / cpu);
     return 0;
 }

@@ -8,9 +8,10 @@
 
 #include <limits>
 
-extern "C" {
-#include <libswscale/swscale.h>
-}
+#ifdef Q_OS_UNIX
+#include <pthread.h>
+#include <time.h>
+#endif
 
 std::atomic<PlayLibDeviceFactory> PlayLibPort::s_deviceFactory { nullptr };
 
@@ -18,22 +19,15 @@ namespace {
 
 constexpr qint64 kMinimumBudget = 1 << 20;
 
-// Scales a frame to size into a picture of QImage::Format_RGB32 (native-endian 0xffRRGGBB).
-QImage toImage(const AVFrame *frame, const QSize &size, SwsContext **scaler)
+// The calling thread's CPU time in ns where the system gives it, else 0 (no figure).
+qint64 threadCpuNs()
 {
-    *scaler = sws_getCachedContext(*scaler, frame->width, frame->height, AVPixelFormat(frame->format),
-                                   size.width(), size.height(), AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr,
-                                   nullptr, nullptr);
-    if (!*scaler)
-        return {};
-    QImage image(size, QImage::Format_RGB32);
-    if (image.isNull())
-        return {};
-    uint8_t *planes[4] = { image.bits(), nullptr, nullptr, nullptr };
-    int strides[4] = { int(image.bytesPerLine()), 0, 0, 0 };
-    if (sws_scale(*scaler, frame->data, frame->linesize, 0, frame->height, planes, strides) <= 0)
-        return {};
-    return image;
+#ifdef Q_OS_UNIX
+    timespec now {};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) == 0)
+        return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+#endif
+    return 0;
 }
 
 QByteArray encodeJpeg(const QImage &image, int quality)
@@ -145,8 +139,7 @@ void PlayLibPort::closeStream()
     std::lock_guard<std::mutex> lock(m_lock);
     m_queue.reset();
     m_decoder.close();
-    sws_freeContext(m_scaler);
-    m_scaler = nullptr;
+    m_converter.reset();
     m_opened = false;
     m_target = nullptr;
     std::lock_guard<std::mutex> last(m_lastLock);
@@ -155,6 +148,9 @@ void PlayLibPort::closeStream()
 
 void PlayLibPort::run()
 {
+#ifdef Q_OS_LINUX
+    pthread_setname_np(pthread_self(), "playlib"); // the decoder's own threads take the name too
+#endif
     QByteArray packet;
     while (m_queue.pop(&packet)) {
         ensureDecoder(packet);
@@ -209,7 +205,10 @@ void PlayLibPort::render(const AVFrame *frame)
     QSize size = target ? target->targetPixelSize() : QSize();
     if (size.width() <= 0 || size.height() <= 0)
         size = QSize(frame->width, frame->height);
-    QImage picture = toImage(frame, size, &m_scaler);
+    const qint64 start_ns = threadCpuNs();
+    QImage picture = m_converter.convert(frame, size);
+    const qint64 converted_ns = threadCpuNs();
+    m_convertCpuNs += converted_ns - start_ns;
     if (picture.isNull())
         return;
     if (callback) {
@@ -217,6 +216,8 @@ void PlayLibPort::render(const AVFrame *frame)
         PlayLibDrawContext context { &painter, size, &picture };
         callback(m_number, &context, user);
         ++m_callbacks;
+        painter.end();
+        m_drawCpuNs += threadCpuNs() - converted_ns;
     }
     if (target)
         target->present(picture);
@@ -231,11 +232,8 @@ bool PlayLibPort::jpeg(uchar *buffer, qint64 size, qint64 *written, int quality)
             av_frame_ref(frame, m_last);
     }
     QImage image;
-    if (frame && frame->buf[0]) {
-        SwsContext *scaler = nullptr;
-        image = toImage(frame, QSize(frame->width, frame->height), &scaler);
-        sws_freeContext(scaler);
-    }
+    if (frame && frame->buf[0]) // at the picture's own size
+        image = PlayLibConverter().convert(frame, QSize(frame->width, frame->height));
     av_frame_free(&frame);
     if (image.isNull() || !buffer)
         return false;
@@ -259,5 +257,5 @@ bool PlayLibPort::jpeg(uchar *buffer, qint64 size, qint64 *written, int quality)
 
 PlayLibCounters PlayLibPort::counters() const
 {
-    return { m_given, m_accepted, m_decoded, m_callbacks, m_hardwarePictures };
+    return { m_given, m_accepted, m_decoded, m_callbacks, m_hardwarePictures, m_convertCpuNs, m_drawCpuNs };
 }

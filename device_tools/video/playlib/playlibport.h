@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device_tools/video/playlib/playlibconverter.h"
 #include "device_tools/video/playlib/playlibdecoder.h"
 #include "device_tools/video/playlib/playlibpacketqueue.h"
 #include "device_tools/video/playlib/playlibrendertarget.h"
@@ -10,8 +11,6 @@
 #include <mutex>
 #include <thread>
 
-struct SwsContext;
-
 // What a port has seen, for tests and packet counts.
 struct PlayLibCounters
 {
@@ -20,6 +19,9 @@ struct PlayLibCounters
     qint64 picturesDecoded = 0;
     qint64 callbacksMade = 0;
     qint64 hardwarePictures = 0;
+    // CPU time of the decode thread spent converting pictures and in the draw callback.
+    qint64 convertCpuNs = 0;
+    qint64 drawCpuNs = 0;
 };
 
 // One playback port: its packet queue, decoder and decode thread. The thread starts with the
@@ -68,7 +70,7 @@ private:
     PlayLibPacketQueue m_queue;
     // Decode thread only.
     PlayLibDecoder m_decoder;
-    SwsContext *m_scaler = nullptr;
+    PlayLibConverter m_converter;
 
     mutable std::mutex m_lastLock;
     AVFrame *m_last = nullptr;
@@ -78,6 +80,8 @@ private:
     std::atomic<qint64> m_decoded { 0 };
     std::atomic<qint64> m_callbacks { 0 };
     std::atomic<qint64> m_hardwarePictures { 0 };
+    std::atomic<qint64> m_convertCpuNs { 0 };
+    std::atomic<qint64> m_drawCpuNs { 0 };
 
     static std::atomic<PlayLibDeviceFactory> s_deviceFactory;
 };

@@ -1,5 +1,6 @@
 // The playback layer with the packets of the media fixtures, demuxed here by libavformat.
 #include "device_tools/video/playlib/playlib.h"
+#include "device_tools/video/playlib/playlibconverter.h"
 #include "device_tools/video/playlib/playlibnal.h"
 #include "device_tools/video/playlib/playlibpacketqueue.h"
 #include "mediafixtures.h"
@@ -391,6 +392,73 @@ private slots:
         }
         QVERIFY(keys >= 3);
         QCOMPARE(int(PlayLibNal::sniffCodec(QByteArray(64, '\x5a'))), int(AV_CODEC_ID_NONE));
+    }
+
+    // A picture white on the left half and black on the right, as the decoder hands it out.
+    void conversionSizes_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("own size (snapshots)") << int(AV_PIX_FMT_YUV420P) << QSize(320, 240);
+        QTest::newRow("a cell of the grid") << int(AV_PIX_FMT_YUV420P) << QSize(124, 94);
+        QTest::newRow("odd sizes") << int(AV_PIX_FMT_YUV420P) << QSize(251, 141);
+        QTest::newRow("width not a multiple of 8") << int(AV_PIX_FMT_YUV420P) << QSize(250, 142);
+        QTest::newRow("larger than the stream") << int(AV_PIX_FMT_YUV420P) << QSize(653, 481);
+        QTest::newRow("full range, shrunk") << int(AV_PIX_FMT_YUVJ420P) << QSize(157, 99);
+        QTest::newRow("full range, own size") << int(AV_PIX_FMT_YUVJ420P) << QSize(320, 240);
+        QTest::newRow("NV12 (hardware), shrunk") << int(AV_PIX_FMT_NV12) << QSize(202, 150);
+    }
+
+    void conversionSizes()
+    {
+        QFETCH(int, format);
+        QFETCH(QSize, size);
+        const bool full = format == AV_PIX_FMT_YUVJ420P;
+        std::unique_ptr<AVFrame, void (*)(AVFrame *)> frame(av_frame_alloc(),
+                                                            [](AVFrame *f) { av_frame_free(&f); });
+        frame->width = 320;
+        frame->height = 240;
+        frame->format = format;
+        QCOMPARE(av_frame_get_buffer(frame.get(), 0), 0);
+        for (int y = 0; y < 240; ++y) {
+            for (int x = 0; x < 320; ++x)
+                frame->data[0][y * frame->linesize[0] + x] = x < 160 ? (full ? 255 : 235) : (full ? 0 : 16);
+        }
+        const int chromaPlanes = format == AV_PIX_FMT_NV12 ? 1 : 2;
+        for (int plane = 1; plane <= chromaPlanes; ++plane)
+            memset(frame->data[plane], 128, size_t(frame->linesize[plane]) * 120);
+
+        // Each picture's colours where it is white and where it is black, every corner (the last
+        // column and row included) converted.
+        const int w = size.width(), h = size.height();
+        const auto check = [&](const QImage &image, bool inverted) {
+            QCOMPARE(image.size(), size);
+            QCOMPARE(image.format(), QImage::Format_RGB32);
+            for (const QPoint &left : { QPoint(0, 0), QPoint(0, h - 1), QPoint(w / 2 - 3, h / 2) })
+                QVERIFY2((qGray(image.pixel(left)) > 245) != inverted,
+                         qPrintable(QString("%1,%2").arg(left.x()).arg(left.y())));
+            for (const QPoint &right : { QPoint(w - 1, 0), QPoint(w - 1, h - 1), QPoint(w / 2 + 3, h / 2) })
+                QVERIFY2((qGray(image.pixel(right)) < 10) != inverted,
+                         qPrintable(QString("%1,%2").arg(right.x()).arg(right.y())));
+        };
+        PlayLibConverter converter;
+        const QImage first = converter.convert(frame.get(), size);
+        check(first, false);
+        // A picture still held is never written over by the next one.
+        for (int y = 0; y < 240; ++y) {
+            for (int x = 0; x < 320; ++x)
+                frame->data[0][y * frame->linesize[0] + x] ^= full ? 0xff : (235 ^ 16);
+        }
+        QImage second = converter.convert(frame.get(), size);
+        check(second, true);
+        check(first, false);
+        // Memory let go is used again.
+        const uchar *memory = second.constBits();
+        second = QImage();
+        check(converter.convert(frame.get(), size), true);
+        QCOMPARE(converter.convert(frame.get(), size).constBits(), memory);
+        QVERIFY(converter.convert(frame.get(), QSize(0, 10)).isNull());
+        QVERIFY(converter.convert(nullptr, size).isNull());
     }
 
     void unknownPortsDoNothing()

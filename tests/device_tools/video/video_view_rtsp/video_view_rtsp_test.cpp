@@ -142,6 +142,10 @@ void VideoViewRtspTest::threeCellsPlayTheFourthWaits()
         QTRY_VERIFY_WITH_TIMEOUT(Plays(cell(i)), kBound_ms);
     QVERIFY(cell(2)->getVideoWiget()->getThread()->IsMjpegFormat());
     QVERIFY(!cell(0)->getVideoWiget()->getThread()->IsMjpegFormat());
+    // The playback layer's pictures come at the size they are drawn at.
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(cell(i)->getVideoWiget()->presentedPicture().size(),
+                 cell(i)->getVideoWiget()->targetPixelSize());
     QVERIFY(cell(3)->getUrl().isEmpty());
     QCOMPARE(cell(3)->getVideoWiget()->getBgText(), QString("CH 4"));
 }

@@ -150,9 +150,9 @@ private slots:
         QVERIFY2(!text.contains("<a") && text.contains("rtsp://&lt;a href=x&gt;y:554/"), qPrintable(text));
     }
 
-    // A failed ports read after a good RTSP read leaves the widgets as they were and makes the
-    // save refuse.
-    void failedNetReadKeepsWidgets()
+    // A failed ports read after a good RTSP read empties and disables the inputs (nothing half
+    // read stays in view), says why and makes the save refuse.
+    void failedNetReadBlanksWidgets()
     {
         PageFleet fleet;
         QVERIFY(fleet.Start({ 0 }));
@@ -168,8 +168,10 @@ private slots:
         QCOMPARE(fleet.Camera(0).log().http(kGet).size(), 1);
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().text, QString("Failed to get parameters!"));
-        QCOMPARE(p.Edit("lineEdit_port")->text(), QString("6000"));
-        QVERIFY(!p.Widget<QCheckBox>("checkBox_authorized")->isChecked());
+        QCOMPARE(p.Edit("lineEdit_port")->text(), QString());
+        QVERIFY(!p.Edit("lineEdit_port")->isEnabled());
+        QVERIFY(!p.Widget<QCheckBox>("checkBox_authorized")->isEnabled());
+        QCOMPARE(p.Tip()->text(), QString("Failed to get parameters!"));
         QCOMPARE(p.Lines("label_right_pathTips"), lines);
         p.Save();
         QCOMPARE(p.Tip()->text(), QString("Failed to get parameters!"));

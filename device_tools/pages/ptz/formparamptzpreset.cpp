@@ -40,9 +40,6 @@ FormParamPtzPreset::FormParamPtzPreset(QWidget *parent)
         { tr("Preset ID"), tr("Preset Name"), tr("Channel"), tr("Delete"), tr("Call") });
     ui->tableView->setModel(m_model);
     ui->tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    // The columns share the width the page has: none pushes the last out of view.
-    ui->tableView->horizontalHeader()->setMinimumSectionSize(40);
-    ui->tableView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->tableView->verticalHeader()->hide();
     ui->tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->tableView->setSelectionMode(QAbstractItemView::SingleSelection);

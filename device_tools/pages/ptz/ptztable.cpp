@@ -29,9 +29,6 @@ void PtzTable::Setup(QTableView *view, QStandardItemModel *model, const QStringL
     model->setHorizontalHeaderLabels(headers);
     view->setModel(model);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    // The columns share the width the page has: none pushes the last out of view.
-    view->horizontalHeader()->setMinimumSectionSize(40);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->verticalHeader()->hide();
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionMode(QAbstractItemView::SingleSelection);

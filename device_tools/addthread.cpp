@@ -1,5 +1,6 @@
 #include "device_tools/addthread.h"
 
+#include "device_tools/appstopping.h"
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/writelog.h"
 
@@ -38,6 +39,12 @@ CAddThread::~CAddThread()
     wait();
 }
 
+bool CAddThread::Stopping() const
+{
+    // The program's shut-down stops an add at once, not when the window is destroyed after it.
+    return m_stop || AppStopping::IsSet();
+}
+
 int CAddThread::Start(const AddDeviceRecord *record)
 {
     if (isRunning() || !record)
@@ -63,20 +70,27 @@ void CAddThread::run()
     if (login != 0 && login != NSD_CODE_WEAK_PASSWORD) {
         WriteLog(__FILE__, __func__, __LINE__, 1, "Add %s:%u: login failed (%d)", address.c_str(),
                  unsigned(port), login);
+        if (!Stopping())
+            emit Failed(login);
         return;
     }
     NSD_DEVICE_INFO_CFG_S info;
     NSD_SYS_INFO_S sys;
     std::memset(&info, 0, sizeof info);
     std::memset(&sys, 0, sizeof sys);
-    const bool read = !m_stop && NETSDK_GetParam(handle, NSD_PARAM_DEVICEINFO, &info, 0, 0) == 0 && !m_stop
-        && NETSDK_GetParam(handle, NSD_PARAM_SYSINFO, &sys, 0, 0) == 0;
+    int read = Stopping() ? NETSDK_ERR_FAILED : NETSDK_GetParam(handle, NSD_PARAM_DEVICEINFO, &info, 0, 0);
+    if (read == 0)
+        read = Stopping() ? NETSDK_ERR_FAILED : NETSDK_GetParam(handle, NSD_PARAM_SYSINFO, &sys, 0, 0);
     NETSDK_DestroyObject(handle);
-    if (!read) {
-        WriteLog(__FILE__, __func__, __LINE__, 1, "Add %s:%u: reading the device failed", address.c_str(),
-                 unsigned(port));
+    if (read != 0) {
+        WriteLog(__FILE__, __func__, __LINE__, 1, "Add %s:%u: reading the device failed (%d)",
+                 address.c_str(), unsigned(port), read);
+        if (!Stopping())
+            emit Failed(read);
         return;
     }
+    if (Stopping())
+        return; // nothing is registered once the program ends
 
     DeviceSearchRecord record;
     std::memset(&record, 0, sizeof record);

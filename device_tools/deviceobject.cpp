@@ -1,6 +1,7 @@
 #include "device_tools/deviceobject.h"
 
 #include "device_tools/devicetoolsapp.h"
+#include "device_tools/rtspreadback.h"
 
 #include "core_base/fwversion.h"
 #include "device_protocol/netsdk.h"
@@ -48,6 +49,9 @@ DeviceAbilityTable::Fetch AbilityFetch(std::function<int(const NSD_ABILITY_REQUE
         return send(&request, out, size);
     };
 }
+
+// Login attempts failed in a row; each device's worker runs on a thread of its own.
+thread_local int t_failedLogins = 0;
 
 } // namespace
 
@@ -253,9 +257,14 @@ void DeviceObject::CheckLogin()
     if (!m_closed)
         Close(); // every attempt starts from a fresh session
     if (m_keepSession) {
-        Post(7, 0);
-        if (Login() != 0)
+        // The row keeps its status until an attempt has a result; a first failure (a camera still
+        // taking a new address) is tried once more before "Login failed!" shows.
+        if (Login() != 0) {
+            if (++t_failedLogins >= 2)
+                Post(7, 0);
             return;
+        }
+        t_failedLogins = 0;
     }
     // A login asked for meanwhile (a new address) keeps the worker going.
     std::lock_guard<std::mutex> lock(m_workerLock);
@@ -395,6 +404,7 @@ int DeviceObject::Login()
         m_capability = rec.capability;
         m_aiRuleNum = rec.aiRuleNum;
     }
+    RtspReadBack::Forget(GetMac()); // this login read the RTSP record afresh
     m_faceEx = probes[0].supported;
     m_aiDefaults = probes[1].supported;
     m_login = true;
@@ -734,8 +744,12 @@ NSD_NET_CFG_S DeviceObject::GetNetConfig() const
 
 int DeviceObject::GetRtspPort() const
 {
-    std::lock_guard<std::mutex> lock(m_recordLock);
-    return m_rtsp.port;
+    int port = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_recordLock);
+        port = m_rtsp.port;
+    }
+    return RtspReadBack::PortOr(GetMac(), port); // a save's read-back until the next login
 }
 
 bool DeviceObject::SupportsMacChange() const

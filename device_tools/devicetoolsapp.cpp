@@ -1,6 +1,7 @@
 #include "device_tools/devicetoolsapp.h"
 
 #include "device_tools/appsettings.h"
+#include "device_tools/appstopping.h"
 
 #include "core_base/netcompat.h"
 #include "core_base/strutil.h"
@@ -41,6 +42,7 @@ DeviceToolsApp::~DeviceToolsApp()
 void DeviceToolsApp::Init()
 {
     DeviceToolsApp &app = Instance();
+    AppStopping::Set(false);
     MERZAN::NetStartup();
     app.m_documentsPath = AppSettings::DocumentsPath();
     app.m_appDirPath = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
@@ -55,6 +57,7 @@ void DeviceToolsApp::Init()
 void DeviceToolsApp::Shutdown()
 {
     DeviceToolsApp &app = Instance();
+    AppStopping::Set(true);
     ++app.m_searchGeneration; // a pending timed stop has nothing left to stop
     app.m_searchGuard.stop();
     NETSDK_StopSearch();
@@ -209,6 +212,18 @@ bool DeviceToolsApp::AnyUpgrading()
 
 // ---- Fan-out ----
 
+namespace {
+
+// A command's result as the fan-out counts it: a camera answers a password change (735) it
+// accepted with 532376, not with 0; every other result stays.
+int AcceptedResult(int cmd, int result)
+{
+    constexpr int kUserEditCommand = 735;
+    return cmd == kUserEditCommand && result == NSD_CODE_PERMISSION_CHANGED ? 0 : result;
+}
+
+} // namespace
+
 void DeviceToolsApp::VisitCheckedLogin(const std::function<void(const DevicePtr &)> &visit)
 {
     DeviceToolsApp &app = Instance();
@@ -264,11 +279,13 @@ int DeviceToolsApp::SetParamToCheckedEach(int kind, const void *record, size_t s
 int DeviceToolsApp::CommandToChecked(int cmd, const void *data, const char *name, int id, int length,
                                      int port)
 {
-    return ForEachCheckedLogin(
-        [&](DeviceObject &device) { return device.DeviceCommand(cmd, data, name, id, length, port); });
+    return ForEachCheckedLogin([&](DeviceObject &device) {
+        return AcceptedResult(cmd, device.DeviceCommand(cmd, data, name, id, length, port));
+    });
 }
 
-int DeviceToolsApp::CommandToCheckedEach(int cmd, const std::function<bool(DeviceObject &, QByteArray *)> &request)
+int DeviceToolsApp::CommandToCheckedEach(int cmd,
+                                         const std::function<bool(DeviceObject &, QByteArray *)> &request)
 {
     return ForEachCheckedLogin([&](DeviceObject &device) {
         QByteArray text;

@@ -7,6 +7,8 @@
 #include "device_tools/popuptip.h"
 #include "device_tools/reachabilitycheck.h"
 
+#include "device_protocol/netsdk_def.h"
+
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -150,4 +152,14 @@ void FormParamAddDevice::slot_deviceOnlineTip()
 void FormParamAddDevice::slot_deviceNotOnlineTip()
 {
     m_tip->ShowError(tr("The IP is not online!"));
+}
+
+void FormParamAddDevice::slot_addFailedTip(int code)
+{
+    if (code == NETSDK_ERR_CONNECT)
+        m_tip->ShowError(tr("The device is unreachable!"));
+    else if (code == NSD_CODE_AUTH_FAILED)
+        m_tip->ShowError(tr("Wrong user name or password!"));
+    else
+        m_tip->ShowError(tr("Login failed! (%1)").arg(code));
 }

@@ -32,6 +32,8 @@ public slots:
     void slot_defaultTip();
     void slot_deviceOnlineTip();
     void slot_deviceNotOnlineTip();
+    // Why an add failed, from its result code.
+    void slot_addFailedTip(int code);
 
 private:
     void BuildForm();

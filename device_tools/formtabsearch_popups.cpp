@@ -331,6 +331,7 @@ void FormTabSearch::on_pushButton_add_clicked()
 {
     OpenPopup(m_addDevice, tr("Add"), QSize(460, 260), true, [this](FormParamAddDevice *popup) {
         connect(popup, &FormParamAddDevice::AddDevice, this, &FormTabSearch::slot_addDevice);
+        connect(m_addThread.get(), &CAddThread::Failed, popup, &FormParamAddDevice::slot_addFailedTip);
     });
 }
 

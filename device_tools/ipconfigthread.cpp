@@ -1,5 +1,6 @@
 #include "device_tools/ipconfigthread.h"
 
+#include "device_tools/appstopping.h"
 #include "device_tools/broadcastuse.h"
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/formparamipconfig.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kSetNetworkCommand = 25;
 constexpr int kIpChangeReport = 3;
+constexpr int kPauseStepMs = 10;
 
 } // namespace
 
@@ -43,6 +45,8 @@ void CIPConfigThread::run()
         BroadcastUse sockets;
         IpAddressPlan plan(m_startIp, m_settings.submask, m_settings.gateway);
         for (const QString &mac : qAsConst(m_macs)) {
+            if (AppStopping::IsSet())
+                break; // the program ends: no further camera is changed or registered
             DevicePtr device = DeviceToolsApp::GetDeviceObject(mac);
             if (!device)
                 continue;
@@ -74,7 +78,8 @@ void CIPConfigThread::run()
                 DeviceToolsApp::PostNetResult(mac, 1, device->IsLogin() ? 1 : 0);
                 DeviceToolsApp::PostFactoryResult(mac, kIpChangeReport, -1);
             }
-            msleep(kPauseMs);
+            for (int slept = 0; slept < kPauseMs && !AppStopping::IsSet(); slept += kPauseStepMs)
+                msleep(kPauseStepMs);
         }
     }
     if (m_form)

@@ -27,7 +27,11 @@ void NumberBinder::Restore()
 
 void NumberBinder::Fill(quint32 loaded)
 {
-    m_edit->setText(loaded == 0 && m_emptyForZero ? QString() : QString::number(loaded));
+    const QString text = loaded == 0 && m_emptyForZero ? QString() : QString::number(loaded);
+    // A loaded value outside the typed range is shown whole, never cut by the field's length.
+    if (text.size() > m_edit->maxLength())
+        m_edit->setMaxLength(text.size());
+    m_edit->setText(text);
 }
 
 quint32 NumberBinder::Value() const

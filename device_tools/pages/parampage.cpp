@@ -4,13 +4,113 @@
 #include "device_tools/pages/numberbinder.h"
 #include "device_tools/pages/pagechecks.h"
 #include "device_tools/pages/resetrequest.h"
+#include "device_tools/pages/utf8lengthvalidator.h"
 #include "device_tools/showmessagebox.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QTextEdit>
 
 #include <algorithm>
+
+namespace {
+
+// What the page base blanked: the inputs it disabled and the tip that says why.
+class BlankState : public QObject
+{
+public:
+    explicit BlankState(QObject *page)
+        : QObject(page)
+    {
+        setObjectName(QStringLiteral("ParamPageBlankState"));
+    }
+    QList<QPointer<QWidget>> disabled;
+    QPointer<QLabel> tip;
+    QString text;
+};
+
+BlankState *StateOf(QObject *page)
+{
+    for (QObject *child : page->children()) {
+        if (auto *state = dynamic_cast<BlankState *>(child))
+            return state;
+    }
+    return new BlankState(page);
+}
+
+// Empties one input of the page (its signals held back); false for what is no input of its own.
+bool BlankWidget(QWidget *page, QWidget *widget)
+{
+    // The parts of a compound input, and what a table holds, belong to it.
+    for (QWidget *up = widget->parentWidget(); up && up != page; up = up->parentWidget()) {
+        if (qobject_cast<QAbstractSpinBox *>(up) || qobject_cast<QComboBox *>(up)
+            || qobject_cast<QAbstractItemView *>(up))
+            return false;
+    }
+    const QSignalBlocker quiet(widget);
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        edit->clear();
+    else if (auto *text = qobject_cast<QTextEdit *>(widget))
+        text->clear();
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(widget))
+        plain->clear();
+    else if (auto *box = qobject_cast<QComboBox *>(widget))
+        box->setCurrentIndex(-1);
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return button->isCheckable();
+    else
+        return qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QAbstractSlider *>(widget);
+    return true;
+}
+
+// Empties and disables every input of the page; they are kept to be enabled again.
+void BlankInputs(QWidget *page, ShowingGuard &showing)
+{
+    BlankState *state = StateOf(page);
+    ShowingGuard::Scope scope(showing);
+    for (QWidget *widget : page->findChildren<QWidget *>()) {
+        if (BlankWidget(page, widget) && !widget->testAttribute(Qt::WA_ForceDisabled)) {
+            widget->setEnabled(false);
+            state->disabled << widget;
+        }
+    }
+}
+
+// Enables what BlankInputs() disabled and clears its tip while the tip still says it.
+void UnblankInputs(QWidget *page)
+{
+    BlankState *state = StateOf(page);
+    for (const QPointer<QWidget> &widget : qAsConst(state->disabled)) {
+        if (widget)
+            widget->setEnabled(true);
+    }
+    state->disabled.clear();
+    if (state->tip && state->tip->text() == state->text)
+        state->tip->clear();
+    state->tip = nullptr;
+}
+
+// A bound text that holds more UTF-8 bytes than its field (set other than by typing).
+QLineEdit *TextOverLimit(QWidget *page)
+{
+    for (QLineEdit *edit : page->findChildren<QLineEdit *>()) {
+        const auto *limit = dynamic_cast<const Utf8LengthValidator *>(edit->validator());
+        if (limit && edit->isEnabled() && !Utf8LengthValidator::Fits(edit->text(), limit->MaxBytes()))
+            return edit;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 ParamPage::ParamPage(QWidget *parent)
     : QWidget(parent)
@@ -50,14 +150,34 @@ void ParamPage::Load()
     m_loaded = false;
     const QString mac = m_mac;
     bool read = false;
+    const auto blank = [this](const QString &why) {
+        BlankInputs(this, m_showing);
+        QLabel *tip = m_tipLine ? m_tipLine : findChild<QLabel *>(QStringLiteral("label_tipMessage"));
+        // A save's outcome still on the line stays: the user reads it first.
+        BlankState *shown = StateOf(this);
+        if (tip && (tip->text().isEmpty() || tip->text() == shown->text)) {
+            ShowLastingTip(tip, false, why);
+            BlankState *state = StateOf(this);
+            state->tip = tip;
+            state->text = why;
+        }
+    };
     {
         DeviceState state = DeviceState::Absent;
         const DevicePtr device = FindDevice(mac, &state);
-        if (state != DeviceState::Ready)
+        if (state != DeviceState::Ready) {
+            // Nothing of the camera shown before stays in view.
+            const bool weak = device && device->IsWeakPassword();
+            blank(state == DeviceState::Absent ? PageText("Failed to get parameters!")
+                      : weak ? tr("The password is not secure, please change the password in time!")
+                             : tr("Login failed!"));
             return;
+        }
+        UnblankInputs(this); // a page's read may set its inputs' states itself
         read = ReadParams(*device);
     } // the device is let go before any box runs its own event loop
     if (!read) {
+        blank(PageText("Failed to get parameters!"));
         ShowGetFailed();
         return;
     }
@@ -99,18 +219,31 @@ void ParamPage::slot_failedParamTip(const QString &text)
 
 bool ParamPage::CheckLoaded(QLabel *tip)
 {
-    if (m_loaded)
-        return true;
-    ShowTip(tip, false, PageText("Failed to get parameters!"));
-    return false;
+    if (!m_loaded) {
+        ShowTip(tip, false, PageText("Failed to get parameters!"));
+        return false;
+    }
+    // Nothing is cut on its way to the camera: a text over its field's bytes is refused.
+    if (QLineEdit *over = TextOverLimit(this)) {
+        over->setFocus();
+        ShowTip(tip, false, tr("The text is too long!"));
+        return false;
+    }
+    return true;
 }
 
 bool ParamPage::CheckLoaded()
 {
-    if (m_loaded)
-        return true;
-    ShowMessageBox(PageText("Setup Parameters"), PageText("Failed to get parameters!"), 0, this);
-    return false;
+    if (!m_loaded) {
+        ShowMessageBox(PageText("Setup Parameters"), PageText("Failed to get parameters!"), 0, this);
+        return false;
+    }
+    if (QLineEdit *over = TextOverLimit(this)) {
+        over->setFocus();
+        ShowMessageBox(PageText("Setup Parameters"), tr("The text is too long!"), 0, this);
+        return false;
+    }
+    return true;
 }
 
 bool ParamPage::CheckTicked()

@@ -1,10 +1,22 @@
 #include "device_tools/pages/textbinder.h"
 
+#include "device_tools/pages/utf8lengthvalidator.h"
+
 #include "device_protocol/baseparam.h"
 
 #include <QLineEdit>
 
 #include <cstring>
+
+namespace {
+
+// The bytes of text a field takes: a password the whole width, other texts leave a zero.
+size_t ByteLimit(size_t width, TextBinder::Kind kind)
+{
+    return kind == TextBinder::Kind::Password ? width : width - 1;
+}
+
+} // namespace
 
 TextBinder::TextBinder(const ShowingGuard &showing, QLineEdit *edit, char *field, size_t width, Kind kind)
     : PageBinder(showing)
@@ -15,6 +27,8 @@ TextBinder::TextBinder(const ShowingGuard &showing, QLineEdit *edit, char *field
 {
     if (kind == Kind::Password)
         edit->setEchoMode(QLineEdit::Password);
+    // The record counts bytes: so does the field, over any validator of its own.
+    edit->setValidator(new Utf8LengthValidator(int(ByteLimit(width, kind)), edit->validator(), edit));
     Watch(QObject::connect(edit, &QLineEdit::textChanged, edit, [this]() { Changed(); }));
 }
 
@@ -36,8 +50,7 @@ void TextBinder::Save(bool touched)
         std::memcpy(m_field, m_loaded.constData(), size_t(m_loaded.size()));
         return;
     }
-    const size_t limit = m_kind == Kind::Password ? m_width : m_width - 1;
-    const QByteArray bytes = Utf8Cut(m_edit->text(), limit);
+    const QByteArray bytes = Utf8Cut(m_edit->text(), ByteLimit(m_width, m_kind));
     std::memset(m_field, 0, m_width);
     std::memcpy(m_field, bytes.constData(), size_t(bytes.size()));
 }

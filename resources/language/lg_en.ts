@@ -274,6 +274,18 @@
         <source>The IP is not online!</source>
         <translation>The IP is not online!</translation>
     </message>
+    <message>
+        <source>The device is unreachable!</source>
+        <translation>The device is unreachable!</translation>
+    </message>
+    <message>
+        <source>Wrong user name or password!</source>
+        <translation>Wrong user name or password!</translation>
+    </message>
+    <message>
+        <source>Login failed! (%1)</source>
+        <translation>Login failed! (%1)</translation>
+    </message>
 </context>
 <context>
     <name>FormParamAudio</name>
@@ -9086,6 +9098,21 @@
     <message>
         <source>Configuration failure!</source>
         <translation>Configuration failure!</translation>
+    </message>
+</context>
+<context>
+    <name>ParamPage</name>
+    <message>
+        <source>Login failed!</source>
+        <translation>Login failed!</translation>
+    </message>
+    <message>
+        <source>The password is not secure, please change the password in time!</source>
+        <translation>The password is not secure, please change the password in time!</translation>
+    </message>
+    <message>
+        <source>The text is too long!</source>
+        <translation>The text is too long!</translation>
     </message>
 </context>
 </TS>

@@ -274,6 +274,18 @@
         <source>The IP is not online!</source>
         <translation>该IP不在线!</translation>
     </message>
+    <message>
+        <source>The device is unreachable!</source>
+        <translation>设备无法连接!</translation>
+    </message>
+    <message>
+        <source>Wrong user name or password!</source>
+        <translation>用户名或密码错误!</translation>
+    </message>
+    <message>
+        <source>Login failed! (%1)</source>
+        <translation>登录失败! (%1)</translation>
+    </message>
 </context>
 <context>
     <name>FormParamAudio</name>
@@ -9086,6 +9098,21 @@
     <message>
         <source>Configuration failure!</source>
         <translation>配置失败！</translation>
+    </message>
+</context>
+<context>
+    <name>ParamPage</name>
+    <message>
+        <source>Login failed!</source>
+        <translation>登录失败!</translation>
+    </message>
+    <message>
+        <source>The password is not secure, please change the password in time!</source>
+        <translation>密码不安全，请及时修改密码!</translation>
+    </message>
+    <message>
+        <source>The text is too long!</source>
+        <translation>文本过长!</translation>
     </message>
 </context>
 </TS>

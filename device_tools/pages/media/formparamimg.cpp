@@ -137,6 +137,7 @@ void FormParamImg::Reload()
 
 void FormParamImg::PrepareLoad()
 {
+    m_sender.Drain(); // what the user set goes before anything is read again
     DeviceState state = DeviceState::Absent;
     FindDevice(GetMac(), &state);
     if (state != DeviceState::Ready)
@@ -280,6 +281,7 @@ bool FormParamImg::Apply(int kind, const FieldAccess &field, quint32 value, bool
     if (!CheckTicked())
         return false;
     field.set(value);
+    m_sender.Drain(); // a slider's record on its way lands first
     DeviceToolsApp::SetParamToChecked(kind, Record(kind), m_channel, SubOf(kind));
     return true;
 }
@@ -297,8 +299,28 @@ void FormParamImg::ApplySlider(QSlider *slider, QLabel *valueLabel, int value, i
     slider->setValue(value);
     // A stored value beyond the slider's range shows as the slider holds it.
     valueLabel->setText(QString::number(slider->value()));
-    if (TakesChange(kind))
-        Apply(kind, field, quint32(slider->value()), true);
+    if (!TakesChange(kind) || field.get() == quint32(slider->value()))
+        return;
+    field.set(quint32(slider->value()));
+    // While a write is on its way its fan-out holds the registry: the ticked cameras are counted
+    // again when the next one starts.
+    if (m_sender.Busy() || CheckTicked())
+        m_sender.Queue(kind, QByteArray(static_cast<const char *>(Record(kind)), RecordSize(kind)), m_channel,
+                       SubOf(kind));
+}
+
+int FormParamImg::RecordSize(int kind) const
+{
+    switch (kind) {
+    case NSD_PARAM_IMG:
+        return int(sizeof m_img);
+    case NSD_PARAM_ISP:
+        return int(sizeof m_isp);
+    case NSD_PARAM_AE:
+        return int(sizeof m_ae);
+    default:
+        return int(sizeof m_awb);
+    }
 }
 
 void *FormParamImg::Record(int kind)
@@ -431,6 +453,7 @@ void FormParamImg::on_pushButton_other_clicked()
 
 void FormParamImg::on_pushButton_reset_clicked()
 {
+    m_sender.Drain();
     const std::optional<int> result = ResetChecked(kResetModule);
     if (!result)
         return;

@@ -2,6 +2,7 @@
 
 #include "device_tools/pages/choicebinder.h"
 #include "device_tools/pages/parampage.h"
+#include "device_tools/pages/recordsender.h"
 
 #include "device_protocol/paramae.h"
 #include "device_protocol/paramawb.h"
@@ -63,6 +64,7 @@ public:
     FFmpegWidget *Preview() const { return m_preview; }
     int Channel() const { return m_channel; }
     int ProfileSet() const { return m_profileSet; }
+    const RecordSender &Sender() const { return m_sender; }
 
 signals:
     void CloseVideo();
@@ -173,8 +175,11 @@ private:
     bool Apply(int kind, const FieldAccess &field, quint32 value, bool keepUnsent);
     // The rule for a combo box: changes to -1 or with at most one item are no changes.
     bool ApplyChoice(QComboBox *box, int index, int kind, const FieldAccess &field);
-    // A slider slot: slider and value label follow value, then the record (kept when unsent).
+    // A slider slot: slider and value label follow value, then the record (kept when unsent)
+    // goes by the sender: off the window's thread, the steps of a drag that arrive while one is
+    // on its way coalescing into the next.
     void ApplySlider(QSlider *slider, QLabel *valueLabel, int value, int kind, const FieldAccess &field);
+    int RecordSize(int kind) const;
     void *Record(int kind);
     int SubOf(int kind) const;
 
@@ -253,4 +258,5 @@ private:
     ChoiceBinder *m_wdrType = nullptr;
     ChoiceBinder *m_color = nullptr;
     ChoiceBinder *m_whiteBalance = nullptr;
+    RecordSender m_sender;
 };

@@ -153,6 +153,7 @@ void FormParamImg::on_comboBox_profile_currentIndexChanged(int index)
     if (profile == m_img.profile || !CheckTicked())
         return;
     m_img.profile = quint8(profile);
+    m_sender.Drain();
     DeviceToolsApp::SetParamToChecked(NSD_PARAM_IMG, &m_img, m_channel, 0);
     m_profileSet = m_img.profile == 1 ? 0 : 1;
     if (!ReReadRecords() || !ReReadAbilities())

@@ -130,6 +130,7 @@ void FormParamImg::on_comboBox_forcedAntiFlicker_currentIndexChanged(int index)
     const quint32 choice = box->itemData(index).toUInt();
     m_ae.antiflicker = choice == 0 ? 0 : quint8(choice - 1);
     m_ae.flicker_type = choice == 0 ? 0 : 1;
+    m_sender.Drain();
     DeviceToolsApp::SetParamToChecked(NSD_PARAM_AE, &m_ae, m_channel, m_profileSet);
 }
 

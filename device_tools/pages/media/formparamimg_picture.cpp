@@ -172,6 +172,7 @@ void FormParamImg::on_comboBox_wdrLevel_currentIndexChanged(int index)
         return;
     // Every change of the selection writes, without comparing.
     m_isp.wdr_level = float(box->itemData(index).toInt());
+    m_sender.Drain();
     DeviceToolsApp::SetParamToChecked(NSD_PARAM_ISP, &m_isp, m_channel, m_profileSet);
 }
 

@@ -60,7 +60,6 @@ FormParamDdns::FormParamDdns(QWidget *parent)
     m_interval = Bind<NumberBinder>(ui->lineEdit_checkInterval, PAGE_FIELD(m_minutes), 1, 60);
     ui->lineEdit_checkInterval->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("^([1-9]|[1-5]\\d|60)$")), ui->lineEdit_checkInterval));
-    ui->lineEdit_checkInterval->setMaxLength(2);
 
     ShowingGuard::Scope scope(Showing());
     QVector<quint32> codes;

@@ -85,6 +85,8 @@ void FormParamNetwork::InitValidator()
 {
     auto *digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]+$")), this);
     ui->lineEdit_dhcpFixTime->setValidator(digits);
+    // Wide enough for any loaded fix time (65535 minutes: 1092 h).
+    ui->lineEdit_dhcpFixTime->setMaxLength(4);
     ui->lineEdit_ipv6Mask->setValidator(digits);
 }
 
@@ -160,7 +162,9 @@ void FormParamNetwork::on_checkBox_fixDHCP_clicked(bool checked)
 
 bool FormParamNetwork::CheckInput()
 {
-    ClampNumber(ui->lineEdit_dhcpFixTime, kMaxFixHours);
+    // A loaded fix time beyond the typed range goes back as it was.
+    if (ui->lineEdit_dhcpFixTime->text() != m_fixTimeShown)
+        ClampNumber(ui->lineEdit_dhcpFixTime, kMaxFixHours);
 
     if (!ui->lineEdit_ipv6->text().isEmpty() || !ui->lineEdit_ipv6Gateway->text().isEmpty()
         || !ui->lineEdit_ipv6Mask->text().isEmpty()) {
@@ -169,7 +173,9 @@ bool FormParamNetwork::CheckInput()
             slot_failedParamTip(tr("IPv6 address error!"));
             return false;
         }
-        if (!PageChecks::IsIpv6Text(ui->lineEdit_ipv6Gateway->text())) {
+        // A link-local address has no gateway: only a malformed one is refused.
+        const QString gateway = ui->lineEdit_ipv6Gateway->text();
+        if (!gateway.isEmpty() && !PageChecks::IsIpv6Text(gateway)) {
             slot_failedParamTip(tr("IPv6 Gateway error!"));
             return false;
         }

@@ -43,23 +43,28 @@ FormParamPort::FormParamPort(QWidget *parent)
     ui->setupUi(this);
     SetTipLine(ui->label_tipMessage);
 
-    const auto port = [this](QLineEdit *edit, FieldAccess field, const char *emptyText) {
+    const auto port = [this](QLineEdit *edit, FieldAccess field, const char *emptyText, const char *name) {
         NumberBinder *binder = Bind<NumberBinder>(edit, std::move(field), 1, 65535);
         PageChecks::SetPortField(edit);
-        m_fields.append({ edit, binder, emptyText });
+        m_fields.append({ edit, binder, emptyText, name });
     };
     port(ui->lineEdit_httpPort, PAGE_FIELD(m_record.http),
-         QT_TRANSLATE_NOOP("FormParamPort", "The http port in error!"));
+         QT_TRANSLATE_NOOP("FormParamPort", "The http port in error!"),
+         QT_TRANSLATE_NOOP("FormParamPort", "Http Port:"));
     port(ui->lineEdit_listenPort, PAGE_FIELD(m_record.listen),
-         QT_TRANSLATE_NOOP("FormParamPort", "The listen port in error!"));
+         QT_TRANSLATE_NOOP("FormParamPort", "The listen port in error!"),
+         QT_TRANSLATE_NOOP("FormParamPort", "Listen Port:"));
     port(ui->lineEdit_updatePort, PAGE_FIELD(m_record.update),
-         QT_TRANSLATE_NOOP("FormParamPort", "The update port in error!"));
+         QT_TRANSLATE_NOOP("FormParamPort", "The update port in error!"),
+         QT_TRANSLATE_NOOP("FormParamPort", "Update Port:"));
     port(ui->lineEdit_httpsPort, PAGE_FIELD(m_record.https),
-         QT_TRANSLATE_NOOP("FormParamPort", "The https port in error!"));
+         QT_TRANSLATE_NOOP("FormParamPort", "The https port in error!"),
+         QT_TRANSLATE_NOOP("FormParamPort", "Https Port:"));
 
     QLineEdit *ttl = ui->lineEdit_multicastTtl;
     m_fields.append({ ttl, Bind<NumberBinder>(ttl, PAGE_FIELD(m_record.multicast_ttl), 1, 36000),
-                      QT_TRANSLATE_NOOP("FormParamPort", "The multicast ttl in error!") });
+                      QT_TRANSLATE_NOOP("FormParamPort", "The multicast ttl in error!"),
+                      QT_TRANSLATE_NOOP("FormParamPort", "Multicast ttl:") });
     // 1 to 36000 without leading zeros; no prefix of a larger number or of 0 is typed.
     ttl->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("^([1-9]\\d{0,3}|[12]\\d{4}|3[0-5]\\d{3}|36000)$")), ttl));
@@ -108,7 +113,42 @@ bool FormParamPort::CheckPort()
             return false;
         }
     }
-    return CheckServicePorts(ServicePorts::Page::Ports, ports);
+    // Only the ports the user changed meet the reserved and used lists: a camera may keep one of
+    // them (its own update port) without every save being refused.
+    QVector<quint16> changed;
+    QVector<int> changedFields;
+    for (int i = 0; i < kComparedPorts; ++i) {
+        if (ports.at(i) != m_fields.at(i).binder->Loaded()) {
+            changed << ports.at(i);
+            changedFields << i;
+        }
+    }
+    if (changed.isEmpty())
+        return true;
+    QVector<quint16> used = ServicePorts::Reserved(ServicePorts::Page::Ports);
+    {
+        QVector<quint16> camera;
+        DeviceState state = DeviceState::Absent;
+        const DevicePtr device = FindDevice(GetMac(), &state);
+        if (state != DeviceState::Ready
+            || !ServicePorts::ReadUsed(ServicePorts::Page::Ports, *device, &camera)) {
+            slot_failedTip();
+            return false;
+        }
+        used += camera;
+    }
+    const int conflict = ServicePorts::FirstConflict(changed, used);
+    if (conflict < 0)
+        return true;
+    const Field &field = m_fields.at(changedFields.at(conflict));
+    field.edit->setFocus();
+    field.edit->selectAll();
+    // The field's own label, without its colon.
+    QString name = tr(field.name);
+    while (name.endsWith(QLatin1Char(':')) || name.endsWith(QChar(0xFF1A)))
+        name.chop(1);
+    slot_failedParamTip(tr("Port in use!") + QStringLiteral(" (%1)").arg(name));
+    return false;
 }
 
 void FormParamPort::on_pushButton_save_clicked()

@@ -56,6 +56,7 @@ private:
         QLineEdit *edit;
         NumberBinder *binder;
         const char *emptyText;
+        const char *name; // named in the tip of a port in use
     };
 
     // The checks before a write; a refusal is shown on the tip line.

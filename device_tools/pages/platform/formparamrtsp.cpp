@@ -7,6 +7,7 @@
 #include "device_tools/pages/pagechecks.h"
 #include "device_tools/pages/textbinder.h"
 #include "device_tools/recordtext.h"
+#include "device_tools/rtspreadback.h"
 
 #include "device_protocol/paramkindtable.h"
 #include "device_protocol/searchdef.h"
@@ -161,6 +162,10 @@ void FormParamRtsp::on_pushButton_save_clicked()
         return;
     DevicePtr device = FindDevice(mac, nullptr);
     if (device) {
+        // Read back, so that previews and live view open the port the camera now has.
+        NSD_RTSP_CFG_S saved {};
+        if (device->GetParam(NSD_PARAM_RTSP, &saved, 0, 0) == 0)
+            RtspReadBack::Store(mac, saved.port);
         DeviceSearchRecord search {};
         device->GetSearchInfo(&search);
         m_ip = RecordText(search.ip);

@@ -333,6 +333,44 @@ private slots:
         QCOMPARE(Attribute(Sent(fleet, 0, kModify), "groupid"), QByteArray("7"));
     }
 
+    // A camera that took the change answers 532376: a success, as 0 is; any other code fails.
+    void modifyAnswers()
+    {
+        PageFleet fleet;
+        const char *answers[] = { "code:532376", "code:0", "code:532227" };
+        QList<QList<User>> lists;
+        for (int i = 0; i < 3; ++i)
+            lists << QList<User> { { 0, "admin", 0 }, { 1, "ann", 1 } };
+        QVERIFY(fleet.Start({ 0, 1, 2 }, [&](int position, SimCameraConfig &config) {
+            config.fixtureBodies[kGetUser] = UserBody(lists[position]);
+            config.faults[kModify] = *SimFault::parse(answers[position]);
+        }));
+        DeviceToolsApp::SetCurrentMac(fleet.Mac(0));
+        DeviceToolsApp::SetAllChecked(true);
+        AccountPage p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        fleet.probe.Take();
+        p.RowButton(1, 3)->click();
+        p.Fill("", "Old12345", "Abcdefg1!", "Abcdefg1!");
+        p.Click("pushButton_mod");
+        for (int position : { 0, 1, 2 })
+            QCOMPARE(fleet.Writes(position, kModify), 1);
+        QTRY_VERIFY(!fleet.probe.Matching("ShowConfigureStatus").isEmpty());
+        QCOMPARE(fleet.probe.Matching("ShowConfigureStatus").first(),
+                 QString("ShowConfigureStatus 1 %1").arg(fleet.Mac(2)));
+        QCOMPARE(fleet.Device(0)->GetLastResult(), 0);
+
+        // Only the password change reads the code so: a delete answered with it fails.
+        QTRY_VERIFY(p.page.IsLoaded());
+        fleet.Camera(0).setFault(kDelete, *SimFault::parse("code:532376"));
+        fleet.probe.Take();
+        p.RowButton(1, 2)->click();
+        QCOMPARE(fleet.Writes(0, kDelete), 1);
+        QTRY_VERIFY(!fleet.probe.Matching("ShowConfigureStatus").isEmpty());
+        QCOMPARE(fleet.probe.Matching("ShowConfigureStatus").first(),
+                 QString("ShowConfigureStatus 1 %1").arg(fleet.Mac(0)));
+    }
+
     // Delete: the ticked check keeps the row; sent to each ticked camera by name, then a reload.
     void remove()
     {

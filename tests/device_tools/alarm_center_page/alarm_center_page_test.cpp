@@ -119,7 +119,11 @@ private slots:
         // 22 two-byte characters and 26 bytes more: 70 bytes, 48 characters.
         const QString server = QString(22, QChar(0x00e9)) + QString(26, 'a');
         QCOMPARE(server.toUtf8().size(), 70);
-        p.Type("lineEdit_serverAddress", server);
+        // Typed one key at a time, the field takes the 63 bytes the record holds and no more.
+        p.Type("lineEdit_serverAddress", "");
+        for (const QChar c : server)
+            p.Widget<QLineEdit>("lineEdit_serverAddress")->insert(QString(c));
+        QCOMPARE(p.Widget<QLineEdit>("lineEdit_serverAddress")->text(), server.left(41));
         p.Type("lineEdit_port", "7300");
         p.Save();
         QCOMPARE(p.Tip()->text(), QString("Configuration success!"));

@@ -187,7 +187,8 @@ private slots:
         QCOMPARE(Attr(fleet.Camera(0).log().http(kOutSet).last(), "docfg", "type"), QString("1"));
     }
 
-    // An output read failing: the input part is shown, then the load-failure box; Save refused.
+    // An output read failing: the load-failure box, the inputs emptied (nothing half read stays
+    // in view); Save refused.
     void outputReadFails()
     {
         PageFleet fleet;
@@ -198,7 +199,8 @@ private slots:
         QTRY_COMPARE(p.boxes.count(), 1);
         QCOMPARE(p.boxes.last().title, QString("Get Parameters"));
         QCOMPARE(p.boxes.last().text, QString("Failed to get parameters!"));
-        QCOMPARE(p.Duration()->text(), QString("42"));
+        QCOMPARE(p.Duration()->text(), QString());
+        QVERIFY(!p.Duration()->isEnabled());
         QCOMPARE(p.Widget<QTableView>("tableView")->model()->rowCount(), 2);
         p.Save();
         QCOMPARE(p.Tip()->text(), QString("Failed to get parameters!"));

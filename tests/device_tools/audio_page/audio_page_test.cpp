@@ -361,8 +361,10 @@ private slots:
         p.page.SetMac(fleet.Mac(offline));
         PageWidget<QPushButton>(&p.page, "pushButton_refresh")->click();
         QTest::qWait(50);
-        QCOMPARE(p.Edit("lineEdit_captureVolume")->text(), QString("200"));
-        QCOMPARE(p.Combo("comboBox_samplingRate")->count(), 2);
+        // The camera that is not logged in shows nothing of the one before.
+        QCOMPARE(p.Edit("lineEdit_captureVolume")->text(), QString());
+        QCOMPARE(p.Combo("comboBox_samplingRate")->currentIndex(), -1);
+        QCOMPARE(p.Tip()->text(), QString("Login failed!"));
         p.Save();
         QCOMPARE(p.Tip()->text(), QString("Failed to get parameters!"));
         QCOMPARE(boxes.count(), 1);

@@ -336,7 +336,8 @@ private slots:
         QVERIFY(!p.page.IsLoaded());
         QCOMPARE(fleet.Writes(1, kGetTime), reads);
         p.page.Tick();
-        QCOMPARE(p.Edit("lineEdit_deviceTime")->text(), QString("2025-04-22 08:00:10"));
+        // Nothing of the camera shown before stays, its clock neither.
+        QCOMPARE(p.Edit("lineEdit_deviceTime")->text(), QString());
         QCOMPARE(shown, QString("2025-04-22 08:00:09"));
         MessageBoxRecorder boxes;
         p.Click("pushButton_save");

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QSlider>
 #include <QtTest>
 
@@ -32,6 +33,14 @@ struct PackedRecord
     char password[4];
 };
 #pragma pack(pop)
+
+// Types text one character at a time, as the keyboard would, through the edit's validator
+// (QTest::keyClicks takes ASCII only).
+static void TypeInto(QLineEdit *edit, const QString &text)
+{
+    for (const QChar c : text)
+        edit->insert(QString(c));
+}
 
 class FieldBindersTest : public QObject
 {
@@ -206,8 +215,7 @@ private slots:
         QCOMPARE(validator.validate(text, pos) == QValidator::Acceptable, accepted);
         QLineEdit edit;
         edit.setValidator(&validator);
-        edit.setFocus();
-        QTest::keyClicks(&edit, text);
+        TypeInto(&edit, text);
         QCOMPARE(edit.text() == text, accepted);
         QVERIFY(edit.text().toUtf8().size() <= 6);
     }
@@ -241,6 +249,47 @@ private slots:
         secret.setText("q");
         password.Store();
         QCOMPARE(QByteArray(rec.password, 4), QByteArray("q\0\0\0", 4));
+    }
+
+    // A text field takes no more UTF-8 bytes than its record field: typing stops there, and a
+    // field's own validator still applies.
+    void textByteLimit()
+    {
+        QLineEdit edit;
+        TextBinder binder(showing, &edit, PAGE_TEXT(rec.name)); // 7 bytes and a zero
+        Show(binder);
+        TypeInto(&edit, QString::fromUtf8("abcdeé"));
+        QCOMPARE(edit.text(), QString::fromUtf8("abcdeé"));
+        TypeInto(&edit, "x");
+        QCOMPARE(edit.text(), QString::fromUtf8("abcdeé"));
+
+        QLineEdit secret;
+        TextBinder password(showing, &secret, PAGE_TEXT(rec.password), TextBinder::Kind::Password);
+        secret.setMaxLength(4); // characters, as a form may set it: bytes still decide
+        TypeInto(&secret, QString::fromUtf8("abcé"));
+        QCOMPARE(secret.text(), QString::fromUtf8("abc"));
+        password.Store();
+        QCOMPARE(QByteArray(rec.password, 4), QByteArray("abc\0", 4));
+
+        QLineEdit digits;
+        digits.setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), &digits));
+        TextBinder own(showing, &digits, PAGE_TEXT(rec.name));
+        TypeInto(&digits, "12a345678");
+        QCOMPARE(digits.text(), QString("1234567"));
+    }
+
+    // A loaded number outside the typed range shows whole, however narrow the range.
+    void numberShownWhole()
+    {
+        QLineEdit minutes;
+        NumberBinder interval(showing, &minutes, PAGE_FIELD(rec.level), 1, 60);
+        QCOMPARE(minutes.maxLength(), 2);
+        rec.level = 1440;
+        Show(interval);
+        QCOMPARE(minutes.text(), QString("1440"));
+        rec.level = 0;
+        interval.Store();
+        QCOMPARE(uint(rec.level), 1440u);
     }
 
     void ipv4_data()

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -164,6 +166,11 @@ struct Page
         QTest::qWait(30);
         return QTest::qWaitFor([this] { return page.IsLoaded(); }, 10000);
     }
+    // A slider's write went out: nothing on its way any more.
+    bool Sent()
+    {
+        return QTest::qWaitFor([this] { return !page.Sender().Busy(); }, 10000);
+    }
     void Pick(const char *combo, const QString &text)
     {
         QComboBox *box = Combo(combo);
@@ -198,7 +205,6 @@ bool Start(PageFleet &fleet, const QList<int> &indexes,
         DeviceToolsApp::SetCurrentMac(fleet.Mac(0));
     return started;
 }
-
 
 const char kAeSet[] = "/cgi/media.cgi?set=ae";
 
@@ -546,6 +552,7 @@ private slots:
 
         // The stored values the sliders cannot hold go out unchanged with the next write.
         p.Slider("horizontalSlider_icrSensitivity")->setValue(7);
+        QVERIFY(p.Sent());
         const QList<SimLogEntry> writes = Writes(camera);
         QCOMPARE(writes.size(), 1);
         QCOMPARE(Attr(writes.first().data, "img", "sensitivity"), QString("7"));
@@ -590,6 +597,7 @@ private slots:
         fleet.Camera(1).log().clear();
 
         p.Slider("horizontalSlider_d2nthreshold")->setValue(40);
+        QVERIFY(p.Sent());
         QCOMPARE(p.Label("label_d2nthresholdTip")->text(), QString("40"));
         for (int i = 0; i < 2; ++i) {
             const QList<SimLogEntry> writes = Writes(fleet.Camera(i));
@@ -608,6 +616,62 @@ private slots:
         p.page.SetD2NThresHold(40);
         QCOMPARE(Writes(fleet.Camera(0)).size(), 1);
         QCOMPARE(p.boxes.count(), 0);
+    }
+
+    // A 2 s drag with one camera answering 1 s late: at most one write per camera on its way,
+    // the window never waits for it, and both cameras end with the slider's last value; a key
+    // step afterwards goes at once.
+    void aDragWaitsForOneWriteAtMost()
+    {
+        PageFleet fleet;
+        QVERIFY(Start(fleet, { 0, 1 }, [](int position, SimCameraConfig &config) {
+            if (position == 1)
+                config.faults[kImgSet] = *SimFault::parse("delay:1000");
+        }));
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        fleet.Camera(0).log().clear();
+        fleet.Camera(1).log().clear();
+        QSlider *slider = p.Slider("horizontalSlider_d2nthreshold");
+        slider->setValue(slider->minimum());
+        QVERIFY(p.Sent());
+        const int before = Writes(fleet.Camera(1)).size();
+
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = 0;
+        qint64 longest = 0;
+        QTimer watch;
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            longest = qMax(longest, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        watch.start();
+        slider->setSliderDown(true);
+        int steps = 0;
+        while (clock.elapsed() < 2000) {
+            slider->setValue(slider->minimum() + 1 + (steps++ % (slider->maximum() - slider->minimum())));
+            QTest::qWait(50);
+        }
+        slider->setSliderDown(false);
+        QVERIFY(p.Sent());
+        watch.stop();
+        QVERIFY2(longest < 1200, qPrintable(QString::number(longest)));
+        QVERIFY2(steps > 10, qPrintable(QString::number(steps)));
+
+        const QString value = QString::number(slider->value());
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(Attr(Writes(fleet.Camera(i)).last().data, "img", "d2n_threshold"), value);
+        const int slowWrites = Writes(fleet.Camera(1)).size() - before;
+        QVERIFY2(slowWrites <= 4, qPrintable(QString::number(slowWrites)));
+
+        const int fast = Writes(fleet.Camera(0)).size();
+        QTest::keyClick(slider, Qt::Key_Left);
+        QTRY_COMPARE(Writes(fleet.Camera(0)).size(), fast + 1);
+        QCOMPARE(Attr(Writes(fleet.Camera(0)).last().data, "img", "d2n_threshold"),
+                 QString::number(slider->value()));
+        QVERIFY(p.Sent());
     }
 
     void withNothingTickedTheValueWaits()
@@ -631,6 +695,7 @@ private slots:
 
         fleet.MakeCurrent(0);
         p.Slider("horizontalSlider_icrSensitivity")->setValue(5);
+        QVERIFY(p.Sent());
         const QList<SimLogEntry> writes = Writes(camera);
         QCOMPARE(writes.size(), 1);
         QCOMPARE(Attr(writes.first().data, "img", "n2d_threshold"), QString("33")); // kept
@@ -832,6 +897,7 @@ private slots:
         QVERIFY(p.Load());
         camera.log().clear();
         p.Slider("horizontalSlider_d2nthreshold")->setValue(41);
+        QVERIFY(p.Sent());
         QCOMPARE(Writes(camera).size(), 1);
 
         // A failed re-read after a day-night mode change.
@@ -934,6 +1000,7 @@ private slots:
         SimCamera &camera = fleet.Camera(0);
         camera.log().clear();
         p.Slider("horizontalSlider_d2nthreshold")->setValue(30);
+        QVERIFY(p.Sent());
         QCOMPARE(Writes(camera).size(), 1);
         QCOMPARE(Attr(Writes(camera).first().data, "img", "ch"), QString("2"));
         QCOMPARE(Attr(Writes(camera).first().data, "img", "d2n_threshold"), QString("30"));
@@ -948,8 +1015,8 @@ private slots:
         QTest::addColumn<QString>("extend");
         QTest::addColumn<QStringList>("list");
         QTest::addColumn<QStringList>("items");
-        QStringList long19 { "1/10", "1/12", "1/15", "1/20", "1/25", "1/30", "1/50",
-                             "1/60", "1/100", "1/120", "1/150", "1/180", "1/200", "1/250",
+        QStringList long19 { "1/10",  "1/12",   "1/15",   "1/20",   "1/25",  "1/30",  "1/50",
+                             "1/60",  "1/100",  "1/120",  "1/150",  "1/180", "1/200", "1/250",
                              "1/500", "1/1000", "1/2000", "1/4000", "1/8000" };
         QTest::newRow("1 to 19") << "0" << Numbers(1, 19) << long19;
         QTest::newRow("extended 0 to 19") << "1" << Numbers(0, 19) << (QStringList { "1/5" } + long19);
@@ -1022,7 +1089,8 @@ private slots:
         QVERIFY(p.Load());
         for (const char *mode : { "Manual", "Auto" }) {
             p.Pick("comboBox_exposureMode", mode);
-            for (const char *row : { "widget_maxGain", "label_maxGainTip", "widget_fixedGain", "label_fixedGainTip" })
+            for (const char *row :
+                 { "widget_maxGain", "label_maxGainTip", "widget_fixedGain", "label_fixedGainTip" })
                 QVERIFY2(!p.Shown(row), row);
         }
     }
@@ -1034,9 +1102,18 @@ private slots:
         QTest::addColumn<QString>("antiflicker");
         QTest::addColumn<QString>("type");
         QTest::newRow("not offered") << "0" << QString() << QString() << QString();
-        QTest::newRow("60HZ") << "1" << "60HZ" << "1" << "1";
-        QTest::newRow("50HZ") << "1" << "50HZ" << "0" << "1";
-        QTest::newRow("Auto") << "1" << "Auto" << "0" << "0";
+        QTest::newRow("60HZ") << "1"
+                              << "60HZ"
+                              << "1"
+                              << "1";
+        QTest::newRow("50HZ") << "1"
+                              << "50HZ"
+                              << "0"
+                              << "1";
+        QTest::newRow("Auto") << "1"
+                              << "Auto"
+                              << "0"
+                              << "0";
     }
     void antiFlicker()
     {
@@ -1080,8 +1157,10 @@ private slots:
         PageFleet fleet;
         QVERIFY(Start(fleet, { 0, 1 }, [](int, SimCameraConfig &config) {
             DayCamera(config);
-            config.fixtureBodies[kAeGet] = AeBody(
-                { { "flicker_type", "1" }, { "antiflicker", "1" }, { "fix_gain", "100" }, { "max_gain", "250" } });
+            config.fixtureBodies[kAeGet] = AeBody({ { "flicker_type", "1" },
+                                                    { "antiflicker", "1" },
+                                                    { "fix_gain", "100" },
+                                                    { "max_gain", "250" } });
         }));
         if (!ticked)
             DeviceToolsApp::SetAllChecked(false);
@@ -1139,6 +1218,7 @@ private slots:
         for (int i = 0; i < 2; ++i)
             fleet.Camera(i).log().clear();
         p.Slider(qPrintable(slider))->setValue(60);
+        QVERIFY(p.Sent());
         for (int i = 0; i < 2; ++i) {
             const QList<SimLogEntry> writes = Writes(fleet.Camera(i));
             QCOMPARE(writes.size(), 1);
@@ -1239,8 +1319,9 @@ private slots:
         PageFleet fleet;
         QVERIFY(Start(fleet, { 0 }, [&](int, SimCameraConfig &config) {
             DayCamera(config);
-            AbilityElement(config, "<colorlist profile=\"0\">" + list + "</colorlist><colorlist profile=\"1\">"
-                                       + list + "</colorlist>");
+            AbilityElement(config,
+                           "<colorlist profile=\"0\">" + list + "</colorlist><colorlist profile=\"1\">" + list
+                               + "</colorlist>");
         }));
         Page p(fleet.Mac(0));
         QVERIFY(p.Load());
@@ -1269,7 +1350,8 @@ private slots:
     {
         QFETCH(QString, text);
         Page p;
-        for (const char *name : { "lineEdit_rgGain", "lineEdit_grGain", "lineEdit_gbGain", "lineEdit_bgGain" }) {
+        for (const char *name :
+             { "lineEdit_rgGain", "lineEdit_grGain", "lineEdit_gbGain", "lineEdit_bgGain" }) {
             const QValidator *validator = p.Get<QLineEdit>(name)->validator();
             QVERIFY(validator);
             int pos = 0;

@@ -118,9 +118,9 @@ private slots:
         QTest::newRow("escaped") << "a&b"
                                  << "/x'y"
                                  << "/x'y" << Written("a&amp;b", "/x&apos;y", 2);
-        // 63 and 127 bytes at most, cut on a character boundary.
+        // 63 and 127 bytes at most; a longer text is refused, never cut (no body: nothing written).
         QTest::newRow("long server") << QString(64, 'a') << "/p"
-                                     << "/p" << Written(QByteArray(63, 'a'), "/p", 2);
+                                     << "/p" << QByteArray();
         QTest::newRow("long path") << "s" << QString(40, QChar(0xe9)) << "/" + QString(40, QChar(0xe9))
                                    << Written("s", "/" + QString(40, QChar(0xe9)).toUtf8(), 2);
         QTest::newRow("long path cut") << "s"
@@ -128,8 +128,7 @@ private slots:
                                        << Written("s", "/" + QString(63, QChar(0xe9)).toUtf8(), 2);
         QTest::newRow("path over 127 bytes")
             << "s"
-            << "/" + QString(70, QChar(0xe9)) << "/" + QString(70, QChar(0xe9))
-            << Written("s", "/" + QString(63, QChar(0xe9)).toUtf8(), 2);
+            << "/" + QString(70, QChar(0xe9)) << "/" + QString(70, QChar(0xe9)) << QByteArray();
     }
 
     void saveWritesEveryTickedCamera()
@@ -146,6 +145,12 @@ private slots:
         p.Edit("lineEdit_path")->setText(path);
         p.Save();
         QCOMPARE(p.Edit("lineEdit_path")->text(), shownPath);
+        if (body.isEmpty()) {
+            QCOMPARE(p.Tip()->text(), QString("The text is too long!"));
+            for (int position = 0; position < 2; ++position)
+                QVERIFY(Writes(fleet, position).isEmpty());
+            return;
+        }
         QCOMPARE(p.Tip()->text(), QString("Configuration success!"));
         for (int position = 0; position < 2; ++position)
             QCOMPARE(Writes(fleet, position), QList<QByteArray> { body });

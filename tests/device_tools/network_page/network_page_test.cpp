@@ -162,7 +162,8 @@ private slots:
         QVERIFY(p.Load());
         p.Radio("radioButton_staticDns")->click();
         p.Edit("lineEdit_dnsFirst")->setText("9.9.9.9");
-        p.Edit("lineEdit_hostname")->setText(QString(40, QLatin1Char('h')));
+        p.Edit("lineEdit_hostname")->clear();
+        QTest::keyClicks(p.Edit("lineEdit_hostname"), QString(40, QLatin1Char('h'))); // 31 bytes taken
         p.Save();
         QCOMPARE(p.Tip()->text(), QString("Configuration success!"));
         QCOMPARE(boxes.count(), 0);
@@ -277,8 +278,9 @@ private slots:
         QTest::newRow("DNS1") << QStringList { "lineEdit_dnsFirst=8.8.8.x" } << "DNS1 error!";
         QTest::newRow("DNS2") << QStringList { "lineEdit_dnsSecond=1.1.1.1.1" } << "DNS2 error!";
         QTest::newRow("IPv6 address") << QStringList { "lineEdit_ipv6=12345::1" } << "IPv6 address error!";
-        QTest::newRow("IPv6 without a gateway")
-            << QStringList { "lineEdit_ipv6=fe80::2" } << "IPv6 Gateway error!";
+        QTest::newRow("malformed IPv6 gateway")
+            << QStringList { "lineEdit_ipv6=fe80::2", "lineEdit_ipv6Gateway=fe80::x" }
+            << "IPv6 Gateway error!";
         QTest::newRow("IPv6 without a prefix")
             << QStringList { "lineEdit_ipv6=fe80::2", "lineEdit_ipv6Gateway=fe80::1" }
             << "IPv6 subnet mask is empty!";
@@ -289,6 +291,9 @@ private slots:
             << QStringList { "lineEdit_ipv4=0.0.0.0", "lineEdit_ipv4Gateway=10.0.0.1" }
             << "IP and gateway not in the same subnet";
         QTest::newRow("MAC") << QStringList { "lineEdit_macAddr=AABBCCDDEEFF" } << "Mac addr error!";
+        QTest::newRow("host name over its 31 bytes")
+            << QStringList { "lineEdit_hostname=" + QString(30, QLatin1Char('h')) + QString::fromUtf8("é") }
+            << "The text is too long!";
     }
     // A failing text or address check: its tip, nothing written to either camera.
     void refusedInput()
@@ -310,6 +315,47 @@ private slots:
             for (const SimLogEntry &e : fleet.Camera(camera).log().http())
                 QVERIFY2(!e.key.contains("?set=") || e.key.endsWith("=keep_alive"), qPrintable(e.key));
         }
+    }
+
+    // A loaded fix time past the typed range (150 h) shows whole and goes back as loaded.
+    void longFixTimeShownWhole()
+    {
+        PageFleet fleet;
+        QVERIFY(StartTwo(
+            fleet, EthBody({ { "ondhcp", "1" }, { "dhcp_mode", "1" }, { "dhcp_fixed_time", "9000" } })));
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        QCOMPARE(p.Edit("lineEdit_dhcpFixTime")->text(), QString("150"));
+        p.Save();
+        QCOMPARE(p.Tip()->text(), QString("Configuration success!"));
+        const QList<SimLogEntry> a = fleet.Camera(0).log().http(kSetEth);
+        const QList<SimLogEntry> b = fleet.Camera(1).log().http(kSetEth);
+        QCOMPARE(a.size(), 1);
+        QCOMPARE(b.size(), 1);
+        QCOMPARE(a.first().data, b.first().data);
+        QCOMPARE(Written(a.first(), "eth", "dhcp_fixed_time"), QString("9000"));
+    }
+
+    // A link-local IPv6 address without a gateway saves: the host name change reaches both cameras
+    // (DHCP, so not static) with the same request, the empty gateway as loaded.
+    void ipv6WithoutGateway()
+    {
+        PageFleet fleet;
+        QVERIFY(StartTwo(fleet, EthBody({ { "ondhcp", "1" }, { "ip6", "fe80::2" }, { "submask6", "64" } })));
+        MessageBoxRecorder boxes;
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        QCOMPARE(p.Edit("lineEdit_ipv6Gateway")->text(), QString());
+        p.Edit("lineEdit_hostname")->setText("renamed");
+        p.Save();
+        QCOMPARE(p.Tip()->text(), QString("Configuration success!"));
+        const QList<SimLogEntry> a = fleet.Camera(0).log().http(kSetEth);
+        QCOMPARE(a.size(), 1);
+        QCOMPARE(Written(a.first(), "eth", "hostname"), QString("renamed"));
+        QCOMPARE(Written(a.first(), "eth", "ip6"), QString("fe80::2"));
+        QCOMPARE(Written(a.first(), "eth", "gateway6"), QString());
+        // An IPv6 address makes it a static record: the current camera alone.
+        QCOMPARE(fleet.Writes(1, kSetEth), 0);
     }
 
     void ipv6Part_data()

@@ -264,8 +264,8 @@ private slots:
         QCOMPARE(p.CustomTip()->text(), QString("Configuration success! The device will reboot"));
     }
 
-    // Texts cut on a character boundary to their field less the terminating zero, and escaped in
-    // the request.
+    // Typing stops at the field's bytes less the terminating zero, on a character boundary;
+    // the texts are escaped in the request.
     void identityTextsCutAndEscaped_data()
     {
         QTest::addColumn<QString>("typed");
@@ -283,8 +283,14 @@ private slots:
         QVERIFY(fleet.Start({ 0 }, Cameras({ 1, 0, 1, 1, 1, 0 })));
         Page p(fleet.Mac(0));
         QVERIFY(p.Load());
-        p.Type("lineEdit_customLocation", typed);
-        p.Type("lineEdit_customManufacturer", typed.left(40));
+        const std::pair<const char *, QString> fields[]
+            = { { "lineEdit_customLocation", typed }, { "lineEdit_customManufacturer", typed.left(40) } };
+        for (const auto &field : fields) {
+            auto *edit = p.Widget<QLineEdit>(field.first);
+            edit->clear();
+            for (const QChar c : field.second) // one key at a time
+                edit->insert(QString(c));
+        }
         p.SaveIdentity();
         const SimLogEntry onvif = fleet.Camera(0).log().http(kSet).last();
         QCOMPARE(Parsed(onvif, "location"), sent);

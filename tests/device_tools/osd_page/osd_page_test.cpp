@@ -484,7 +484,9 @@ private slots:
         QVERIFY(Start(fleet));
         Page p(fleet);
         QVERIFY(p.Load());
-        p.Type("lineEdit_title", QString(70, QChar('a')));
+        p.Type("lineEdit_title", QString());
+        for (int i = 0; i < 70; ++i) // one key at a time: the field stops at its 63 bytes
+            p.Widget<QLineEdit>("lineEdit_title")->insert(QStringLiteral("a"));
         QCOMPARE(p.Widget<QLineEdit>("lineEdit_title")->text().size(), 63);
         const QString wide = QString(62, QChar('b')) + QChar(0x4e2d); // a 3-byte character across 63
         p.Widget<QTextEdit>("textEdit_customText")->setPlainText(wide);

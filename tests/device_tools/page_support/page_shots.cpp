@@ -922,7 +922,7 @@ int main(int argc, char *argv[])
                   = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<onvif manufacturer=\"Velmora\" "
                     "hardware_name=\"VM-IPC-4M\" hardware_id=\"HW-2.1\" firmware=\"V1.0.4\" />\n</root>\n";
           },
-          { 1180, 420 } },
+          { 920, 560 } }, // the width the page has at the default window size
         { "mobile-view-page.png",
           "P2P Mobile View",
           [] { return new FormParamMobileView(nullptr); },

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -241,6 +242,64 @@ private slots:
         QCOMPARE(page.tip->text(), QString("Testing..."));
         page.ShowSuccessTip(page.tip);
         QTRY_COMPARE_WITH_TIMEOUT(page.tip->text(), QString(), 2000);
+    }
+
+    // A camera that is not ready, or whose read fails, shows nothing of the camera shown before:
+    // the inputs are empty and disabled, the tip says why, and a good load brings them back.
+    void notReadyBlanks()
+    {
+        PageFleet fleet;
+        QVERIFY(fleet.Start({ 0 }));
+        const int weak = fleet.Add(1, [](SimCameraConfig &config) { config.weakPassword = true; });
+        const int refused = fleet.Add(2, [](SimCameraConfig &config) { config.password = "other"; });
+        QTest::qWait(300); // both logins had their answer
+        ProbePage page;
+        auto *name = new QLineEdit(&page);
+        name->setText("shown before");
+        auto *fixed = new QCheckBox(&page);
+        fixed->setEnabled(false); // the page's own choice stays
+        MessageBoxRecorder boxes;
+
+        struct Step
+        {
+            QString mac;
+            QString tip;
+        };
+        const Step steps[] = {
+            { fleet.Mac(weak), "The password is not secure, please change the password in time!" },
+            { fleet.Mac(refused), "Login failed!" },
+            { "00:00:00:00:00:00", "Failed to get parameters!" },
+        };
+        for (const Step &step : steps) {
+            page.SetMac(fleet.Mac(0));
+            LoadNow(page);
+            QVERIFY(page.IsLoaded());
+            QVERIFY(page.enable->isEnabled());
+            QVERIFY(name->isEnabled());
+            QCOMPARE(page.tip->text(), QString());
+            name->setText("shown before");
+            page.SetMac(step.mac);
+            page.Load();
+            QCOMPARE(name->text(), QString());
+            QVERIFY(!name->isEnabled());
+            QVERIFY(!page.enable->isEnabled());
+            QCOMPARE(page.tip->text(), step.tip);
+        }
+        QCOMPARE(boxes.count(), 0);
+
+        // A failed read: blank, the tip and the box.
+        page.SetMac(fleet.Mac(0));
+        fleet.Camera(0).setFault(kGet, *SimFault::parse("close"));
+        page.Load();
+        QVERIFY(!page.enable->isEnabled());
+        QCOMPARE(page.tip->text(), QString("Failed to get parameters!"));
+        QCOMPARE(boxes.count(), 1);
+        fleet.Camera(0).clearFaults();
+        LoadNow(page);
+        QVERIFY(page.IsLoaded());
+        QVERIFY(page.enable->isEnabled());
+        QVERIFY(!fixed->isEnabled());
+        QCOMPARE(page.tip->text(), QString());
     }
 
     // A device dropped by another thread while the page waits for its answer stays alive until

@@ -102,11 +102,11 @@ private slots:
             { "80", "80", "80", "80", "64", "The port parameters cannot be the same!", nullptr, nullptr },
             { "8080", "9000", "9000", "443", "64", "The port parameters cannot be the same!", nullptr,
               nullptr },
-            { "554", "30001", "60010", "443", "64", "Port in use!", nullptr, nullptr },
-            { "22", "30001", "60010", "443", "64", "Port in use!", nullptr, nullptr },
-            { "8080", "3702", "60010", "443", "64", "Port in use!", nullptr, nullptr },
-            { "8080", "30001", "65500", "443", "64", "Port in use!", nullptr, nullptr },
-            { "8080", "30001", "60010", "322", "64", "Port in use!", nullptr, nullptr }, // RTSPS
+            { "554", "30001", "60010", "443", "64", "Port in use! (Http Port)", nullptr, nullptr },
+            { "22", "30001", "60010", "443", "64", "Port in use! (Http Port)", nullptr, nullptr },
+            { "8080", "3702", "60010", "443", "64", "Port in use! (Listen Port)", nullptr, nullptr },
+            { "8080", "30001", "65500", "443", "64", "Port in use! (Update Port)", nullptr, nullptr },
+            { "8080", "30001", "60010", "322", "64", "Port in use! (Https Port)", nullptr, nullptr }, // RTSPS
             { "8080", "30001", "60010", "", "64", "The https port in error!", "lineEdit_httpsPort", "443" },
             { "8080", "30001", "60010", "443", "", "The multicast ttl in error!", "lineEdit_multicastTtl",
               "64" },
@@ -124,6 +124,34 @@ private slots:
                 QCOMPARE(p.Edit(row.field)->text(), row.shows ? QString(row.shows) : http);
         }
         QCOMPARE(fleet.Writes(0, kSet), 0);
+    }
+
+    // Only changed ports meet the reserved list: the camera's own update port 60001 (reserved) stays
+    // while HTTPS changes; a changed port in use is refused with the field named and focused.
+    void unchangedPortsPass()
+    {
+        PageFleet fleet;
+        // The camera's update port is its real upload port, a reserved one.
+        QVERIFY(fleet.Start({ 0, 1 }, [](int, SimCameraConfig &config) { config.uploadPort = 60001; }));
+        fleet.MakeCurrent(0);
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        QCOMPARE(p.Edit("lineEdit_updatePort")->text(), QString("60001"));
+
+        p.Type("lineEdit_httpsPort", "60002");
+        p.Edit("lineEdit_listenPort")->setFocus();
+        p.Save();
+        QCOMPARE(p.Tip()->text(), QString("Port in use! (Https Port)"));
+        QCOMPARE(p.page.focusWidget(), p.Edit("lineEdit_httpsPort"));
+        QCOMPARE(fleet.Writes(0, kSet), 0);
+
+        p.Type("lineEdit_httpsPort", "8443");
+        p.Save();
+        QCOMPARE(fleet.Writes(0, kSet), 1);
+        const SimLogEntry written = fleet.Camera(0).log().http(kSet).last();
+        QCOMPARE(Written(written, "https"), QString("8443"));
+        QCOMPARE(Written(written, "update"), QString("60001"));
+        QCOMPARE(fleet.Writes(1, kSet), 0); // the current camera alone
     }
 
     // The TTL takes 1 to 36000 as typed, never 0 or 36001.

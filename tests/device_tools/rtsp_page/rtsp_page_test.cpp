@@ -135,6 +135,28 @@ private slots:
         QCOMPARE(WrittenAttribute(write, "rtspsport"), QString("3221"));
     }
 
+    // After a save the device reads its RTSP port back: previews and live view open the new one
+    // at once. The other ticked camera gets nothing and keeps its port.
+    void portReadBack()
+    {
+        PageFleet fleet;
+        QVERIFY(fleet.Start({ 0, 1 }));
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        QCOMPARE(fleet.Device(0)->GetRtspPort(), 554);
+        fleet.Camera(0).log().clear();
+        fleet.Camera(1).log().clear();
+        p.Type("lineEdit_port", "8554");
+        p.Save();
+        QCOMPARE(p.Tip()->text(), QString("Configuration success!"));
+        QCOMPARE(fleet.Device(0)->GetRtspPort(), 8554);
+        const QStringList keys = ReadKeys(fleet, 0);
+        QVERIFY2(keys.lastIndexOf(kGet) > keys.indexOf(kGetNet), qPrintable(keys.join(' ')));
+        QCOMPARE(fleet.Writes(0, kSet), 1);
+        QCOMPARE(fleet.Writes(1, kSet), 0);
+        QCOMPARE(fleet.Device(1)->GetRtspPort(), 554);
+    }
+
     // The camera's address text is shown as text, never as markup.
     void addressShownAsText()
     {
@@ -150,9 +172,9 @@ private slots:
         QVERIFY2(!text.contains("<a") && text.contains("rtsp://&lt;a href=x&gt;y:554/"), qPrintable(text));
     }
 
-    // A failed ports read after a good RTSP read leaves the widgets as they were and makes the
-    // save refuse.
-    void failedNetReadKeepsWidgets()
+    // A failed ports read after a good RTSP read empties and disables the inputs (nothing half
+    // read stays in view), says why and makes the save refuse.
+    void failedNetReadBlanksWidgets()
     {
         PageFleet fleet;
         QVERIFY(fleet.Start({ 0 }));
@@ -168,8 +190,10 @@ private slots:
         QCOMPARE(fleet.Camera(0).log().http(kGet).size(), 1);
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().text, QString("Failed to get parameters!"));
-        QCOMPARE(p.Edit("lineEdit_port")->text(), QString("6000"));
-        QVERIFY(!p.Widget<QCheckBox>("checkBox_authorized")->isChecked());
+        QCOMPARE(p.Edit("lineEdit_port")->text(), QString());
+        QVERIFY(!p.Edit("lineEdit_port")->isEnabled());
+        QVERIFY(!p.Widget<QCheckBox>("checkBox_authorized")->isEnabled());
+        QCOMPARE(p.Tip()->text(), QString("Failed to get parameters!"));
         QCOMPARE(p.Lines("label_right_pathTips"), lines);
         p.Save();
         QCOMPARE(p.Tip()->text(), QString("Failed to get parameters!"));

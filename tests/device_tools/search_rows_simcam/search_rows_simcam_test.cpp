@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -187,6 +188,38 @@ private slots:
         Add(camera->ip(), camera->httpPort(), "admin", kPassword);
         const QString mac = Mac(*camera);
         QVERIFY(WaitFor([&] { return Cell(mac, FormTabSearch::ColStatus) == kInsecure; }, 15000));
+    }
+
+    // A failed add says why on the popup's tip line: nothing answers, the account is refused, or
+    // the login failed with another code.
+    void addFailureTips()
+    {
+        auto refusing = Start(7, [](SimCameraConfig &c) {
+            SimFault fault;
+            fault.code = 532228;
+            c.faults["/cgi/auth.cgi?act=auth"] = fault;
+        });
+        auto camera = Start(8);
+        QVERIFY(refusing && camera);
+        struct Row
+        {
+            QString ip;
+            int port;
+            QString password;
+            QString tip;
+        };
+        const Row rows[] = {
+            { "127.0.0.1", 9, kPassword, "The device is unreachable!" },
+            { camera->ip(), camera->httpPort(), "wrong-pass-1", "Wrong user name or password!" },
+            { refusing->ip(), refusing->httpPort(), kPassword, "Login failed! (532228)" },
+        };
+        for (const Row &row : rows) {
+            Add(row.ip, row.port, "admin", row.password);
+            QVERIFY(AddDone());
+            auto *tip = m_tab->addDevicePopup()->findChild<QLabel *>("label_configTip");
+            QVERIFY(WaitFor([&] { return tip->text() == row.tip; }, 3000));
+        }
+        QCOMPARE(m_tab->model()->rowCount(), 0);
     }
 
     // Nothing is added for a camera without a MAC, nor where nothing listens; a second add while

@@ -5,9 +5,12 @@
 #include "../core_support/simfleet.h"
 #include "../core_support/windowprobe.h"
 
+#include "device_tools/adddevicerecord.h"
+#include "device_tools/addthread.h"
 #include "device_tools/appsettings.h"
 #include "device_tools/devicetoolsapp.h"
 
+#include "core_base/iputil.h"
 #include "device_protocol/cuploadobj.h"
 #include "tools/simcam/simcamera.h"
 
@@ -17,6 +20,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -130,6 +134,38 @@ TEST_F(ShutdownBoundsTest, EndsWithinOneRequestAndTheLogoutWhileCamerasAreSlowOr
         cameras.clear();
         macs.clear();
     }
+}
+
+TEST_F(ShutdownBoundsTest, AddByAddressStopsWithTheShutdownNotAfterIt)
+{
+    // A registered camera keeps the shut-down busy for a request time; the added camera answers
+    // its login late, while the shut-down runs, and its device read later still.
+    StartFleet(20, 1, [](SimCameraConfig &c) { c.faults["*"] = *SimFault::parse("delay:4000"); });
+    ASSERT_TRUE(WaitFor([&] { return LoginsUnderWay(); }, 15000));
+    SimCameraConfig config = SimCameraConfig::loopback(kFirstIndex + 21);
+    config.password = "secret";
+    config.faults[kLogin] = *SimFault::parse("delay:3000");
+    config.faults["/cgi/devicemanage.cgi?get=deviceinfo"] = *SimFault::parse("delay:4000");
+    SimCamera added(config);
+    ASSERT_TRUE(added.start());
+
+    AddDeviceRecord record {};
+    std::memcpy(record.user, "admin", 5);
+    std::memcpy(record.password, "secret", 6);
+    record.SetIp(MERZAN::IpToHostOrder(qPrintable(added.ip())));
+    record.SetPort(added.httpPort());
+    auto adding = std::make_unique<CAddThread>();
+    adding->Start(&record);
+    ASSERT_TRUE(WaitFor([&] { return !added.log().http(kLogin).isEmpty(); }));
+
+    QElapsedTimer clock;
+    clock.start();
+    DeviceToolsApp::Shutdown();
+    adding.reset(); // the window's end, after the shut-down
+    EXPECT_LT(clock.elapsed(), kExitBoundMs);
+    EXPECT_TRUE(added.log().http("/cgi/devicemanage.cgi?get=deviceinfo").isEmpty());
+    EXPECT_EQ(DeviceToolsApp::GetDeviceCount(), 0);
+    EXPECT_EQ(DeviceObject::LiveCount(), 0);
 }
 
 TEST_F(ShutdownBoundsTest, DeviceDroppedDuringItsUploadEndsWithTheShutdown)

@@ -137,10 +137,11 @@ private slots:
         QTest::newRow("recipients next")
             << QStringList { "25", "s", "a", "u", "p", "a@x;" + all, QString(40, 'x') }
             << "Recipient addr special characters exist!";
+        // Past the title's bytes the field takes nothing (no tip: the text never arrives).
         QTest::newRow("32 ASCII in the title")
-            << QStringList { "25", "s", "a", "u", "p", "r", QString(32, 'x') } << "title is too long!";
+            << QStringList { "25", "s", "a", "u", "p", "r", QString(32, 'x') } << QString();
         QTest::newRow("11 ideographs in the title")
-            << QStringList { "25", "s", "a", "u", "p", "r", kCjk.repeated(11) } << "title is too long!";
+            << QStringList { "25", "s", "a", "u", "p", "r", kCjk.repeated(11) } << QString();
         QTest::newRow("31 ASCII in the title")
             << QStringList { "25", "s", "a", "u", "p", "r", QString(31, 'x') } << "Configuration success!";
         QTest::newRow("10 ideographs in the title")
@@ -159,6 +160,11 @@ private slots:
                 "lineEdit_password",   "lineEdit_recEmailAddr", "lineEdit_title" };
         for (int i = 0; i < texts.size(); ++i)
             p.Type(edits[i], texts[i]);
+        if (tip.isEmpty()) {
+            QVERIFY(p.Edit("lineEdit_title")->text() != texts.last());
+            QVERIFY(p.Edit("lineEdit_title")->text().toUtf8().size() <= 31);
+            return;
+        }
         p.Save();
         QCOMPARE(p.Tip()->text(), tip);
         if (texts[0].isEmpty())

@@ -102,7 +102,10 @@ printf '[User]\nUser=%s\nDefaultPassword=%s\n' "$user" "$password" >"$settings/D
 [ ${#run_as[@]} -eq 0 ] || chown -R "$SUDO_USER" "$settings"
 
 log=$(mktemp /tmp/quorvex-demo-cameras.XXXXXX)
-netns_start_cameras "$simcam" "$here/demo_fleet.conf" "$log" --set "user=$user,password=$password" "$@"
+# The AI fixtures too: the cameras keep the detectors' defaults and a working status.
+ai_fixtures=$(cd "$here/../../tools/simcam/fixtures-ai" && pwd)
+netns_start_cameras "$simcam" "$here/demo_fleet.conf" "$log" \
+    --set "user=$user,password=$password,fixtures=$ai_fixtures" "$@"
 grep '^simcam: camera' "$log" || true
 echo "demo: camera log in $log; the program runs in namespace $QVX_NS_TOOL ($QVX_TOOL_IP)"
 

@@ -10,6 +10,8 @@
 # prefer and overwrite.
 # QVX_SIMCAM and QVX_NETNS_GUARD override where simcam and netns_guard are (default: the build
 # folder that holds APP).
+# Ctrl-C, SIGTERM or SIGHUP end the program (one SIGTERM, then its own shut-down, at most
+# QVX_DEMO_STOP_S seconds, default 5, before SIGKILL), then the cameras and both namespaces.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 [ $# -ge 1 ] || { echo "usage: $0 APP [SIMCAM-OPTIONS...]" >&2; exit 2; }
@@ -39,32 +41,71 @@ done
 netns_require
 netns_setup
 
+# The program runs as the user who called sudo. setpriv execs (runuser would stay in between and
+# pass a signal on twice), so the program's pid is the one this script signals.
 run_as=()
 if [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
-    run_as=(runuser -u "$SUDO_USER" --)
+    home=$(getent passwd "$SUDO_USER" | cut -d: -f6)
+    run_as=(setpriv --reuid="$SUDO_USER" --regid="$(id -g "$SUDO_USER")" --init-groups
+            env HOME="$home" USER="$SUDO_USER" LOGNAME="$SUDO_USER")
 fi
 settings=$(mktemp -d /tmp/quorvex-demo-settings.XXXXXX)
 rtsp_pids=()
+app_pid=
+stop_s=${QVX_DEMO_STOP_S:-5}
+
+# Running and not yet a zombie.
+demo_alive()
+{
+    [ -r "/proc/$1/stat" ] && [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" != Z ]
+}
+
+# One SIGTERM to the program, its own shut-down for up to stop_s seconds, then SIGKILL.
+demo_stop_app()
+{
+    local pid=$app_pid i
+    [ -n "$pid" ] || return 0
+    app_pid=
+    kill -TERM "$pid" 2>/dev/null
+    for i in $(seq 1 $((stop_s * 10))); do
+        demo_alive "$pid" || break
+        sleep 0.1
+    done
+    if demo_alive "$pid"; then
+        echo "demo: the program did not end within ${stop_s}s; killing it" >&2
+        kill -KILL "$pid" 2>/dev/null
+    fi
+    wait "$pid" 2>/dev/null
+    echo "demo: the program ended with status $?"
+}
+
 demo_cleanup()
 {
     local rc=$?
     set +e
+    demo_stop_app
     local pid
     for pid in "${rtsp_pids[@]}"; do
         kill -TERM "$pid" 2>/dev/null
+    done
+    for pid in "${rtsp_pids[@]}"; do
         wait "$pid" 2>/dev/null
     done
     rm -rf "$settings"
     (exit $rc)
     netns_cleanup
 }
+# INT, TERM and HUP exit (netns_setup's traps), and the exit runs this.
 trap demo_cleanup EXIT
 mkdir -p "$settings/Documents/Velmora"
 printf '[User]\nUser=%s\nDefaultPassword=%s\n' "$user" "$password" >"$settings/Documents/Velmora/config.ini"
 [ ${#run_as[@]} -eq 0 ] || chown -R "$SUDO_USER" "$settings"
 
 log=$(mktemp /tmp/quorvex-demo-cameras.XXXXXX)
-netns_start_cameras "$simcam" "$here/demo_fleet.conf" "$log" --set "user=$user,password=$password" "$@"
+# The AI fixtures too: the cameras keep the detectors' defaults and a working status.
+ai_fixtures=$(cd "$here/../../tools/simcam/fixtures-ai" && pwd)
+netns_start_cameras "$simcam" "$here/demo_fleet.conf" "$log" \
+    --set "user=$user,password=$password,fixtures=$ai_fixtures" "$@"
 grep '^simcam: camera' "$log" || true
 echo "demo: camera log in $log; the program runs in namespace $QVX_NS_TOOL ($QVX_TOOL_IP)"
 
@@ -82,4 +123,16 @@ for ip in $(sed -n 's/.*\bip=\([0-9.]*\).*/\1/p' "$here/demo_fleet.conf"); do
     netns_wait_for_line "$log" "ready $ip 554" 30 || echo "demo: no live stream for $ip" >&2
 done
 
-netns_tool_exec "${run_as[@]}" env PUBLIC="$settings" DBUS_SESSION_BUS_ADDRESS=disabled: "$app"
+# In the background, so that a signal's trap runs at once and not when the program has ended by
+# itself; in a session of its own, so that a Ctrl-C in the terminal reaches this script, which
+# passes on one SIGTERM, and not the program as well (a second signal cuts its shut-down short).
+# A simple command (not netns_tool_exec, a function that runs in a subshell of its own), so that
+# the pid is the program's: ip, the guard, setsid, setpriv and env each exec the next.
+ip netns exec "$QVX_NS_TOOL" "$QVX_NETNS_GUARD" -- \
+    setsid "${run_as[@]}" env PUBLIC="$settings" DBUS_SESSION_BUS_ADDRESS=disabled: "$app" &
+app_pid=$!
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+echo "demo: the program ended with status $status"
+exit $status

@@ -53,6 +53,14 @@ bool SimCamera::start(QString *error)
         return false;
     }
     params_.reset(fixtures, fixtureValues(), config.fixtureBodies);
+    QMap<QByteArray, int> perChannel;
+    for (const char *name : { "video", "img", "isp", "ae", "awb", "osd", "mask", "roi", "audio", "digitptz",
+                              "motion", "perimeter", "linecrossing", "perimeterintrusion", "face",
+                              "workingstatus" })
+        perChannel.insert(name, config.channelCount);
+    perChannel.insert("di", config.alarmInCount);
+    perChannel.insert("docfg", config.alarmOutCount);
+    params_.spreadChannels(perChannel);
     for (auto it = config.capabilities.begin(); it != config.capabilities.end(); ++it)
         params_.setElementText(QString::fromLatin1(kCapabilityGet), it.key(), it.value());
     for (auto it = config.abilityLists.begin(); it != config.abilityLists.end(); ++it)

@@ -256,6 +256,7 @@ SimHttpService::Answer SimHttpService::answer(const SimHttpRequest &request)
         if (code == 0) {
             camera_.noteWrite(key);
             written.movesHttpTo = followedHttpPort(key, data);
+            followDetectorSwitch(key, data);
         }
         return written;
     }
@@ -372,6 +373,34 @@ int SimHttpService::httpsFileCommand(int command, const QByteArray &data, const 
     if (command == 743)
         return camera_.httpsFiles().add(name, body);
     return camera_.httpsFiles().remove(name);
+}
+
+void SimHttpService::followDetectorSwitch(const QString &key, const QByteArray &data)
+{
+    const struct
+    {
+        const char *setKey;
+        const char *element;
+        const char *flag;
+    } detectors[] = {
+        { "/cgi/ai.cgi?set=perimeter", "perimeter", "ai_pv" },
+        { "/cgi/ai.cgi?set=linecrossing", "linecrossing", "ai_vg" },
+        { "/cgi/ai.cgi?set=perimeterintrusion", "perimeterintrusion", "ai_region" },
+        { "/cgi/ai.cgi?set=face", "face", "ai_face" },
+        { "/cgi/ai.cgi?set=faceex", "face", "ai_face" },
+    };
+    for (const auto &detector : detectors) {
+        if (key != QLatin1String(detector.setKey))
+            continue;
+        const QByteArray on = childAttribute(data, detector.element, "on");
+        if (on.isEmpty())
+            return;
+        const int channel = childAttribute(data, detector.element, "ch").toInt();
+        camera_.params().setChannelText(QStringLiteral("/cgi/ai.cgi?get=workingstatus"), "workingstatus",
+                                        channel, detector.flag,
+                                        on.toInt() != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+        return;
+    }
 }
 
 quint16 SimHttpService::followedHttpPort(const QString &key, const QByteArray &data) const

@@ -54,6 +54,9 @@ private:
     void changePtzLists(int command, const QByteArray &data);
     // The new HTTP port a port write took, when the listener follows it; 0 otherwise.
     quint16 followedHttpPort(const QString &key, const QByteArray &data) const;
+    // A detector's switch written to its record moves its flag in the working status of that
+    // channel, as the camera's own status follows what runs.
+    void followDetectorSwitch(const QString &key, const QByteArray &data);
     // Sends the answer as the fault says; false when the connection must end.
     bool send(SimConnection &connection, Answer answer, const SimFault &fault, bool closeAfter,
               SimLogEntry *entry);

@@ -154,10 +154,12 @@ void SimParamStore::reset(const QList<SimFixture> &fixtures, const QMap<QString,
     for (auto it = bodies.begin(); it != bodies.end(); ++it) {
         if (gets_.contains(it.key())) {
             entries_[gets_.value(it.key())].document = it.value();
+            entries_[gets_.value(it.key())].given = true;
         } else {
             gets_.insert(it.key(), entries_.size());
             Entry entry;
             entry.document = it.value();
+            entry.given = true;
             entries_.append(entry);
         }
     }
@@ -178,6 +180,66 @@ bool SimParamStore::restoreKinds(const QList<int> &kinds)
         }
     }
     return restored;
+}
+
+void SimParamStore::spreadChannels(const QMap<QByteArray, int> &counts)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (Entry &entry : entries_) {
+        TiXmlDocument doc;
+        if (entry.given || !parse(entry.document, &doc))
+            continue;
+        TiXmlElement *root = doc.RootElement();
+        bool spread = false;
+        for (auto it = counts.begin(); it != counts.end(); ++it) {
+            const char *name = it.key().constData();
+            QList<const TiXmlElement *> first;
+            bool othersThere = false;
+            for (const TiXmlElement *e = root->FirstChildElement(name); e; e = e->NextSiblingElement(name)) {
+                const char *ch = e->Attribute("ch");
+                if (ch && std::strcmp(ch, "0") == 0)
+                    first << e;
+                else
+                    othersThere = true;
+            }
+            if (first.isEmpty() || othersThere)
+                continue;
+            for (int channel = 1; channel < it.value(); ++channel) {
+                for (const TiXmlElement *e : first) {
+                    TiXmlElement copy(*e);
+                    copy.SetAttribute("ch", channel);
+                    root->InsertEndChild(copy);
+                }
+            }
+            spread = spread || it.value() > 1;
+        }
+        if (spread) {
+            entry.document = print(doc);
+            entry.initial = entry.document;
+        }
+    }
+}
+
+void SimParamStore::setChannelText(const QString &getKey, const char *element, int channel, const char *child,
+                                   const QString &text)
+{
+    edit(getKey, [&](TiXmlElement *root) {
+        TiXmlElement *match = nullptr;
+        for (TiXmlElement *e = root->FirstChildElement(element); e && !match; e = e->NextSiblingElement(element)) {
+            int ch = 0;
+            if (e->QueryIntAttribute("ch", &ch) == TIXML_SUCCESS && ch == channel)
+                match = e;
+        }
+        if (!match) {
+            TiXmlElement added(element);
+            added.SetAttribute("ch", channel);
+            match = root->InsertEndChild(added)->ToElement();
+        }
+        TiXmlElement *leaf = match->FirstChildElement(child);
+        if (!leaf)
+            leaf = match->InsertEndChild(TiXmlElement(child))->ToElement();
+        setText(leaf, text.toUtf8().constData());
+    });
 }
 
 void SimParamStore::setElementText(const QString &getKey, const QString &element, const QString &text)

@@ -22,6 +22,14 @@ public:
     // vars[NAME]; bodies replaces whole documents by get key (adding keys no fixture has).
     void reset(const QList<SimFixture> &fixtures, const QMap<QString, QString> &vars,
                const QMap<QString, QByteArray> &bodies = {});
+    // Gives every channel its own records: each element of the fixtures' roots named in counts,
+    // when only channel 0 has it, is copied for the channels 1 to count - 1 (attribute ch). The
+    // copies are part of what a reset puts back; documents given whole (bodies) stay as given.
+    void spreadChannels(const QMap<QByteArray, int> &counts);
+    // Sets the text of the child element `child` of the root's element `element` whose ch is
+    // channel, adding both as needed.
+    void setChannelText(const QString &getKey, const char *element, int channel, const char *child,
+                        const QString &text);
     // Sets the text of one child element of the document's root, adding the element if needed.
     void setElementText(const QString &getKey, const QString &element, const QString &text);
 
@@ -67,6 +75,7 @@ private:
         QByteArray initial; // the document at the start
         QList<QByteArray> keep;
         QList<int> kinds;
+        bool given = false; // a whole document given by the configuration, kept as it is
     };
 
     mutable std::mutex mutex_;

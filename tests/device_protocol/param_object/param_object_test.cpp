@@ -262,9 +262,9 @@ TEST_F(ParamObject, AbilityNamesAndAnswer)
 
     int32_t encoders;
     std::memcpy(&encoders, out.data(), 4);
-    EXPECT_EQ(encoders, 3);
+    EXPECT_EQ(encoders, 4);
     int32_t sizes;
-    std::memcpy(&sizes, out.data() + 4 + 3 * 14, 4);
+    std::memcpy(&sizes, out.data() + 4 + 4 * 14, 4);
     EXPECT_EQ(sizes, 2);
 
     // A query text travels percent-encoded in place of the time.

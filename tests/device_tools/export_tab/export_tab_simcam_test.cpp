@@ -217,6 +217,8 @@ private slots:
             const DevicePtr device = start(tab, c.firmware, c.sys, [&](SimCameraConfig &config) {
                 config.ptzTypeName = c.ptzName;
                 config.files["/customer/fixed/sysinfo.ini"] = kSysinfoIni;
+                // Off in the capability record and on in the camera's file, so the box tells which was read.
+                config.capabilities["sys_cap_shutterlist_extend"] = "0";
             });
             QVERIFY2(device, c.firmware);
             combo(tab, "comboBox_domeType")->setCurrentIndex(1);

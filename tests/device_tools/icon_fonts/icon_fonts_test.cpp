@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QToolButton>
 #include <QtTest>
 
@@ -125,6 +127,46 @@ private slots:
         for (uint glyph : { 0xF00D, 0xF096, 0xF068, 0xF0C9, 0xF2D2, 0xF056, 0xF144, 0xF044, 0xF110, 0xF060,
                             0xF061, 0xF062, 0xF063, 0xF04D, 0xF067 })
             QVERIFY2(metrics.inFontUcs4(glyph), qPrintable(QString::number(glyph, 16)));
+    }
+
+    void drawnGlyphsExist_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<uint>("glyph");
+        const QString iconfont = QStringLiteral(":/font/iconfont.ttf");
+        // The video widget's tool bar.
+        QTest::newRow("iconfont video") << iconfont << "iconfont" << 0xE68Du;
+        QTest::newRow("iconfont snapshot") << iconfont << "iconfont" << 0xE672u;
+        QTest::newRow("iconfont sound") << iconfont << "iconfont" << 0xE674u;
+        QTest::newRow("iconfont alarm") << iconfont << "iconfont" << 0xEA36u;
+        QTest::newRow("iconfont close") << iconfont << "iconfont" << 0xE74Cu;
+        // Nothing draws from the weather font; its one glyph.
+        QTest::newRow("weather placeholder")
+            << QStringLiteral(":/font/pe-icon-set-weather.ttf") << "pe-icon-set-weather" << 0xE900u;
+    }
+
+    void drawnGlyphsExist()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, family);
+        QFETCH(uint, glyph);
+        const QRawFont font(file, 17);
+        QVERIFY2(font.isValid(), qPrintable(file));
+        QCOMPARE(font.familyName(), family);
+        QVERIFY(font.supportsCharacter(glyph));
+        // A glyph with ink, not an empty box.
+        const quint32 index = font.glyphIndexesForString(QString::fromUcs4(&glyph, 1)).value(0);
+        QVERIFY(index != 0);
+        QVERIFY(!font.pathForGlyph(index).isEmpty());
+    }
+
+    void iconFamiliesLoad()
+    {
+        IconHelper::initFonts();
+        QCOMPARE(IconHelper::iconfontFont().family(), QStringLiteral("iconfont"));
+        QCOMPARE(IconHelper::weatherFont().family(), QStringLiteral("pe-icon-set-weather"));
+        QCOMPARE(IconHelper::iconfontFont().hintingPreference(), QFont::PreferNoHinting);
     }
 
     void labelsAndButtonsTakeTheGlyph()

@@ -219,13 +219,14 @@ QByteArray AeBody(const Attrs &changes)
           "max_shutter=\"9\" fix_shutter=\"9\" max_gain=\"80\" fix_gain=\"50\" />\n</root>\n";
 }
 
-// A camera in "Day profile" with both exposure modes and the shutter codes 1 to 19; the fixture
-// offers forced anti-flicker.
+// A camera in "Day profile" with both exposure modes and the shutter codes 1 to 19 without the
+// extended list (so code 1 comes first); the fixture offers forced anti-flicker.
 void DayCamera(SimCameraConfig &config)
 {
     config.fixtureBodies[kImgGet] = ImgBody({ { "profile", "1" } });
     config.abilityLists["ae"] = QStringList { "1", "2" };
     config.abilityLists["shutter"] = Numbers(1, 19);
+    config.capabilities["sys_cap_shutterlist_extend"] = "0";
 }
 
 // Ability answers for every stream key the image abilities may be asked with.

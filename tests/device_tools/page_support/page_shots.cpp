@@ -84,6 +84,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -801,6 +802,31 @@ bool TakeCustomer(int index, const QDir &out)
 
 } // namespace
 
+// The settings of the demo's first camera (./run.sh --demo) as its fleet file gives them, less
+// its address and discovery, with the AI fixtures the demo loads too.
+static QStringList DemoCameraSettings()
+{
+    QFile fleet(QStringLiteral(QUORVEX_DEMO_FLEET));
+    if (!fleet.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qWarning("%s: %s", QUORVEX_DEMO_FLEET, qPrintable(fleet.errorString()));
+        return {};
+    }
+    while (!fleet.atEnd()) {
+        const QString line = QString::fromUtf8(fleet.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        QStringList settings;
+        for (const QString &setting : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!setting.startsWith(QLatin1String("ip=")) && !setting.startsWith(QLatin1String("disc-"))
+                && !setting.startsWith(QLatin1String("nics=")))
+                settings << setting;
+        }
+        settings << QStringLiteral("fixtures=" QUORVEX_AI_FIXTURES);
+        return settings;
+    }
+    return {};
+}
+
 int main(int argc, char *argv[])
 {
     UiHelper::initAttributes(true);
@@ -813,7 +839,14 @@ int main(int argc, char *argv[])
         app.installTranslator(&english);
     QTemporaryDir publicFolder;
     qputenv("PUBLIC", publicFolder.path().toLocal8Bit());
-    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    QStringList args = app.arguments().mid(1);
+    if (args.removeAll(QStringLiteral("--demo-fleet")) > 0) {
+        const QStringList settings = DemoCameraSettings();
+        if (settings.isEmpty())
+            return 2;
+        PageFleet::UseSettingsOnly(settings);
+    }
+    const QDir out(args.isEmpty() ? QStringLiteral(".") : args.first());
 
     const Shot shots[] = {
         { "audio-page.png", "Audio Setup", [] { return new FormParamAudio(nullptr); },

@@ -11,6 +11,17 @@
 #include <QHostAddress>
 #include <QTcpServer>
 
+namespace {
+
+QStringList s_settingsOnly;
+
+} // namespace
+
+void PageFleet::UseSettingsOnly(const QStringList &settings)
+{
+    s_settingsOnly = settings;
+}
+
 PageFleet::PageFleet()
 {
     StartCore(&probe);
@@ -51,6 +62,21 @@ int PageFleet::Add(int index, const std::function<void(SimCameraConfig &)> &chan
     config.fieldKey = QString::fromLatin1(MERZAN::kFieldCipherKey);
     if (change)
         change(config);
+    if (!s_settingsOnly.isEmpty()) {
+        const QString rtspKey = QStringLiteral("/cgi/network.cgi?get=rtsp");
+        const QByteArray rtsp = config.fixtureBodies.value(rtspKey);
+        config = SimCameraConfig::loopback(index);
+        config.password = QStringLiteral("secret");
+        config.fieldKey = QString::fromLatin1(MERZAN::kFieldCipherKey);
+        for (const QString &setting : s_settingsOnly) {
+            const int eq = setting.indexOf(QLatin1Char('='));
+            QString error;
+            if (eq <= 0 || !config.set(setting.left(eq), setting.mid(eq + 1), &error))
+                qWarning("camera %d: %s: %s", index, qPrintable(setting), qPrintable(error));
+        }
+        if (!rtsp.isEmpty())
+            config.fixtureBodies.insert(rtspKey, rtsp);
+    }
     auto camera = std::make_unique<SimCamera>(config);
     QString error;
     if (!camera->start(&error)) {

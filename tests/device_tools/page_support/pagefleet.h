@@ -47,6 +47,11 @@ public:
     PageFleet(const PageFleet &) = delete;
     PageFleet &operator=(const PageFleet &) = delete;
 
+    // From now on every camera is made from these simcam settings (key=value) on its loopback
+    // address, the changes the callers give left out but for the RTSP port the pictures play from:
+    // the cameras of ./run.sh --demo. Empty: back to the callers' changes.
+    static void UseSettingsOnly(const QStringList &settings);
+
     // Starts one camera per loopback index (127.0.0.(2 + index)), change adjusting each first,
     // registers them, waits until every one is logged in and ticks them all.
     bool Start(const QList<int> &indexes, const Change &change = {});

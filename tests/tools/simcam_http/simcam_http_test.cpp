@@ -511,3 +511,118 @@ TEST_F(SimCamHttp, PortWriteMovesTheHttpListener)
 }
 
 } // namespace
+
+namespace {
+
+// The element `name` of that channel (attribute ch) under the answer's root, as text; empty when none.
+QByteArray channelElement(const QByteArray &xml, const char *name, int channel)
+{
+    TiXmlDocument doc;
+    doc.Parse(xml.constData(), nullptr, TIXML_ENCODING_UTF8);
+    const TiXmlElement *root = doc.Error() ? nullptr : doc.RootElement();
+    for (const TiXmlElement *e = root ? root->FirstChildElement(name) : nullptr; e;
+         e = e->NextSiblingElement(name)) {
+        int ch = -1;
+        if (e->QueryIntAttribute("ch", &ch) == TIXML_SUCCESS && ch == channel) {
+            TiXmlPrinter printer;
+            printer.SetStreamPrinting();
+            e->Accept(&printer);
+            return QByteArray(printer.CStr());
+        }
+    }
+    return QByteArray();
+}
+
+int channelCount(const QByteArray &xml, const char *name)
+{
+    int count = 0;
+    for (int channel = 0; channel < 16; ++channel)
+        count += channelElement(xml, name, channel).isEmpty() ? 0 : 1;
+    return count;
+}
+
+} // namespace
+
+// A camera of two channels and three alarm inputs: each channel and port has its own records,
+// the eight action slots stay eight, and a write to one channel leaves the other as it was.
+TEST_F(SimCamHttp, EachChannelHasItsOwnRecords)
+{
+    camera->stop();
+    camera->updateConfig([](SimCameraConfig &config) {
+        config.channelCount = 2;
+        config.alarmInCount = 3;
+    });
+    ASSERT_TRUE(camera->start());
+    const QByteArray authId = login();
+    EXPECT_EQ(channelCount(read("/cgi/media.cgi?get=video", authId), "video"), 2);
+    EXPECT_EQ(channelCount(read("/cgi/media.cgi?get=ae", authId), "ae"), 2);
+    EXPECT_EQ(channelCount(read("/cgi/event.cgi?get=motion", authId), "motion"), 2);
+    EXPECT_EQ(channelCount(read("/cgi/ai.cgi?get=workingstatus", authId), "workingstatus"), 2);
+    EXPECT_EQ(channelCount(read("/cgi/event.cgi?get=alarm_io", authId), "di"), 3);
+    EXPECT_EQ(channelCount(read("/cgi/event.cgi?get=alarm_do", authId), "docfg"), 1);
+    EXPECT_EQ(channelCount(read("/cgi/event.cgi?get=action", authId), "action"), 8);
+    // Both day and night exposure sets on each channel.
+    EXPECT_EQ(read("/cgi/media.cgi?get=ae", authId).count("<ae "), 4);
+
+    const QByteArray motion = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<motion ch='1' on='1' "
+                              "sensitivity='80'>\n</motion>\n</root>\n";
+    EXPECT_EQ(simTestXmlText(write("/cgi/event.cgi?set=motion", motion, authId), "root/code"), "0");
+    const QByteArray stored = read("/cgi/event.cgi?get=motion", authId);
+    EXPECT_TRUE(channelElement(stored, "motion", 1).contains("sensitivity=\"80\""));
+    EXPECT_TRUE(channelElement(stored, "motion", 0).contains("sensitivity=\"50\""));
+    EXPECT_EQ(channelCount(stored, "motion"), 2);
+}
+
+// The working status is stored when written and follows each detector's switch on its channel.
+TEST_F(SimCamHttp, WorkingStatusFollowsTheDetectors)
+{
+    camera->stop();
+    camera->updateConfig([](SimCameraConfig &config) { config.channelCount = 2; });
+    ASSERT_TRUE(camera->start());
+    const QByteArray authId = login();
+    const auto status = [&](int channel) {
+        const QByteArray e = channelElement(read("/cgi/ai.cgi?get=workingstatus", authId), "workingstatus", channel);
+        QByteArray flags;
+        for (const char *flag : { "ai_pv", "ai_vg", "ai_region", "ai_face" })
+            flags += simTestXmlText("<root>" + e + "</root>", (QByteArray("root/workingstatus/") + flag).constData());
+        return flags;
+    };
+    const auto setOn = [&](const char *key, const char *element, int channel, int on) {
+        const QByteArray xml = QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<") + element
+            + " ch='" + QByteArray::number(channel) + "' on='" + QByteArray::number(on) + "'>\n</" + element
+            + ">\n</root>\n";
+        return simTestXmlText(write(key, xml, authId), "root/code");
+    };
+    EXPECT_EQ(status(0), "0000");
+    EXPECT_EQ(status(1), "0000");
+
+    const struct
+    {
+        const char *key;
+        const char *element;
+        int channel;
+        int on;
+        QByteArray channel0;
+        QByteArray channel1;
+    } steps[] = {
+        { "/cgi/ai.cgi?set=linecrossing", "linecrossing", 1, 1, "0000", "0100" },
+        { "/cgi/ai.cgi?set=perimeter", "perimeter", 0, 1, "1000", "0100" },
+        { "/cgi/ai.cgi?set=perimeterintrusion", "perimeterintrusion", 0, 1, "1010", "0100" },
+        { "/cgi/ai.cgi?set=face", "face", 1, 1, "1010", "0101" },
+        { "/cgi/ai.cgi?set=perimeter", "perimeter", 0, 0, "0010", "0101" },
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(std::string(step.element) + " on channel " + std::to_string(step.channel));
+        EXPECT_EQ(setOn(step.key, step.element, step.channel, step.on), "0");
+        EXPECT_EQ(status(0), step.channel0);
+        EXPECT_EQ(status(1), step.channel1);
+    }
+
+    // A write of the status itself is stored, one channel at a time.
+    const QByteArray only = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<workingstatus ch='1'>"
+                            "<ai_pv>1</ai_pv><ai_vg>0</ai_vg><ai_region>0</ai_region><ai_face>0</ai_face>"
+                            "</workingstatus>\n</root>";
+    EXPECT_EQ(simTestXmlText(write("/cgi/ai.cgi?set=workingstatus", only, authId), "root/code"), "0");
+    EXPECT_EQ(status(0), "0010");
+    EXPECT_EQ(status(1), "1000");
+}

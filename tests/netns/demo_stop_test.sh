@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# demo_stop_test.sh GUARD SIMCAM APP: demo.sh (./run.sh --demo) with the program offscreen, stopped
+# once by SIGTERM to the script and once by a Ctrl-C (SIGINT to its process group) after the
+# program has logged in: the script ends, the program by its own shut-down (status 0), and no
+# process of the program, the cameras or the RTSP servers and neither namespace is left.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+export QVX_NETNS_GUARD=$1
+export QVX_SIMCAM=$2
+app=$3
+. "$here/lib.sh"
+netns_require
+# Job control: the demo gets a process group of its own, as in a terminal, and does not start
+# with SIGINT ignored.
+set -m
+
+hang_s=40
+work=$(mktemp -d)
+demo_pid=
+finish()
+{
+    local rc=$?
+    # A demo that hangs is ended here, so the run leaves nothing behind.
+    if [ -n "$demo_pid" ]; then
+        kill -KILL -- "-$demo_pid" 2>/dev/null
+        wait "$demo_pid" 2>/dev/null
+        netns_remove "$QVX_NS_TOOL"
+        netns_remove "$QVX_NS_CAM"
+    fi
+    rm -rf "$work"
+    exit $rc
+}
+trap finish EXIT
+
+alive()
+{
+    [ -r "/proc/$1/stat" ] && [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" != Z ]
+}
+
+# stop_demo SIGNAL-NAME HOW EXPECTED-STATUS: one demo run; HOW is "script" (the signal to the
+# script's pid) or "group" (to its process group, as a terminal's Ctrl-C).
+stop_demo()
+{
+    local signal=$1 how=$2 expected=$3 out=$work/demo-$1.log camlog pid left status elapsed_ms start
+    QT_QPA_PLATFORM=offscreen bash "$here/demo.sh" "$app" --log-http >"$out" 2>&1 &
+    demo_pid=$!
+    if ! netns_wait_for_line "$out" "demo: camera log in " 60; then
+        netns_check "$signal: demo started" yes no
+        cat "$out"
+        return
+    fi
+    camlog=$(sed -n 's/^demo: camera log in \([^;]*\);.*/\1/p' "$out")
+    # Logged in: the keep-alive of a finished login reaches a camera.
+    netns_wait_for_line "$camlog" "http /cgi/auth.cgi?set=keep_alive" 60
+    local pids
+    pids="$(ip netns pids "$QVX_NS_TOOL" 2>/dev/null) $(ip netns pids "$QVX_NS_CAM" 2>/dev/null)"
+    netns_check "$signal: the program runs in the tool namespace" yes \
+        "$([ -n "$(ip netns pids "$QVX_NS_TOOL" 2>/dev/null)" ] && echo yes || echo no)"
+
+    start=$(date +%s%N)
+    if [ "$how" = group ]; then
+        kill -"$signal" -- "-$demo_pid"
+    else
+        kill -"$signal" "$demo_pid"
+    fi
+    for _ in $(seq 1 $((hang_s * 10))); do
+        alive "$demo_pid" || break
+        sleep 0.1
+    done
+    elapsed_ms=$((($(date +%s%N) - start) / 1000000))
+    if alive "$demo_pid"; then
+        netns_check "$signal: the demo ends" ended "running after ${hang_s}s"
+        cat "$out"
+        return
+    fi
+    wait "$demo_pid"
+    status=$?
+    demo_pid=
+    echo "info: $signal ($how): the demo ended after ${elapsed_ms} ms"
+    netns_check "$signal: the demo's status" "$expected" "$status"
+    netns_check "$signal: the program ended by its own shut-down" 1 \
+        "$(grep -c '^demo: the program ended with status 0$' "$out")"
+    left=
+    for pid in $pids; do
+        alive "$pid" && left="$left $pid($(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | cut -c1-60))"
+    done
+    netns_check "$signal: no process left" "" "$left"
+    netns_check "$signal: both namespaces removed" no \
+        "$(netns_exists "$QVX_NS_TOOL" || netns_exists "$QVX_NS_CAM" && echo yes || echo no)"
+    [ $QVX_CHECK_FAILURES -eq 0 ] || cat "$out"
+    rm -f "$camlog"
+}
+
+stop_demo TERM script 143
+stop_demo INT group 130
+exit $((QVX_CHECK_FAILURES > 0))

@@ -14,7 +14,10 @@ CBroadCastObj::CBroadCastObj()
 {
 }
 
-CBroadCastObj::~CBroadCastObj() = default;
+CBroadCastObj::~CBroadCastObj()
+{
+    EndSession();
+}
 
 int CBroadCastObj::Login(const char *, uint16_t, const char *, const char *, void *userValue)
 {

@@ -8,7 +8,7 @@
 
 namespace NETSDK {
 
-class CBroadCastObj : public CNetBase
+class CBroadCastObj final : public CNetBase
 {
 public:
     CBroadCastObj();

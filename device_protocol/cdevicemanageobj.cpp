@@ -108,7 +108,10 @@ CDeviceManageObj::CDeviceManageObj()
 {
 }
 
-CDeviceManageObj::~CDeviceManageObj() = default;
+CDeviceManageObj::~CDeviceManageObj()
+{
+    EndSession();
+}
 
 int CDeviceManageObj::DeviceCommand(int cmd, const void *data, const char *name, int id, int length,
                                     uint16_t port)

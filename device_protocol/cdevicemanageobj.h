@@ -13,7 +13,7 @@ namespace NETSDK {
 //
 // Each command and each download is one connection: connect, one request, the
 // answer, close, all under the session's request lock.
-class CDeviceManageObj : public CNetBase
+class CDeviceManageObj final : public CNetBase
 {
 public:
     CDeviceManageObj();

@@ -46,6 +46,7 @@ void CMultiSocket::Stop()
 
 void CMultiSocket::run()
 {
+    const RunEnd end(this);
     m_send.Start(m_iface, m_ip);
     while (m_run && !m_deadline.isTimeout())
         QThread::msleep(kPollMs);

@@ -1,18 +1,18 @@
 // One discovery runner: one local IPv4 address, its send and receive threads and its deadline.
 #pragma once
 
+#include "core_base/joinedthread.h"
 #include "core_base/timeouttimer.h"
 #include "device_protocol/csendthread.h"
 
 #include <QNetworkInterface>
 #include <QString>
-#include <QThread>
 
 #include <atomic>
 
 namespace NETSDK {
 
-class CMultiSocket : public QThread
+class CMultiSocket : public MERZAN::JoinedThread
 {
 public:
     CMultiSocket();

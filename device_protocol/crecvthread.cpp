@@ -122,6 +122,7 @@ void CRecvThread::ReportLoop()
 
 void CRecvThread::run()
 {
+    const RunEnd end(this);
     while (m_run && m_socket)
         DrainSearchReplies();
 }

@@ -1,9 +1,8 @@
 // Receive thread of one discovery runner: drains the answers and reports the found devices.
 #pragma once
 
+#include "core_base/joinedthread.h"
 #include "device_protocol/searchdef.h"
-
-#include <QThread>
 
 #include <atomic>
 #include <condition_variable>
@@ -17,7 +16,7 @@ class hSocket;
 
 namespace NETSDK {
 
-class CRecvThread : public QThread
+class CRecvThread : public MERZAN::JoinedThread
 {
 public:
     CRecvThread();

@@ -123,6 +123,7 @@ int CSendThread::SendSearchRequest()
 
 void CSendThread::run()
 {
+    const RunEnd end(this);
     auto *socket = new MERZAN::hSocket(MERZAN::hSocket::kIPv4, MERZAN::hSocket::kDatagram);
     if (!socket->create()) {
         delete socket;

@@ -1,12 +1,12 @@
 // Send thread of one discovery runner: owns the socket, sends the search request every 2000 ms.
 #pragma once
 
+#include "core_base/joinedthread.h"
 #include "core_base/timeouttimer.h"
 #include "device_protocol/crecvthread.h"
 
 #include <QNetworkInterface>
 #include <QString>
-#include <QThread>
 
 #include <atomic>
 
@@ -16,7 +16,7 @@ class hSocket;
 
 namespace NETSDK {
 
-class CSendThread : public QThread
+class CSendThread : public MERZAN::JoinedThread
 {
 public:
     CSendThread();

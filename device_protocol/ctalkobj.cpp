@@ -29,6 +29,7 @@ CTalkObj::CTalkObj()
 
 CTalkObj::~CTalkObj()
 {
+    EndSession();
     m_open = false;
     CloseRequestChannel();
 }

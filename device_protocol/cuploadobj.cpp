@@ -64,7 +64,10 @@ CUploadObj::CUploadObj()
 {
 }
 
-CUploadObj::~CUploadObj() = default;
+CUploadObj::~CUploadObj()
+{
+    EndSession();
+}
 
 void CUploadObj::SetWaitsForTest(int prepareMs, int doneMs)
 {

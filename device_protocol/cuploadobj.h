@@ -11,7 +11,7 @@ namespace NETSDK {
 // Firmware-upload session (object kind 4): a framed TCP connection, logged in by
 // the framed login and one heartbeat, on which one package is sent and the
 // camera's upgrade is followed until it reports done.
-class CUploadObj : public CNetBase
+class CUploadObj final : public CNetBase
 {
 public:
     CUploadObj();

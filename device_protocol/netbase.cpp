@@ -98,11 +98,7 @@ CNetBase::CNetBase(int protocolKind)
 
 CNetBase::~CNetBase()
 {
-    // A running keep-alive logs the session out as it ends: once is enough.
-    const bool threadLogsOut = isRunning() && m_run;
-    CNetBase::StopKeepAlive();
-    if (!threadLogsOut)
-        LogoutByKind();
+    EndSession();
     m_userValue = nullptr;
     {
         std::lock_guard<std::recursive_mutex> lock(m_requestLock);
@@ -190,30 +186,51 @@ int CNetBase::Login(const char *host, uint16_t port, const char *user, const cha
 int CNetBase::Logout()
 {
     StopKeepAlive();
-    LogoutByKind();
+    LogoutOnce();
     m_userValue = nullptr;
     return 0;
 }
 
 int CNetBase::Disconnect()
 {
+    return LogoutOnce();
+}
+
+void CNetBase::EndSession()
+{
+    CNetBase::StopKeepAlive();
+    LogoutOnce();
+}
+
+int CNetBase::LogoutOnce()
+{
+    // The keep-alive's end, Logout and the destructor each end the session: a camera that keeps
+    // the id because it answered late or not at all is still sent one logout, not three.
+    if (m_loggedOut.exchange(true))
+        return 0;
     return LogoutByKind();
 }
 
 int CNetBase::LoginByKind()
 {
+    int r = NETSDK_ERR_FAILED;
     switch (m_protocolKind) {
     case NSD_OBJ_PARAM:
     case NSD_OBJ_DEVICE_MANAGE:
-        return LoginHttp();
+        r = LoginHttp();
+        break;
     case NSD_OBJ_TALK:
-    case NSD_OBJ_UPLOAD: {
-        const int r = ConnectAndLoginBinary();
-        return r == 0 ? SendHeartbeat() : r;
-    }
+    case NSD_OBJ_UPLOAD:
+        r = ConnectAndLoginBinary();
+        if (r == 0)
+            r = SendHeartbeat();
+        break;
     default:
-        return NETSDK_ERR_FAILED;
+        break;
     }
+    if (r == 0 || r == NSD_CODE_WEAK_PASSWORD)
+        m_loggedOut = false; // a new session, whose end logs out again
+    return r;
 }
 
 int CNetBase::LogoutByKind()
@@ -674,6 +691,7 @@ int CNetBase::StopKeepAlive()
 
 void CNetBase::run()
 {
+    const RunEnd end(this);
     OnThreadStart();
     while (m_run) {
         if (m_keepAliveTimer.isTimeout()) {

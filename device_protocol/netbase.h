@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core_base/joinedthread.h"
 #include "core_base/timeouttimer.h"
 #include "device_protocol/netsdk_def.h"
 
 #include <QDeadlineTimer>
-#include <QThread>
 
 #include <atomic>
 #include <condition_variable>
@@ -37,12 +37,12 @@ class CHttpAnswer;
 //     CloseRequestChannel();
 //
 // No password, digest or authentication id is ever logged.
-class CNetBase : public QThread
+class CNetBase : public MERZAN::JoinedThread
 {
 public:
     // kind: the NSD_OBJ_ value of the session class (0 in the base).
     explicit CNetBase(int protocolKind = 0);
-    // Stops the keep-alive, logs out by kind and releases the channels.
+    // Ends the session (see EndSession) and releases the channels.
     ~CNetBase() override;
 
     CNetBase(const CNetBase &) = delete;
@@ -55,7 +55,7 @@ public:
     // Stores the account (all texts non-empty, port non-zero) and logs in by kind.
     virtual int Login(const char *host, uint16_t port, const char *user, const char *password,
                       void *userValue);
-    // Stops the keep-alive, logs out by kind, clears the user value; 0.
+    // Stops the keep-alive, logs out once (see LogoutOnce), clears the user value; 0.
     virtual int Logout();
     // Starts the keep-alive thread, or re-arms the timer of a running one so the
     // next tick comes at once; 0.
@@ -66,7 +66,7 @@ public:
     virtual int SetPort(uint16_t port);
     virtual uint16_t GetPort();
     virtual int OnThreadStart();
-    // Logs out by kind.
+    // Logs out once (see LogoutOnce).
     virtual int Disconnect();
     // One keep-alive round; raises the online, offline and weak-password events.
     virtual int KeepAliveTick();
@@ -130,6 +130,13 @@ public:
     static int ExchangeDeadline();
 
 protected:
+    // Stops the keep-alive thread and waits for it, then logs out once. The first statement of
+    // every session class's destructor: the thread makes virtual calls on this object and raises
+    // events with it, so it must be gone before any part of the object is destroyed.
+    void EndSession();
+    // Logs out by kind unless this login's session was already logged out (whatever the answer);
+    // a new login allows it again.
+    int LogoutOnce();
     std::string User() const;
     std::string Password() const;
     void SetAuthId(const std::string &authId);
@@ -186,6 +193,7 @@ private:
     std::mutex m_wakeLock;
     std::condition_variable m_wake;
     std::atomic<int> m_failureCount { 0 };
+    std::atomic<bool> m_loggedOut { false };
     std::atomic<void *> m_userValue { nullptr };
 
     std::mutex m_keepAliveLock;

@@ -86,6 +86,11 @@ CParamObj::CParamObj()
 {
 }
 
+CParamObj::~CParamObj()
+{
+    EndSession();
+}
+
 int CParamObj::ReadAnswer(const QDeadlineTimer &deadline, size_t capacity, const AnswerHandler &onAnswer,
                           bool *unparsed)
 {

@@ -17,10 +17,11 @@ namespace NETSDK {
 // the camera has answered or a time-out has passed, and holds the request lock
 // for its whole exchange. A converter is made per request and deleted before the
 // operation returns.
-class CParamObj : public CNetBase
+class CParamObj final : public CNetBase
 {
 public:
     CParamObj();
+    ~CParamObj() override;
 
     // 0, NSD_CODE_NO_SUCH_OPTION, a converter's failure or a NETSDK_ERR_ code.
     int GetParam(int kind, void *record, int channel, int sub);

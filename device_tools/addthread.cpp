@@ -57,6 +57,7 @@ int CAddThread::Start(const AddDeviceRecord *record)
 
 void CAddThread::run()
 {
+    const RunEnd end(this);
     const std::string address = MERZAN::HostOrderToIp(m_record.Ip());
     const uint16_t port = m_record.Port();
     const std::string user = FieldBytes(m_record.user);

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "core_base/joinedthread.h"
 #include "device_tools/adddevicerecord.h"
-
-#include <QThread>
 
 #include <atomic>
 
 // Adds one camera by address: logs in over HTTP with the record's account, reads its device and
 // system information and registers it as discovery would. A failed add leaves one log line and
 // reports its code with Failed().
-class CAddThread : public QThread
+class CAddThread : public MERZAN::JoinedThread
 {
     Q_OBJECT
 public:

@@ -26,6 +26,7 @@ int CBatchCommandThread::SetDevices(const QStringList &macs)
 
 void CBatchCommandThread::run()
 {
+    const RunEnd end(this);
     BroadcastUse sockets;
     for (const QString &mac : qAsConst(m_macs))
         SendTo(mac);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core_base/joinedthread.h"
+
 #include <QStringList>
-#include <QThread>
 
 #include <string>
 
@@ -11,7 +12,7 @@
 // registry and holds the device for that call; a MAC that is gone is skipped without a
 // command, report or pause. Each camera's row gets result 1 when the command went out and
 // 0 when it did not.
-class CBatchCommandThread : public QThread
+class CBatchCommandThread : public MERZAN::JoinedThread
 {
     Q_OBJECT
 public:

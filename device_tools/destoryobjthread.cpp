@@ -105,6 +105,7 @@ void DestoryObjThread::TakeQueues(QVector<DevicePtr> *stopping, QVector<DeviceOb
 
 void DestoryObjThread::run()
 {
+    const RunEnd end(this);
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(m_lock);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core_base/joinedthread.h"
 #include "device_tools/deviceobject.h"
 
 #include <QMap>
 #include <QString>
-#include <QThread>
 #include <QVector>
 
 #include <atomic>
@@ -18,7 +18,7 @@
 // Between batches it sleeps until something is queued or it is stopped.
 // A device is deleted here once the last reference to it is gone, so batch
 // threads and pollers that still hold one keep a stopped but valid object.
-class DestoryObjThread : public QThread
+class DestoryObjThread : public MERZAN::JoinedThread
 {
 public:
     DestoryObjThread() = default;

@@ -220,6 +220,7 @@ int DeviceObject::OnSearchInfo(const DeviceSearchRecord *record, int port)
 
 void DeviceObject::run()
 {
+    const RunEnd end(this);
     for (;;) {
         {
             std::lock_guard<std::mutex> lock(m_workerLock);

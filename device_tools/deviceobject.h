@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core_base/joinedthread.h"
 #include "device_tools/deviceabilitytable.h"
 #include "device_tools/devicetabstate.h"
 #include "device_tools/deviceupgradethread.h"
@@ -16,7 +17,6 @@
 
 #include <QSharedPointer>
 #include <QString>
-#include <QThread>
 #include <QVector>
 
 #include <atomic>
@@ -34,7 +34,7 @@ struct NSD_ABILITY_REQUEST;
 // stopped and deleted on the deletion thread once the last reference is gone.
 // Requests hold the session lock for reading, so a session is never destroyed
 // under a request of another thread.
-class DeviceObject : public QThread
+class DeviceObject : public MERZAN::JoinedThread
 {
 public:
     static constexpr int kLoginRetryMs = 1000;

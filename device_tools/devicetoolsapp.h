@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core_base/joinedthread.h"
 #include "device_tools/destoryobjthread.h"
 #include "device_tools/deviceobject.h"
 
@@ -9,7 +10,6 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
-#include <QThread>
 #include <QTranslator>
 #include <QVector>
 
@@ -25,7 +25,7 @@
 //
 // Devices are handed out as counted references; a dropped device goes to the
 // deletion thread and is deleted there once no reference is left.
-class DeviceToolsApp : public QThread
+class DeviceToolsApp : public MERZAN::JoinedThread
 {
 public:
     static constexpr unsigned kTimedSearchMs = 10000;

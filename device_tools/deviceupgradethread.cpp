@@ -72,6 +72,7 @@ void DeviceUpgradeThread::OnProgress(int stage, int value)
 
 void DeviceUpgradeThread::run()
 {
+    const RunEnd end(this);
     QString mac, file;
     std::string ip;
     uint16_t port = 0;

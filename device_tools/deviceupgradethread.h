@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core_base/joinedthread.h"
 #include "device_protocol/netsdk_def.h"
 
 #include <QString>
-#include <QThread>
 
 #include <atomic>
 #include <cstdint>
@@ -17,7 +17,7 @@ class DeviceObject;
 // posted as a firmware-upgrade result (kind 1) under the device's key:
 // 4 preparing, 1 upload starts, 1/2 with progress bytes, 0 finished, the upload's
 // result at the end, 101 stopped before it began, 102 device no longer registered.
-class DeviceUpgradeThread : public QThread
+class DeviceUpgradeThread : public MERZAN::JoinedThread
 {
 public:
     static constexpr int kStopped = 101;

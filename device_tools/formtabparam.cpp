@@ -54,12 +54,13 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QMutexLocker>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <mutex>
 
 namespace {
 
@@ -426,7 +427,7 @@ void FormTabParam::SyncCurrentDevice()
 {
     QString mac = DeviceToolsApp::GetCurrentMac();
     {
-        QMutexLocker lock(&m_deviceTree->lock());
+        std::lock_guard<std::mutex> lock(m_deviceTree->lock());
         // The first device is shown without becoming the application's current one.
         QTreeWidgetItem *item = m_deviceTree->ItemToSelect(&mac);
         if (!item)
@@ -632,7 +633,7 @@ void FormTabParam::on_tabWidget_maintenance_currentChanged(int index)
 
 void FormTabParam::RememberIndex(int slot, int index)
 {
-    QMutexLocker lock(&m_deviceTree->lock());
+    std::lock_guard<std::mutex> lock(m_deviceTree->lock());
     // Nothing is stored while the tab device has no item (after Refresh emptied the tree).
     if (!m_deviceTree->FindItem(m_tabDevice))
         return;

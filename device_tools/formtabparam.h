@@ -3,7 +3,6 @@
 #include "device_tools/deviceobject.h"
 
 #include <QList>
-#include <QMutex>
 #include <QString>
 #include <QVector>
 #include <QWidget>

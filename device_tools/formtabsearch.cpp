@@ -26,11 +26,12 @@
 #include <QHostAddress>
 #include <QMenu>
 #include <QMimeData>
-#include <QMutexLocker>
 #include <QNetworkInterface>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QUrl>
+
+#include <mutex>
 
 namespace {
 
@@ -205,7 +206,7 @@ void FormTabSearch::on_treeView_clicked(const QModelIndex &index)
 {
     QString mac;
     {
-        QMutexLocker lock(&m_listLock);
+        std::lock_guard<std::mutex> lock(m_listLock);
         if (const QStandardItem *cell = m_model->item(index.row(), ColMac))
             mac = cell->text();
     }
@@ -216,7 +217,7 @@ void FormTabSearch::on_treeView_clicked(const QModelIndex &index)
 void FormTabSearch::SyncCurrentDevice()
 {
     const QString mac = DeviceToolsApp::GetCurrentMac();
-    QMutexLocker lock(&m_listLock);
+    std::lock_guard<std::mutex> lock(m_listLock);
     int row = FindRow(mac);
     if (row < 0 && m_model->rowCount() > 0)
         row = 0;
@@ -272,7 +273,7 @@ QStringList FormTabSearch::TickedRegisteredMacs()
 {
     QStringList ticked;
     {
-        QMutexLocker lock(&m_listLock);
+        std::lock_guard<std::mutex> lock(m_listLock);
         for (int row = 0; row < m_model->rowCount(); ++row) {
             const QStandardItem *tick = m_model->item(row, ColIndex);
             const QStandardItem *macCell = m_model->item(row, ColMac);

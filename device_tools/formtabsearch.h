@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QModelIndex>
-#include <QMutex>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class CAddThread;
@@ -205,7 +205,7 @@ private:
 
     Ui::FormTabSearch *ui;
     QStandardItemModel *m_model = nullptr;
-    QMutex m_listLock;
+    std::mutex m_listLock;
     QString m_bindAddress;
     // The tab waits for them when it goes.
     std::unique_ptr<CResetThread> m_resetThread;

@@ -12,11 +12,11 @@
 #include "core_base/strutil.h"
 
 #include <QHeaderView>
-#include <QMutexLocker>
 #include <QStandardItemModel>
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -132,7 +132,7 @@ void FormTabSearch::SetRowTexts(int row, const NETSDK::DeviceSearchRecord &r)
 
 void FormTabSearch::AddOrUpdateDevice(const QString &mac)
 {
-    QMutexLocker lock(&m_listLock);
+    std::lock_guard<std::mutex> lock(m_listLock);
     const DevicePtr device = DeviceToolsApp::GetDeviceObject(mac);
     if (!device)
         return;
@@ -169,7 +169,7 @@ void FormTabSearch::AddOrUpdateDevice(const QString &mac)
 
 void FormTabSearch::UpdateNetState(const QString &mac, int state)
 {
-    QMutexLocker lock(&m_listLock);
+    std::lock_guard<std::mutex> lock(m_listLock);
     const int row = FindRow(mac);
     if (row < 0)
         return;
@@ -179,7 +179,7 @@ void FormTabSearch::UpdateNetState(const QString &mac, int state)
 
 void FormTabSearch::ShowFactoryResult(const QString &mac, int type, int result, const QString &data)
 {
-    QMutexLocker lock(&m_listLock);
+    std::lock_guard<std::mutex> lock(m_listLock);
     const int row = FindRow(mac);
     if (row < 0)
         return;
@@ -194,7 +194,7 @@ void FormTabSearch::ShowFactoryResult(const QString &mac, int type, int result, 
 
 void FormTabSearch::RemoveAllRows()
 {
-    QMutexLocker lock(&m_listLock);
+    std::lock_guard<std::mutex> lock(m_listLock);
     m_model->removeRows(0, m_model->rowCount());
     UpdateTotalCount();
     UpdateSelectedCount(0);
@@ -324,7 +324,7 @@ void FormTabSearch::onItemChanged(QStandardItem *item)
 
 void FormTabSearch::on_checkBox_deviceAll_clicked()
 {
-    QMutexLocker lock(&m_listLock);
+    std::lock_guard<std::mutex> lock(m_listLock);
     const Qt::CheckState state = ui->checkBox_deviceAll->isChecked() ? Qt::Checked : Qt::Unchecked;
     for (int row = 0; row < m_model->rowCount(); ++row) {
         if (QStandardItem *cell = m_model->item(row, ColIndex))

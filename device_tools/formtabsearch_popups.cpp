@@ -27,9 +27,10 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QMutexLocker>
 #include <QStandardItemModel>
 #include <QUrl>
+
+#include <mutex>
 
 namespace {
 
@@ -171,7 +172,7 @@ void FormTabSearch::ContextCommand(int command, const char *param, const char *k
 
 void FormTabSearch::SetStatusText(const QString &mac, const QString &text)
 {
-    QMutexLocker lock(&m_listLock);
+    std::lock_guard<std::mutex> lock(m_listLock);
     const int row = FindRow(mac);
     if (row < 0)
         return;
@@ -384,7 +385,7 @@ void FormTabSearch::slot_openVideoView()
     const QString flag = action->objectName();
     VideoCells cells;
     {
-        QMutexLocker lock(&m_listLock);
+        std::lock_guard<std::mutex> lock(m_listLock);
         for (int row = 0; row < m_model->rowCount(); ++row) {
             const QStandardItem *tick = m_model->item(row, ColIndex);
             const QStandardItem *macCell = m_model->item(row, ColMac);
@@ -414,7 +415,7 @@ void FormTabSearch::on_treeView_doubleClicked(const QModelIndex &index)
     VideoCells cells;
     int count = 1;
     {
-        QMutexLocker lock(&m_listLock);
+        std::lock_guard<std::mutex> lock(m_listLock);
         const QStandardItem *macCell = m_model->item(index.row(), ColMac);
         const QStandardItem *ipCell = m_model->item(index.row(), ColIp);
         if (!macCell || !ipCell || !Ipv4Text::IsValid(ipCell->text()))

@@ -41,6 +41,7 @@ int CIPConfigThread::Start(const QStringList &macs, const NSD_ETH_CFG_S *setting
 
 void CIPConfigThread::run()
 {
+    const RunEnd end(this);
     {
         BroadcastUse sockets;
         IpAddressPlan plan(m_startIp, m_settings.submask, m_settings.gateway);

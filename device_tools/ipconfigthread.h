@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core_base/joinedthread.h"
 #include "device_protocol/parameth.h"
 
 #include <QStringList>
-#include <QThread>
 
 #include <cstdint>
 
@@ -15,7 +15,7 @@ class FormParamIPConfig;
 // Each MAC is looked up right before its command and the device held for it; a MAC that is no
 // longer registered is skipped and uses no address. A camera whose command did not go out stays
 // registered and shows "Failed to modify IP". Every run ends with the form's ConfigIPFinish().
-class CIPConfigThread : public QThread
+class CIPConfigThread : public MERZAN::JoinedThread
 {
     Q_OBJECT
 public:

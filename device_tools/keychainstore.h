@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core_base/joinedthread.h"
 #include "device_tools/credentialstore.h"
 
 #include <QObject>
-#include <QThread>
 
 #include <functional>
 #include <memory>
@@ -41,6 +41,6 @@ private:
     QString m_service;
     int m_timeoutMs;
     std::mutex m_startLock;
-    QThread m_thread;
+    MERZAN::JoinedThread m_thread;
     QObject m_context; // lives on m_thread: the jobs' timers and connections
 };

@@ -18,5 +18,6 @@ int CUpgradeThread::Start(const QString &file)
 
 void CUpgradeThread::run()
 {
+    const RunEnd end(this);
     DeviceToolsApp::StartUpgradeChecked(m_file);
 }

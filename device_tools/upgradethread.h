@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core_base/joinedthread.h"
+
 #include <QString>
-#include <QThread>
 
 // Starts the firmware upload of every ticked, logged-in camera off the GUI thread.
-class CUpgradeThread : public QThread
+class CUpgradeThread : public MERZAN::JoinedThread
 {
     Q_OBJECT
 public:

@@ -3,10 +3,11 @@
 #include "device_tools/devicetoolsapp.h"
 
 #include <QDeadlineTimer>
-#include <QMutexLocker>
+
+#include <chrono>
 
 PagePoller::PagePoller(QObject *parent)
-    : QThread(parent)
+    : MERZAN::JoinedThread(parent)
 {
 }
 
@@ -27,7 +28,7 @@ bool PagePoller::Begin(const QString &mac, QObject *page)
         return false;
     m_mac = mac;
     {
-        QMutexLocker lock(&m_lock);
+        std::lock_guard<std::mutex> lock(m_lock);
         m_page = page;
         m_run = true;
     }
@@ -44,15 +45,18 @@ void PagePoller::Restart(const QString &mac, QObject *page)
 
 void PagePoller::Halt(bool dropPage)
 {
-    QMutexLocker lock(&m_lock);
-    m_run = false;
-    if (dropPage)
-        m_page = nullptr;
-    m_wake.wakeAll();
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_run = false;
+        if (dropPage)
+            m_page = nullptr;
+    }
+    m_wake.notify_all();
 }
 
 void PagePoller::run()
 {
+    const RunEnd end(this);
     while (m_run) {
         {
             const DevicePtr device = DeviceToolsApp::GetDeviceObject(m_mac);
@@ -60,7 +64,7 @@ void PagePoller::run()
             if (!ready && !m_waitForDevice)
                 break;
             if (ready && Read(*device)) {
-                QMutexLocker lock(&m_lock);
+                std::lock_guard<std::mutex> lock(m_lock);
                 if (m_page)
                     Report(m_page);
             }
@@ -69,16 +73,16 @@ void PagePoller::run()
             break;
     }
     // A stopped run forgets its page; one that ended by itself keeps it until the next start.
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     if (!m_run)
         m_page = nullptr;
 }
 
 bool PagePoller::Pause()
 {
-    QMutexLocker lock(&m_lock);
+    std::unique_lock<std::mutex> lock(m_lock);
     const QDeadlineTimer end(m_intervalMs.load());
     while (m_run && !end.hasExpired())
-        m_wake.wait(&m_lock, end);
+        m_wake.wait_for(lock, std::chrono::milliseconds(end.remainingTime()));
     return m_run;
 }

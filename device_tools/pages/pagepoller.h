@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QMutex>
+#include "core_base/joinedthread.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 class DeviceObject;
 
@@ -19,7 +20,7 @@ class DeviceObject;
 // a cycle only pauses). The pause between cycles ends at once when the run is stopped. A reading
 // reaches the page only while a page is set; a page that goes away must stop the poller and wait
 // for it first.
-class PagePoller : public QThread
+class PagePoller : public MERZAN::JoinedThread
 {
     Q_OBJECT
 
@@ -67,7 +68,7 @@ private:
     std::atomic<int> m_intervalMs { kIntervalMs };
     std::atomic<bool> m_waitForDevice { false };
     QString m_mac; // written only while the thread is not running
-    QMutex m_lock; // guards m_page and the pause
-    QWaitCondition m_wake;
+    std::mutex m_lock; // guards m_page and the pause
+    std::condition_variable m_wake;
     QPointer<QObject> m_page;
 };

@@ -75,6 +75,7 @@ bool AudioCapture::isRunning() const
 
 void AudioCapture::run()
 {
+    const RunEnd end(this);
     if (!openInput()) {
         closeInput();
         running = false;

@@ -4,8 +4,9 @@
 // 4096 bytes to a callback on the thread that owns the object (the GUI thread). The capture
 // objects live on the capture thread only; each block crosses over as a copy.
 
+#include "core_base/joinedthread.h"
+
 #include <QAudioFormat>
-#include <QThread>
 
 #include <atomic>
 #include <functional>
@@ -19,7 +20,7 @@ class QIODevice;
 // One captured block: its bytes (valid only during the call), its length and the user value.
 using AudioCaptureCallback = int (*)(const char *data, int length, void *user);
 
-class AudioCapture : public QThread
+class AudioCapture : public MERZAN::JoinedThread
 {
     Q_OBJECT
 public:

@@ -2,8 +2,10 @@
 
 #include "device_tools/video/videoffmpeg.h"
 
+#include <mutex>
+
 CPUDecode::CPUDecode(VideoFFmpeg *manager)
-    : QThread(manager)
+    : MERZAN::JoinedThread(manager)
     , m_manager(manager)
 {
 }
@@ -11,7 +13,7 @@ CPUDecode::CPUDecode(VideoFFmpeg *manager)
 CPUDecode::~CPUDecode()
 {
     {
-        QMutexLocker locker(&m_lock);
+        std::lock_guard<std::mutex> locker(m_lock);
         m_requests = 0;
     }
     wait();
@@ -19,7 +21,7 @@ CPUDecode::~CPUDecode()
 
 void CPUDecode::request()
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     ++m_requests;
     if (m_active)
         return;
@@ -31,11 +33,12 @@ void CPUDecode::request()
 
 void CPUDecode::run()
 {
+    const RunEnd end(this);
     // Closing a frame waits for its stream thread, the asking one among them: the pass runs on the
     // GUI thread, which owns the frames, never on the stream thread that asked.
     for (;;) {
         {
-            QMutexLocker locker(&m_lock);
+            std::lock_guard<std::mutex> locker(m_lock);
             if (m_requests == 0) {
                 m_active = false;
                 return;

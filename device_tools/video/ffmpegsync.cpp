@@ -24,7 +24,7 @@ PaceClock PaceClock::system()
 }
 
 FFmpegSync::FFmpegSync(QObject *parent)
-    : QThread(parent)
+    : MERZAN::JoinedThread(parent)
 {
 }
 
@@ -138,6 +138,7 @@ void FFmpegSync::checkShowTime()
 
 void FFmpegSync::run()
 {
+    const RunEnd end(this);
     init();
     while (!m_stop) {
         const AVPacket *head = nullptr;

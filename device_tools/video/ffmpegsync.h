@@ -3,8 +3,9 @@
 // Releases the packets its stream thread queues to that thread's decoder when their time has come
 // on a clock of its own, and reports the playback position of files. One for audio, one for video.
 
+#include "core_base/joinedthread.h"
+
 #include <QList>
-#include <QThread>
 
 #include <atomic>
 #include <condition_variable>
@@ -23,7 +24,7 @@ struct PaceClock
     static PaceClock system();
 };
 
-class FFmpegSync : public QThread
+class FFmpegSync : public MERZAN::JoinedThread
 {
     Q_OBJECT
 public:

@@ -123,7 +123,7 @@ void FFmpegThread::InputFree::operator()(AVFormatContext *context) const
 }
 
 FFmpegThread::FFmpegThread(QObject *parent)
-    : QThread(parent)
+    : MERZAN::JoinedThread(parent)
 {
     setObjectName(QStringLiteral("FFmpegThread"));
     m_lastRead_ms = now_ms();
@@ -434,6 +434,7 @@ void FFmpegThread::setPosition()
 
 void FFmpegThread::run()
 {
+    const RunEnd end(this);
     m_started = false;
     m_startTime_us = av_gettime();
     while (!m_stop) {

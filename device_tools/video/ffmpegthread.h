@@ -4,13 +4,12 @@
 // a thread of its own. MJPEG pictures come out as images; every other video packet goes to the
 // playback layer, which draws it. Failures are only reported by signals: the owner opens again.
 
+#include "core_base/joinedthread.h"
 #include "device_tools/video/recordformat.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QImage>
-#include <QMutex>
-#include <QThread>
 #include <QTimer>
 
 #include <atomic>
@@ -35,7 +34,7 @@ struct PaceClock;
 class FFmpegWidget;
 class PlayLibRenderTarget;
 
-class FFmpegThread : public QThread
+class FFmpegThread : public MERZAN::JoinedThread
 {
     Q_OBJECT
 public:

@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QMutex>
 #include <QStandardPaths>
 
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -37,9 +37,9 @@ FFmpegTool::~FFmpegTool()
 
 FFmpegTool *FFmpegTool::instance()
 {
-    static QMutex lock;
+    static std::mutex lock;
     static std::unique_ptr<FFmpegTool> tool;
-    QMutexLocker locker(&lock);
+    std::lock_guard<std::mutex> locker(lock);
     if (!tool)
         tool = std::make_unique<FFmpegTool>();
     return tool.get();

@@ -7,15 +7,15 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
-#include <QMutex>
 #include <QTimer>
 
 #include <atomic>
+#include <mutex>
 
 namespace {
 
 std::atomic<VideoFFmpeg *> s_manager { nullptr };
-QMutex s_createLock;
+std::mutex s_createLock;
 
 void RequestCpuDecode(FFmpegThread *)
 {
@@ -35,7 +35,7 @@ VideoFFmpeg *VideoFFmpeg::instance()
 {
     if (VideoFFmpeg *manager = s_manager.load())
         return manager;
-    QMutexLocker locker(&s_createLock);
+    std::lock_guard<std::mutex> locker(s_createLock);
     if (!s_manager.load()) {
         s_manager = new VideoFFmpeg();
         // Gone while the application object still stands, before Qt is torn down.

@@ -3,8 +3,9 @@
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/widgets/deviceicons.h"
 
-#include <QMutexLocker>
 #include <QTreeWidget>
+
+#include <mutex>
 
 DeviceTree::DeviceTree(QTreeWidget *tree, const QString &rootText)
     : m_tree(tree)
@@ -66,7 +67,7 @@ void DeviceTree::AddOrUpdateDevice(const QString &mac)
     // An answer from the second interface does not rename a device seen on both.
     const bool keepText = record.nic == 1 && device->IsSeenOnBothNics();
 
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     if (QTreeWidgetItem *item = FindItem(mac)) {
         if (!keepText)
             item->setText(0, ip);
@@ -82,20 +83,20 @@ void DeviceTree::UpdateNetState(const QString &mac, int state)
 {
     if (!DeviceToolsApp::GetDeviceObject(mac))
         return;
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     if (QTreeWidgetItem *item = FindItem(mac))
         item->setIcon(0, DeviceIcons::netState(state));
 }
 
 void DeviceTree::RemoveAllRows()
 {
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     qDeleteAll(m_root->takeChildren());
 }
 
 QStringList DeviceTree::macs() const
 {
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     QStringList result;
     for (int i = 0; i < m_root->childCount(); ++i)
         result << m_root->child(i)->data(0, Qt::UserRole).toString();

@@ -2,9 +2,10 @@
 
 #include "device_tools/deviceobject.h"
 
-#include <QMutex>
 #include <QString>
 #include <QStringList>
+
+#include <mutex>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -19,7 +20,7 @@ public:
     DeviceTree(QTreeWidget *tree, const QString &rootText);
 
     QTreeWidgetItem *root() const { return m_root; }
-    QMutex &lock() { return m_lock; }
+    std::mutex &lock() { return m_lock; }
     // The device item of mac, or null; the lock is held by the caller.
     QTreeWidgetItem *FindItem(const QString &mac) const;
     // The item to select for the current MAC: its item, or the first one when *mac is empty (*mac
@@ -43,5 +44,5 @@ public:
 private:
     QTreeWidget *m_tree;
     QTreeWidgetItem *m_root;
-    mutable QMutex m_lock;
+    mutable std::mutex m_lock;
 };

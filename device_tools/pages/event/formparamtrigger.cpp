@@ -11,7 +11,6 @@
 #include "core_base/strutil.h"
 #include "device_protocol/paramkindtable.h"
 
-#include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QRegExpValidator>
 #include <QStandardItemModel>
@@ -144,8 +143,6 @@ FormParamTrigger::FormParamTrigger(QWidget *parent)
     EventTable::Setup(ui->tableView, m_model, { tr("Action Name"), tr("Edit") });
     InitCombos();
 
-    m_network = new QNetworkAccessManager(this);
-    connect(m_network, &QNetworkAccessManager::finished, this, &FormParamTrigger::OnVoiceTestPlay);
     connect(this, &FormParamTrigger::StopVoiceTest, this, &FormParamTrigger::OnStopVoiceTest);
     ui->comboBox_actionType->setEnabled(false);
 }

@@ -123,6 +123,11 @@ void FormParamTrigger::StartVoiceGet(const QUrl &url)
         m_voiceReply = nullptr;
         earlier->abort();
     }
+    if (!m_network) {
+        // Made at the first test play: a network manager starts Qt's network threads.
+        m_network = new QNetworkAccessManager(this);
+        connect(m_network, &QNetworkAccessManager::finished, this, &FormParamTrigger::OnVoiceTestPlay);
+    }
     m_voiceReply = m_network->get(QNetworkRequest(url));
 }
 

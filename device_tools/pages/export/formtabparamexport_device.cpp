@@ -14,10 +14,10 @@
 #include "device_tools/showmessagebox.h"
 #include "device_tools/widgets/devicetree.h"
 
-#include <QMutexLocker>
 #include <QTreeWidgetItem>
 
 #include <cstring>
+#include <mutex>
 
 using MERZAN::FwVersion;
 using MERZAN::IniDocument;
@@ -51,7 +51,7 @@ void FormTabParamExport::SyncCurrentDevice()
     SetOptionGroupsEnabled(false);
     QString mac = DeviceToolsApp::GetCurrentMac();
     {
-        QMutexLocker lock(&m_tree->lock());
+        std::lock_guard<std::mutex> lock(m_tree->lock());
         // Without a current MAC the first camera is shown without becoming the current one.
         QTreeWidgetItem *item = m_tree->ItemToSelect(&mac);
         if (!item)

@@ -8,11 +8,11 @@
 #include "device_tools/pages/pagechecks.h"
 
 #include <QHeaderView>
-#include <QMutexLocker>
 #include <QStandardItemModel>
 #include <QTimer>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -190,7 +190,7 @@ QStringList FormParamWifiScan::CellTexts(const NSD_WIFI_SCAN_ITEM_S &item)
 void FormParamWifiScan::ShowScanResult(QSharedPointer<NSD_WIFI_SCAN_AP> result)
 {
     auto shown = QSharedPointer<NSD_WIFI_SCAN_AP>::create(SortedResult(*result));
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     m_model->removeRows(0, m_model->rowCount());
     for (int row = 0; row < shown->count; ++row) {
         auto *index = new QStandardItem(QString::number(row + 1));
@@ -228,7 +228,7 @@ void FormParamWifiScan::sloat_onItemChanged(QStandardItem *item)
 void FormParamWifiScan::on_pushButton_sava_clicked()
 {
     {
-        QMutexLocker lock(&m_lock);
+        std::lock_guard<std::mutex> lock(m_lock);
         int chosen = -1;
         for (int row = 0; row < m_model->rowCount(); ++row) {
             if (IsTicked(m_model->item(row, 0)))

@@ -2,11 +2,12 @@
 
 #include "device_protocol/paramwifiscan.h"
 
-#include <QMutex>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 #include <QWidget>
+
+#include <mutex>
 
 class CWifiScanThread;
 class FramelessWindow;
@@ -67,7 +68,7 @@ private:
     CWifiScanThread *m_worker = nullptr; // the survey under way; it deletes itself
     QStandardItemModel *m_model = nullptr;
     QPointer<FramelessWindow> m_hostWindow;
-    QMutex m_lock; // the table and m_result agree while held
+    std::mutex m_lock; // the table and m_result agree while held
     QSharedPointer<NSD_WIFI_SCAN_AP> m_result;
     WifiChosenCallback m_chosen = nullptr;
     void *m_chosenContext = nullptr;

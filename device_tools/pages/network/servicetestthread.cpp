@@ -12,7 +12,7 @@ static_assert(sizeof(NSD_FTP_TEST_S) == sizeof(quint32) && sizeof(NSD_SMTP_TEST_
               "a test status is one 32-bit value");
 
 CServiceTestThread::CServiceTestThread(int kind, QObject *parent)
-    : QThread(parent)
+    : MERZAN::JoinedThread(parent)
     , m_kind(kind)
 {
 }
@@ -68,6 +68,7 @@ void CServiceTestThread::SetClock(MERZAN::TimeoutTimer::Clock clock)
 
 void CServiceTestThread::run()
 {
+    const RunEnd end(this);
     const int run = m_run;
     while (m_running) {
         if (m_deadline->isTimeout()) {

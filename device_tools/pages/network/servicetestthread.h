@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core_base/joinedthread.h"
 #include "core_base/timeouttimer.h"
 
 #include <QObject>
 #include <QString>
-#include <QThread>
 
 #include <atomic>
 #include <condition_variable>
@@ -15,7 +15,7 @@
 // the current camera's test status every 1500 ms until a final status, a stop, the five-minute
 // deadline or the camera's loss. Each start that starts the thread is a new run; every report
 // carries the number of its run, so that the page can leave reports of ended runs alone.
-class CServiceTestThread : public QThread
+class CServiceTestThread : public MERZAN::JoinedThread
 {
     Q_OBJECT
 

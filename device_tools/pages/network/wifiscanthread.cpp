@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 
 CWifiScanThread::CWifiScanThread()
-    : QThread(QCoreApplication::instance())
+    : MERZAN::JoinedThread(QCoreApplication::instance())
 {
 }
 
@@ -37,6 +37,7 @@ void CWifiScanThread::StartScan(const QString &mac, FormParamWifiScan *popup)
 
 void CWifiScanThread::run()
 {
+    const RunEnd end(this);
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
         const DevicePtr device = DeviceToolsApp::GetDeviceObject(m_mac);
         if (!device || !device->IsLogin())

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core_base/joinedthread.h"
 #include "device_protocol/paramwifiscan.h"
 
 #include <QSharedPointer>
 #include <QString>
-#include <QThread>
 
 #include <atomic>
 
@@ -13,7 +13,7 @@ class FormParamWifiScan;
 // One site survey of one camera for the "WIFI Scan" popup: up to three reads, one report, then the
 // thread ends and the object deletes itself on the GUI thread. Its parent is the application, so
 // a survey still running at shut-down is waited for (one request at most).
-class CWifiScanThread : public QThread
+class CWifiScanThread : public MERZAN::JoinedThread
 {
     Q_OBJECT
 

@@ -1,4 +1,6 @@
 #include "device_protocol/netbase.h"
+#include "device_protocol/netsdk.h"
+#include "device_protocol/paramobj.h"
 #include "device_protocol/sdkcontext.h"
 
 #include "scriptedcamera.h"
@@ -284,4 +286,70 @@ TEST_F(NetbaseKeepAlive, DestructionLogsOut)
         ASSERT_EQ(session.LoginTo(camera), 0);
     }
     EXPECT_EQ(camera.count(AuthKind::Logout), 2);
+}
+
+// A session whose keep-alive is running is ended by each teardown path while the camera answers
+// its logout at once, late or never: the keep-alive thread is gone before the object is torn
+// down, and the camera sees exactly one logout.
+TEST_F(NetbaseKeepAlive, EveryTeardownSendsOneLogout)
+{
+    enum class Teardown { Delete, Destroy, LogoutThenDelete, StopThenDestroy };
+    const struct
+    {
+        const char *name;
+        Teardown teardown;
+    } paths[] = {
+        { "delete", Teardown::Delete },
+        { "NETSDK_DestroyObject", Teardown::Destroy },
+        { "Logout, then delete", Teardown::LogoutThenDelete },
+        { "NETSDK_StopObject, then NETSDK_DestroyObject", Teardown::StopThenDestroy },
+    };
+    const struct
+    {
+        const char *name;
+        Answer logout;
+    } cameras[] = {
+        { "answers", Reply("0") },
+        { "answers late", Answer { HttpAnswer(AuthXml("0", nullptr)), 700 } },
+        { "silent", Answer { std::string(), 700 } },
+    };
+    for (const auto &path : paths) {
+        for (const auto &c : cameras) {
+            SCOPED_TRACE(std::string(path.name) + ", camera " + c.name);
+            ScriptedCamera camera(kIp);
+            camera.setDefault(AuthKind::Logout, c.logout);
+            EventLog::instance().reset();
+            const bool byHandle = path.teardown == Teardown::Destroy || path.teardown == Teardown::StopThenDestroy;
+            NETSDK::CParamObj *session = nullptr;
+            NSD_HANDLE handle = nullptr;
+            if (byHandle) {
+                ASSERT_EQ(NETSDK_CreateObject(NSD_OBJ_PARAM, kIp, camera.port(), "admin", "123456", nullptr,
+                                              &handle),
+                          0);
+                ASSERT_EQ(NETSDK_StartObject(handle), 0);
+            } else {
+                session = new NETSDK::CParamObj;
+                ASSERT_EQ(session->Login(kIp, camera.port(), "admin", "123456", nullptr), 0);
+                ASSERT_EQ(session->StartKeepAlive(), 0);
+            }
+            ASSERT_TRUE(EventLog::instance().waitFor(NSD_EVENT_ONLINE, 2));
+            switch (path.teardown) {
+            case Teardown::Delete:
+                delete session;
+                break;
+            case Teardown::Destroy:
+                EXPECT_EQ(NETSDK_DestroyObject(handle), 0);
+                break;
+            case Teardown::LogoutThenDelete:
+                EXPECT_EQ(session->Logout(), 0);
+                delete session;
+                break;
+            case Teardown::StopThenDestroy:
+                EXPECT_EQ(NETSDK_StopObject(handle), 0);
+                EXPECT_EQ(NETSDK_DestroyObject(handle), 0);
+                break;
+            }
+            EXPECT_EQ(camera.count(AuthKind::Logout), 1);
+        }
+    }
 }

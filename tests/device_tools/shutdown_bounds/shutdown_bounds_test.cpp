@@ -1,5 +1,6 @@
 // How long the core takes to end while cameras answer slowly, not at all, or take an upload:
-// the shut-down waits for at most one request in flight plus the logout, whatever the fleet.
+// the shut-down waits for at most one request in flight plus the logout, whatever the fleet, and
+// each camera is sent one logout.
 #include "../core_support/coresession.h"
 #include "../core_support/devicefixtures.h"
 #include "../core_support/simfleet.h"
@@ -127,7 +128,7 @@ TEST_F(ShutdownBoundsTest, EndsWithinOneRequestAndTheLogoutWhileCamerasAreSlowOr
         EXPECT_LT(elapsed, kExitBoundMs);
         EXPECT_EQ(DeviceObject::LiveCount(), 0);
         for (const auto &camera : cameras)
-            EXPECT_FALSE(camera->log().http(kLogout).isEmpty()) << "logged out";
+            EXPECT_EQ(camera->log().http(kLogout).size(), 1) << "logged out once";
 
         StartCore(&probe);
         first += c.cameras;

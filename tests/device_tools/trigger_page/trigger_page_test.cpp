@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QPushButton>
 #include <QTableView>
@@ -710,7 +711,10 @@ private slots:
         Page p(fleet.Mac(0));
         QVERIFY(p.Load());
         QCOMPARE(p.Items("comboBox_voiceFile"), QStringList({ "a b/../c=0", "last=2" }));
+        // No network manager (and none of Qt's network threads) until a file is played.
+        QVERIFY(p.page.findChildren<QNetworkAccessManager *>().isEmpty());
         p.Click("pushButton_voiceFileTest");
+        QCOMPARE(p.page.findChildren<QNetworkAccessManager *>().size(), 1);
         const QString url
             = QStringLiteral("http://%1:%2").arg(fleet.Camera(0).ip()).arg(fleet.Camera(0).httpPort())
             + QStringLiteral("/audio/a%20b%2F..%2Fc.mp3");
@@ -723,6 +727,7 @@ private slots:
         p.Choose("comboBox_voiceFile", QStringLiteral("last"));
         p.Click("pushButton_voiceFileTest");
         QTRY_COMPARE(Asked(fleet.Camera(0), { "/audio/last.mp3", "/customer_audio/last.mp3" }).size(), 2);
+        QCOMPARE(p.page.findChildren<QNetworkAccessManager *>().size(), 1);
         QTest::qWait(100);
         QCOMPARE(p.player.size(), 3);
         QCOMPARE(p.player.last(), QString("stop"));

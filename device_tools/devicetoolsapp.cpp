@@ -268,7 +268,8 @@ int DeviceToolsApp::CommandToChecked(int cmd, const void *data, const char *name
         [&](DeviceObject &device) { return device.DeviceCommand(cmd, data, name, id, length, port); });
 }
 
-int DeviceToolsApp::CommandToCheckedEach(int cmd, const std::function<bool(DeviceObject &, QByteArray *)> &request)
+int DeviceToolsApp::CommandToCheckedEach(int cmd,
+                                         const std::function<bool(DeviceObject &, QByteArray *)> &request)
 {
     return ForEachCheckedLogin([&](DeviceObject &device) {
         QByteArray text;
@@ -583,6 +584,7 @@ QString DeviceToolsApp::GetErrorText(int code)
         { 532378, QT_TRANSLATE_NOOP("DeviceToolsApp", "Idle status") },
         { 532424, QT_TRANSLATE_NOOP("DeviceToolsApp", "File error") },
         { 532425, QT_TRANSLATE_NOOP("DeviceToolsApp", "Out of capacity") },
+        { NETSDK_ERR_NO_RECORD, QT_TRANSLATE_NOOP("DeviceToolsApp", "No such channel or stream") },
     };
     for (const Entry &entry : kTexts) {
         if (entry.code == code)

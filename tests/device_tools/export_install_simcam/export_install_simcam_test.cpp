@@ -33,6 +33,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -238,16 +239,18 @@ TEST_F(ExportInstallSimcamTest, RefusedKindsAreNeverPacked)
     Text("lineEdit_password", kPassword);
     cameras.back()->setFault(QStringLiteral("/cgi/media.cgi?get=video"), *SimFault::parse("code:532229"));
 
-    const QString package = folder.filePath(QStringLiteral("left-out.dev"));
-    {
+    // Export with the package saved to path; the one box's text.
+    const auto exported = [&](const QString &path) {
         MessageBoxRecorder boxes;
         DialogAnswers dialogs;
-        dialogs.answers << package;
+        dialogs.answers << path;
         Find<QPushButton>(exporter.get(), "pushButton_export")->click();
-        ASSERT_EQ(boxes.count(), 1);
-        EXPECT_EQ(boxes.last().text.toStdString(),
-                  "Export configuration successfully!\nNot supported by the camera, left out: Video");
-    }
+        return boxes.count() == 1 ? boxes.last().text.toStdString()
+                                  : std::string("(boxes: ") + std::to_string(boxes.count()) + ")";
+    };
+    const QString package = folder.filePath(QStringLiteral("left-out.dev"));
+    EXPECT_EQ(exported(package),
+              "Export configuration successfully!\nNot supported by the camera, left out: Video");
     const QByteArray dev = ReadBytes(package);
     ASSERT_GT(dev.size(), 100);
     const quint32 payloadAt = qFromLittleEndian<quint32>(dev.constData() + 32);
@@ -264,14 +267,7 @@ TEST_F(ExportInstallSimcamTest, RefusedKindsAreNeverPacked)
     // A refused audio read: the export fails, naming it, and no package is written.
     cameras.back()->setFault(QStringLiteral("/cgi/media.cgi?get=audio"), *SimFault::parse("code:532225"));
     const QString refused = folder.filePath(QStringLiteral("refused.dev"));
-    {
-        MessageBoxRecorder boxes;
-        DialogAnswers dialogs;
-        dialogs.answers << refused;
-        Find<QPushButton>(exporter.get(), "pushButton_export")->click();
-        ASSERT_EQ(boxes.count(), 1);
-        EXPECT_EQ(boxes.last().text.toStdString(), "Failed to get configuration!\nAudio");
-    }
+    EXPECT_EQ(exported(refused), "Failed to get configuration!\nAudio");
     EXPECT_FALSE(QFileInfo::exists(refused));
 }
 

@@ -19,6 +19,8 @@ namespace NETSDK {
 //   0                        the record holds what the answer carried; fields the
 //                            answer lacks keep the caller's values
 //   NSD_CODE_NO_SUCH_OPTION  the answer's code says the camera lacks the option
+//   NETSDK_ERR_NO_RECORD     the request named a channel, stream or set and the answer holds no
+//                            element with that key (the record may be partly filled)
 //   NETSDK_ERR_FAILED        null record (the base: always)
 // Build(record, xml, channel, sub): replaces *xml with the complete request text
 //   and returns 0, or NETSDK_ERR_FAILED for a null record (the base: always).
@@ -110,6 +112,9 @@ public:
     // null document or record, NSD_CODE_NO_SUCH_OPTION when the answer's code says
     // so (the record stays untouched), else 0 to read on.
     static int PrecheckAnswer(MERZAN::CHXml *doc, const void *record);
+    // Last step of the readers that select by a key: 0 when the answer held an element with
+    // the asked key, else NETSDK_ERR_NO_RECORD.
+    static int Found(bool found) { return found ? 0 : NETSDK_ERR_NO_RECORD; }
 
     static uint32_t ToUInt(const std::string &text, int base);
     static int32_t ToInt(const std::string &text, int base);

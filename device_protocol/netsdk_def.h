@@ -25,6 +25,8 @@ constexpr int NETSDK_ERR_FILE_OPEN = static_cast<int>(0x80008f10u);
 constexpr int NETSDK_ERR_FILE_SHORT = static_cast<int>(0x80008f12u);
 constexpr int NETSDK_ERR_FILE_MAGIC = static_cast<int>(0x80008f14u);
 constexpr int NETSDK_ERR_NOT_SUPPORTED = static_cast<int>(0x80008f6au);
+// A read named a channel, stream, port or set that the camera's answer does not hold.
+constexpr int NETSDK_ERR_NO_RECORD = static_cast<int>(0x80008f6bu);
 
 // ---- Camera answer codes: the decimal number in "root/code" ----
 constexpr int NSD_CODE_OK = 0;

@@ -41,9 +41,10 @@ int CParamAE::Parse(MERZAN::CHXml *doc, void *record, int channel, int sub, int)
     if (!record || !doc)
         return NETSDK_ERR_FAILED;
     // Every matching element is applied; the last one wins per attribute.
-    for (MERZAN::CHXmlElement *entry : SetElements(doc, "root/ae", channel, sub))
+    const auto matches = SetElements(doc, "root/ae", channel, sub);
+    for (MERZAN::CHXmlElement *entry : matches)
         CRecordFields::Read(entry, record, kAeFields);
-    return 0;
+    return Found(!matches.empty());
 }
 
 int CParamAE::Build(const void *record, std::string *xml, int channel, int sub)

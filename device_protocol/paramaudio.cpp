@@ -44,9 +44,10 @@ int CParamAudio::Parse(MERZAN::CHXml *doc, void *record, int channel, int, int)
 {
     if (!record || !doc)
         return NETSDK_ERR_FAILED;
-    for (MERZAN::CHXmlElement *audio : CRecordFields::ChannelElements(doc, "root/audio", channel))
+    const auto matches = CRecordFields::ChannelElements(doc, "root/audio", channel);
+    for (MERZAN::CHXmlElement *audio : matches)
         CRecordFields::Read(audio, record, kReadFields);
-    return 0;
+    return Found(!matches.empty());
 }
 
 int CParamAudio::Build(const void *record, std::string *xml, int, int)

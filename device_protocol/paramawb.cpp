@@ -19,9 +19,10 @@ int CParamAWB::Parse(MERZAN::CHXml *doc, void *record, int channel, int sub, int
 {
     if (!record || !doc)
         return NETSDK_ERR_FAILED;
-    for (MERZAN::CHXmlElement *entry : CParamAE::SetElements(doc, "root/awb", channel, sub))
+    const auto matches = CParamAE::SetElements(doc, "root/awb", channel, sub);
+    for (MERZAN::CHXmlElement *entry : matches)
         CRecordFields::Read(entry, record, kAwbFields);
-    return 0;
+    return Found(!matches.empty());
 }
 
 int CParamAWB::Build(const void *record, std::string *xml, int channel, int sub)

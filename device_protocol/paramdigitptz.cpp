@@ -17,9 +17,10 @@ int CParamDigitPtz::Parse(MERZAN::CHXml *doc, void *record, int channel, int, in
 {
     if (!record || !doc)
         return NETSDK_ERR_FAILED;
-    for (MERZAN::CHXmlElement *ptz : CRecordFields::ChannelElements(doc, "root/digitptz", channel))
+    const auto matches = CRecordFields::ChannelElements(doc, "root/digitptz", channel);
+    for (MERZAN::CHXmlElement *ptz : matches)
         CRecordFields::Read(ptz, record, kFields);
-    return 0;
+    return Found(!matches.empty());
 }
 
 int CParamDigitPtz::Build(const void *record, std::string *xml, int channel, int)

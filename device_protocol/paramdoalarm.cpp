@@ -16,9 +16,10 @@ int CParamDoAlarm::Parse(MERZAN::CHXml *doc, void *record, int channel, int, int
 {
     if (!record || !doc)
         return NETSDK_ERR_FAILED;
-    for (MERZAN::CHXmlElement *entry : CRecordFields::ChannelElements(doc, "root/docfg", channel))
+    const auto matches = CRecordFields::ChannelElements(doc, "root/docfg", channel);
+    for (MERZAN::CHXmlElement *entry : matches)
         CRecordFields::Read(entry, record, kOutputFields);
-    return 0;
+    return Found(!matches.empty());
 }
 
 int CParamDoAlarm::Build(const void *record, std::string *xml, int channel, int)

@@ -43,7 +43,8 @@ int CParamFace::Parse(MERZAN::CHXml *doc, void *record, int channel, int, int)
     if (const int result = PrecheckAnswer(doc, record))
         return result;
     auto *rec = static_cast<NSD_FACE_CFG_S *>(record);
-    for (MERZAN::CHXmlElement *entry : CAiRuleXml::ChannelElements(doc, "root/face", channel)) {
+    const auto matches = CAiRuleXml::ChannelElements(doc, "root/face", channel);
+    for (MERZAN::CHXmlElement *entry : matches) {
         CRecordFields::Read(entry, rec, kHeadFields);
         rec->score = CAiRuleXml::ReadScore(entry, rec->score);
         CRecordFields::Read(entry, rec, kSnapFields);
@@ -55,7 +56,7 @@ int CParamFace::Parse(MERZAN::CHXml *doc, void *record, int channel, int, int)
         CEventXml::ReadLink(doc, entry, &rec->link);
         CAiRuleXml::ReadAreas(doc, entry, rec->polygon, kAreaFields, kAreaFieldCount);
     }
-    return 0;
+    return Found(!matches.empty());
 }
 
 int CParamFace::Build(const void *record, std::string *xml, int channel, int)

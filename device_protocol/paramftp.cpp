@@ -16,11 +16,12 @@ int CParamFtp::Parse(MERZAN::CHXml *doc, void *record, int channel, int, int)
         NSD_NUMBER_FIELD(NSD_FTP_CFG_S, port),
         NSD_TEXT_FIELD(NSD_FTP_CFG_S, path, TextAlways),
     };
-    for (MERZAN::CHXmlElement *ftp : CRecordFields::ChannelElements(doc, "root/ftp", channel)) {
+    const auto matches = CRecordFields::ChannelElements(doc, "root/ftp", channel);
+    for (MERZAN::CHXmlElement *ftp : matches) {
         CRecordFields::Read(ftp, rec, kFields);
         CFieldText::CopyPassword(rec->psw, sizeof(rec->psw), MERZAN::CHXml::GetAttribute(ftp, "psw"));
     }
-    return 0;
+    return Found(!matches.empty());
 }
 
 int CParamFtp::Build(const void *record, std::string *xml, int channel, int)

@@ -26,9 +26,10 @@ int CParamImg::Parse(MERZAN::CHXml *doc, void *record, int channel, int, int)
 {
     if (!record || !doc)
         return NETSDK_ERR_FAILED;
-    for (MERZAN::CHXmlElement *entry : CRecordFields::ChannelElements(doc, "root/img", channel))
+    const auto matches = CRecordFields::ChannelElements(doc, "root/img", channel);
+    for (MERZAN::CHXmlElement *entry : matches)
         CRecordFields::Read(entry, record, kImgFields);
-    return 0;
+    return Found(!matches.empty());
 }
 
 int CParamImg::Build(const void *record, std::string *xml, int channel, int)

@@ -21,12 +21,13 @@ int CParamIO::Parse(MERZAN::CHXml *doc, void *record, int channel, int, int)
     if (!record || !doc)
         return NETSDK_ERR_FAILED;
     auto *rec = static_cast<NSD_ALARM_IN_CFG_S *>(record);
-    for (MERZAN::CHXmlElement *entry : CRecordFields::ChannelElements(doc, "root/di", channel)) {
+    const auto matches = CRecordFields::ChannelElements(doc, "root/di", channel);
+    for (MERZAN::CHXmlElement *entry : matches) {
         CRecordFields::Read(entry, rec, kInputFields);
         CEventXml::ReadSchedule(doc, entry, &rec->schedule);
         CEventXml::ReadLink(doc, entry, &rec->link);
     }
-    return 0;
+    return Found(!matches.empty());
 }
 
 int CParamIO::Build(const void *record, std::string *xml, int channel, int)

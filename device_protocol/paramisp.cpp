@@ -32,14 +32,15 @@ int CParamIsp::Parse(MERZAN::CHXml *doc, void *record, int channel, int sub, int
     if (!record || !doc)
         return NETSDK_ERR_FAILED;
     auto *rec = static_cast<NSD_ISP_CFG_S *>(record);
-    for (MERZAN::CHXmlElement *entry : CParamAE::SetElements(doc, "root/isp", channel, sub)) {
+    const auto matches = CParamAE::SetElements(doc, "root/isp", channel, sub);
+    for (MERZAN::CHXmlElement *entry : matches) {
         CRecordFields::Read(entry, rec, kIspHead);
         CRecordFields::Read(entry, rec, kIspTail);
         const std::string level = MERZAN::CHXml::GetAttribute(entry, "wdr_level");
         if (!level.empty())
             rec->wdr_level = MERZAN::StrToFloat(level);
     }
-    return 0;
+    return Found(!matches.empty());
 }
 
 int CParamIsp::Build(const void *record, std::string *xml, int channel, int sub)

@@ -34,7 +34,8 @@ int CParamLineCrossing::Parse(MERZAN::CHXml *doc, void *record, int channel, int
     if (const int result = PrecheckAnswer(doc, record))
         return result;
     auto *rec = static_cast<NSD_LINE_CROSSING_CFG_S *>(record);
-    for (MERZAN::CHXmlElement *entry : CAiRuleXml::ChannelElements(doc, "root/linecrossing", channel)) {
+    const auto matches = CAiRuleXml::ChannelElements(doc, "root/linecrossing", channel);
+    for (MERZAN::CHXmlElement *entry : matches) {
         CAiRuleXml::ReadRuleHead(doc, entry, rec);
         NodeList lines(doc, "line", entry);
         for (int n = 0; n < lines.Count() && n < CAiRuleXml::kRuleCount; ++n) {
@@ -43,7 +44,7 @@ int CParamLineCrossing::Parse(MERZAN::CHXml *doc, void *record, int channel, int
             CEventXml::ReadLinePoints(doc, lines.Item(n), &line.start_point, &line.end_point);
         }
     }
-    return 0;
+    return Found(!matches.empty());
 }
 
 int CParamLineCrossing::Build(const void *record, std::string *xml, int channel, int)

@@ -7,7 +7,8 @@ int CParamMask::Parse(MERZAN::CHXml *doc, void *record, int channel, int, int)
     if (!record || !doc)
         return NETSDK_ERR_FAILED;
     auto *rec = static_cast<NSD_MASK_CFG_S *>(record);
-    for (MERZAN::CHXmlElement *mask : CRecordFields::ChannelElements(doc, "root/mask", channel)) {
+    const auto matches = CRecordFields::ChannelElements(doc, "root/mask", channel);
+    for (MERZAN::CHXmlElement *mask : matches) {
         rec->on = UIntOr(MERZAN::CHXml::GetAttribute(mask, "on"), rec->on);
         NodeList areas(doc, "area", mask);
         for (int i = 0; i < areas.Count() && i < NSD_MEDIA_AREAS; ++i) {
@@ -20,7 +21,7 @@ int CParamMask::Parse(MERZAN::CHXml *doc, void *record, int channel, int, int)
             rec->areaflag[i] = UIntOr(attribute("areaflag"), rec->areaflag[i]);
         }
     }
-    return 0;
+    return Found(!matches.empty());
 }
 
 int CParamMask::Build(const void *record, std::string *xml, int channel, int)

@@ -22,7 +22,8 @@ int CParamMotion::Parse(MERZAN::CHXml *doc, void *record, int channel, int, int)
     if (!record || !doc)
         return NETSDK_ERR_FAILED;
     auto *rec = static_cast<NSD_MOTION_CFG_S *>(record);
-    for (MERZAN::CHXmlElement *entry : CRecordFields::ChannelElements(doc, "root/motion", channel)) {
+    const auto matches = CRecordFields::ChannelElements(doc, "root/motion", channel);
+    for (MERZAN::CHXmlElement *entry : matches) {
         CRecordFields::Read(entry, rec, kMotionFields);
         CEventXml::ReadSchedule(doc, entry, &rec->schedule);
         CEventXml::ReadLink(doc, entry, &rec->link);
@@ -31,7 +32,7 @@ int CParamMotion::Parse(MERZAN::CHXml *doc, void *record, int channel, int, int)
         MERZAN::HexToBytes(block.c_str(), reinterpret_cast<char *>(rec->block.cell),
                            static_cast<int>(block.size()), static_cast<int>(sizeof(rec->block.cell)));
     }
-    return 0;
+    return Found(!matches.empty());
 }
 
 int CParamMotion::Build(const void *record, std::string *xml, int channel, int)

@@ -76,6 +76,18 @@ int AnswerCode(MERZAN::CHXml &doc)
     return ReadCode(doc, &code) ? code : NETSDK_ERR_FAILED;
 }
 
+// True when the answer's root holds an element other than its code: settings to keep.
+bool HoldsSettings(MERZAN::CHXml &doc)
+{
+    const MERZAN::CHXmlElement *root = doc.RootElement();
+    for (const MERZAN::CHXmlElement *e = root ? root->FirstChildElement() : nullptr; e;
+         e = e->NextSiblingElement()) {
+        if (std::string(e->Value()) != "code")
+            return true;
+    }
+    return false;
+}
+
 // Owns a converter for the length of one request.
 using ConverterPtr = std::unique_ptr<CBaseParam>;
 
@@ -258,6 +270,12 @@ int CParamObj::WriteExportFile(int kind, const char *file, MERZAN::CHXml &doc, c
 {
     if (!file || !*file)
         return 0; // fetched, but kept in no file
+    // A refusal (also "not supported") or an answer without settings is never a settings file.
+    int code = 0;
+    if (ReadCode(doc, &code) && code != 0)
+        return code;
+    if (!HoldsSettings(doc))
+        return NETSDK_ERR_NO_RECORD;
     std::string content;
     if (kind == kDeviceInfoKind) {
         content = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<sysinfo name='"

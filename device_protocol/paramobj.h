@@ -33,7 +33,10 @@ public:
     // optional query text sent in place of the current time.
     int GetAbility(const NSD_ABILITY_REQUEST *request, void *out, int outSize, const char *data);
     // Fetches the listed kinds over one connection (until count entries or an entry
-    // -1) and writes their export files; 0 or the failure that ended the export.
+    // -1) and writes their export files; 0 or the failure that ended the export. An
+    // answer with a code other than 0 ends it with that code (NSD_CODE_NO_SUCH_OPTION for a
+    // kind the camera lacks), one without settings with NETSDK_ERR_NO_RECORD; neither is
+    // written. An answer that is no XML skips its kind.
     int ExportParam(const int *kinds, int count, int reserved1, int reserved2);
 
     // "<setPath>&auth=<id>&data=<percent-encoded xml>". A request whose text
@@ -59,7 +62,7 @@ private:
     // *unparsed is set when the body is no XML.
     int ReadAnswer(const QDeadlineTimer &deadline, size_t capacity, const AnswerHandler &onAnswer,
                    bool *unparsed);
-    // Writes the export file of one kind from its parsed answer; 0 or a failure.
+    // Writes the export file of one kind from its parsed answer; 0, the answer's code, or a failure.
     int WriteExportFile(int kind, const char *file, MERZAN::CHXml &doc, const std::string &body);
 };
 

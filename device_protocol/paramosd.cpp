@@ -62,11 +62,13 @@ int CParamOsd::Parse(MERZAN::CHXml *doc, void *record, int channel, int, int)
         return NETSDK_ERR_FAILED;
     auto *bytes = static_cast<unsigned char *>(record);
     NodeList elements(doc, "root/osd");
+    bool found = false;
     for (int i = 0; i < elements.Count(); ++i) {
         MERZAN::CHXmlElement *osd = elements.Item(i);
         // Decimal; an element without "ch" belongs to channel 0.
         if (ToInt(MERZAN::CHXml::GetAttribute(osd, "ch"), 10) != channel)
             continue;
+        found = true;
         CRecordFields::Read(osd, record, kOsdFields);
         for (const Item &item : kItems) {
             MERZAN::CHXmlElement *child = doc->SelectNode(item.name, osd);
@@ -82,7 +84,7 @@ int CParamOsd::Parse(MERZAN::CHXml *doc, void *record, int channel, int, int)
             std::memset(field + keep, 0, kTextWidth - keep);
         }
     }
-    return 0;
+    return Found(found);
 }
 
 int CParamOsd::Build(const void *record, std::string *xml, int channel, int)

@@ -37,7 +37,8 @@ int CParamPerimeter::Parse(MERZAN::CHXml *doc, void *record, int channel, int, i
     if (const int result = PrecheckAnswer(doc, record))
         return result;
     auto *rec = static_cast<NSD_PERIMETER_CFG_S *>(record);
-    for (MERZAN::CHXmlElement *entry : CAiRuleXml::ChannelElements(doc, "root/perimeter", channel, 10)) {
+    const auto matches = CAiRuleXml::ChannelElements(doc, "root/perimeter", channel, 10);
+    for (MERZAN::CHXmlElement *entry : matches) {
         rec->on = UIntOr(MERZAN::CHXml::GetAttribute(entry, "on"), rec->on, 10);
         CRecordFields::Read(entry, rec, kReadFields);
         rec->score = CAiRuleXml::ReadScore(entry, rec->score);
@@ -45,7 +46,7 @@ int CParamPerimeter::Parse(MERZAN::CHXml *doc, void *record, int channel, int, i
         CEventXml::ReadLink(doc, entry, &rec->link);
         CAiRuleXml::ReadAreas(doc, entry, rec->polygon, nullptr, 0); // areas carry only points
     }
-    return 0;
+    return Found(!matches.empty());
 }
 
 int CParamPerimeter::Build(const void *record, std::string *xml, int channel, int)

@@ -22,11 +22,12 @@ int CParamPerimeterIntrusion::Parse(MERZAN::CHXml *doc, void *record, int channe
     if (const int result = PrecheckAnswer(doc, record))
         return result;
     auto *rec = static_cast<NSD_PERIMETER_INTRUSION_CFG_S *>(record);
-    for (MERZAN::CHXmlElement *entry : CAiRuleXml::ChannelElements(doc, "root/perimeterintrusion", channel)) {
+    const auto matches = CAiRuleXml::ChannelElements(doc, "root/perimeterintrusion", channel);
+    for (MERZAN::CHXmlElement *entry : matches) {
         CAiRuleXml::ReadRuleHead(doc, entry, rec);
         CAiRuleXml::ReadAreas(doc, entry, rec->polygon, kAreaFields, kAreaFieldCount);
     }
-    return 0;
+    return Found(!matches.empty());
 }
 
 int CParamPerimeterIntrusion::Build(const void *record, std::string *xml, int channel, int)

@@ -19,11 +19,12 @@ int CParamSmtp::Parse(MERZAN::CHXml *doc, void *record, int channel, int, int)
         NSD_TEXT_FIELD(NSD_SMTP_CFG_S, title, TextAlways),
         NSD_NUMBER_FIELD(NSD_SMTP_CFG_S, enable_ssl),
     };
-    for (MERZAN::CHXmlElement *smtp : CRecordFields::ChannelElements(doc, "root/smtp", channel)) {
+    const auto matches = CRecordFields::ChannelElements(doc, "root/smtp", channel);
+    for (MERZAN::CHXmlElement *smtp : matches) {
         CRecordFields::Read(smtp, rec, kFields);
         CFieldText::CopyPassword(rec->psw, sizeof(rec->psw), MERZAN::CHXml::GetAttribute(smtp, "psw"));
     }
-    return 0;
+    return Found(!matches.empty());
 }
 
 int CParamSmtp::Build(const void *record, std::string *xml, int, int)

@@ -25,13 +25,16 @@ int CParamUart::Parse(MERZAN::CHXml *doc, void *record, int channel, int, int)
     if (!record || !doc)
         return NETSDK_ERR_FAILED;
     NodeList list(doc, "root/uart");
+    bool found = false;
     for (int i = 0; i < list.Count(); ++i) {
         const MERZAN::CHXmlElement *e = list.Item(i);
         // A port without "ch" is channel 0.
-        if (ToUInt(MERZAN::CHXml::GetAttribute(e, "ch"), 0) == static_cast<uint32_t>(channel))
+        if (ToUInt(MERZAN::CHXml::GetAttribute(e, "ch"), 0) == static_cast<uint32_t>(channel)) {
             CRecordFields::Read(e, record, kUartFields);
+            found = true;
+        }
     }
-    return 0;
+    return Found(found);
 }
 
 int CParamUart::Build(const void *record, std::string *xml, int channel, int)

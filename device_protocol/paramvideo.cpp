@@ -29,7 +29,8 @@ int CParamVideo::Parse(MERZAN::CHXml *doc, void *record, int channel, int, int)
     if (!record || !doc)
         return NETSDK_ERR_FAILED;
     auto *rec = static_cast<NSD_VIDEO_CFG_S *>(record);
-    for (MERZAN::CHXmlElement *video : CRecordFields::ChannelElements(doc, "root/video", channel)) {
+    const auto matches = CRecordFields::ChannelElements(doc, "root/video", channel);
+    for (MERZAN::CHXmlElement *video : matches) {
         CRecordFields::Read(video, rec, kInputFields);
         NodeList encoders(doc, "venc", video);
         for (int i = 0; i < encoders.Count(); ++i) {
@@ -42,7 +43,7 @@ int CParamVideo::Parse(MERZAN::CHXml *doc, void *record, int channel, int, int)
             CRecordFields::Read(venc, &rec->venc[stream], kEncoderFields);
         }
     }
-    return 0;
+    return Found(!matches.empty());
 }
 
 int CParamVideo::Build(const void *record, std::string *xml, int channel, int sub)

@@ -19,16 +19,18 @@ int CParamWorkingStatus::Parse(MERZAN::CHXml *doc, void *record, int channel, in
         return NETSDK_ERR_FAILED;
     auto *rec = static_cast<NSD_AI_WORKING_STATUS_S *>(record);
     NodeList entries(doc, "root/workingstatus");
+    bool found = false;
     for (int i = 0; i < entries.Count(); ++i) {
         MERZAN::CHXmlElement *entry = entries.Item(i);
         if (UIntOr(MERZAN::CHXml::GetAttribute(entry, "ch"), 0u) != static_cast<uint32_t>(channel))
             continue;
+        found = true;
         rec->ai_pv = UIntOr(FirstChildText(doc, entry, "ai_pv"), rec->ai_pv);
         rec->ai_vg = UIntOr(FirstChildText(doc, entry, "ai_vg"), rec->ai_vg);
         rec->ai_region = UIntOr(FirstChildText(doc, entry, "ai_region"), rec->ai_region);
         rec->ai_face = UIntOr(FirstChildText(doc, entry, "ai_face"), rec->ai_face);
     }
-    return 0;
+    return Found(found);
 }
 
 int CParamWorkingStatus::Build(const void *record, std::string *xml, int channel, int)

@@ -371,7 +371,8 @@ int DeviceObject::Login()
     }
     get(NSD_PARAM_SYS_CAP_ALL, &rec.capability);
 
-    // Support probes: "no such option" means unsupported, any other failure fails the login.
+    // Support probes: "no such option", or an answer without channel 0, means unsupported; any
+    // other failure fails the login.
     struct Probe
     {
         int kind;
@@ -386,7 +387,7 @@ int DeviceObject::Login()
         r = get(probe.kind, scratch.data());
         if (r == 0) {
             probe.supported = true;
-        } else if (r != NSD_CODE_NO_SUCH_OPTION) {
+        } else if (r != NSD_CODE_NO_SUCH_OPTION && r != NETSDK_ERR_NO_RECORD) {
             DestroySession();
             return probe.failure;
         }

@@ -600,6 +600,7 @@ QString DeviceToolsApp::GetErrorText(int code)
         { 532378, QT_TRANSLATE_NOOP("DeviceToolsApp", "Idle status") },
         { 532424, QT_TRANSLATE_NOOP("DeviceToolsApp", "File error") },
         { 532425, QT_TRANSLATE_NOOP("DeviceToolsApp", "Out of capacity") },
+        { NETSDK_ERR_NO_RECORD, QT_TRANSLATE_NOOP("DeviceToolsApp", "No such channel or stream") },
     };
     for (const Entry &entry : kTexts) {
         if (entry.code == code)

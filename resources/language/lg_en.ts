@@ -62,6 +62,10 @@
         <translation>Parameters are null</translation>
     </message>
     <message>
+        <source>No such channel or stream</source>
+        <translation>No such channel or stream</translation>
+    </message>
+    <message>
         <source>Channel Error</source>
         <translation>Channel Error</translation>
     </message>
@@ -2845,6 +2849,10 @@
 <context>
     <name>FormTabParamExport</name>
     <message>
+        <source>Not supported by the camera, left out: %1</source>
+        <translation>Not supported by the camera, left out: %1</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -5513,6 +5521,10 @@
 </context>
 <context>
     <name>FormParamPtzSetup</name>
+    <message>
+        <source>No %1 to run at power-on!</source>
+        <translation>No %1 to run at power-on!</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>

@@ -62,6 +62,10 @@
         <translation>参数为空</translation>
     </message>
     <message>
+        <source>No such channel or stream</source>
+        <translation>无此通道或码流</translation>
+    </message>
+    <message>
         <source>Channel Error</source>
         <translation>通道错误</translation>
     </message>
@@ -2845,6 +2849,10 @@
 <context>
     <name>FormTabParamExport</name>
     <message>
+        <source>Not supported by the camera, left out: %1</source>
+        <translation>相机不支持，已略过：%1</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>表单</translation>
     </message>
@@ -5513,6 +5521,10 @@
 </context>
 <context>
     <name>FormParamPtzSetup</name>
+    <message>
+        <source>No %1 to run at power-on!</source>
+        <translation>没有可在上电时执行的%1！</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>

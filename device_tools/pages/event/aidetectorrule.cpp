@@ -191,7 +191,8 @@ bool AiDetectorRule::ReadOthers(const Table &table, DeviceObject &device, QVecto
         AnyDetector record;
         std::memset(&record, 0, sizeof record);
         const int result = device.GetParam(module.kind, &record, 0, 0);
-        if (result == NSD_CODE_NO_SUCH_OPTION) {
+        // A camera without the function, or whose answer has no detector of this channel.
+        if (result == NSD_CODE_NO_SUCH_OPTION || result == NETSDK_ERR_NO_RECORD) {
             others->append(ModuleState::Absent);
             continue;
         }
@@ -210,7 +211,11 @@ bool AiDetectorRule::ReadStatus(const Table &table, DeviceObject &device,
     status->clear();
     for (int channel = 0; channel < ChannelCount(device); ++channel) {
         NSD_AI_WORKING_STATUS_S one {};
-        if (device.GetParam(NSD_PARAM_WORKINGSTATUS, &one, channel, 0) != 0) {
+        const int result = device.GetParam(NSD_PARAM_WORKINGSTATUS, &one, channel, 0);
+        // No status for this channel: no detector of it runs.
+        if (result == NETSDK_ERR_NO_RECORD) {
+            one = NSD_AI_WORKING_STATUS_S {};
+        } else if (result != 0) {
             ShowGetFailed(table, parent);
             return false;
         }

@@ -5,6 +5,8 @@
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/pages/event/eventtable.h"
 #include "device_tools/pages/event/formparamscheduletime.h"
+#include "device_tools/pages/textbinder.h"
+#include "device_tools/pages/utf8lengthvalidator.h"
 
 #include "device_protocol/paramkindtable.h"
 
@@ -12,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
-#include <QTextCodec>
 
 #include <cstring>
 
@@ -54,17 +55,15 @@ FormParamSchedule::~FormParamSchedule()
 
 QByteArray FormParamSchedule::NameField(const QString &text)
 {
-    QByteArray field = text.toLatin1().left(kMaxNameLength);
+    // The field takes what the name box lets through; the cut is the last guard.
+    QByteArray field = TextBinder::Utf8Cut(text, kMaxNameLength);
     field.append(QByteArray(int(sizeof(NSD_SCHEME_S::name)) - field.size(), '\0'));
     return field;
 }
 
 QString FormParamSchedule::NameText(const char (&field)[16])
 {
-    const int length = int(qstrnlen(field, sizeof field));
-    QTextCodec::ConverterState state;
-    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(field, length, &state);
-    return state.invalidChars == 0 ? text : QString::fromLatin1(field, length);
+    return QString::fromUtf8(field, int(qstrnlen(field, sizeof field)));
 }
 
 bool FormParamSchedule::ReadParams(DeviceObject &device)
@@ -90,7 +89,7 @@ void FormParamSchedule::FillRows(bool connected)
         auto *name = new QLineEdit(this);
         name->setProperty("id", j);
         name->setAlignment(Qt::AlignCenter);
-        name->setMaxLength(kMaxNameLength);
+        name->setValidator(new Utf8LengthValidator(kMaxNameLength, name));
         name->setText(connected ? NameText(scheme.name) : QString());
         ui->tableView->setIndexWidget(m_model->index(j, NameColumn), name);
 

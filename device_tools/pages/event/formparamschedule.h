@@ -21,15 +21,15 @@ class FormParamSchedule : public ParamPage
     Q_OBJECT
 
 public:
-    static constexpr int kMaxNameLength = 15; // what the record reads back
+    static constexpr int kMaxNameLength = 15; // bytes of UTF-8: what the record reads back
 
     explicit FormParamSchedule(QWidget *parent = nullptr);
     ~FormParamSchedule() override;
 
-    // A name as stored in a scheme's field: Latin-1 ("?" for other characters), at most 15
-    // bytes, zero-padded.
+    // A name as stored in a scheme's field: UTF-8, at most 15 bytes cut on a character boundary,
+    // zero-padded.
     static QByteArray NameField(const QString &text);
-    // The text of a stored name: UTF-8 when it is valid UTF-8, else Latin-1.
+    // The text of a stored name (UTF-8).
     static QString NameText(const char (&field)[16]);
 
 public slots:

@@ -90,9 +90,29 @@ int ValueOf(const QComboBox *box)
     return box->currentIndex() < 0 ? 0 : box->currentData().toInt();
 }
 
+constexpr int kExtraItemRole = Qt::UserRole + 1;
+
+// Selects the item of a loaded value. A value the list lacks is shown as one extra item (its
+// number), so that a save that leaves it alone writes it back unchanged; the next selection in
+// the box takes that item away again.
+void DropExtraItem(QComboBox *box)
+{
+    for (int i = box->count() - 1; i >= 0; --i) {
+        if (box->itemData(i, kExtraItemRole).toBool())
+            box->removeItem(i);
+    }
+}
+
 void SelectValue(QComboBox *box, int value)
 {
-    box->setCurrentIndex(box->findData(value));
+    DropExtraItem(box);
+    int index = box->findData(value);
+    if (index < 0) {
+        box->addItem(QString::number(value), value);
+        index = box->count() - 1;
+        box->setItemData(index, true, kExtraItemRole);
+    }
+    box->setCurrentIndex(index);
 }
 
 // A number field's text, read as decimal; empty or other text counts as 0.
@@ -320,6 +340,16 @@ void FormParamTrigger::OpenEditor(int slot)
     ui->pushButton_relay_activate->hide();
     ui->pushButton_relay_deactivate->hide();
 
+    {
+        // The extra items of the action shown before.
+        ShowingGuard::Scope scope(Showing());
+        for (QComboBox *box :
+             { ui->comboBox_snapStreamID, ui->comboBox_recordStreamID, ui->comboBox_recordAudio,
+               ui->comboBox_recordTimeLapse, ui->comboBox_playbackFrameRate, ui->comboBox_ptzType,
+               ui->comboBox_ptzId, ui->comboBox_actionMode, ui->comboBox_lightFrequency,
+               ui->comboBox_voiceFile })
+            DropExtraItem(box);
+    }
     const NSD_ACTION_S action = m_actions.action[slot];
     const int typeIndex = ui->comboBox_actionType->findData(int(action.action_type));
     m_editable = typeIndex >= 0;
@@ -349,7 +379,7 @@ void FormParamTrigger::on_pushButton_cancel_clicked()
 
 void FormParamTrigger::SetModeIndex(quint8 actMode)
 {
-    ui->comboBox_actionMode->setCurrentIndex(actMode ? 0 : 1);
+    SelectValue(ui->comboBox_actionMode, actMode);
 }
 
 void FormParamTrigger::ShowAction(const NSD_ACTION_S &action)
@@ -363,11 +393,11 @@ void FormParamTrigger::ShowAction(const NSD_ACTION_S &action)
     const NSD_ACTION_PARAM_U p = action.parameters; // a copy: the record is packed
     switch (action.action_type) {
     case Snapshot:
-        ui->comboBox_snapStreamID->setCurrentIndex(int(p.snap.snap_streamid) - 1);
+        SelectValue(ui->comboBox_snapStreamID, p.snap.snap_streamid);
         ui->lineEdit_snapInterval->setText(QString::number(p.snap.interval));
         break;
     case Record: {
-        ui->comboBox_recordStreamID->setCurrentIndex(int(p.record.streamid) - 1);
+        SelectValue(ui->comboBox_recordStreamID, int(p.record.streamid));
         ui->comboBox_recordType->setCurrentIndex(action.action_millisec ? 1 : 0);
         if (action.action_millisec)
             ui->lineEdit_recordTime->setText(QString::number(seconds));
@@ -382,7 +412,12 @@ void FormParamTrigger::ShowAction(const NSD_ACTION_S &action)
     }
     case Ptz: {
         const quint16 cmd = p.ptz.cmd;
-        FillPtzIdList(cmd, cmd == PtzPreset ? p.ptz.param2 : p.ptz.param1);
+        const int id = cmd == PtzPreset ? p.ptz.param2 : p.ptz.param1;
+        FillPtzIdList(cmd, id);
+        ShowingGuard::Scope scope(Showing()); // the type's handler would refill the ids
+        SelectValue(ui->comboBox_ptzType, cmd);
+        if (ValueOf(ui->comboBox_ptzId) != id)
+            SelectValue(ui->comboBox_ptzId, id);
         break;
     }
     case Relay:
@@ -395,7 +430,7 @@ void FormParamTrigger::ShowAction(const NSD_ACTION_S &action)
     case Light:
         ui->lineEdit_lightTime->setText(QString::number(seconds));
         ui->lineEdit_minActionTime->setText(QString::number(seconds));
-        ui->comboBox_lightFrequency->setCurrentIndex(p.light.light_frequency);
+        SelectValue(ui->comboBox_lightFrequency, p.light.light_frequency);
         SetModeIndex(action.act_mode);
         break;
     case Voice:
@@ -624,7 +659,7 @@ void FormParamTrigger::WriteAction(NSD_ACTION_S &action) const
     }
     case Relay:
         p.do_.status = 0;
-        action.act_mode = once ? kOnce : kContinue;
+        action.act_mode = quint8(ValueOf(ui->comboBox_actionMode));
         action.action_millisec
             = quint32(NumberOf(once ? ui->lineEdit_relayTime : ui->lineEdit_minActionTime)) * 1000;
         break;
@@ -633,7 +668,7 @@ void FormParamTrigger::WriteAction(NSD_ACTION_S &action) const
         break;
     case Light:
         p.light.status = 1;
-        action.act_mode = once ? kOnce : kContinue;
+        action.act_mode = quint8(ValueOf(ui->comboBox_actionMode));
         p.light.light_frequency = quint8(ValueOf(ui->comboBox_lightFrequency));
         action.action_millisec
             = quint32(NumberOf(once ? ui->lineEdit_lightTime : ui->lineEdit_minActionTime)) * 1000;
@@ -641,7 +676,7 @@ void FormParamTrigger::WriteAction(NSD_ACTION_S &action) const
     case Voice:
         p.voice.fileid = quint8(ValueOf(ui->comboBox_voiceFile));
         p.voice.num = quint8(NumberOf(ui->lineEdit_voiceNum));
-        action.act_mode = once ? kOnce : kContinue;
+        action.act_mode = quint8(ValueOf(ui->comboBox_actionMode));
         break;
     default:
         break;

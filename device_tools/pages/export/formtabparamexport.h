@@ -53,6 +53,7 @@ public:
         bool customVoice = false;
         bool isp2a = false;
         bool isp2aGroup = false;
+        QStringList leftOut; // settings boxes whose kinds the camera does not support
     };
 
     explicit FormTabParamExport(QWidget *parent = nullptr);
@@ -201,7 +202,11 @@ private:
     // Files and folders.
     QString ChooseLogo();
     void ShowFolder(const QString &sub);
-    bool CheckedExport(DeviceObject &device, const QVector<int> &kinds);
+    // Exports the ticked kinds one by one; false when any failed, their boxes' texts in failed.
+    // Kinds the camera lacks are left out and their boxes named in the plan.
+    bool CheckedExport(DeviceObject &device, QStringList *failed);
+    // One kind's export: 0, NSD_CODE_NO_SUCH_OPTION, or a failure (also a file not written).
+    static int ExportKind(DeviceObject &device, int kind);
     bool FailExport(const QString &text);
     QByteArray ComposeSysDef(const QString &name) const;
     QByteArray ComposeSysinfoPart() const;

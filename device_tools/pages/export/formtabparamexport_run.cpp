@@ -202,8 +202,15 @@ void FormTabParamExport::SavePackage()
                                                       tr("Update Files (*.dev)"));
     if (path.isEmpty())
         return;
-    if (BuildPackage(path) == 0)
-        ShowMessageBox(title, tr("Export configuration successfully!"), kInformation, this);
+    // Named before the package takes the settings out of the plan.
+    const QStringList leftOut = m_plan.configFolder && m_plan.customParam ? m_plan.leftOut : QStringList();
+    if (BuildPackage(path) != 0)
+        return;
+    QString text = tr("Export configuration successfully!");
+    if (!leftOut.isEmpty())
+        text += QLatin1Char('\n')
+            + tr("Not supported by the camera, left out: %1").arg(leftOut.join(QStringLiteral(", ")));
+    ShowMessageBox(title, text, kInformation, this);
 }
 
 // The package entries the plan asks for: *count slots, and the items that fill them in order. They

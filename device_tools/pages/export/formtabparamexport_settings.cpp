@@ -145,19 +145,40 @@ bool FormTabParamExport::FailExport(const QString &text)
     return false;
 }
 
-bool FormTabParamExport::CheckedExport(DeviceObject &device, const QVector<int> &kinds)
+int FormTabParamExport::ExportKind(DeviceObject &device, int kind)
 {
-    if (device.ExportConfig(kinds.constData(), kinds.size(), 0, 0) != 0)
-        return false;
-    // The protocol skips a kind whose answer it could not read: every file must be there.
-    for (const int kind : kinds) {
-        const NETSDK::ParamKindEntry *entry = NETSDK::FindParamKind(kind);
-        if (entry && entry->exportFile && *entry->exportFile
-            && !QFileInfo(ExportWorkFolder::Root() + QLatin1Char('/') + QLatin1String(entry->exportFile))
-                    .isFile())
-            return false;
+    const int result = device.ExportConfig(&kind, 1, 0, 0);
+    if (result != 0)
+        return result;
+    // The protocol skips a kind whose answer it could not read: the file must be there.
+    const NETSDK::ParamKindEntry *entry = NETSDK::FindParamKind(kind);
+    if (entry && entry->exportFile && *entry->exportFile
+        && !QFileInfo(ExportWorkFolder::Root() + QLatin1Char('/') + QLatin1String(entry->exportFile))
+                .isFile())
+        return NETSDK_ERR_FAILED;
+    return 0;
+}
+
+bool FormTabParamExport::CheckedExport(DeviceObject &device, QStringList *failed)
+{
+    // Kind by kind, so that a kind the camera lacks is left out and the rest still exported.
+    for (const KindRow &row : KindRows(ui, device.SupportsFaceEx())) {
+        if (!row.box->isChecked())
+            continue;
+        const QString name = row.box->text();
+        for (const int kind : row.kinds) {
+            const int result = ExportKind(device, kind);
+            QStringList *names = result == NSD_CODE_NO_SUCH_OPTION ? &m_plan.leftOut
+                : result != 0                                      ? failed
+                                                                   : nullptr;
+            if (names && !names->contains(name))
+                names->append(name);
+            // A camera that cannot be reached would keep each further kind waiting.
+            if (result < 0)
+                return false;
+        }
     }
-    return true;
+    return failed->isEmpty();
 }
 
 bool FormTabParamExport::ExportDeviceConfig()
@@ -173,6 +194,7 @@ bool FormTabParamExport::ExportDeviceConfig()
         return false;
     const QVector<int> kinds = SettingsKinds(*device);
     m_plan.configFolder = !kinds.isEmpty();
+    m_plan.leftOut.clear();
     m_plan.onvifProfile = ui->checkBox_onvif->isChecked();
     if (ui->checkBox_kcmark->isChecked()) {
         m_plan.configFolder = true;
@@ -182,8 +204,14 @@ bool FormTabParamExport::ExportDeviceConfig()
     if (!m_plan.configFolder)
         return true;
     // Files left over from an earlier export would pass the check below.
-    if (!prepared || (!kinds.isEmpty() && !CheckedExport(*device, kinds)))
+    if (!prepared)
         return FailExport(tr("Failed to get configuration!"));
+    QStringList failed;
+    if (!kinds.isEmpty() && !CheckedExport(*device, &failed)) {
+        m_plan.leftOut.clear();
+        return FailExport(tr("Failed to get configuration!") + QLatin1Char('\n')
+                          + failed.join(QStringLiteral(", ")));
+    }
     if (ui->checkBox_account->isChecked() && WriteUserDef() != 0)
         return FailExport(tr("Failed to create account configuration!"));
     return true;

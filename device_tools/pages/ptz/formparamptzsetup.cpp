@@ -8,6 +8,7 @@
 
 #include "device_protocol/paramkindtable.h"
 
+#include <QComboBox>
 #include <QRegExpValidator>
 
 #include <algorithm>
@@ -205,12 +206,32 @@ void FormParamPtzSetup::on_comboBox_powerUpActionType_currentIndexChanged(int in
         ids = PresetIds(*m_presets);
     else
         return;
+    QComboBox *box = ui->comboBox_powerUpActionId;
+    // The loaded id the list lacks is kept as an extra item only under the loaded type.
+    const bool loadedType = type == m_record.powerActionType;
     {
         ShowingGuard::Scope scope(Showing());
+        m_powerId->SetExtraItem(loadedType);
         m_powerId->SetList(ids);
         m_powerId->Show();
+        if (!loadedType)
+            box->setCurrentIndex(-1);
+    }
+    // Another type's id is chosen, as the user's change: the record's id where this list holds
+    // it, else the first.
+    if (!loadedType && box->count() > 0) {
+        const int held = box->findData(quint32(m_record.powerAction));
+        box->setCurrentIndex(held >= 0 ? held : 0);
     }
     ui->widget_powerUpActionId->show();
+}
+
+bool FormParamPtzSetup::CheckPowerOnId()
+{
+    if (ui->widget_powerUpActionId->isHidden() || ui->comboBox_powerUpActionId->currentIndex() >= 0)
+        return true;
+    slot_failedParamTip(tr("No %1 to run at power-on!").arg(ui->comboBox_powerUpActionType->currentText()));
+    return false;
 }
 
 bool FormParamPtzSetup::CheckParam()
@@ -234,7 +255,7 @@ void FormParamPtzSetup::StoreRecord()
 
 void FormParamPtzSetup::on_pushButton_save_clicked()
 {
-    if (!CheckLoaded(ui->label_tipMessage))
+    if (!CheckLoaded(ui->label_tipMessage) || !CheckPowerOnId())
         return;
     CheckParam();
     if (!CheckTicked())

@@ -57,6 +57,8 @@ private:
     void InitActionTypeLists();
     // Corrects the typed times in their fields; always true.
     bool CheckParam();
+    // False, with a tip naming the type, when the power-on type shown needs an id and has none.
+    bool CheckPowerOnId();
     // Puts the page's fields into the record.
     void StoreRecord();
 

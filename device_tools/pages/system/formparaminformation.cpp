@@ -331,6 +331,15 @@ void FormParamInformation::SetSwitch(Table table, int row, int labelColumn, int 
     SetValue(table, row, labelColumn, on ? Text("Enable") : Text("Disable"));
 }
 
+bool FormParamInformation::NoRecord(Table table, int result)
+{
+    if (result != NETSDK_ERR_NO_RECORD)
+        return false;
+    for (const Label &label : Layout(table).labels)
+        SetValue(table, label.row, label.column, QString());
+    return true;
+}
+
 bool FormParamInformation::RunFill(Fill fill, bool silent)
 {
     QPointer<FormParamInformation> self(this);

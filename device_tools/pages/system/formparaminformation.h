@@ -83,6 +83,9 @@ private:
     bool RunFill(Fill fill, bool silent = false);
     void SetValue(Table table, int row, int labelColumn, const QString &text);
     void SetSwitch(Table table, int row, int labelColumn, int on);
+    // A failed read of a table: false, or, for an answer without the asked channel, the table
+    // shown empty and true, so the load goes on without a box.
+    bool NoRecord(Table table, int result);
     QString Text(const char *source) const;
 
     bool FillSystemInfo(DeviceObject &device);

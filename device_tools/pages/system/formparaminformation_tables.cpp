@@ -61,10 +61,20 @@ int Ability(DeviceObject &device, int id)
 }
 
 // A record read into a zeroed buffer of its own size; the record lives on the heap, some are large.
-template<class Record> std::unique_ptr<Record> Read(DeviceObject &device, int kind, int channel, bool *ok)
+// *result is the read's result.
+template<class Record>
+std::unique_ptr<Record> ReadResult(DeviceObject &device, int kind, int channel, int *result)
 {
     auto record = std::make_unique<Record>();
-    *ok = device.GetParam(kind, record.get(), channel, 0) == 0;
+    *result = device.GetParam(kind, record.get(), channel, 0);
+    return record;
+}
+
+template<class Record> std::unique_ptr<Record> Read(DeviceObject &device, int kind, int channel, bool *ok)
+{
+    int result = 0;
+    auto record = ReadResult<Record>(device, kind, channel, &result);
+    *ok = result == 0;
     return record;
 }
 
@@ -274,10 +284,10 @@ bool FormParamInformation::FillChannelStreamLists(DeviceObject &device)
 
 bool FormParamInformation::FillMediaInfo(DeviceObject &device, int channel, int stream)
 {
-    bool ok = false;
-    const auto video = Read<NSD_VIDEO_CFG_S>(device, NSD_PARAM_VIDEO, channel, &ok);
-    if (!ok)
-        return false;
+    int result = 0;
+    const auto video = ReadResult<NSD_VIDEO_CFG_S>(device, NSD_PARAM_VIDEO, channel, &result);
+    if (result != 0)
+        return NoRecord(Media, result);
     const NSD_SYS_INFO_S info = device.GetSysInfo();
     const NSD_SYS_MODULE_S module = device.GetSysModule();
     const bool rotation
@@ -309,14 +319,14 @@ bool FormParamInformation::FillMediaInfo(DeviceObject &device, int channel, int 
 
 bool FormParamInformation::FillAlarmInfo(DeviceObject &device)
 {
-    bool ok = false;
-    const auto motion = Read<NSD_MOTION_CFG_S>(device, NSD_PARAM_MOTION, 0, &ok);
-    if (!ok)
-        return false;
+    int result = 0;
+    const auto motion = ReadResult<NSD_MOTION_CFG_S>(device, NSD_PARAM_MOTION, 0, &result);
+    if (result != 0)
+        return NoRecord(Alarm, result);
     SetSwitch(Alarm, 0, 0, motion->on);
-    const auto io = Read<NSD_ALARM_IN_CFG_S>(device, NSD_PARAM_ALARM_IO, 0, &ok);
-    if (!ok)
-        return false;
+    const auto io = ReadResult<NSD_ALARM_IN_CFG_S>(device, NSD_PARAM_ALARM_IO, 0, &result);
+    if (result != 0)
+        return NoRecord(Alarm, result);
     SetSwitch(Alarm, 0, 2, io->on);
 
     // Each rule's switch, read only when the camera offers the function.
@@ -340,20 +350,20 @@ bool FormParamInformation::FillAlarmInfo(DeviceObject &device)
         int on = 0;
         switch (rule.kind) {
         case NSD_PARAM_PERIMETER:
-            on = Read<NSD_PERIMETER_CFG_S>(device, rule.kind, 0, &ok)->on;
+            on = ReadResult<NSD_PERIMETER_CFG_S>(device, rule.kind, 0, &result)->on;
             break;
         case NSD_PARAM_LINECROSSING:
-            on = Read<NSD_LINE_CROSSING_CFG_S>(device, rule.kind, 0, &ok)->on;
+            on = ReadResult<NSD_LINE_CROSSING_CFG_S>(device, rule.kind, 0, &result)->on;
             break;
         case NSD_PARAM_PERIMETER_INTRUSION:
-            on = Read<NSD_PERIMETER_INTRUSION_CFG_S>(device, rule.kind, 0, &ok)->on;
+            on = ReadResult<NSD_PERIMETER_INTRUSION_CFG_S>(device, rule.kind, 0, &result)->on;
             break;
         default:
-            on = Read<NSD_FACE_CFG_S>(device, rule.kind, 0, &ok)->on;
+            on = ReadResult<NSD_FACE_CFG_S>(device, rule.kind, 0, &result)->on;
             break;
         }
-        if (!ok)
-            return false;
+        if (result != 0)
+            return NoRecord(Alarm, result);
         SetSwitch(Alarm, rule.row, rule.column, on);
     }
     return true;
@@ -420,9 +430,10 @@ bool FormParamInformation::FillStorageInfo(DeviceObject &device)
     if (!ok)
         return false;
     SetValue(Storage, 0, 4, RecordingArmed(*schemes, *actions) ? Text("Enable") : Text("Disable"));
-    const auto ftp = Read<NSD_FTP_CFG_S>(device, NSD_PARAM_FTP, 0, &ok);
-    if (!ok)
-        return false;
+    int result = 0;
+    const auto ftp = ReadResult<NSD_FTP_CFG_S>(device, NSD_PARAM_FTP, 0, &result);
+    if (result != 0)
+        return NoRecord(Storage, result);
     SetValue(Storage, 0, 6, OrNull(RecordText(ftp->url)));
     const auto nas = Read<NSD_NAS_CFG_S>(device, NSD_PARAM_NAS, 0, &ok);
     if (!ok)

@@ -109,9 +109,10 @@ TEST(AiDetection, NoSuchOptionLeavesThePresetRecord)
         { "532229", true, NSD_CODE_NO_SUCH_OPTION },
         { "0x81F05", true, NSD_CODE_NO_SUCH_OPTION },
         { "532229", false, NSD_CODE_NO_SUCH_OPTION },
-        { "0", false, 0 },
-        { "532228", false, 0 },
-        { nullptr, false, 0 },
+        // No rule of the channel: a failed read.
+        { "0", false, NETSDK_ERR_NO_RECORD },
+        { "532228", false, NETSDK_ERR_NO_RECORD },
+        { nullptr, false, NETSDK_ERR_NO_RECORD },
     };
     for (const Detector &d : kDetectors) {
         for (const auto &c : cases) {
@@ -160,8 +161,9 @@ TEST(AiDetection, ElementIsChosenByChannel)
                 answer += std::string(" ch='") + c.ch + "'";
             answer += " on='7'/></root>";
             std::vector<unsigned char> record(d.size, 0xA5);
-            ASSERT_EQ(ParseKind(d.kind, answer, record.data(), c.channel), 0);
             const bool applies = d.kind == NSD_PARAM_PERIMETER ? c.perimeterApplies : c.othersApply;
+            ASSERT_EQ(ParseKind(d.kind, answer, record.data(), c.channel),
+                      applies ? 0 : NETSDK_ERR_NO_RECORD);
             EXPECT_EQ(record[0], applies ? 7 : 0xA5) << answer << " channel " << c.channel;
             EXPECT_EQ(std::vector<unsigned char>(record.begin() + 1, record.end()),
                       std::vector<unsigned char>(d.size - 1, 0xA5));
@@ -393,7 +395,7 @@ TEST(PerimeterIntrusionRecord, ReadsAreasForItsChannelOnly)
           "</polygon></perimeterintrusion></root>";
     const NSD_PERIMETER_INTRUSION_CFG_S before = Patterned<NSD_PERIMETER_INTRUSION_CFG_S>();
     NSD_PERIMETER_INTRUSION_CFG_S rec = before;
-    ASSERT_EQ(ParseInto<CParamPerimeterIntrusion>(answer, &rec, 1), 0);
+    ASSERT_EQ(ParseInto<CParamPerimeterIntrusion>(answer, &rec, 1), NETSDK_ERR_NO_RECORD);
     EXPECT_EQ(std::memcmp(&rec, &before, sizeof(rec)), 0);
 
     ASSERT_EQ(ParseInto<CParamPerimeterIntrusion>(answer, &rec, 0), 0);

@@ -259,8 +259,8 @@ TEST_F(AiPlainCamera, LacksTheDefaultsButHasTheRecords)
     EXPECT_EQ(session->GetParam(NSD_PARAM_FACE, record.data(), 0, 0), 0);
     EXPECT_EQ(record[0], 0); // on
 
-    // A channel the camera does not have leaves the preset record.
+    // A channel the camera does not have: a failed read that leaves the preset record.
     std::vector<char> lines(sizeof(NSD_LINE_CROSSING_CFG_S), 0x33);
-    EXPECT_EQ(session->GetParam(NSD_PARAM_LINECROSSING, lines.data(), 1, 0), 0);
+    EXPECT_EQ(session->GetParam(NSD_PARAM_LINECROSSING, lines.data(), 1, 0), NETSDK_ERR_NO_RECORD);
     EXPECT_EQ(lines, std::vector<char>(lines.size(), 0x33));
 }

@@ -48,10 +48,10 @@ TEST(AudioParse, OneElementPerChannel)
     one.enable_anr = zero.enable_anr;
     EXPECT_EQ(std::memcmp(&one, &zero, sizeof(one)), 0);
 
-    // The element without "ch" serves no channel.
+    // The element without "ch" serves no channel: a failed read.
     const NSD_AUDIO_CFG_S before = Patterned<NSD_AUDIO_CFG_S>();
     NSD_AUDIO_CFG_S none = before;
-    ASSERT_EQ(ParseInto<NETSDK::CParamAudio>(answer, &none, 2), 0);
+    ASSERT_EQ(ParseInto<NETSDK::CParamAudio>(answer, &none, 2), NETSDK_ERR_NO_RECORD);
     EXPECT_EQ(std::memcmp(&none, &before, sizeof(none)), 0);
 }
 

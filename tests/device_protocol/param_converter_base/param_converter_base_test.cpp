@@ -270,9 +270,10 @@ TEST(ConverterBase, NoSuchOptionEndsDetectionReads)
     } cases[] = {
         { "<root><code>532229</code><face ch='0' on='1'/></root>", NSD_CODE_NO_SUCH_OPTION },
         { "<root><code>0x81F05</code></root>", NSD_CODE_NO_SUCH_OPTION },
-        { "<root><code>0</code></root>", 0 },
-        { "<root><code>532274</code></root>", 0 },
-        { "<root><perimeter ch='1' on='1'/></root>", 0 },
+        // No rule of channel 0: a failed read.
+        { "<root><code>0</code></root>", NETSDK_ERR_NO_RECORD },
+        { "<root><code>532274</code></root>", NETSDK_ERR_NO_RECORD },
+        { "<root><perimeter ch='1' on='1'/></root>", NETSDK_ERR_NO_RECORD },
     };
     std::unique_ptr<CBaseParam> converters[]
         = { std::make_unique<NETSDK::CParamFace>(), std::make_unique<NETSDK::CParamPerimeter>() };

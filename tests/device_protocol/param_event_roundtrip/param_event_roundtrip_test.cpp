@@ -186,10 +186,10 @@ TEST_F(EventRoundTrip, ChannelsOfOneKindStayApart)
     EXPECT_EQ(+zero.type, 0);
     EXPECT_EQ(+one.type, 1);
 
-    // A channel the camera does not have leaves the record as the caller passed it.
+    // A channel the camera does not have: a failed read, the record as the caller passed it.
     NSD_MOTION_CFG_S motion;
     std::memset(&motion, 0x33, sizeof(motion));
-    ASSERT_EQ(session->GetParam(NSD_PARAM_MOTION, &motion, 5, 0), 0);
+    ASSERT_EQ(session->GetParam(NSD_PARAM_MOTION, &motion, 5, 0), NETSDK_ERR_NO_RECORD);
     EXPECT_EQ(+motion.on, 0x33);
     EXPECT_EQ(+motion.block.cell[0], 0x33);
 }

@@ -27,12 +27,13 @@ bool SameBytes(const void *a, const void *b, size_t size)
     return std::memcmp(a, b, size) == 0;
 }
 
-// True when parsing the answer leaves a patterned record byte for byte as it was.
+// True when parsing the answer fails as a read without the asked element and leaves a patterned
+// record byte for byte as it was.
 template<typename Converter, typename Record> bool LeftAsPassed(const std::string &answer)
 {
     const Record before = Patterned<Record>();
     Record rec = before;
-    EXPECT_EQ(ParseInto<Converter>(answer, &rec), 0);
+    EXPECT_EQ(ParseInto<Converter>(answer, &rec), NETSDK_ERR_NO_RECORD);
     return SameBytes(&rec, &before, sizeof(rec));
 }
 
@@ -70,7 +71,8 @@ TEST(ImageRecords, ExposureElementIsChosenByChannelAndSet)
     };
     for (const auto &c : cases) {
         NSD_AE_CFG_S rec {};
-        ASSERT_EQ(ParseInto<CParamAE>(answer, &rec, c.channel, c.set), 0);
+        ASSERT_EQ(ParseInto<CParamAE>(answer, &rec, c.channel, c.set),
+                  c.mode == 0 ? NETSDK_ERR_NO_RECORD : 0);
         EXPECT_EQ(+rec.mode, c.mode) << "channel " << c.channel << " set " << c.set;
     }
 }
@@ -126,10 +128,10 @@ TEST(ImageRecords, AnswerWithoutAMatchLeavesEachRecordAsPassed)
 TEST(ImageRecords, SharedConverterRules)
 {
     paramtest::ExpectSharedRules({
-        paramtest::Case<CParamAE, NSD_AE_CFG_S>("exposure"),
-        paramtest::Case<CParamAWB, NSD_AWB_CFG_S>("white balance"),
-        paramtest::Case<CParamImg, NSD_IMG_CFG_S>("day/night"),
-        paramtest::Case<CParamIsp, NSD_ISP_CFG_S>("image tuning"),
+        paramtest::KeyedCase<CParamAE, NSD_AE_CFG_S>("exposure"),
+        paramtest::KeyedCase<CParamAWB, NSD_AWB_CFG_S>("white balance"),
+        paramtest::KeyedCase<CParamImg, NSD_IMG_CFG_S>("day/night"),
+        paramtest::KeyedCase<CParamIsp, NSD_ISP_CFG_S>("image tuning"),
     });
 }
 

@@ -152,7 +152,9 @@ TEST(WorkingStatus, ElementOfTheChannelOnly)
     };
     for (const auto &c : cases) {
         NSD_AI_WORKING_STATUS_S rec { 7, 9, 9, 9, 9 };
-        ASSERT_EQ(ParseInto<NETSDK::CParamWorkingStatus>(answer, &rec, c.channel), 0);
+        // Channel 2 has no element: a failed read.
+        ASSERT_EQ(ParseInto<NETSDK::CParamWorkingStatus>(answer, &rec, c.channel),
+                  c.channel == 2 ? NETSDK_ERR_NO_RECORD : 0);
         EXPECT_EQ(+rec.reserved, 7u);
         EXPECT_EQ(+rec.ai_pv, c.pv) << c.channel;
         EXPECT_EQ(+rec.ai_vg, c.vg) << c.channel;

@@ -62,10 +62,11 @@ TEST(MaskParse, AreasInDocumentOrderUpToEight)
         EXPECT_EQ(std::memcmp(rec.reserved2, before.reserved2, sizeof(rec.reserved2)), 0);
     }
 
-    // The element without "ch" serves no channel.
+    // The element without "ch" serves no channel: a failed read, the record untouched.
     const NSD_MASK_CFG_S before = Patterned<NSD_MASK_CFG_S>();
     NSD_MASK_CFG_S rec = before;
-    ASSERT_EQ(ParseInto<NETSDK::CParamMask>("<root><mask on='1'>" + Areas(2) + "</mask></root>", &rec, 0), 0);
+    ASSERT_EQ(ParseInto<NETSDK::CParamMask>("<root><mask on='1'>" + Areas(2) + "</mask></root>", &rec, 0),
+              NETSDK_ERR_NO_RECORD);
     EXPECT_EQ(std::memcmp(&rec, &before, sizeof(rec)), 0);
 }
 
@@ -109,7 +110,8 @@ TEST(RoiParse, ChannelAndStreamBothMatch)
     for (const auto &c : cases) {
         const NSD_ROI_CFG_S before = Patterned<NSD_ROI_CFG_S>();
         NSD_ROI_CFG_S rec = before;
-        ASSERT_EQ(ParseInto<NETSDK::CParamRoi>(answer, &rec, c.channel, c.stream), 0);
+        ASSERT_EQ(ParseInto<NETSDK::CParamRoi>(answer, &rec, c.channel, c.stream),
+                  c.on < 0 ? NETSDK_ERR_NO_RECORD : 0);
         SCOPED_TRACE(std::to_string(c.channel) + "/" + std::to_string(c.stream));
         if (c.on < 0) {
             EXPECT_EQ(std::memcmp(&rec, &before, sizeof(rec)), 0);
@@ -163,7 +165,7 @@ TEST(DigitPtz, ChannelElementOnly)
     const std::string answer = "<root><digitptz enable='1' multiple='9'></digitptz>"
                                "<digitptz ch='1' enable='1' multiple='16'></digitptz></root>";
     NSD_DIGIT_PTZ_CFG_S rec { 0, 4, {} };
-    ASSERT_EQ(ParseInto<NETSDK::CParamDigitPtz>(answer, &rec, 0), 0);
+    ASSERT_EQ(ParseInto<NETSDK::CParamDigitPtz>(answer, &rec, 0), NETSDK_ERR_NO_RECORD);
     EXPECT_EQ(+rec.enable, 0);
     EXPECT_EQ(+rec.multiple, 4);
     ASSERT_EQ(ParseInto<NETSDK::CParamDigitPtz>(answer, &rec, 1), 0);
@@ -177,13 +179,13 @@ TEST(DigitPtz, ChannelElementOnly)
 TEST(MediaRecords, SharedConverterRules)
 {
     paramtest::ExpectSharedRules({
-        paramtest::Case<NETSDK::CParamVideo, NSD_VIDEO_CFG_S>("video"),
-        paramtest::Case<NETSDK::CParamAudio, NSD_AUDIO_CFG_S>("audio"),
+        paramtest::KeyedCase<NETSDK::CParamVideo, NSD_VIDEO_CFG_S>("video"),
+        paramtest::KeyedCase<NETSDK::CParamAudio, NSD_AUDIO_CFG_S>("audio"),
         paramtest::Case<NETSDK::CParamVoiceFile, NSD_VOICE_FILE_LIST_S>("voice files"),
-        paramtest::Case<NETSDK::CParamOsd, NSD_OSD_CFG_S>("display"),
-        paramtest::Case<NETSDK::CParamMask, NSD_MASK_CFG_S>("mask"),
-        paramtest::Case<NETSDK::CParamRoi, NSD_ROI_CFG_S>("region"),
+        paramtest::KeyedCase<NETSDK::CParamOsd, NSD_OSD_CFG_S>("display"),
+        paramtest::KeyedCase<NETSDK::CParamMask, NSD_MASK_CFG_S>("mask"),
+        paramtest::KeyedCase<NETSDK::CParamRoi, NSD_ROI_CFG_S>("region"),
         paramtest::Case<NETSDK::CParamStitch, NSD_STITCH_CFG_S>("stitch"),
-        paramtest::Case<NETSDK::CParamDigitPtz, NSD_DIGIT_PTZ_CFG_S>("digital zoom"),
+        paramtest::KeyedCase<NETSDK::CParamDigitPtz, NSD_DIGIT_PTZ_CFG_S>("digital zoom"),
     });
 }

@@ -150,7 +150,7 @@ TEST(AlarmInputRecord, ElementWithoutChIsNeverUsed)
     for (int channel : { 0, 1, 2 }) {
         const NSD_ALARM_IN_CFG_S before = Patterned<NSD_ALARM_IN_CFG_S>();
         NSD_ALARM_IN_CFG_S rec = before;
-        ASSERT_EQ(ParseInto<CParamIO>(answer, &rec, channel), 0);
+        ASSERT_EQ(ParseInto<CParamIO>(answer, &rec, channel), channel == 1 ? 0 : NETSDK_ERR_NO_RECORD);
         if (channel != 1) {
             EXPECT_EQ(std::memcmp(&rec, &before, sizeof(rec)), 0) << channel;
             continue;
@@ -190,7 +190,8 @@ TEST(AlarmOutputRecord, ChannelElementReadAndWritten)
     } cases[] = { { 0, 0 }, { 1, 7 }, { 2, 1 } };
     for (const auto &c : cases) {
         NSD_ALARM_OUT_CFG_S rec { 7 };
-        ASSERT_EQ(ParseInto<CParamDoAlarm>(answer, &rec, c.channel), 0);
+        ASSERT_EQ(ParseInto<CParamDoAlarm>(answer, &rec, c.channel),
+                  c.channel == 1 ? NETSDK_ERR_NO_RECORD : 0);
         EXPECT_EQ(+rec.type, +c.type) << c.channel;
     }
     const NSD_ALARM_OUT_CFG_S rec { 1 };
@@ -205,16 +206,16 @@ TEST(EventRecords, AnswerWithoutTheirElementsLeavesTheRecords)
     const char answer[] = "<root><code>0</code><motions/><dis/></root>";
     const auto motion = Patterned<NSD_MOTION_CFG_S>();
     auto gotMotion = motion;
-    ASSERT_EQ(ParseInto<CParamMotion>(answer, &gotMotion), 0);
+    ASSERT_EQ(ParseInto<CParamMotion>(answer, &gotMotion), NETSDK_ERR_NO_RECORD);
     EXPECT_EQ(std::memcmp(&gotMotion, &motion, sizeof(motion)), 0);
 
     const auto input = Patterned<NSD_ALARM_IN_CFG_S>();
     auto gotInput = input;
-    ASSERT_EQ(ParseInto<CParamIO>(answer, &gotInput), 0);
+    ASSERT_EQ(ParseInto<CParamIO>(answer, &gotInput), NETSDK_ERR_NO_RECORD);
     EXPECT_EQ(std::memcmp(&gotInput, &input, sizeof(input)), 0);
 
     NSD_ALARM_OUT_CFG_S output { 0x5A };
-    ASSERT_EQ(ParseInto<CParamDoAlarm>(answer, &output), 0);
+    ASSERT_EQ(ParseInto<CParamDoAlarm>(answer, &output), NETSDK_ERR_NO_RECORD);
     EXPECT_EQ(+output.type, 0x5A);
 }
 

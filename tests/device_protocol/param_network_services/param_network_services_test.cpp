@@ -156,12 +156,12 @@ TEST(FtpRecord, ChannelSelectionAndLaterElementsWin)
     EXPECT_STREQ(rec.path, "");
     EXPECT_EQ(+rec.port, 21) << "a missing number keeps the earlier value";
 
-    // Only other channels, or no "ch": record unchanged.
+    // Only other channels, or no "ch": a failed read, record unchanged.
     for (const char *answer :
          { "<root><ftp ch='1' url='x' path='y'/></root>", "<root><ftp url='x'/></root>", "<root/>" }) {
         NSD_FTP_CFG_S same = Patterned<NSD_FTP_CFG_S>();
         const NSD_FTP_CFG_S before = same;
-        ASSERT_EQ(ParseInto<CParamFtp>(answer, &same), 0);
+        ASSERT_EQ(ParseInto<CParamFtp>(answer, &same), NETSDK_ERR_NO_RECORD);
         EXPECT_EQ(std::memcmp(&same, &before, sizeof(same)), 0) << answer;
     }
 
@@ -245,8 +245,8 @@ TEST(NetworkServiceRecords, SharedConverterRules)
 {
     paramtest::ExpectSharedRules({
         paramtest::Case<CParamDdns, NSD_DDNS_CFG_S>("DDNS"),
-        paramtest::Case<CParamFtp, NSD_FTP_CFG_S>("FTP"),
-        paramtest::Case<CParamSmtp, NSD_SMTP_CFG_S>("e-mail"),
+        paramtest::KeyedCase<CParamFtp, NSD_FTP_CFG_S>("FTP"),
+        paramtest::KeyedCase<CParamSmtp, NSD_SMTP_CFG_S>("e-mail"),
         paramtest::Case<CParamFtpTest, NSD_FTP_TEST_S>("FTP test"),
         paramtest::Case<CParamSmtpTest, NSD_SMTP_TEST_S>("e-mail test"),
     });

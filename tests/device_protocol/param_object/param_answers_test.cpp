@@ -114,7 +114,7 @@ TEST_F(ParamAnswers, ReadsRefusedWithACodeLeaveTheRecordAlone)
         bool loaded; // the record holds the camera's values
     } cases[] = {
         { "none", 0, 0, true },
-        { "code:0", 0, 0, false },
+        { "code:0", 0, NETSDK_ERR_NO_RECORD, false }, // no perimeter of channel 0
         { "code:532227", NSD_CODE_AUTH_FAILED, NSD_CODE_AUTH_FAILED, false },
         { "code:532230", NSD_CODE_AUTH_EXPIRED, NSD_CODE_AUTH_EXPIRED, false },
         { "code:532228", NSD_CODE_URL_PATH_ERROR, NSD_CODE_URL_PATH_ERROR, false },

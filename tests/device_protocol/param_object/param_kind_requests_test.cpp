@@ -169,7 +169,11 @@ TEST_P(KindRequestsTest, ReadWriteAndExportGoWhereTheTableSays)
     const int kinds[] = { kind };
     const int exported = session->ExportParam(kinds, 1, 0, 0);
     seen = Requests();
-    if (expected && expected->exportFile) {
+    if (expected && expected->exportFile && kind == NSD_PARAM_FACEEX) {
+        // The simulated camera lacks the face extension: its "not supported" is no settings file.
+        EXPECT_EQ(exported, NSD_CODE_NO_SUCH_OPTION);
+        EXPECT_TRUE(ExportFiles().isEmpty());
+    } else if (expected && expected->exportFile) {
         EXPECT_EQ(exported, 0);
         ASSERT_EQ(seen.size(), 1) << "export of kind " << kind;
         const QString source

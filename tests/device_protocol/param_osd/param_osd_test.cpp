@@ -25,7 +25,8 @@ TEST(OsdParse, ChannelIsDecimalAndDefaultsToZero)
         const std::string ch = c.ch ? std::string(" ch='") + c.ch + "'" : std::string();
         NSD_OSD_CFG_S rec {};
         ASSERT_EQ(
-            ParseInto<NETSDK::CParamOsd>("<root><osd" + ch + " font_size='3'/></root>", &rec, c.channel), 0);
+            ParseInto<NETSDK::CParamOsd>("<root><osd" + ch + " font_size='3'/></root>", &rec, c.channel),
+            c.used ? 0 : NETSDK_ERR_NO_RECORD);
         EXPECT_EQ(rec.font_size, c.used ? 3u : 0u) << (c.ch ? c.ch : "none") << " for " << c.channel;
     }
 }

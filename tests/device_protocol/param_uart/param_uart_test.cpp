@@ -37,7 +37,9 @@ TEST(UartRecord, ReadTheRequestedChannel)
         rec.baudRate = 4800;
         rec.parity = 4;
         std::strcpy(rec.devName, "kept");
-        ASSERT_EQ(ParseInto<NETSDK::CParamUart>(c.answer, &rec, c.channel), 0);
+        // No such port: a failed read that leaves the record.
+        const bool kept = std::strcmp(c.devName, "kept") == 0;
+        ASSERT_EQ(ParseInto<NETSDK::CParamUart>(c.answer, &rec, c.channel), kept ? NETSDK_ERR_NO_RECORD : 0);
         EXPECT_EQ(+rec.baudRate, c.baudRate) << c.answer << " ch " << c.channel;
         EXPECT_EQ(+rec.parity, c.parity) << c.answer << " ch " << c.channel;
         EXPECT_STREQ(rec.devName, c.devName) << c.answer << " ch " << c.channel;
@@ -75,7 +77,7 @@ TEST(UartRecord, BuildText)
 
 TEST(UartRecord, SharedRules)
 {
-    ExpectSharedRules({ Case<NETSDK::CParamUart, NSD_UART_CFG_S>("uart") });
+    ExpectSharedRules({ KeyedCase<NETSDK::CParamUart, NSD_UART_CFG_S>("uart") });
 }
 
 namespace {
@@ -110,9 +112,9 @@ TEST_F(UartCamera, RoundTripOfOneChannel)
     ASSERT_EQ(session->GetParam(NSD_PARAM_UART, &back, 0, 0), 0);
     EXPECT_EQ(std::memcmp(&back, &rec, sizeof(rec)), 0);
 
-    // Channel 1 is another port: the camera has none, so the record stays.
+    // Channel 1 is another port: the camera has none, so the read fails and the record stays.
     NSD_UART_CFG_S other = Filled<NSD_UART_CFG_S>(0x21);
-    ASSERT_EQ(session->GetParam(NSD_PARAM_UART, &other, 1, 0), 0);
+    ASSERT_EQ(session->GetParam(NSD_PARAM_UART, &other, 1, 0), NETSDK_ERR_NO_RECORD);
     const NSD_UART_CFG_S before = Filled<NSD_UART_CFG_S>(0x21);
     EXPECT_EQ(std::memcmp(&other, &before, sizeof(other)), 0);
 }

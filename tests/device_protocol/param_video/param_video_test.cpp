@@ -46,11 +46,11 @@ TEST(VideoParse, ChannelFromItsOwnElementOnly)
         EXPECT_EQ(+rec.mirror, c.channel == 1 ? 3 : 0);
     }
 
-    // No element of the channel (the one without "ch" does not count): untouched.
+    // No element of the channel (the one without "ch" does not count): a failed read, untouched.
     for (int channel : { 2, -1 }) {
         const NSD_VIDEO_CFG_S before = Patterned<NSD_VIDEO_CFG_S>();
         NSD_VIDEO_CFG_S rec = before;
-        ASSERT_EQ(Parse(answer, &rec, channel), 0);
+        ASSERT_EQ(Parse(answer, &rec, channel), NETSDK_ERR_NO_RECORD);
         EXPECT_EQ(std::memcmp(&rec, &before, sizeof(rec)), 0) << channel;
     }
 }

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -32,6 +33,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -219,6 +221,54 @@ TEST_F(ExportInstallSimcamTest, ExportedFromOneCameraInstallsOnAnother)
     EXPECT_TRUE(ini.startsWith("[onvif]")) << ini.toStdString();
     EXPECT_TRUE(ini.contains("[web]\r\nlanguage_list=0x")) << ini.toStdString();
     EXPECT_TRUE(ini.contains("cuslanguageid=")) << ini.toStdString();
+}
+
+// Refusals are never packed: a kind the camera lacks (532229) is left out and named in the success
+// box; any other refusal fails the export, names its box and writes no package.
+TEST_F(ExportInstallSimcamTest, RefusedKindsAreNeverPacked)
+{
+    const DevicePtr a = AddCamera(2);
+    ASSERT_TRUE(a);
+    {
+        MessageBoxRecorder boxes;
+        ClickDeviceItem(exporter.get(), DeviceItemOf(exporter.get(), a->GetMac()));
+    }
+    Tick("groupBox_CustomParam");
+    for (const char *box : { "checkBox_video", "checkBox_audio", "checkBox_img" })
+        Tick(box);
+    Text("lineEdit_password", kPassword);
+    cameras.back()->setFault(QStringLiteral("/cgi/media.cgi?get=video"), *SimFault::parse("code:532229"));
+
+    // Export with the package saved to path; the one box's text.
+    const auto exported = [&](const QString &path) {
+        MessageBoxRecorder boxes;
+        DialogAnswers dialogs;
+        dialogs.answers << path;
+        Find<QPushButton>(exporter.get(), "pushButton_export")->click();
+        return boxes.count() == 1 ? boxes.last().text.toStdString()
+                                  : std::string("(boxes: ") + std::to_string(boxes.count()) + ")";
+    };
+    const QString package = folder.filePath(QStringLiteral("left-out.dev"));
+    EXPECT_EQ(exported(package),
+              "Export configuration successfully!\nNot supported by the camera, left out: Video");
+    const QByteArray dev = ReadBytes(package);
+    ASSERT_GT(dev.size(), 100);
+    const quint32 payloadAt = qFromLittleEndian<quint32>(dev.constData() + 32);
+    const QString payload = folder.filePath(QStringLiteral("left-out.tar"));
+    ASSERT_TRUE(WriteBytes(payload, dev.mid(int(payloadAt))));
+    const QStringList names = Lines(Shell(QStringLiteral("bsdtar -tf %1").arg(Quoted(payload))).out);
+    for (const char *member : { "customer/config/OEM/000/audio.def", "customer/config/OEM/000/img.def",
+                                "customer/config/OEM/000/awb.def" })
+        EXPECT_TRUE(names.contains(QLatin1String(member))) << member << " in\n"
+                                                           << names.join('\n').toStdString();
+    for (const QString &name : names)
+        EXPECT_FALSE(name.endsWith(QLatin1String("/video.def"))) << name.toStdString();
+
+    // A refused audio read: the export fails, naming it, and no package is written.
+    cameras.back()->setFault(QStringLiteral("/cgi/media.cgi?get=audio"), *SimFault::parse("code:532225"));
+    const QString refused = folder.filePath(QStringLiteral("refused.dev"));
+    EXPECT_EQ(exported(refused), "Failed to get configuration!\nAudio");
+    EXPECT_FALSE(QFileInfo::exists(refused));
 }
 
 } // namespace

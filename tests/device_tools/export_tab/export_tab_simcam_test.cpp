@@ -496,7 +496,7 @@ private slots:
             QVERIFY2(!tab.ExportDeviceConfig(), c.what);
             QCOMPARE(boxes.count(), 1);
             QCOMPARE(boxes.last().title, QString("Exporting configuration"));
-            QCOMPARE(boxes.last().text, QString("Failed to get configuration!"));
+            QCOMPARE(boxes.last().text, QString("Failed to get configuration!\nImage"));
             QCOMPARE(boxes.last().type, 0);
             QVERIFY2(ExportedFiles().isEmpty(), qPrintable(ExportedFiles().join(' ')));
             QVERIFY(!tab.plan().configFolder);

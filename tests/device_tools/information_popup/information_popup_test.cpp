@@ -589,6 +589,23 @@ private slots:
         f.Close(page);
     }
 
+    // An answer without channel 1's element: that table shows empty, no box, the load goes on.
+    void missingChannelEmptiesItsTable()
+    {
+        Fixture f;
+        QVERIFY(f.Start([](SimCameraConfig &config) {
+            config.fixtureBodies[KeyOf(9)] = Body("<motion ch=\"1\" on=\"1\" />");
+        }));
+        Info *page = f.Open();
+        QVERIFY(page);
+        QTRY_COMPARE(page->Value(Info::Storage, 0, 0), QString("30436 M")); // a later table filled
+        QCOMPARE(f.boxes.count(), 0);
+        QCOMPARE(page->Value(Info::Alarm, 0, 0), QString());
+        QCOMPARE(page->Value(Info::Alarm, 0, 2), QString());
+        QCOMPARE(page->Value(Info::Net, 1, 0), QString("Enable"));
+        f.Close(page);
+    }
+
     // The PTZ type name on newer firmware; the wiper file's gate and answers.
     void dome_data()
     {

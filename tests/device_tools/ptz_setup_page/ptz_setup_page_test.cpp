@@ -202,16 +202,60 @@ private slots:
         QVERIFY(p.Widget<QGroupBox>("groupBox_autoTrack")->isVisible());
 
         p.PowerType()->setCurrentText("Track");
-        // The id read (5) is no track: the extra item.
-        QCOMPARE(ComboItems(p.PowerId()), QStringList({ "0", "3", "5" }));
+        // The id read (5) is no track: the tracks alone, the first one chosen.
+        QCOMPARE(ComboItems(p.PowerId()), QStringList({ "0", "3" }));
+        QCOMPARE(p.PowerId()->currentText(), QString("0"));
         p.PowerType()->setCurrentText("Tour");
         QVERIFY(p.PowerIdRow()->isVisible());
-        // No tour stored: the id read (5) is the box's only item and goes back as read.
-        QCOMPARE(ComboItems(p.PowerId()), QStringList({ "5" }));
+        // No tour stored: nothing to run, and the save is refused naming the type.
+        QCOMPARE(ComboItems(p.PowerId()), QStringList());
+        fleet.Camera(0).log().clear();
+        p.Save();
+        QCOMPARE(p.Tip()->text(), QString("No Tour to run at power-on!"));
+        QCOMPARE(fleet.Camera(0).log().http(kSetPtz).size(), 0);
+        p.PowerType()->setCurrentText("Track");
+        p.Save();
+        QCOMPARE(WrittenAttribute(LastWrite(fleet, 0), "poweractiontype"), QString("2"));
+        QCOMPARE(WrittenAttribute(LastWrite(fleet, 0), "poweraction"), QString("0"));
+        QCOMPARE(WrittenAttribute(LastWrite(fleet, 0), "watchaction"), QString("200"));
+    }
+
+    // A type change takes the new type's ids: the record's id where they hold it, else the first;
+    // the id read stays an extra item only under the type read.
+    void powerOnTypeChangeTakesItsOwnIds()
+    {
+        PageFleet fleet;
+        Camera camera;
+        camera.ptz = { { "poweractiontype", "3" }, { "poweraction", "200" } };
+        camera.presets = { 1, 2 };
+        camera.tours = { 0, 1 };
+        camera.tracks = { 0, 1 };
+        QVERIFY(StartCameras(fleet, { camera }));
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        QCOMPARE(ComboItems(p.PowerId()), QStringList({ "1", "2", "200" }));
+        QCOMPARE(p.PowerId()->currentText(), QString("200"));
+        p.PowerType()->setCurrentText("Tour");
+        QCOMPARE(ComboItems(p.PowerId()), QStringList({ "0", "1" }));
+        QCOMPARE(p.PowerId()->currentText(), QString("0"));
+        p.PowerType()->setCurrentText("Preset");
+        QCOMPARE(ComboItems(p.PowerId()), QStringList({ "1", "2", "200" }));
+        QCOMPARE(p.PowerId()->currentText(), QString("200"));
+        p.PowerType()->setCurrentText("Tour");
+        p.PowerId()->setCurrentText("1");
         p.Save();
         QCOMPARE(WrittenAttribute(LastWrite(fleet, 0), "poweractiontype"), QString("1"));
-        QCOMPARE(WrittenAttribute(LastWrite(fleet, 0), "poweraction"), QString("5"));
-        QCOMPARE(WrittenAttribute(LastWrite(fleet, 0), "watchaction"), QString("200"));
+        QCOMPARE(WrittenAttribute(LastWrite(fleet, 0), "poweraction"), QString("1"));
+
+        // Reloaded as Tour 1: the tracks hold 1, the presets start with it.
+        QTest::qWait(50);
+        QTRY_VERIFY(p.page.IsLoaded());
+        QCOMPARE(p.PowerType()->currentText(), QString("Tour"));
+        p.PowerType()->setCurrentText("Track");
+        QCOMPARE(ComboItems(p.PowerId()), QStringList({ "0", "1" }));
+        QCOMPARE(p.PowerId()->currentText(), QString("1"));
+        p.PowerType()->setCurrentText("Preset");
+        QCOMPARE(ComboItems(p.PowerId()), QStringList({ "1", "2" }));
     }
 
     // A refused preset read: one box, no further reads, and a save then sends nothing.

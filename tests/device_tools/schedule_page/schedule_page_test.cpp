@@ -66,9 +66,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("stored");
         QTest::newRow("ascii") << "night" << QByteArray("night");
-        QTest::newRow("Latin-1") << QString::fromUtf8("B\xc3\xbcro") << QByteArray("B\xfcro");
-        QTest::newRow("ideograph") << QString::fromUtf8("\xe4\xb8\xad") << QByteArray("?");
+        QTest::newRow("accented") << QString::fromUtf8("B\xc3\xbcro") << QByteArray("B\xc3\xbcro");
+        QTest::newRow("ideographs") << QString::fromUtf8("\xe4\xbc\x9a\xe8\xae\xae\xe5\xae\xa4")
+                                    << QByteArray("\xe4\xbc\x9a\xe8\xae\xae\xe5\xae\xa4");
         QTest::newRow("cut at 15") << QString(20, QLatin1Char('x')) << QByteArray(15, 'x');
+        QTest::newRow("cut before a character")
+            << QString(14, QLatin1Char('x')) + QChar(0xfc) << QByteArray(14, 'x');
     }
     void nameField()
     {
@@ -79,11 +82,10 @@ private slots:
         QCOMPARE(field.left(stored.size()), stored);
         QCOMPARE(field.mid(stored.size()), QByteArray(16 - stored.size(), '\0'));
 
-        // What is stored shows as typed, Latin-1 names included.
+        // What is stored shows as typed, up to the cut.
         char name[16];
         std::memcpy(name, field.constData(), sizeof name);
-        if (!text.contains(QChar(0x4e2d)))
-            QCOMPARE(FormParamSchedule::NameText(name), text.left(15));
+        QCOMPARE(FormParamSchedule::NameText(name), QString::fromUtf8(stored));
     }
 
     // ---- The page ----
@@ -113,8 +115,9 @@ private slots:
         QCOMPARE(p.Name(4)->text(), QString("0123456789abcde")); // no 16th character
         p.Name(4)->setText(QStringLiteral("scheme4"));
         p.Name(1)->clear();
-        p.Name(1)->insert(QString::fromUtf8("B\xc3\xbcro-0123456789abc"));
-        QCOMPARE(p.Name(1)->text().size(), 15);
+        for (const QChar c : QString::fromUtf8("B\xc3\xbcro-0123456789abc"))
+            p.Name(1)->insert(QString(c)); // as typed: a character that does not fit is refused
+        QCOMPARE(p.Name(1)->text(), QString::fromUtf8("B\xc3\xbcro-012345678")); // 15 bytes
         p.Save();
         QCOMPARE(p.Tip()->text(), QString("Configuration success!"));
         for (int camera : { 0, 1 }) {
@@ -130,8 +133,7 @@ private slots:
             }
             NSD_SCHEME_CFG_S expected = before;
             expected.scheme[3].on = 1;
-            const QByteArray name
-                = FormParamSchedule::NameField(QString::fromUtf8("B\xc3\xbcro-0123456789a"));
+            const QByteArray name = FormParamSchedule::NameField(QString::fromUtf8("B\xc3\xbcro-012345678"));
             std::memcpy(expected.scheme[1].name, name.constData(), 16);
             for (NSD_SCHEME_S &scheme : expected.scheme)
                 std::memset(&scheme.schedule, 0, sizeof scheme.schedule);
@@ -148,6 +150,52 @@ private slots:
         }
         QTest::qWait(50);
         QCOMPARE(fleet.Camera(0).log().http(kGet).size(), 1); // no reload after a save
+    }
+
+    // Accented and CJK names reach the camera as UTF-8, read back unchanged and survive the scheme
+    // editor's save, which sends all eight names again.
+    void utf8NamesRoundTrip()
+    {
+        const QStringList names { QString::fromUtf8("B\xc3\xbcro"), QString::fromUtf8("Caf\xc3\xa9"),
+                                  QString::fromUtf8("\xe4\xbc\x9a\xe8\xae\xae\xe5\xae\xa4") };
+        PageFleet fleet;
+        QVERIFY(fleet.Start({ 0 }));
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        for (int i = 0; i < names.size(); ++i) {
+            p.Name(i + 1)->clear();
+            p.Name(i + 1)->insert(names[i]);
+        }
+        p.Save();
+        QCOMPARE(p.Tip()->text(), QString("Configuration success!"));
+        const auto storedNames = [&] {
+            const NSD_SCHEME_CFG_S kept = Stored(fleet.Camera(0));
+            QStringList texts;
+            for (int i = 1; i <= names.size(); ++i)
+                texts << QString::fromUtf8(kept.scheme[i].name, int(qstrnlen(kept.scheme[i].name, 16)));
+            return texts;
+        };
+        QCOMPARE(storedNames(), names);
+        QVERIFY(p.Load());
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(p.Name(i + 1)->text(), names[i]);
+
+        p.Cell<QPushButton>(0, 2)->click();
+        const QList<FormParamScheduleTime *> open = OpenPopups<FormParamScheduleTime>();
+        QCOMPARE(open.size(), 1);
+        FormParamScheduleTime *editor = open.first();
+        QVERIFY(WaitFor([editor] { return editor->IsLoaded(); }));
+        fleet.Camera(0).log().clear();
+        editor->findChild<QPushButton *>("pushButton_save")->click();
+        QTRY_COMPARE(fleet.Camera(0).log().http(kSet).size(), 1);
+        const NSD_SCHEME_CFG_S sent = Schemes(fleet.Camera(0).log().http(kSet).first().data);
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(FormParamSchedule::NameText(sent.scheme[i + 1].name), names[i]);
+        QCOMPARE(storedNames(), names);
+        editor->window()->close();
+        QTRY_VERIFY(p.page.IsLoaded());
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(p.Name(i + 1)->text(), names[i]);
     }
 
     // "Edit" needs no ticked camera; the editor gets the scheme and the camera; after it closes the

@@ -527,6 +527,71 @@ private slots:
         }
     }
 
+    // Values the editor's lists lack are shown as one extra item each and go back unchanged when
+    // the action is saved as loaded.
+    void valuesOutsideTheListsGoBackUnchanged()
+    {
+        struct Case
+        {
+            const char *tag;
+            const char *action; // attributes of the action element, also what the save must send
+            const char *child; // the child element as loaded and as it must be sent
+        };
+        const Case cases[] = {
+            { "snapshot stream", "action_type='1' save_type='1' act_mode='0'",
+              "<snap num='1' snap_streamid='5' interval='5'/>" },
+            { "record stream, audio, time-lapse rate", "action_type='2' action_millisec='30000' act_mode='0'",
+              "<record streamid='6' audio='2' timelapse='1' prerectime='5' timelapse_playfr='15'/>" },
+            { "record time-lapse", "action_type='2' action_millisec='0' act_mode='0'",
+              "<record streamid='1' audio='0' timelapse='3' prerectime='0' timelapse_playfr='7'/>" },
+            { "ptz preset id", "action_type='3' act_mode='0'", "<ptz cmd='24' param1='0' param2='200'/>" },
+            { "ptz type", "action_type='3' act_mode='0'", "<ptz cmd='99' param1='7' param2='0'/>" },
+            { "relay mode", "action_type='4' action_millisec='20000' act_mode='2'", "<do status='0'/>" },
+            { "light frequency", "action_type='6' action_millisec='30000' act_mode='0'",
+              "<light status='1' light_frequency='7'/>" },
+            { "voice file and mode", "action_type='7' act_mode='3'",
+              "<voice num='3' interval='0' fileid='9'/>" },
+        };
+        QByteArray elements;
+        for (int slot = 0; slot < int(std::size(cases)); ++slot)
+            elements += QByteArray("<action ch='") + QByteArray::number(slot) + "' valid='1' action_name='a"
+                + QByteArray::number(slot) + "' dev_chn='0' prepare_second='0' ftp_id='255' smtp_id='255' "
+                + cases[slot].action + ">" + cases[slot].child + "</action>\n";
+        PageFleet fleet;
+        QVERIFY(fleet.Start({ 0 }, [&](int, SimCameraConfig &config) {
+            AllTypes(config);
+            config.fixtureBodies[kActionGet] = Document(elements);
+        }));
+        DeviceToolsApp::SetCurrentMac(fleet.Mac(0));
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        const QRegularExpression attribute(QStringLiteral("(\\w+)='([^']*)'"));
+        for (int slot = 0; slot < int(std::size(cases)); ++slot) {
+            const Case &c = cases[slot];
+            fleet.Camera(0).log().clear();
+            QVERIFY2(WaitFor([&] { return p.page.IsLoaded(); }), c.tag);
+            p.Open(slot);
+            p.SaveAction();
+            QVERIFY2(p.Tip()->text() == QString("Configuration success!"), c.tag);
+            const QList<SimLogEntry> writes = fleet.Camera(0).log().http(kSet);
+            QVERIFY2(writes.size() == 1, c.tag);
+            const QString action = Element(writes.first(), QStringLiteral("action"));
+            const QString childName = QString::fromLatin1(c.child).mid(1).section(QLatin1Char(' '), 0, 0);
+            const QString child = Element(writes.first(), childName);
+            for (const auto &[text, sent] : { qMakePair(QString::fromLatin1(c.action), action),
+                                              qMakePair(QString::fromLatin1(c.child), child) }) {
+                auto match = attribute.globalMatch(text);
+                while (match.hasNext()) {
+                    const auto m = match.next();
+                    QVERIFY2(AttributeOf(sent, m.captured(1)) == m.captured(2),
+                             qPrintable(QString("%1: %2 sent as %3")
+                                            .arg(c.tag, m.captured(0), AttributeOf(sent, m.captured(1)))));
+                }
+            }
+            QTRY_VERIFY(!p.Shown("widget_addArea"));
+        }
+    }
+
     // Out-of-range numbers are corrected in their fields before the save; the names of the other
     // listed actions are refused; a 16th character cannot be typed.
     void inputChecks()

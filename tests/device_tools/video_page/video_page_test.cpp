@@ -702,6 +702,33 @@ private slots:
         QCOMPARE(Attr(Requests(fleet.Camera(0), kSet).last().data, "venc", "keyinterval"), QString("52"));
     }
 
+    // Two channels, an answer with channel 1's element only: channel 2 is a failed read, shown
+    // as one, and neither save writes anything for it.
+    void missingChannelIsAFailedRead()
+    {
+        PageFleet fleet;
+        QVERIFY(Start(fleet, { 0 }, [](int, SimCameraConfig &config) {
+            config.fixtureBodies.remove(kSysInfo);
+            config.fixtureBodies.remove(kGet);
+            config.fixtureDirs << QStringLiteral(QUORVEX_MISSING_CHANNEL_FIXTURES);
+        }));
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        QCOMPARE(Items(p.Combo("comboBox_chn")), QStringList({ "1", "2" }));
+        fleet.Camera(0).log().clear();
+        p.Pick("comboBox_chn", "2");
+        QTRY_COMPARE(p.boxes.count(), 1);
+        QCOMPARE(p.boxes.last().text, QString("Failed to get parameters!"));
+        QCOMPARE(Requests(fleet.Camera(0), kGet).size(), 1);
+        QVERIFY(!p.page.IsLoaded());
+        p.Click("pushButton_save_encode");
+        p.Click("pushButton_save_vi");
+        QTest::qWait(50);
+        QCOMPARE(p.Label("label_tipMessage")->text(), QString("Failed to get parameters!"));
+        QCOMPARE(p.Label("label_tipMessageVi")->text(), QString("Failed to get parameters!"));
+        QVERIFY(Writes(fleet.Camera(0)).isEmpty());
+    }
+
     // The sub stream shows its stored values without reading the record again.
     void subStream()
     {

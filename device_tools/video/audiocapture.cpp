@@ -108,20 +108,23 @@ bool AudioCapture::openInput()
 
 void AudioCapture::onReadyRead()
 {
-    if (!inputDevice)
-        return;
-    const int limit = converter ? converter->inputBytesFor(kBlockBytes) : kBlockBytes;
-    QByteArray buffer(limit, '\0');
-    const qint64 read = inputDevice->read(buffer.data(), limit);
-    if (read <= 0)
-        return;
-    buffer.truncate(int(read));
-    if (converter)
-        buffer = converter->convert(buffer.constData(), buffer.size(), kBlockBytes);
-    if (buffer.isEmpty())
-        return;
-    QMetaObject::invokeMethod(
-        this, [this, buffer] { deliver(buffer); }, Qt::QueuedConnection);
+    // Everything waiting goes out now, in blocks: what stayed behind would wait for the next
+    // notification and the cameras would hear the sound late and in bursts.
+    while (inputDevice) {
+        const int limit = converter ? converter->inputBytesFor(kBlockBytes) : kBlockBytes;
+        QByteArray buffer(limit, '\0');
+        const qint64 read = inputDevice->read(buffer.data(), limit);
+        if (read <= 0)
+            return;
+        buffer.truncate(int(read));
+        if (converter)
+            buffer = converter->convert(buffer.constData(), buffer.size(), kBlockBytes);
+        if (!buffer.isEmpty())
+            QMetaObject::invokeMethod(
+                this, [this, buffer] { deliver(buffer); }, Qt::QueuedConnection);
+        if (read < limit)
+            return;
+    }
 }
 
 void AudioCapture::deliver(const QByteArray &block)

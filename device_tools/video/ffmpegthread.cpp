@@ -470,7 +470,9 @@ void FFmpegThread::run()
         if (!readPacket())
             break;
     }
-    QMetaObject::invokeMethod(this, "stopSave", Qt::QueuedConnection);
+    // The files are closed with the input below; the recording itself goes on at the next open.
+    QMetaObject::invokeMethod(
+        this, [this] { m_rotationTimer.stop(); }, Qt::QueuedConnection);
     msleep(1);
     free();
     emit receivePlayFinsh();

@@ -5,6 +5,7 @@
 // playback layer, which draws it. Failures are only reported by signals: the owner opens again.
 
 #include "core_base/joinedthread.h"
+#include "device_tools/video/accessunitjoiner.h"
 #include "device_tools/video/recordformat.h"
 
 #include <QDateTime>
@@ -88,6 +89,9 @@ public:
     bool getIsPacketRead() const { return m_packetRead; }
     bool getIsStop() const { return m_stop; }
     QDateTime getSaveTime();
+    // Recording is on: set by setSaveFile(true), cleared by stopSave(), the scheduled stop and a
+    // failed write; reopens of the stream keep it and continue in a new file.
+    bool getSaveFile() const { return m_saveFile; }
 
     // What the pacing threads read while the stream plays.
     bool getIsPause() const { return m_pause; }
@@ -265,6 +269,9 @@ private:
     // Recording; the ...Locked steps run under the recording lock.
     void startRecordingAtOpen();
     void writeMp4Packet(AVPacket *packet);
+    int writeMp4UnitLocked(AVPacket *packet, bool video); // the muxer's result
+    void failRecordingLocked(const QString &reason); // closes the files and ends the recording
+    static QString recordError(const char *what, int code);
     void writeH264Packet(AVPacket *packet);
     void writeAacPacket(AVPacket *packet);
     void checkSaveTime();
@@ -335,6 +342,7 @@ private:
     QDateTime m_recordStart;
     RecordFormat::Base m_videoBase;
     RecordFormat::Base m_audioBase;
+    AccessUnitJoiner m_videoUnit; // the picture being gathered for the MP4 output
     QFile m_rawVideo;
     QFile m_rawAudio;
 

@@ -6,8 +6,7 @@
 #include "device_tools/video/recordformat.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QImage>
 #include <QMetaObject>
 
@@ -48,6 +47,9 @@ void FFmpegThread::initSave()
 void FFmpegThread::startRecordingAtOpen()
 {
     std::lock_guard<std::mutex> locker(m_recordLock);
+    // A stop from the owner's thread may have come since the caller looked.
+    if (!m_saveFile)
+        return;
     if (m_saveInterval_s > 0) {
         newFileNameLocked();
         QMetaObject::invokeMethod(this, "startSave", Qt::QueuedConnection);
@@ -68,9 +70,33 @@ void FFmpegThread::startSave()
 
 void FFmpegThread::stopSave()
 {
-    closeVideo();
+    {
+        // Ends the recording: the next open of the stream does not start it again.
+        std::lock_guard<std::mutex> locker(m_recordLock);
+        m_saveFile = false;
+        closeMp4Locked();
+        closeRawLocked();
+    }
     if (m_rotationTimer.isActive())
         m_rotationTimer.stop();
+}
+
+void FFmpegThread::failRecordingLocked(const QString &reason)
+{
+    m_videoUnit.clear();
+    closeMp4Locked();
+    closeRawLocked();
+    m_saveFile = false;
+    debug(reason);
+    QMetaObject::invokeMethod(
+        this, [this] { m_rotationTimer.stop(); }, Qt::QueuedConnection);
+}
+
+QString FFmpegThread::recordError(const char *what, int code)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return QStringLiteral("%1 %2, recording stopped").arg(QLatin1String(what), QString::fromUtf8(text));
 }
 
 void FFmpegThread::saveVideo()
@@ -136,18 +162,21 @@ void FFmpegThread::openMp4Locked(const QString &fileName)
 {
     closeMp4Locked();
     closeRawLocked();
-    if (!m_started || !m_input || m_videoIndex < 0 || !m_videoContext)
+    if (!m_started || !m_input || m_videoIndex < 0 || !m_videoContext || m_videoContext->time_base.num == 0)
         return;
-    const QByteArray name = fileName.toUtf8();
-    AVFormatContext *output = nullptr;
-    avformat_alloc_output_context2(&output, nullptr, "mov", name.constData());
-    if (!output)
-        return;
-    m_output.reset(output);
-    if (m_videoContext->time_base.num == 0) {
-        m_output.reset();
+    const QString claimed = RecordFormat::claimNewFile(fileName, false);
+    if (claimed.isEmpty()) {
+        failRecordingLocked(QStringLiteral("cannot create record file %1").arg(fileName));
         return;
     }
+    const QByteArray name = claimed.toUtf8();
+    AVFormatContext *output = nullptr;
+    avformat_alloc_output_context2(&output, nullptr, "mov", name.constData());
+    if (!output) {
+        QFile::remove(claimed);
+        return;
+    }
+    m_output.reset(output);
     bool added = false;
     if (m_url.startsWith(QLatin1String("http")) && m_url.endsWith(QLatin1String("mp4"))) {
         AVStream *video = avformat_new_stream(output, nullptr);
@@ -159,6 +188,7 @@ void FFmpegThread::openMp4Locked(const QString &fileName)
         || avformat_write_header(output, nullptr) < 0) {
         debug(QStringLiteral("open record file error"));
         m_output.reset();
+        QFile::remove(claimed);
         return;
     }
     m_headerWritten = true;
@@ -171,24 +201,44 @@ void FFmpegThread::openRawLocked(const QString &fileName)
     closeRawLocked();
     if (!m_started || !m_input)
         return;
-    if (m_videoIndex >= 0) {
-        m_rawVideo.setFileName(fileName);
-        m_rawVideo.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    }
     // ADTS headers fit AAC only.
-    if (m_audioIndex >= 0 && m_playAudio
-        && m_input->streams[m_audioIndex]->codecpar->codec_id == AV_CODEC_ID_AAC) {
-        const QFileInfo info(fileName);
-        m_rawAudio.setFileName(info.dir().filePath(info.completeBaseName() + QStringLiteral(".aac")));
-        m_rawAudio.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    const bool aac = m_audioIndex >= 0 && m_playAudio
+        && m_input->streams[m_audioIndex]->codecpar->codec_id == AV_CODEC_ID_AAC;
+    const QString claimed = RecordFormat::claimNewFile(fileName, aac);
+    if (claimed.isEmpty()) {
+        failRecordingLocked(QStringLiteral("cannot create record file %1").arg(fileName));
+        return;
     }
+    bool opened = true;
+    if (m_videoIndex >= 0) {
+        m_rawVideo.setFileName(claimed);
+        opened = m_rawVideo.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
+    } else {
+        QFile::remove(claimed);
+    }
+    if (aac && opened) {
+        m_rawAudio.setFileName(RecordFormat::aacSibling(claimed));
+        opened = m_rawAudio.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
+    }
+    if (!opened)
+        failRecordingLocked(QStringLiteral("cannot create record file %1").arg(claimed));
 }
 
 void FFmpegThread::closeMp4Locked()
 {
+    if (m_output && m_headerWritten) {
+        // The last picture is complete once the recording ends.
+        if (AccessUnitJoiner::PacketPtr last = m_videoUnit.take()) {
+            const int result = writeMp4UnitLocked(last.get(), true);
+            if (result < 0)
+                debug(recordError("record write error", result));
+        }
+        const int result = av_write_trailer(m_output.get());
+        if (result < 0)
+            debug(recordError("record trailer error", result));
+    }
     m_keySeen = false;
-    if (m_output && m_headerWritten)
-        av_write_trailer(m_output.get());
+    m_videoUnit.clear();
     m_output.reset();
     m_headerWritten = false;
     m_videoBase = {};
@@ -207,13 +257,30 @@ void FFmpegThread::writeMp4Packet(AVPacket *packet)
     if (!m_saveFile)
         return;
     std::lock_guard<std::mutex> locker(m_recordLock);
-    if (!m_output || !m_headerWritten || packet->duration <= 0)
+    if (!m_output || !m_headerWritten)
         return;
     const bool video = packet->stream_index == m_videoIndex;
     if (!video && packet->stream_index != m_audioIndex)
         return;
     if (!video && m_output->nb_streams < 2)
         return;
+    int result = 0;
+    const AVCodecID codec = m_input->streams[m_videoIndex]->codecpar->codec_id;
+    if (video && AccessUnitJoiner::joins(codec)) {
+        // The muxer takes one packet per time: the slices of a picture go in as one.
+        if (AccessUnitJoiner::PacketPtr unit = m_videoUnit.push(packet, codec))
+            result = writeMp4UnitLocked(unit.get(), true);
+    } else {
+        result = writeMp4UnitLocked(packet, video);
+    }
+    if (result < 0)
+        failRecordingLocked(recordError("record write error", result));
+}
+
+int FFmpegThread::writeMp4UnitLocked(AVPacket *packet, bool video)
+{
+    if (packet->duration <= 0)
+        return 0;
     const bool timed = packet->pts != AV_NOPTS_VALUE || packet->dts != AV_NOPTS_VALUE;
     if (!m_keySeen) {
         const AVCodecID codec = m_input->streams[m_videoIndex]->codecpar->codec_id;
@@ -222,15 +289,15 @@ void FFmpegThread::writeMp4Packet(AVPacket *packet)
         } else {
             if (m_recordStart.msecsTo(QDateTime::currentDateTime()) > 10000)
                 m_keySeen = true;
-            return;
+            return 0;
         }
     }
     qint64 time = 0;
     if (!RecordFormat::relativeTime(packet, video ? &m_videoBase : &m_audioBase, &time))
-        return;
+        return 0;
     PacketPtr copy(av_packet_clone(packet));
     if (!copy)
-        return;
+        return AVERROR(ENOMEM);
     const AVRational from = m_input->streams[packet->stream_index]->time_base;
     AVStream *to = m_output->streams[video ? 0 : 1];
     copy->pts = av_rescale_q(time, from, to->time_base);
@@ -238,7 +305,7 @@ void FFmpegThread::writeMp4Packet(AVPacket *packet)
     copy->duration = av_rescale_q(packet->duration, from, to->time_base);
     copy->pos = -1;
     copy->stream_index = to->index;
-    av_interleaved_write_frame(m_output.get(), copy.get());
+    return av_interleaved_write_frame(m_output.get(), copy.get());
 }
 
 void FFmpegThread::writeH264Packet(AVPacket *packet)
@@ -249,6 +316,7 @@ void FFmpegThread::writeH264Packet(AVPacket *packet)
     static const AVBitStreamFilter *const filter = av_bsf_get_by_name("h264_mp4toannexb");
     AVBSFContext *context = nullptr;
     bool written = false;
+    bool failed = false;
     if (filter && av_bsf_alloc(filter, &context) >= 0
         && avcodec_parameters_copy(context->par_in, m_input->streams[m_videoIndex]->codecpar) >= 0
         && av_bsf_init(context) >= 0) {
@@ -256,15 +324,20 @@ void FFmpegThread::writeH264Packet(AVPacket *packet)
         if (in && av_bsf_send_packet(context, in.get()) >= 0) {
             PacketPtr out(av_packet_alloc());
             while (out && av_bsf_receive_packet(context, out.get()) >= 0) {
-                m_rawVideo.write(reinterpret_cast<const char *>(out->data), out->size);
+                if (m_rawVideo.write(reinterpret_cast<const char *>(out->data), out->size) != out->size)
+                    failed = true;
                 av_packet_unref(out.get());
                 written = true;
             }
         }
     }
     av_bsf_free(&context);
-    if (!written)
-        m_rawVideo.write(reinterpret_cast<const char *>(packet->data), packet->size);
+    if (!written
+        && m_rawVideo.write(reinterpret_cast<const char *>(packet->data), packet->size) != packet->size)
+        failed = true;
+    if (failed)
+        failRecordingLocked(
+            QStringLiteral("record write error %1, recording stopped").arg(m_rawVideo.errorString()));
 }
 
 void FFmpegThread::writeAacPacket(AVPacket *packet)
@@ -273,9 +346,12 @@ void FFmpegThread::writeAacPacket(AVPacket *packet)
     if (!m_rawAudio.isOpen() || !m_input || m_audioIndex < 0)
         return;
     const AVCodecParameters *audio = m_input->streams[m_audioIndex]->codecpar;
-    m_rawAudio.write(RecordFormat::adtsHeader(audio->profile, audio->sample_rate,
-                                              audio->ch_layout.nb_channels, packet->size));
-    m_rawAudio.write(reinterpret_cast<const char *>(packet->data), packet->size);
+    const QByteArray header = RecordFormat::adtsHeader(audio->profile, audio->sample_rate,
+                                                       audio->ch_layout.nb_channels, packet->size);
+    if (m_rawAudio.write(header) != header.size()
+        || m_rawAudio.write(reinterpret_cast<const char *>(packet->data), packet->size) != packet->size)
+        failRecordingLocked(
+            QStringLiteral("record write error %1, recording stopped").arg(m_rawAudio.errorString()));
 }
 
 void FFmpegThread::checkSaveTime()

@@ -1,6 +1,7 @@
 #include "device_tools/video/ffmpegwidget.h"
 
 #include "device_tools/uihelper.h"
+#include "device_tools/video/ffmpegwidgetcontainer.h"
 #include "device_tools/video/rtspaddress.h"
 
 #include <QCoreApplication>
@@ -187,8 +188,7 @@ void FFmpegWidget::restartPlay()
     RtspAddress address(thread->getUrl());
     if (address.url().isEmpty())
         return;
-    saveStatus = false;
-    thread->stopSave();
+    // A recording goes on in a new file once the stream is back.
     close();
     address.setStream(lastStreamId);
     restart(address.url(), 100);
@@ -608,9 +608,11 @@ int FFmpegWidget::getVideoHeight()
 
 void FFmpegWidget::triggerResizeEvent()
 {
-    // The stream thread calls this once the picture size is known. The live-view frame that
-    // listens for it (its TriggerResizeEvent()) comes with the live view; until then only the
-    // widget itself is told, on its own thread.
+    // The stream thread calls this once the picture size is known: the frame fits the widget to the
+    // picture's aspect (its own connection delivers the notice on its thread), and the widget lays
+    // out its own children.
+    if (parentWindow)
+        emit parentWindow->TriggerResizeEvent();
     QMetaObject::invokeMethod(
         this,
         [this] {
@@ -721,20 +723,20 @@ void FFmpegWidget::snap(const QString &fileName)
 
 void FFmpegWidget::startSave()
 {
-    saveStatus = true;
+    thread->setSaveFile(true);
     thread->startSave();
 }
 
 void FFmpegWidget::stopSave()
 {
-    saveStatus = false;
     if (thread)
         thread->stopSave();
 }
 
 bool FFmpegWidget::getSaveStatus()
 {
-    return saveStatus;
+    // The thread's own state: a failed write ends a recording there.
+    return thread && thread->getSaveFile();
 }
 
 void FFmpegWidget::setSupportStreamNum(int num)

@@ -451,7 +451,6 @@ private:
     int faceBorder = 3;
     QColor faceColor = QColor(255, 0, 0, 255);
     QList<QRect> faceRects;
-    bool saveStatus = false;
     bool cpuDecoder = true;
     bool fullScreen = false;
 

@@ -110,7 +110,7 @@ void FFmpegWidget::switchFullScreen(QWidget *window, bool enter, const QString &
     setOtherCellsPaused(enter);
     if (!url.isEmpty()) {
         RtspAddress address(url);
-        stopSave();
+        // A recording goes on in a new file on the other stream.
         close();
         if (enter) {
             bgText = tr("Loading...");

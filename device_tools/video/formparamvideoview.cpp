@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -279,9 +280,13 @@ bool FormParamVideoView::eventFilter(QObject *watched, QEvent *event)
         if (auto *widget = qobject_cast<QWidget *>(watched))
             widget->setFocus(Qt::OtherFocusReason);
     } else if (event->type() == QEvent::MouseButtonPress) {
-        if (static_cast<QMouseEvent *>(event)->buttons() == Qt::RightButton) {
-            if (FFmpegWidgetContainer *cell = selectedCell())
+        if (static_cast<QMouseEvent *>(event)->buttons() == Qt::RightButton && !menuOpenedForPress) {
+            if (FFmpegWidgetContainer *cell = selectedCell()) {
+                menuOpenedForPress = true;
                 PopMenu(cell);
+                // Cleared once this press has been delivered to all its receivers.
+                QTimer::singleShot(0, this, [this] { menuOpenedForPress = false; });
+            }
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -107,4 +107,7 @@ private:
     bool pressed = false;
     QPoint pressPoint;
     QPoint releasePoint;
+    // A right press opened the cell menu and is still being delivered: it travels on from the video
+    // widget to its cell, which this window filters too, and must not open a second menu there.
+    bool menuOpenedForPress = false;
 };

@@ -1,6 +1,8 @@
 #include "device_tools/video/recordformat.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -47,6 +49,30 @@ QString RecordFormat::fileName(const QString &savePath, const QString &flag, con
     safeFlag.replace(QRegularExpression(QStringLiteral("[/\\\\:]")), QStringLiteral("_"));
     return QStringLiteral("%1/%2_%3.mp4")
         .arg(folder, safeFlag, now.toString(QStringLiteral("yyyy-MM-dd-HH-mm-ss")));
+}
+
+QString RecordFormat::claimNewFile(const QString &wanted, bool withAacSibling)
+{
+    const QFileInfo info(wanted);
+    const QString stem = info.dir().filePath(info.completeBaseName());
+    const QString extension = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    for (int n = 0; n < 10000; ++n) {
+        const QString name = n == 0 ? wanted : QStringLiteral("%1_%2%3").arg(stem).arg(n).arg(extension);
+        if (withAacSibling && QFile::exists(aacSibling(name)))
+            continue;
+        QFile file(name);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return name;
+        if (!file.exists())
+            return QString(); // not a name taken: the folder cannot take a file at all
+    }
+    return QString();
+}
+
+QString RecordFormat::aacSibling(const QString &videoFile)
+{
+    const QFileInfo info(videoFile);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".aac"));
 }
 
 QByteArray RecordFormat::adtsHeader(int profile, int sampleRate, int channels, int payloadSize)

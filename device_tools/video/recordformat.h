@@ -25,6 +25,12 @@ public:
     // The date folder is created. The flag cannot lead out of the folder.
     static QString fileName(const QString &savePath, const QString &flag, const QDateTime &now,
                             const QString &baseFolder);
+    // Creates the first of wanted, then "<stem>_1.<ext>", "<stem>_2.<ext>", ... that does not exist
+    // yet (with its ".aac" sibling free too when asked) as an empty file and returns its name, so
+    // that no recording ever replaces another file; empty when none can be created.
+    static QString claimNewFile(const QString &wanted, bool withAacSibling);
+    // The raw AAC file that goes with a raw video recording: the same name ending in ".aac".
+    static QString aacSibling(const QString &videoFile);
     // The 7-byte ADTS header of an AAC frame of payloadSize bytes.
     static QByteArray adtsHeader(int profile, int sampleRate, int channels, int payloadSize);
     // A video packet that may start an MP4 recording: H.264 or H.265 with a parameter set, or MJPEG.

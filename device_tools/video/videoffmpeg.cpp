@@ -206,7 +206,7 @@ void VideoFFmpeg::serveDecoderChanges()
         // A frame list replaced meanwhile no longer names this frame.
         if (!frame || !widgets.contains(frame) || !frame->getChangeHardwareFlag())
             continue;
-        frame->stopSave();
+        // A recording goes on in a new file with the other decoder.
         frame->close();
     }
 }

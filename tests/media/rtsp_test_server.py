@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """RTSP test peer: GStreamer's RTSP server with the cameras' mounts and basic authentication.
 
-    /usr/bin/python3 rtsp_test_server.py ADDRESS PORT USER PASSWORD [--netns]
+    /usr/bin/python3 rtsp_test_server.py ADDRESS PORT USER PASSWORD [--netns] [--slices N]
 
 PORT 0 takes a free port. Prints "ready ADDRESS PORT" once bound and quits on SIGTERM or SIGINT.
 ADDRESS must be a loopback address (127.0.0.0/8) unless --netns is given, which is accepted only
 in a namespace whose interfaces are loopback and the test harness's own veths (tests/netns).
+--slices N makes every H.264 picture N slices, whatever the machine's cores (x264 otherwise cuts
+one slice per encoder thread).
 """
 
 import argparse
@@ -24,7 +26,8 @@ from gi.repository import GLib, Gst, GstRtspServer  # noqa: E402
 # Raw pictures in 4:2:0: rtpjpegpay takes no other layout and x265enc would otherwise pick 4:4:4.
 VIDEO = ("videotestsrc is-live=true {pattern} ! "
          "video/x-raw,format=I420,width=640,height=360,framerate=25/1")
-H264 = "x264enc tune=zerolatency speed-preset=ultrafast key-int-max=25 ! rtph264pay name=pay0 pt=96 config-interval=-1"
+H264 = "x264enc tune=zerolatency speed-preset=ultrafast key-int-max=25{slices} ! rtph264pay name=pay0 pt=96 config-interval=-1"
+SLICES = " sliced-threads=false threads=1 option-string=slices={count}"
 H265 = "x265enc tune=zerolatency speed-preset=ultrafast key-int-max=25 ! rtph265pay name=pay0 pt=96 config-interval=-1"
 MJPEG = "jpegenc ! rtpjpegpay name=pay0 pt=26"
 AUDIO = "audiotestsrc is-live=true wave=sine ! audioconvert ! audioresample ! audio/x-raw,format=S16LE,rate={rate},channels=1"
@@ -34,12 +37,16 @@ AAC = "voaacenc ! rtpmp4gpay name=pay1 pt=97"
 BALL = "pattern=ball"
 MOVING_BARS = "pattern=smpte horizontal-speed=4"
 
-MOUNTS = {
-    "/media/live/1/1": f"{VIDEO.format(pattern=BALL)} ! {H264} {AUDIO.format(rate=8000)} ! {ALAW}",
-    "/media/live/1/2": f"{VIDEO.format(pattern=BALL)} ! {MJPEG}",
-    "/media/live/1/3": f"{VIDEO.format(pattern=BALL)} ! {H265} {AUDIO.format(rate=16000)} ! {AAC}",
-    "/media/live/2/1": f"{VIDEO.format(pattern=MOVING_BARS)} ! {H264}",
-}
+
+
+def launch_lines(slices):
+    h264 = H264.format(slices=SLICES.format(count=slices) if slices > 0 else "")
+    return {
+        "/media/live/1/1": f"{VIDEO.format(pattern=BALL)} ! {h264} {AUDIO.format(rate=8000)} ! {ALAW}",
+        "/media/live/1/2": f"{VIDEO.format(pattern=BALL)} ! {MJPEG}",
+        "/media/live/1/3": f"{VIDEO.format(pattern=BALL)} ! {H265} {AUDIO.format(rate=16000)} ! {AAC}",
+        "/media/live/2/1": f"{VIDEO.format(pattern=MOVING_BARS)} ! {h264}",
+    }
 
 
 def harness_interfaces_only():
@@ -90,6 +97,7 @@ def main():
     parser.add_argument("user")
     parser.add_argument("password")
     parser.add_argument("--netns", action="store_true")
+    parser.add_argument("--slices", type=int, default=0)
     args = parser.parse_args()
 
     reason = refusal(args.address, args.netns)
@@ -112,7 +120,7 @@ def main():
         "viewer, media.factory.access=(boolean)true, media.factory.construct=(boolean)true")[0]
 
     mounts = server.get_mount_points()
-    for path, launch in MOUNTS.items():
+    for path, launch in launch_lines(args.slices).items():
         factory = GstRtspServer.RTSPMediaFactory()
         factory.set_launch(f"( {launch} )")
         factory.set_shared(True)

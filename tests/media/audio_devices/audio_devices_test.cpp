@@ -24,7 +24,7 @@ TEST(PulseAudioSession, DefaultDevicesAndTone)
     const QAudioDeviceInfo output = QAudioDeviceInfo::defaultOutputDevice();
     ASSERT_FALSE(input.isNull());
     ASSERT_FALSE(output.isNull());
-    EXPECT_EQ(input.deviceName(), QStringLiteral("sine_input"));
+    EXPECT_EQ(input.deviceName(), QStringLiteral("microphone.monitor"));
     EXPECT_EQ(output.deviceName(), QStringLiteral("null"));
 
     QAudioFormat format;

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 
 #include <csignal>
 
@@ -26,13 +27,28 @@ bool PulseAudioSession::start()
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir + QStringLiteral("/config"));
     daemon.setProcessEnvironment(env);
     // Anonymous access is safe here: the socket lies in a folder only this user can enter.
+    // The microphone is a 440 Hz tone played into a sink of its own, seen through that sink's
+    // monitor: unlike PulseAudio's sine source, which hands its sound over every two seconds
+    // whatever a client asks, it honours the latency that the capture asks for, as a real
+    // microphone does. A loopback to the null output keeps that sink at a short latency.
+    QFile script(dir + QStringLiteral("/setup.pa"));
+    if (!script.open(QIODevice::WriteOnly)
+        || script.write("load-module module-native-protocol-unix auth-anonymous=1\n"
+                        "load-module module-null-sink\n"
+                        "load-module module-null-sink sink_name=microphone rate=8000 channels=1\n"
+                        "load-module module-sine sink=microphone frequency=440\n"
+                        "load-module module-loopback source=microphone.monitor sink=null latency_msec=40\n"
+                        "set-default-sink null\n"
+                        "set-default-source microphone.monitor\n")
+            < 0) {
+        m_error = QStringLiteral("cannot write the PulseAudio set-up script");
+        return false;
+    }
+    script.close();
     daemon.start(QStringLiteral("pulseaudio"),
                  { QStringLiteral("--daemonize=yes"), QStringLiteral("--exit-idle-time=-1"),
                    QStringLiteral("-n"), QStringLiteral("--use-pid-file=yes"),
-                   QStringLiteral("--disable-shm=yes"), QStringLiteral("-L"),
-                   QStringLiteral("module-native-protocol-unix auth-anonymous=1"), QStringLiteral("-L"),
-                   QStringLiteral("module-null-sink"), QStringLiteral("-L"),
-                   QStringLiteral("module-sine-source frequency=440 rate=8000") });
+                   QStringLiteral("--disable-shm=yes"), QStringLiteral("-F"), script.fileName() });
     if (!daemon.waitForFinished(20000) || daemon.exitStatus() != QProcess::NormalExit
         || daemon.exitCode() != 0) {
         m_error
@@ -51,6 +67,9 @@ bool PulseAudioSession::start()
     m_pid = pidFile.readAll().trimmed().toLongLong();
     qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
     qputenv("PULSE_SERVER", QStringLiteral("unix:%1/pulse/native").arg(dir).toLocal8Bit());
+    // A new sink renders its first block at its longest latency (2 s) before the loopback's short
+    // one holds: until then a capture would get nothing, unlike a real microphone.
+    QThread::msleep(2500);
     return m_pid > 0;
 }
 

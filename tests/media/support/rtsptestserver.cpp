@@ -34,7 +34,10 @@ bool RtspTestServer::start(int timeout_ms)
 {
     stop();
     m_error.clear();
-    m_process.start(interpreter(), { script(), m_ip, QString::number(m_fixedPort), m_user, m_password });
+    QStringList arguments { script(), m_ip, QString::number(m_fixedPort), m_user, m_password };
+    if (m_slices > 0)
+        arguments << QStringLiteral("--slices") << QString::number(m_slices);
+    m_process.start(interpreter(), arguments);
     if (!m_process.waitForStarted(timeout_ms)) {
         m_error = QStringLiteral("cannot start %1: %2").arg(interpreter(), m_process.errorString());
         return false;

@@ -19,6 +19,8 @@ public:
     RtspTestServer(const RtspTestServer &) = delete;
     RtspTestServer &operator=(const RtspTestServer &) = delete;
 
+    // Every H.264 picture in this many slices from the next start on (0: as x264 cuts them).
+    void setSlices(int slices) { m_slices = slices; }
     // Starts the server and waits (bounded) for its "ready" line; false with error() otherwise.
     bool start(int timeout_ms = 30000);
     // Starts again on the port the last start bound (a camera that comes back).
@@ -49,6 +51,7 @@ private:
     QString m_password;
     quint16 m_port = 0;
     quint16 m_fixedPort = 0;
+    int m_slices = 0;
     qint64 m_pid = 0;
     QString m_error;
     QProcess m_process;

@@ -143,6 +143,23 @@ private slots:
         QVERIFY(!capture->isRunning());
     }
 
+    // A notification that finds several blocks waiting sends them all, not one per notification:
+    // a back end that notifies seldom would otherwise leave most of the sound behind.
+    void readsAllThatIsWaiting()
+    {
+        Script script;
+        script.format = AudioCapture::captureFormat();
+        script.chunks = { QByteArray(16000, '\x03') };
+        auto capture = makeCapture(&script);
+        Received received;
+        capture->setCallback(&collect, &received);
+        capture->startCapture();
+        QTRY_COMPARE_WITH_TIMEOUT(received.total(), 16000, 20000);
+        for (const QByteArray &block : qAsConst(received.blocks))
+            QVERIFY(block.size() <= AudioCapture::kBlockBytes);
+        capture->stopCapture();
+    }
+
     void nullCallbackArgumentsKeepEarlierValues()
     {
         Script script;

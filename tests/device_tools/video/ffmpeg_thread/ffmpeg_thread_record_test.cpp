@@ -17,6 +17,13 @@
 
 #include <memory>
 
+#include <csignal>
+#include <sys/resource.h>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
 namespace {
 
 const QString kUser = QStringLiteral("admin");
@@ -59,6 +66,41 @@ bool firstVideoPacketIsKey(const QString &file)
                                    &code);
     const QJsonArray packets = QJsonDocument::fromJson(out).object().value("packets").toArray();
     return !packets.isEmpty() && packets.first().toObject().value("flags").toString().contains('K');
+}
+
+// For each key-frame packet of the file's H.264 stream, the number of IDR slice NAL units in it.
+QVector<int> idrSlicesOfKeyPackets(const QString &file)
+{
+    QVector<int> counts;
+    AVFormatContext *input = nullptr;
+    if (avformat_open_input(&input, file.toUtf8().constData(), nullptr, nullptr) < 0)
+        return counts;
+    const int video = avformat_find_stream_info(input, nullptr) >= 0
+        ? av_find_best_stream(input, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0)
+        : -1;
+    const AVCodecParameters *parameters = video >= 0 ? input->streams[video]->codecpar : nullptr;
+    // MP4 keeps length-prefixed NAL units; the prefix size is in the avcC record.
+    const int prefix = parameters && parameters->extradata_size > 4 && parameters->extradata[0] == 1
+        ? (parameters->extradata[4] & 3) + 1
+        : 0;
+    AVPacket *packet = av_packet_alloc();
+    while (prefix > 0 && packet && av_read_frame(input, packet) >= 0) {
+        if (packet->stream_index == video && (packet->flags & AV_PKT_FLAG_KEY)) {
+            int idr = 0;
+            for (int at = 0; at + prefix < packet->size;) {
+                int length = 0;
+                for (int k = 0; k < prefix; ++k)
+                    length = (length << 8) | packet->data[at + k];
+                idr += (packet->data[at + prefix] & 0x1F) == 5 ? 1 : 0;
+                at += prefix + length;
+            }
+            counts.append(idr);
+        }
+        av_packet_unref(packet);
+    }
+    av_packet_free(&packet);
+    avformat_close_input(&input);
+    return counts;
 }
 
 QJsonObject streamOf(const QJsonObject &probed, const QString &type)
@@ -138,6 +180,9 @@ private slots:
     void recordsOneMp4_data();
     void recordsOneMp4();
     void rotatesToNewFiles();
+    void multiSliceKeyFramesKeepEverySlice();
+    void failedWriteEndsTheRecording();
+    void reopensContinueInNewFiles();
     void stopsAtTheSaveTime();
     void snapshots_data();
     void snapshots();
@@ -235,6 +280,96 @@ void FFmpegThreadRecordTest::rotatesToNewFiles()
     // A rotation within the same second reuses its name; the last file may be cut short.
     for (const QString &file : files.mid(0, 2))
         checkMp4(file, "h264");
+}
+
+// A camera that cuts each picture into four slices sends them as four packets of one time.
+void FFmpegThreadRecordTest::multiSliceKeyFramesKeepEverySlice()
+{
+    RtspTestServer sliced(QStringLiteral("127.0.0.3"), kUser, kPassword);
+    sliced.setSlices(4);
+    QVERIFY2(sliced.start(), qPrintable(sliced.error()));
+    QTemporaryDir folder;
+    const QString file = folder.filePath("sliced.mp4");
+    StreamRun run(sliced.url(1, 1));
+    run.thread.setSaveFile(true);
+    run.thread.setFileName(file);
+    run.open();
+    QTRY_VERIFY_WITH_TIMEOUT(run.started > 0, kBound_ms);
+    QTest::qWait(5000);
+    QVERIFY(run.thread.getSaveFile()); // no write was refused
+    run.thread.stopSave();
+    QVERIFY(run.end(kBound_ms));
+    checkMp4(file, "h264");
+    const QVector<int> slices = idrSlicesOfKeyPackets(file);
+    QVERIFY2(slices.size() >= 3, qPrintable(QString::number(slices.size())));
+    QStringList counts;
+    for (int count : slices)
+        counts << QString::number(count);
+    QVERIFY2(slices.count(4) == slices.size(), qPrintable(counts.join(' ')));
+    int code = 0;
+    const QByteArray log
+        = runTool(QStringLiteral("ffmpeg"), { "-v", "info", "-i", file, "-f", "null", "-" }, &code);
+    QCOMPARE(code, 0);
+    QVERIFY2(!log.contains("concealing"), log.constData());
+}
+
+// A file that cannot grow (the process's file size limit): the recording ends with a log line,
+// its state says so, and the stream plays on.
+void FFmpegThreadRecordTest::failedWriteEndsTheRecording()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("full.mp4");
+    const int before = DebugLines::count(QStringLiteral("record write error"));
+    rlimit old {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit limited = old;
+    limited.rlim_cur = 200000;
+    std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    StreamRun run(m_server->url(1, 1));
+    run.thread.setSaveFile(true);
+    run.thread.setFileName(file);
+    run.open();
+    QTRY_VERIFY_WITH_TIMEOUT(run.started > 0, kBound_ms);
+    QTRY_VERIFY_WITH_TIMEOUT(!run.thread.getSaveFile(), kBound_ms);
+    setrlimit(RLIMIT_FSIZE, &old);
+    QVERIFY(DebugLines::count(QStringLiteral("record write error")) > before);
+    const qint64 packets = run.thread.getVideoPacketCount();
+    QTRY_VERIFY_WITH_TIMEOUT(run.thread.getVideoPacketCount() > packets + 25, kBound_ms);
+    QVERIFY(QFileInfo(file).size() <= 200000);
+    QVERIFY(run.end(kBound_ms));
+}
+
+// Each open of a recording stream continues in a file of its own; a stopped recording stays
+// stopped, its file untouched, across later opens.
+void FFmpegThreadRecordTest::reopensContinueInNewFiles()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("cam.mp4");
+    StreamRun run(m_server->url(1, 1));
+    run.thread.setSaveFile(true);
+    run.thread.setFileName(file);
+    for (int pass = 0; pass < 2; ++pass) {
+        run.open();
+        QTRY_VERIFY_WITH_TIMEOUT(run.started > pass && run.thread.getVideoPacketCount() >= 75, kBound_ms);
+        QVERIFY(run.end(kBound_ms));
+    }
+    const QStringList names = QDir(folder.path()).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(names, QStringList({ "cam.mp4", "cam_1.mp4" }));
+    for (const QString &name : names)
+        checkMp4(folder.filePath(name), "h264");
+    run.thread.stopSave();
+    QVERIFY(!run.thread.getSaveFile());
+    QFile kept(file);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    const QByteArray before = kept.readAll();
+    kept.close();
+    run.open();
+    QTRY_VERIFY_WITH_TIMEOUT(run.started > 2 && run.thread.getVideoPacketCount() >= 50, kBound_ms);
+    QVERIFY(run.end(kBound_ms));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files, QDir::Name), names);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QVERIFY(kept.readAll() == before);
 }
 
 void FFmpegThreadRecordTest::stopsAtTheSaveTime()

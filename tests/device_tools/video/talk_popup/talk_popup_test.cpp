@@ -122,6 +122,39 @@ private slots:
         }
     }
 
+    // Ten seconds of talk: each camera gets the microphone's 16000 B/s from the start on, in blocks
+    // that follow each other closely, not in bursts seconds apart.
+    void talkSendsAllTheSound()
+    {
+        requireMicrophone();
+        FormParamTalk popup;
+        const qint64 opened_ms = SimRequestLog::nowMs();
+        openButton(popup)->click();
+        QTest::qWait(10000);
+        closeButton(popup)->click();
+        const qint64 closed_ms = SimRequestLog::nowMs();
+        const double talk_s = (closed_ms - opened_ms) / 1000.0;
+        for (int i = 0; i < 2; ++i) {
+            SimCamera &camera = m_fleet->Camera(i);
+            QTRY_COMPARE_WITH_TIMEOUT(count(camera, SimLogEntry::Close), 1, 20000);
+            qint64 connected_ms = 0;
+            for (const SimLogEntry &e : camera.log().connections(QStringLiteral("talk")))
+                if (e.type == SimLogEntry::Connect)
+                    connected_ms = e.timeMs;
+            const QList<SimLogEntry> frames = camera.log().select(&isAudio);
+            QVERIFY(!frames.isEmpty());
+            const qint64 bytes = heardPcm(camera).size();
+            QVERIFY2(bytes >= 0.9 * 16000 * (talk_s - 0.5),
+                     qPrintable(QStringLiteral("%1 B in %2 s").arg(bytes).arg(talk_s)));
+            const qint64 first_ms = frames.first().timeMs - connected_ms;
+            QVERIFY2(first_ms <= 500, qPrintable(QStringLiteral("first frame after %1 ms").arg(first_ms)));
+            qint64 gap_ms = 0;
+            for (int k = 1; k < frames.size(); ++k)
+                gap_ms = qMax(gap_ms, frames.at(k).timeMs - frames.at(k - 1).timeMs);
+            QVERIFY2(gap_ms <= 600, qPrintable(QStringLiteral("a gap of %1 ms").arg(gap_ms)));
+        }
+    }
+
     // The set of cameras is taken at each step: a late tick hears nothing, an untick stops frames.
     void tickChangesWhileTalking()
     {

@@ -12,7 +12,9 @@
 #include "tests/device_tools/support/memorycredentialstore.h"
 #include "tests/device_tools/support/settingsfolder.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QMenu>
 #include <QProcess>
 #include <QtTest>
 
@@ -64,6 +66,53 @@ QString Probe(const QString &file, const QString &entries)
     return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
 }
 
+// ffmpeg decodes the whole file without a word.
+bool DecodesCleanly(const QString &file)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), { "-v", "error", "-i", file, "-f", "null", "-" });
+    ffmpeg.waitForFinished(60000);
+    return ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0
+        && ffmpeg.readAll().trimmed().isEmpty();
+}
+
+// Name, size and checksum of every recording of today.
+QStringList Recordings()
+{
+    const QDir day(FormParamVideoView::recordDayPath(QDate::currentDate()));
+    QStringList list;
+    for (const QString &name : day.entryList({ "*" }, QDir::Files, QDir::Name)) {
+        QFile file(day.filePath(name));
+        file.open(QIODevice::ReadOnly);
+        list << QStringLiteral("%1 %2 %3")
+                    .arg(name)
+                    .arg(file.size())
+                    .arg(QString::fromLatin1(
+                        QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5).toHex()));
+    }
+    return list;
+}
+
+// Counts the menus that show and closes each.
+class MenuCounter : public QObject
+{
+public:
+    MenuCounter() { qApp->installEventFilter(this); }
+    ~MenuCounter() override { qApp->removeEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *menu = qobject_cast<QMenu *>(watched);
+        if (menu && menu->isWindow() && event->type() == QEvent::Show) {
+            ++shown;
+            QTimer::singleShot(100, menu, &QMenu::close);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 class VideoViewRtspTest : public QObject
@@ -78,6 +127,10 @@ private slots:
     void subStreamChangesOnlyTheStreamNumber();
     void fullScreenPlaysTheMainStreamAndPausesTheRest();
     void aCameraThatComesBackIsReopened();
+    void aRightPressOpensOneMenu();
+    void originalScaleFitsTheFirstPicture();
+    void aStoppedRecordingStaysAsItWas();
+    void aDropDuringARecordingGivesTwoPlayableFiles();
     void noLogLineCarriesThePassword();
 
 private:
@@ -242,6 +295,95 @@ void VideoViewRtspTest::aCameraThatComesBackIsReopened()
     QTRY_VERIFY_WITH_TIMEOUT(!Plays(cell(1)), kBound_ms);
     QVERIFY2(server.startOnSamePort(), qPrintable(server.error()));
     QTRY_VERIFY_WITH_TIMEOUT(Plays(cell(1)), kBound_ms);
+}
+
+void VideoViewRtspTest::aRightPressOpensOneMenu()
+{
+    select(1);
+    QTRY_VERIFY_WITH_TIMEOUT(Plays(cell(1)), kBound_ms);
+    FFmpegWidget *video = cell(1)->getVideoWiget();
+    const QPoint at = video->mapTo(m_view.get(), video->rect().center());
+    MenuCounter menus;
+    QTest::mousePress(m_view->windowHandle(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(m_view->windowHandle(), Qt::RightButton, {}, at);
+    QTest::qWait(300);
+    QCOMPARE(menus.shown, 1);
+}
+
+// A 640 x 360 stream in a 400 x 400 frame: the 16:9 area as soon as the stream is open.
+void VideoViewRtspTest::originalScaleFitsTheFirstPicture()
+{
+    FFmpegWidgetContainer frame;
+    frame.setOriginalScale(true);
+    frame.resize(400, 400);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    frame.setUrl(m_servers[0]->url(1, 1));
+    frame.open();
+    QTRY_COMPARE_WITH_TIMEOUT(frame.getVideoWiget()->geometry(), QRect(0, 87, 400, 225), kBound_ms);
+    QCOMPARE(frame.size(), QSize(400, 400));
+    frame.close();
+}
+
+// "Record stop", then a stream switch and a reconnect: the file stays as it was, nothing new.
+void VideoViewRtspTest::aStoppedRecordingStaysAsItWas()
+{
+    RtspTestServer &server = *m_servers[1];
+    QDir(FormParamVideoView::recordPath()).removeRecursively();
+    select(1);
+    QTRY_VERIFY_WITH_TIMEOUT(Plays(cell(1)), kBound_ms);
+    m_view->slot_startSaveMP4();
+    QVERIFY(cell(1)->getSaveStatus());
+    QTest::qWait(4000);
+    m_view->slot_stopSave();
+    QVERIFY(!cell(1)->getSaveStatus());
+    const QStringList recorded = Recordings();
+    QCOMPARE(recorded.size(), 1);
+
+    m_view->slot_changeSubStream();
+    QTRY_VERIFY_WITH_TIMEOUT(cell(1)->getVideoWiget()->getThread()->IsMjpegFormat() && Plays(cell(1)),
+                             kBound_ms);
+    m_view->slot_changeMainStream();
+    QTRY_VERIFY_WITH_TIMEOUT(!cell(1)->getVideoWiget()->getThread()->IsMjpegFormat() && Plays(cell(1)),
+                             kBound_ms);
+    server.kill();
+    QTRY_VERIFY_WITH_TIMEOUT(!Plays(cell(1)), kBound_ms);
+    QVERIFY2(server.startOnSamePort(), qPrintable(server.error()));
+    QTRY_VERIFY_WITH_TIMEOUT(Plays(cell(1)), kBound_ms);
+    QTest::qWait(2000);
+    QCOMPARE(Recordings(), recorded);
+    QVERIFY(!cell(1)->getSaveStatus());
+}
+
+// A camera that drops out while recording: the file so far is closed whole, the recording goes on
+// in a second file once the camera is back.
+void VideoViewRtspTest::aDropDuringARecordingGivesTwoPlayableFiles()
+{
+    RtspTestServer &server = *m_servers[1];
+    QDir(FormParamVideoView::recordPath()).removeRecursively();
+    select(1);
+    QTRY_VERIFY_WITH_TIMEOUT(Plays(cell(1)), kBound_ms);
+    m_view->slot_startSaveMP4();
+    QTest::qWait(4000);
+    server.kill();
+    QTRY_VERIFY_WITH_TIMEOUT(!Plays(cell(1)), kBound_ms);
+    QVERIFY2(server.startOnSamePort(), qPrintable(server.error()));
+    QTRY_VERIFY_WITH_TIMEOUT(Plays(cell(1)), kBound_ms);
+    QTest::qWait(4000);
+    QVERIFY(cell(1)->getSaveStatus());
+    m_view->slot_stopSave();
+    QVERIFY(!cell(1)->getSaveStatus());
+
+    const QDir day(FormParamVideoView::recordDayPath(QDate::currentDate()));
+    const QStringList files = day.entryList({ "*.mp4" }, QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), 2);
+    QCOMPARE(files.at(1), QFileInfo(files.at(0)).completeBaseName() + QStringLiteral("_1.mp4"));
+    for (const QString &name : files) {
+        const QString file = day.filePath(name);
+        QVERIFY2(DecodesCleanly(file), qPrintable(name));
+        const double seconds = Probe(file, "format=duration").toDouble();
+        QVERIFY2(seconds >= 2, qPrintable(QStringLiteral("%1: %2 s").arg(name).arg(seconds)));
+    }
 }
 
 void VideoViewRtspTest::noLogLineCarriesThePassword()

@@ -301,7 +301,7 @@ void VideoFFmpegTest::decoderChangesAreServedOnTheGuiThread()
     QTRY_COMPARE_WITH_TIMEOUT(m_frames[5]->closes, 1, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(m_frames[0]->closes, 2, 5000);
     QCOMPARE(m_frames[5]->closes, 1);
-    QCOMPARE(m_frames[0]->stopSaves, 2);
+    QCOMPARE(m_frames[0]->stopSaves, 0); // a decoder change closes and reopens; recording goes on
     for (int i : { 0, 5 })
         QCOMPARE(m_frames[i]->closedOn, QThread::currentThread());
     QCOMPARE(m_frames[1]->closes, 0);

@@ -130,6 +130,9 @@ public:
     static int ExchangeDeadline();
 
 protected:
+    // A new, unconnected channel for ConnectChannel: the TCP client. A test or fuzz target may
+    // hand out a channel of its own.
+    virtual CNetChannel *NewChannel();
     std::string User() const;
     std::string Password() const;
     void SetAuthId(const std::string &authId);

@@ -3,12 +3,14 @@
 #   ./test.sh             normal build (build/)
 #   ./test.sh --sanitize  ASan + UBSan build (build-asan/)
 #   ./test.sh --tsan      ThreadSanitizer build (build-tsan/)
-#   ./test.sh --fuzz [s]  builds the fuzz targets with clang and runs each for s seconds (60)
+#   ./test.sh --fuzz [s]  builds the fuzz targets with clang and runs each for s seconds (60);
+#                         TinyXML is compiled from Debian's source package (apt-get source)
 #   ./test.sh --bench [N...]  normal build, then the fleet benchmark in network namespaces (root)
 #                         for fleets of N cameras (1 16 64 256); not part of the test run
 #   ./test.sh --bench-live [s]  normal build, then the live view's 25-cell decoding benchmark
 #                         against ffmpeg on the same RTSP streams (loopback) for s seconds (20)
 #   Extra arguments after -- go to ctest, e.g. ./test.sh -- -R socket
+#   QUORVEX_JOBS=N builds with N jobs (default: every core)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -31,13 +33,24 @@ done
 
 tools/setup-deps.sh
 
-jobs=$(nproc)
+jobs=${QUORVEX_JOBS:-$(nproc)}
 case "$mode" in
     normal|bench|bench_live) dir=build; flags=() ;;
     asan) dir=build-asan; flags=(-DQUORVEX_SANITIZE=ON) ;;
     tsan) dir=build-tsan; flags=(-DQUORVEX_TSAN=ON) ;;
     fuzz) dir=build-fuzz; flags=(-DQUORVEX_FUZZ=ON -DQUORVEX_TESTS=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
 esac
+
+if [ "$mode" = fuzz ]; then
+    # TinyXML compiled with the fuzzing flags from Debian's source package; the system library
+    # (uninstrumented) when the archive cannot be reached.
+    if tinyxml_source=$(tools/fetch-tinyxml-source.sh "$dir/tinyxml-src"); then
+        flags+=(-DQUORVEX_TINYXML_SOURCE="$tinyxml_source")
+    else
+        echo "TinyXML source package not fetched: the fuzz targets use the uninstrumented system library." >&2
+        flags+=(-DQUORVEX_TINYXML_SOURCE=)
+    fi
+fi
 
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" >/dev/null
 cmake --build "$dir" -j "$jobs"

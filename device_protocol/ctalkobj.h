@@ -8,7 +8,7 @@ namespace NETSDK {
 
 // Talk session (object kind 3): one framed TCP connection to the camera's talk
 // port that carries the PC's audio frames. It reads nothing after the start.
-class CTalkObj final : public CNetBase
+class CTalkObj : public CNetBase
 {
 public:
     CTalkObj();

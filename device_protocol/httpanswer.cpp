@@ -105,9 +105,16 @@ CHttpAnswer::State CHttpAnswer::Closed()
 {
     if (m_state != State::Partial)
         return m_state;
-    // Only an answer that gives no length may end with the connection.
-    m_state = HasHeaderEnd() && m_contentLength < 0 ? State::Complete : State::Broken;
+    // Only an answer that gives no length may end with the connection, and only when its body
+    // opened no element: a root cut before its end is a broken answer, not a short one.
+    m_state = HasHeaderEnd() && m_contentLength < 0 && !MarkupStarted() ? State::Complete : State::Broken;
     return m_state;
+}
+
+bool CHttpAnswer::MarkupStarted() const
+{
+    // A '%' may be the start of an encoded '<' cut inside its escape.
+    return Body().find_first_of("<%") != std::string::npos;
 }
 
 std::string CHttpAnswer::Body() const

@@ -8,7 +8,8 @@ namespace NETSDK {
 
 // One HTTP answer collected as it arrives. It is whole once the header end and
 // the Content-Length body bytes are in; without a length, once the body's root
-// element has ended (raw or percent-encoded) or the peer has closed. Nothing is
+// element has ended (raw or percent-encoded), or the peer has closed before any
+// markup began (a body cut inside its XML is broken). Nothing is
 // kept beyond the capacity: an answer larger than it is a failure, never a cut
 // success.
 class CHttpAnswer
@@ -50,6 +51,8 @@ public:
 private:
     static constexpr size_t kNone = static_cast<size_t>(-1);
     State Evaluate();
+    // The body holds markup, raw or percent-encoded ('<' or '%').
+    bool MarkupStarted() const;
 
     size_t m_capacity;
     size_t m_bodyLimit;

@@ -416,6 +416,11 @@ void CNetBase::ReleaseChannel(CNetChannel *&channel)
     }
 }
 
+CNetChannel *CNetBase::NewChannel()
+{
+    return new (std::nothrow) CAppTcpClient;
+}
+
 int CNetBase::ConnectChannel(CNetChannel *&channel, const char *host, uint16_t port, int timeoutMs)
 {
     if (!host || !*host || port == 0)
@@ -426,7 +431,7 @@ int CNetBase::ConnectChannel(CNetChannel *&channel, const char *host, uint16_t p
     if (!to.setIp(host))
         return NETSDK_ERR_CONNECT;
     to.setPort(port);
-    auto *client = new (std::nothrow) CAppTcpClient;
+    CNetChannel *client = NewChannel();
     if (!client)
         return NETSDK_ERR_CONNECT;
     if (client->Connect(to, timeoutMs) != 0) {

@@ -137,6 +137,9 @@ protected:
     // Logs out by kind unless this login's session was already logged out (whatever the answer);
     // a new login allows it again.
     int LogoutOnce();
+    // A new, unconnected channel for ConnectChannel: the TCP client. A test or fuzz target may
+    // hand out a channel of its own.
+    virtual CNetChannel *NewChannel();
     std::string User() const;
     std::string Password() const;
     void SetAuthId(const std::string &authId);

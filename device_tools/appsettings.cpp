@@ -19,19 +19,19 @@
 QString AppSettings::ConfigFile = QStringLiteral("config.ini");
 
 VideoConfig AppSettings::VideoConfig0;
-int AppSettings::TabIndex = 0;
-int AppSettings::TabIndex1 = 0;
-int AppSettings::TabIndex2 = 0;
+int AppSettings::TabIndex = kDefaultTabIndex;
+int AppSettings::TabIndex1 = kDefaultTabIndex;
+int AppSettings::TabIndex2 = kDefaultTabIndex;
 bool AppSettings::IsMax = false;
 bool AppSettings::IsFull = false;
 QString AppSettings::VideoType = QStringLiteral("1_16");
-int AppSettings::BufferWidth = 1280;
-int AppSettings::BufferHeight = 720;
+int AppSettings::BufferWidth = kDefaultBufferWidth;
+int AppSettings::BufferHeight = kDefaultBufferHeight;
 bool AppSettings::IsHWDecode = true;
 bool AppSettings::IsOpenAudio = false;
 bool AppSettings::IsOriginalScale = false;
 QByteArray AppSettings::TreeState;
-int AppSettings::Language = 31;
+int AppSettings::Language = kLanguageEnglish;
 QString AppSettings::User = QStringLiteral("admin");
 QString AppSettings::DefaultPassword = QStringLiteral("580731");
 QString AppSettings::Password = AppSettings::DefaultPassword;
@@ -41,7 +41,7 @@ QString AppSettings::UploadHttpsFilePath;
 QString AppSettings::CustomerVoiceFilePath;
 QString AppSettings::CustomerDomeXmlFilePath;
 QString AppSettings::CustomerLanguageFilePath;
-int AppSettings::UpgradeThreadMax = 0;
+int AppSettings::UpgradeThreadMax = kDefaultUpgradeThreadMax;
 namespace {
 // The cameras' fixed upload account, the settings' defaults.
 const QString kUploadUser = QStringLiteral("@k_vqr_t@");
@@ -49,7 +49,7 @@ const QString kUploadPassword = QStringLiteral("#k_vqr_t#");
 } // namespace
 QString AppSettings::UploadUser = kUploadUser;
 QString AppSettings::UploadPassword = kUploadPassword;
-int AppSettings::SkinType = 0;
+int AppSettings::SkinType = kDefaultSkinType;
 
 namespace {
 
@@ -357,9 +357,37 @@ void AppSettings::Load()
         readInt("SkinType", SkinType);
         s.endGroup();
     }
+    FallBackOutOfRange();
     AppSettings::MakePrivateFile(ConfigFile);
     for (int i = 0; i < 2; ++i)
         LoadSecret(*kSecrets[i], hasClear[i], clear[i]);
+}
+
+void AppSettings::FallBackOutOfRange()
+{
+    struct Range
+    {
+        int *value;
+        int min;
+        int max;
+        int fallback;
+    };
+    const Range ranges[] = {
+        { &TabIndex, 0, kMaxTabIndex, kDefaultTabIndex },
+        { &TabIndex1, 0, kMaxTabIndex, kDefaultTabIndex },
+        { &TabIndex2, 0, kMaxTabIndex, kDefaultTabIndex },
+        { &BufferWidth, kMinBufferSide, kMaxBufferSide, kDefaultBufferWidth },
+        { &BufferHeight, kMinBufferSide, kMaxBufferSide, kDefaultBufferHeight },
+        { &UpgradeThreadMax, 0, kMaxUpgradeThreads, kDefaultUpgradeThreadMax },
+        { &SkinType, 0, kLastSkinType, kDefaultSkinType },
+    };
+    for (const Range &range : ranges) {
+        if (*range.value < range.min || *range.value > range.max)
+            *range.value = range.fallback;
+    }
+    // The language menu offers these two only.
+    if (Language != kLanguageChinese && Language != kLanguageEnglish)
+        Language = kLanguageEnglish;
 }
 
 void AppSettings::Save()

@@ -56,6 +56,21 @@ public:
     // "Skin"
     static int SkinType;
 
+    // Defaults and ranges of the numeric settings: a loaded value outside its range falls back
+    // to its default (and the next save writes the default).
+    static constexpr int kDefaultTabIndex = 0;
+    static constexpr int kMaxTabIndex = 63;
+    static constexpr int kDefaultBufferWidth = 1280;
+    static constexpr int kDefaultBufferHeight = 720;
+    static constexpr int kMinBufferSide = 16;
+    static constexpr int kMaxBufferSide = 8192;
+    static constexpr int kLanguageChinese = 25;
+    static constexpr int kLanguageEnglish = 31; // the default
+    static constexpr int kDefaultUpgradeThreadMax = 0;
+    static constexpr int kMaxUpgradeThreads = 1024;
+    static constexpr int kDefaultSkinType = 0;
+    static constexpr int kLastSkinType = 3;
+
     static void Load();
     static void Save();
 
@@ -71,6 +86,9 @@ public:
     static bool MakePrivateFolder(const QString &path);
     // Narrows an existing file (settings, logs) to its owner.
     static void MakePrivateFile(const QString &path);
+
+    // Puts every numeric setting outside its range back to its default; Load ends with it.
+    static void FallBackOutOfRange();
 
     // The store for the password; null restores the system's store. Not owned.
     static void SetCredentialStore(CredentialStore *store);

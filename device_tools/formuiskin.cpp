@@ -213,20 +213,22 @@ void FormUiSkin::importFile(const QString &fileName)
         slot_failedTip();
         return;
     }
-    QFile source(fileName);
-    if (!source.open(QIODevice::ReadOnly)) {
+    // A file over the limit is refused before it is read; the sheet is applied before it is
+    // stored, so a sheet Qt cannot parse leaves the look and the stored file as they were.
+    QByteArray bytes;
+    if (!SkinLoader::readSheetFile(fileName, &bytes)) {
         slot_failedTip();
         return;
     }
-    const QByteArray bytes = source.readAll();
-    source.close();
-    if (!SkinLoader::hasAllColors(SkinLoader::sheetText(bytes))) {
+    const QString sheet = SkinLoader::sheetText(bytes);
+    if (!SkinLoader::hasAllColors(sheet) || !SkinLoader::applyChecked(sheet)) {
         slot_failedTip();
         return;
     }
     // Replaced in one step, so a failed write keeps the stored file.
     QSaveFile target(SkinLoader::customFilePath());
     if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.commit()) {
+        SkinLoader::apply(AppSettings::SkinType);
         slot_failedTip();
         return;
     }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPalette>
 #include <QStyle>
+#include <QWidget>
 
 // The sheets are resources of this static library; register them before the first look-up.
 static void initSkinResources()
@@ -81,12 +82,70 @@ QString SkinLoader::sheetText(QByteArray bytes)
     return QString::fromUtf8(bytes);
 }
 
-QString SkinLoader::readText(const QString &path)
+bool SkinLoader::readSheetFile(const QString &path, QByteArray *bytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QString();
-    return sheetText(file.readAll());
+    if (file.size() > kMaxSheetBytes || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    // Bounded again in case the file grew since its size was taken.
+    *bytes = file.read(kMaxSheetBytes + 1);
+    return bytes->size() <= kMaxSheetBytes;
+}
+
+QString SkinLoader::readText(const QString &path)
+{
+    QByteArray bytes;
+    return readSheetFile(path, &bytes) ? sheetText(bytes) : QString();
+}
+
+namespace {
+
+// Set while a sheet is tried: Qt's parser says "Could not parse ... stylesheet" as a warning.
+bool s_sheetRejected = false;
+bool s_lastStandardPalette = false; // the palette the last applied sheet came with
+QtMessageHandler s_previousHandler = nullptr;
+
+void catchSheetWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("Could not parse")) && message.contains(QLatin1String("stylesheet"))) {
+        s_sheetRejected = true;
+        return;
+    }
+    if (s_previousHandler)
+        s_previousHandler(type, context, message);
+}
+
+} // namespace
+
+bool SkinLoader::applyChecked(const QString &sheet)
+{
+    const QString before = styleSheet;
+    const bool standardBefore = s_lastStandardPalette;
+    const QStringList colorsBefore = [] {
+        QStringList colors;
+        for (int i = 0; i < colorKeys().size(); ++i)
+            colors << colorAt(i);
+        return colors;
+    }();
+    s_sheetRejected = false;
+    s_previousHandler = qInstallMessageHandler(catchSheetWarning);
+    styleSheet = sheet;
+    readColors(styleSheet);
+    applySheet(false);
+    {
+        // The sheet is parsed when a widget is polished; one that nobody shows forces it.
+        QWidget probe;
+        probe.ensurePolished();
+    }
+    qInstallMessageHandler(s_previousHandler);
+    s_previousHandler = nullptr;
+    if (!s_sheetRejected)
+        return true;
+    styleSheet = before;
+    for (int i = 0; i < colorsBefore.size(); ++i)
+        colorAt(i) = colorsBefore.at(i);
+    applySheet(standardBefore);
+    return false;
 }
 
 void SkinLoader::apply(int skin)
@@ -99,10 +158,10 @@ void SkinLoader::apply(int skin)
         AppSettings::Save();
     }
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QByteArray bytes;
+    if (!readSheetFile(path, &bytes))
         return;
-    styleSheet = sheetText(file.readAll());
+    styleSheet = sheetText(bytes);
     readColors(styleSheet);
     applySheet(skin == Default);
 }
@@ -141,6 +200,7 @@ void SkinLoader::applySheet(bool standardPalette)
     if (styleSheet == s_lastApplied)
         return;
     s_lastApplied = styleSheet;
+    s_lastStandardPalette = standardPalette;
     QApplication::setPalette(standardPalette ? QApplication::style()->standardPalette()
                                              : QPalette(QColor(panelColor)));
     qApp->setStyleSheet(styleSheet);

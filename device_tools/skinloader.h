@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -39,8 +40,15 @@ public:
     static QString sheetPath(int skin);
     // "<per-user folder>/custom.css".
     static QString customFilePath();
-    // A text file's content, empty when it cannot be read.
+    // The largest sheet file read: a larger one is refused before it is read.
+    static const qint64 kMaxSheetBytes = 1024 * 1024;
+    // A sheet file's bytes; false when it cannot be read or is over kMaxSheetBytes.
+    static bool readSheetFile(const QString &path, QByteArray *bytes);
+    // A sheet file's text, empty when it cannot be read or is too large.
     static QString readText(const QString &path);
+    // Makes a sheet the current one and applies it with the panel colour's palette; false, with the
+    // look left as it was, when Qt could not parse it.
+    static bool applyChecked(const QString &sheet);
     // A sheet's text from its bytes: up to the first zero byte, as UTF-8.
     static QString sheetText(QByteArray bytes);
 

@@ -8,6 +8,7 @@
 #include "device_tools/filechooser.h"
 #include "device_tools/pages/event/mediavoiceplayer.h"
 #include "device_tools/pages/pagechecks.h"
+#include "device_tools/pages/voicefilecheck.h"
 #include "device_tools/recordtext.h"
 #include "device_tools/showmessagebox.h"
 
@@ -182,6 +183,10 @@ void FormParamTrigger::on_pushButton_upload_clicked()
         return;
     }
     file.close();
+    if (!VoiceFileCheck::LooksLikeMp3(content)) {
+        slot_failedTip();
+        return;
+    }
     const QByteArray hex = content.toHex();
     const QByteArray name = QFileInfo(path).fileName().toUtf8();
     if (!CheckLoaded(ui->label_tipMessage) || !CheckTicked())

@@ -8,6 +8,7 @@
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/filechooser.h"
 #include "device_tools/pages/export/exportworkfolder.h"
+#include "device_tools/pages/voicefilecheck.h"
 #include "device_tools/showmessagebox.h"
 #include "device_tools/uihelper.h"
 
@@ -227,14 +228,21 @@ void FormTabParamExport::on_pushButton_addVoice_clicked()
         return;
     const qint64 size = QFileInfo(file).size();
     QString refusal;
+    bool noMp3 = false; // empty, or no MP3 by its first bytes: the red tip
     if (!IsMp3(file))
         refusal = tr("Selected file is not a xxx.mp3 file!");
     else if (size > kVoiceFileMax)
         refusal = tr("Files larger than 20kb!");
     else if (VoiceFolderSize() + quint64(size) > kVoiceTotalMax)
         refusal = tr("The total file size of the audio file directory is greater than 20kb!");
+    else if (!VoiceFileCheck::FileLooksLikeMp3(file))
+        noMp3 = true;
     else if (size < kVoiceFileMin)
         refusal = tr("Incorrect mp3 file!");
+    if (noMp3) {
+        slot_messageTip(tr("Incorrect mp3 file!"));
+        return;
+    }
     if (!refusal.isEmpty()) {
         ShowMessageBox(AppTitle(), refusal, kWarning, this);
         return;

@@ -235,8 +235,8 @@ int FormTabParamExport::WriteUserDef()
     const QByteArray password = Utf8Prefix(ui->lineEdit_password->text(), kPasswordBytes);
     char hex[2 * kPasswordBytes + 1] = {};
     MERZAN::EncryptFieldHex(password.constData(), hex);
-    const QByteArray text = QByteArray(kDeclaration) + kVersionLine + "<user id='0' name='admin' pwd='" + hex
-        + "' groupid='0' used='1'/>\n</root>\n";
+    const QByteArray text = QByteArray(kDeclaration) + kVersionLine + "<user id='0' name='admin' pwd='"
+        + QByteArray(hex) + "' groupid='0' used='1'/>\n</root>\n";
     return ExportWorkFolder::WriteBytes(ExportWorkFolder::FilePath(kWork000, QStringLiteral("user.def")),
                                         text)
         ? 0

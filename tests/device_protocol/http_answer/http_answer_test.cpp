@@ -105,6 +105,19 @@ TEST(HttpAnswer, Limits)
     const std::string cut = Answer("<root></root>");
     open.Add(cut.data(), cut.size() - 3);
     EXPECT_EQ(open.Closed(), State::Broken);
+    // Without a length, a close ends the answer only when its body opened no markup.
+    const std::string xml = "<?xml version=\"1.0\"?><root><code>0</code></root>";
+    const std::string encoded = QByteArray::fromStdString(xml).toPercentEncoding().toStdString();
+    for (const std::string &body : { xml, encoded }) {
+        const std::string lengthless = Answer(body, false);
+        const size_t head = lengthless.size() - body.size();
+        for (size_t bytes = 1; bytes < body.size(); ++bytes) {
+            SCOPED_TRACE(body.substr(0, bytes));
+            CHttpAnswer answer(4096);
+            ASSERT_EQ(answer.Add(lengthless.data(), head + bytes), State::Partial);
+            EXPECT_EQ(answer.Closed(), State::Broken);
+        }
+    }
     CHttpAnswer unsized(4096);
     const std::string plain = Answer("plain text", false);
     unsized.Add(plain.data(), plain.size());

@@ -194,6 +194,35 @@ INSTANTIATE_TEST_SUITE_P(
                    { {}, {}, { WEAK }, {} } }),
     [](const ::testing::TestParamInfo<TickCase> &info) { return std::string(info.param.name); });
 
+// An answer whose connection closes before its root element ended is a failed keep-alive,
+// whether or not it announced a length; three in a row report the camera offline.
+TEST_F(NetbaseKeepAlive, AnswersCutBeforeTheirRootEndsFail)
+{
+    ScriptedCamera camera(kIp);
+    ParamSession session;
+    ASSERT_EQ(session.LoginTo(camera), 0);
+    for (const bool withLength : { false, true }) {
+        for (size_t bytes = 1; bytes <= 40; ++bytes) {
+            SCOPED_TRACE(testing::Message() << (withLength ? "with" : "without") << " length, " << bytes
+                                            << " body bytes");
+            camera.queue(AuthKind::KeepAlive, CutReply(bytes, withLength));
+            EXPECT_NE(session.KeepAliveHttp(), 0);
+        }
+    }
+
+    const std::string whole = AuthXml("0", nullptr);
+    for (int tick = 0; tick < 3; ++tick)
+        camera.queue(AuthKind::KeepAlive, CutReply(20, false));
+    camera.queue(AuthKind::KeepAlive, CutReply(whole.size(), false));
+    std::vector<std::vector<int>> events;
+    for (int tick = 0; tick < 4; ++tick) {
+        EventLog::instance().reset();
+        session.KeepAliveTick();
+        events.push_back(EventLog::instance().codes());
+    }
+    EXPECT_EQ(events, (std::vector<std::vector<int>> { {}, {}, { NSD_EVENT_OFFLINE }, { NSD_EVENT_ONLINE } }));
+}
+
 TEST_F(NetbaseKeepAlive, ThreadTicksAndLogsOutWhenStopped)
 {
     ScriptedCamera camera(kIp);

@@ -21,6 +21,7 @@ struct Answer
 {
     std::string raw; // sent as it is; empty: close without answer
     int delayMs = 0; // wait before answering
+    bool hangUp = false; // close right after sending raw
 };
 
 inline std::string HttpAnswer(const std::string &body)
@@ -43,6 +44,17 @@ inline std::string AuthXml(const char *code, const char *authId)
 inline Answer Reply(const char *code, const char *authId = nullptr)
 {
     return Answer { HttpAnswer(AuthXml(code, authId)) };
+}
+
+// The keep-alive answer cut after its first bodyBytes body bytes, then the connection closed;
+// with or without its Content-Length header.
+inline Answer CutReply(size_t bodyBytes, bool withLength)
+{
+    const std::string body = AuthXml("0", nullptr);
+    std::string head = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n";
+    if (withLength)
+        head += "Content-Length: " + std::to_string(body.size()) + "\r\n";
+    return Answer { head + "\r\n" + body.substr(0, bodyBytes), 0, true };
 }
 
 inline Answer Hangup()
@@ -136,7 +148,8 @@ private:
             std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
         if (!answer.raw.empty()) {
             LoopbackPeer::writeAll(fd, answer.raw);
-            LoopbackPeer::waitForClose(fd, 3000);
+            if (!answer.hangUp)
+                LoopbackPeer::waitForClose(fd, 3000);
         }
     }
 

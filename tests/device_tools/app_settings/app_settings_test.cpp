@@ -291,9 +291,10 @@ TEST_F(AppSettingsTest, DamagedOrPartialFilesLoadWhatTheyCan)
               EXPECT_EQ(AppSettings::TabIndex1, 5);
               EXPECT_EQ(AppSettings::TabIndex2, 0);
           } },
+        // It reads 0, which is no language: the default stands.
         { "text where a number belongs reads 0", "[Language]\nLanguage=chinese\n[Skin]\nSkinType=x\n",
           [] {
-              EXPECT_EQ(AppSettings::Language, 0);
+              EXPECT_EQ(AppSettings::Language, 31);
               EXPECT_EQ(AppSettings::SkinType, 0);
           } },
         { "plain-text video record gives the default record", "[VideoConfig]\nVideoConfig0=hello\n",
@@ -323,6 +324,55 @@ TEST_F(AppSettingsTest, DamagedOrPartialFilesLoadWhatTheyCan)
     QSettings s(AppSettings::ConfigFile, QSettings::IniFormat);
     EXPECT_EQ(s.value("BaseConfig/TabIndex2").toString(), "0");
     EXPECT_EQ(s.value("BaseConfig/TabIndex").toInt(), 4);
+}
+
+// A value outside its range falls back to its default on load, and the next save writes the
+// default; the range's own ends are kept.
+TEST_F(AppSettingsTest, ValuesOutOfRangeFallBackToTheirDefaults)
+{
+    const struct
+    {
+        const char *group;
+        const char *key;
+        const char *text;
+        int *value;
+        int loaded;
+    } cases[] = {
+        { "UpgradeThreadMax", "UpgradeThreadMax", "-5", &AppSettings::UpgradeThreadMax, 0 },
+        { "UpgradeThreadMax", "UpgradeThreadMax", "1025", &AppSettings::UpgradeThreadMax, 0 },
+        { "UpgradeThreadMax", "UpgradeThreadMax", "1024", &AppSettings::UpgradeThreadMax, 1024 },
+        { "UpgradeThreadMax", "UpgradeThreadMax", "4", &AppSettings::UpgradeThreadMax, 4 },
+        { "Language", "Language", "999", &AppSettings::Language, 31 },
+        { "Language", "Language", "0", &AppSettings::Language, 31 },
+        { "Language", "Language", "26", &AppSettings::Language, 31 },
+        { "Language", "Language", "25", &AppSettings::Language, 25 },
+        { "Skin", "SkinType", "99", &AppSettings::SkinType, 0 },
+        { "Skin", "SkinType", "-1", &AppSettings::SkinType, 0 },
+        { "Skin", "SkinType", "3", &AppSettings::SkinType, 3 },
+        { "BaseConfig", "TabIndex", "-7", &AppSettings::TabIndex, 0 },
+        { "BaseConfig", "TabIndex", "64", &AppSettings::TabIndex, 0 },
+        { "BaseConfig", "TabIndex", "63", &AppSettings::TabIndex, 63 },
+        { "BaseConfig", "TabIndex1", "-1", &AppSettings::TabIndex1, 0 },
+        { "BaseConfig", "TabIndex2", "100000", &AppSettings::TabIndex2, 0 },
+        { "BaseConfig", "BufferWidth", "999999999", &AppSettings::BufferWidth, 1280 },
+        { "BaseConfig", "BufferWidth", "0", &AppSettings::BufferWidth, 1280 },
+        { "BaseConfig", "BufferWidth", "8192", &AppSettings::BufferWidth, 8192 },
+        { "BaseConfig", "BufferHeight", "-720", &AppSettings::BufferHeight, 720 },
+        { "BaseConfig", "BufferHeight", "8193", &AppSettings::BufferHeight, 720 },
+        { "BaseConfig", "BufferHeight", "16", &AppSettings::BufferHeight, 16 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.text);
+        Defaults().Restore();
+        WriteFile(QByteArray("[") + c.group + "]\n" + c.key + "=" + c.text + "\n");
+        AppSettings::Load();
+        EXPECT_EQ(*c.value, c.loaded);
+        AppSettings::Save();
+        EXPECT_EQ(QSettings(AppSettings::ConfigFile, QSettings::IniFormat)
+                      .value(QString("%1/%2").arg(c.group, c.key))
+                      .toInt(),
+                  c.loaded);
+    }
 }
 
 TEST_F(AppSettingsTest, UnknownGroupsAndKeysStayAfterTheTwelve)

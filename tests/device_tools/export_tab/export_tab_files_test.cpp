@@ -27,6 +27,9 @@ public slots:
 };
 
 // One pick of a collect button: the file chosen (empty: cancelled) and what must follow.
+// A refusal starting with this goes to the tip line instead of a box.
+const QString kTipRefusal = QStringLiteral("tip:");
+
 struct Pick
 {
     const char *what;
@@ -47,10 +50,18 @@ private:
     QTemporaryDir m_sources;
     int m_next = 0;
 
-    // A new source file of that size under its own folder, so names can repeat.
+    // A new source file of that size under its own folder, so names can repeat; an ".mp3" starts
+    // with an MPEG audio frame header (as far as its size holds it).
     QString source(const QString &name, qint64 size)
     {
-        return SizedFile(m_sources.filePath(QStringLiteral("%1/%2").arg(m_next++).arg(name)), size);
+        const QString path
+            = SizedFile(m_sources.filePath(QStringLiteral("%1/%2").arg(m_next++).arg(name)), size);
+        if (name.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)) {
+            QByteArray content(int(size), 'x');
+            content.replace(0, qMin(int(size), 4), QByteArray("\xFF\xFB\x90\x64", qMin(int(size), 4)));
+            WriteFile(path, content);
+        }
+        return path;
     }
 
     // Runs the picks in order through the button; each refusal leaves the folder as it was.
@@ -65,7 +76,15 @@ private:
             const QStringList before = FolderEntries(folder);
             Find<QPushButton>(&tab, button)->click();
             QVERIFY2(dialogs.asked.size() == 1, pick.what);
-            if (pick.refusal.isEmpty()) {
+            if (pick.refusal.startsWith(kTipRefusal)) {
+                // Refused on the red tip line, without a box.
+                QVERIFY2(boxes.count() == questions, pick.what);
+                auto *tip = Find<QLabel>(&tab, "label_tipMessage");
+                QCOMPARE(tip->text(), pick.refusal.mid(kTipRefusal.size()));
+                QCOMPARE(tip->styleSheet(), QString("#label_tipMessage{color:rgb(255,0,0);}"));
+                tip->clear();
+                QCOMPARE(FolderEntries(folder), before);
+            } else if (pick.refusal.isEmpty()) {
                 QVERIFY2(boxes.count() == questions,
                          qPrintable(QStringLiteral("%1: %2").arg(
                              pick.what, boxes.count() ? boxes.last().text : QString())));
@@ -104,10 +123,27 @@ private slots:
             { "20479 bytes", "a.MP3", 20479, QString(), { "a.MP3=20479" } },
             // The total comes before the size check of small files.
             { "4 bytes over the total", "b.mp3", 4, total, { "a.MP3=20479" } },
-            // A total of exactly 20480 passes; then the prompt is too small.
-            { "one byte to the total", "b.mp3", 1, broken, { "a.MP3=20479" } },
+            // A total of exactly 20480 passes; then one byte is no MP3.
+            { "one byte to the total", "b.mp3", 1, kTipRefusal + broken, { "a.MP3=20479" } },
         };
         runPicks(tab, "pushButton_addVoice", WorkPath("voice"), picks, kVelmora);
+
+        // Named .mp3 but empty or not MP3 by its first bytes: the red tip, nothing collected.
+        QDir(WorkPath("voice")).removeRecursively();
+        const QList<QByteArray> notMp3 = { QByteArray(), QByteArray(5000, 'x'),
+                                           QByteArray("RIFF\x24\x08\x00\x00WAVEfmt ", 16),
+                                           QByteArray("ID3\x04\x00\x00", 6) };
+        for (const QByteArray &content : notMp3) {
+            MessageBoxRecorder boxes;
+            DialogAnswers dialogs;
+            dialogs.answers << WriteFile(m_sources.filePath(QStringLiteral("%1/bad.mp3").arg(m_next++)), content);
+            auto *tip = Find<QLabel>(&tab, "label_tipMessage");
+            tip->clear();
+            Find<QPushButton>(&tab, "pushButton_addVoice")->click();
+            QCOMPARE(boxes.count(), 0);
+            QCOMPARE(tip->text(), broken);
+            QCOMPARE(FolderEntries(WorkPath("voice")), QStringList());
+        }
 
         QDir(WorkPath("voice")).removeRecursively();
         const QList<Pick> total20k = {

@@ -40,11 +40,15 @@ template<typename W> W *widget(QWidget *tab, const char *name)
     return tab->findChild<W *>(QLatin1String(name));
 }
 
+// A file of that size; an ".mp3" starts with an MPEG audio frame header.
 QString writeFile(const QString &path, int size)
 {
+    QByteArray content(size, 'x');
+    if (path.endsWith(QLatin1String(".mp3")))
+        content.replace(0, 4, QByteArray("\xFF\xFB\x90\x64", 4));
     QFile file(path);
     file.open(QIODevice::WriteOnly);
-    file.write(QByteArray(size, 'x'));
+    file.write(content);
     return path;
 }
 

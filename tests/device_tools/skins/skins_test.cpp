@@ -42,6 +42,13 @@ QString sheetWith(const QStringList &colors, const QString &body = "QWidget { co
     return sheet;
 }
 
+// A sheet padded with a comment to exactly `bytes` bytes.
+QString paddedTo(const QString &sheet, qint64 bytes)
+{
+    const qint64 fill = bytes - sheet.toUtf8().size() - 5;
+    return sheet + "/*" + QString(int(fill), ' ') + "*/\n";
+}
+
 void writeFile(const QString &path, const QString &text)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -169,6 +176,11 @@ private slots:
         QTest::newRow("seven colours") << incomplete << QStringList { "Default", "Black", "Gray" } << 0;
         QTest::newRow("all colours") << sheetWith(kGray)
                                      << QStringList { "Default", "Black", "Gray", "Custom" } << 3;
+        QTest::newRow("all colours in 1 MB") << paddedTo(sheetWith(kGray), SkinLoader::kMaxSheetBytes)
+                                             << QStringList { "Default", "Black", "Gray", "Custom" } << 3;
+        QTest::newRow("all colours, one byte over 1 MB")
+            << paddedTo(sheetWith(kGray), SkinLoader::kMaxSheetBytes + 1)
+            << QStringList { "Default", "Black", "Gray" } << 0;
     }
     void customSkinOffered()
     {
@@ -321,6 +333,56 @@ private slots:
         editor->importFile(bad);
         QCOMPARE(fileText(SkinLoader::customFilePath()), sheetWith(kBlack));
         QCOMPARE(boxes.count(), 1);
+    }
+
+    // A file over 1 MB is refused before it is read, and a sheet Qt cannot parse is refused once
+    // applied; neither is stored nor changes the look. Exactly 1 MB is taken.
+    void importRefusesLargeAndUnparsableSheets_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<qint64>("size"); // the file grown to this size with zero bytes; 0: as written
+        QTest::addColumn<bool>("taken");
+        const QByteArray good = sheetWith(kGray).toUtf8();
+        QTest::newRow("1 MB") << paddedTo(sheetWith(kGray), SkinLoader::kMaxSheetBytes).toUtf8() << qint64(0)
+                              << true;
+        QTest::newRow("1 MB and one byte") << good << SkinLoader::kMaxSheetBytes + 1 << false;
+        QTest::newRow("300 MB") << good << qint64(300) * 1024 * 1024 << false;
+        QTest::newRow("unclosed rule") << sheetWith(kGray, "QWidget { color: red;\n").toUtf8() << qint64(0)
+                                       << false;
+    }
+    void importRefusesLargeAndUnparsableSheets()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(qint64, size);
+        QFETCH(bool, taken);
+        const QString path = m_public.filePath("in/sized.css");
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(content);
+            if (size > 0)
+                QVERIFY(file.resize(size)); // sparse: the sheet, then zero bytes
+        }
+        auto editor = openEditor();
+        auto *tip = editor->findChild<QLabel *>("label_tipMessage");
+        const QString lookBefore = qApp->styleSheet();
+        const QString panelBefore = SkinLoader::panelColor;
+
+        editor->importFile(path);
+        QFile::remove(path);
+        if (taken) {
+            QCOMPARE(tip->text(), QString("Configuration success!"));
+            QCOMPARE(fileText(SkinLoader::customFilePath()).toUtf8(), content);
+            QCOMPARE(AppSettings::SkinType, 3);
+            return;
+        }
+        QCOMPARE(tip->text(), QString("Configuration failure!"));
+        QVERIFY(!QFile::exists(SkinLoader::customFilePath()));
+        QCOMPARE(AppSettings::SkinType, 0);
+        QCOMPARE(qApp->styleSheet(), lookBefore);
+        QCOMPARE(SkinLoader::styleSheet, lookBefore);
+        QCOMPARE(SkinLoader::panelColor, panelBefore);
     }
 };
 

@@ -367,7 +367,7 @@ private slots:
         // The upload's port comes from the load: refused too.
         QTemporaryDir dir;
         QFile mp3(dir.filePath(QStringLiteral("x.mp3")));
-        QVERIFY(mp3.open(QIODevice::WriteOnly) && mp3.write("ID3") == 3);
+        QVERIFY(mp3.open(QIODevice::WriteOnly) && mp3.write("ID3\x04\0\0\0\0\0\x01x", 11) == 11);
         mp3.close();
         FileChooser::SetHook(
             [&](QWidget *, const QString &, const QString &, const QString &) { return mp3.fileName(); });
@@ -696,6 +696,13 @@ private slots:
             QByteArray content(size, '\0');
             for (int i = 0; i < size; ++i)
                 content[i] = char(i * 7);
+            f.write(content.replace(0, qMin(size, 4), QByteArray("\xFF\xFB\x90\x64", qMin(size, 4))));
+            return f.fileName();
+        };
+        // Empty, or no MP3 by its first bytes whatever its name: the failure tip, nothing sent.
+        const auto written = [&](const QString &name, const QByteArray &content) {
+            QFile f(dir.filePath(name));
+            f.open(QIODevice::WriteOnly);
             f.write(content);
             return f.fileName();
         };
@@ -713,6 +720,17 @@ private slots:
         p.Click("pushButton_upload");
         QCOMPARE(p.boxes.last().text, QString("Selected file is not a xxx.mp3 file!"));
         QCOMPARE(p.boxes.last().type, 1);
+        QVERIFY(fleet.Camera(0).log().http(kVoiceAdd).isEmpty());
+        const int boxesBefore = p.boxes.count();
+        for (const QByteArray &content :
+             { QByteArray(), QByteArray("RIFF\x24\0\0\0WAVEfmt "), QByteArray("ID3"), QByteArray(100, 'x'),
+               QByteArray("\xFF\xFB\xF0\x64xxxxxxxx") /* reserved bit rate */ }) {
+            chosen = written(QStringLiteral("bad.mp3"), content);
+            p.Tip()->clear();
+            p.Click("pushButton_upload");
+            QCOMPARE(p.Tip()->text(), QString("Configuration failure!"));
+        }
+        QCOMPARE(p.boxes.count(), boxesBefore);
         QVERIFY(fleet.Camera(0).log().http(kVoiceAdd).isEmpty());
 
         chosen = file(QStringLiteral("x.mp3"), 20479);

@@ -17,24 +17,18 @@ if [ -n "$found" ]; then
 fi
 
 version=$(dpkg-query -W -f='${Version}' libtinyxml-dev 2>/dev/null || true)
-codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-[ -n "$codename" ] || { echo "no Debian release name in /etc/os-release" >&2; exit 1; }
 
+# The deb-src twins of the machine's own Debian entries (the same archive the binaries came from).
 state="$dest/apt"
 mkdir -p "$state/lists/partial" "$state/parts" "$state/cache"
-cat >"$state/parts/debian-src.sources" <<SOURCES
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: $codename $codename-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: $codename-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SOURCES
+for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] && grep -q debian-archive-keyring "$f" || continue
+    sed -E 's/^Types:.*$/Types: deb-src/' "$f" >"$state/parts/$(basename "$f")"
+done
+if [ -f /etc/apt/sources.list ]; then
+    sed -nE 's/^deb[[:space:]]+/deb-src /p' /etc/apt/sources.list >"$state/parts/sources.list"
+fi
+[ -n "$(cat "$state"/parts/* 2>/dev/null)" ] || { echo "no Debian apt source on this machine" >&2; exit 1; }
 apt_options=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$state/parts"
              -o "Dir::State::Lists=$state/lists" -o "Dir::Cache=$state/cache")
 apt-get "${apt_options[@]}" -qq update >&2

@@ -164,8 +164,9 @@ TEST_F(DeviceWorkerTest, AFailedStepClosesTheSessionAndTheWorkerTriesAgain)
     const DevicePtr device = DeviceToolsApp::GetDeviceObject(kMac);
     ASSERT_TRUE(WaitFor([&] { return device->IsLogin(); }));
     EXPECT_EQ(CameraLog().count("create 1 80"), 2);
-    EXPECT_TRUE(WaitFor([&] { return probe.Matching("FactoryResult " + kMac + " 7 0").size() == 2; }))
-        << "one report per attempt";
+    // A first failure is tried once more before "Login failed!" shows: the row never said it.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(probe.Matching("FactoryResult " + kMac + " 7 0").isEmpty());
 }
 
 TEST_F(DeviceWorkerTest, FaceAndPerimeterProbesAnsweredNoSuchOptionAreUnsupported)
@@ -226,9 +227,10 @@ TEST_F(DeviceWorkerTest, NewAddressClosesTheOldSessionAndLogsInThere)
     DeviceSearchRecord stored;
     device->GetSearchInfo(&stored);
     EXPECT_STREQ(stored.ip, "127.0.0.3");
-    ASSERT_TRUE(WaitFor([&] { return probe.Lines().size() >= 2; }));
-    EXPECT_EQ(probe.Lines().mid(0, 2),
-              (QStringList { "SearchResult " + kMac, "FactoryResult " + kMac + " 7 0" }));
+    // The row keeps its status until the login at the new address has a result.
+    ASSERT_TRUE(WaitFor([&] { return !probe.Lines().isEmpty(); }));
+    EXPECT_EQ(probe.Lines().first(), "SearchResult " + kMac);
+    EXPECT_TRUE(probe.Matching("FactoryResult " + kMac + " 7 0").isEmpty());
 
     // the same address again starts nothing
     FakeNetSdk::Instance().Take();

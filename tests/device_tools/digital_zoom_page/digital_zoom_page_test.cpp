@@ -99,9 +99,6 @@ private slots:
                                      << "3";
         QTest::newRow("no levels") << "0" << Body(Entry(0, 1, 3)) << QStringList { "3" } << "3" << true << "1"
                                    << "3";
-        QTest::newRow("no entry for ch 0")
-            << "4" << Body(Entry(1, 1, 2)) << (Range(1, 4) << "0") << "0" << false << "0"
-            << "0";
         QTest::newRow("above the count")
             << "4" << Body(Entry(0, 2, 9)) << (Range(1, 4) << "9") << "9" << false << "2"
             << "9";
@@ -130,13 +127,29 @@ private slots:
         QCOMPARE(LastWrite(fleet, 0), qMakePair(sentEnable, sentMultiple));
     }
 
+    // An answer without channel 0 is a failed read: nothing shown as zeros, nothing written.
+    void missingChannelIsAFailedRead()
+    {
+        MessageBoxRecorder boxes;
+        PageFleet fleet;
+        QVERIFY(StartCamera(fleet, "4", Body(Entry(1, 1, 2))));
+        Page p(fleet.Mac(0));
+        emit p.page.RequestParam();
+        QTRY_COMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().text, QString("Failed to get parameters!"));
+        QVERIFY(!p.page.IsLoaded());
+        p.Save();
+        QTest::qWait(50);
+        QVERIFY(fleet.Camera(0).log().http(kSet).isEmpty());
+    }
+
     // Ticking "Enable" and picking "2" sends both, to every ticked camera.
     void changesReachEveryTickedCamera()
     {
         PageFleet fleet;
         QVERIFY(fleet.Start({ 0, 1, 2 }, [&](int position, SimCameraConfig &config) {
             config.capabilities["sys_cap_digitptz_level_num"] = "4";
-            config.fixtureBodies[kGet] = Body(position == 0 ? Entry(1, 1, 3) : Entry(0, 1, 4));
+            config.fixtureBodies[kGet] = Body(position == 0 ? Entry(0, 0, 3) + Entry(1, 1, 3) : Entry(0, 1, 4));
         }));
         DeviceToolsApp::SetCurrentMac(fleet.Mac(0));
         Page p(fleet.Mac(0));

@@ -310,13 +310,11 @@ void FFmpegThreadRecordTest::multiSliceKeyFramesKeepEverySlice()
     int packets = 0;
     bool lastIsKey = false;
     QVector<int> slices = idrSlicesOfKeyPackets(file, &packets, &lastIsKey);
-    // "Record stop" may fall inside a picture: a key frame that ends the file holds what came.
-    QStringList decodeAll = { "-v", "info", "-i", file, "-f", "null", "-" };
-    if (lastIsKey && !slices.isEmpty()) {
+    // "Record stop" may fall inside a picture: the file's last picture holds what came by then.
+    if (lastIsKey && !slices.isEmpty())
         slices.removeLast();
-        decodeAll = QStringList { "-v", "info", "-i", file, "-frames:v", QString::number(packets - 1),
-                                  "-f", "null", "-" };
-    }
+    const QStringList decodeAll = { "-v", "info", "-i", file, "-frames:v", QString::number(packets - 1),
+                                    "-f", "null", "-" };
     QVERIFY2(slices.size() >= 2, qPrintable(QString::number(slices.size())));
     QStringList counts;
     for (int count : slices)

@@ -323,7 +323,13 @@ void FFmpegThreadRecordTest::multiSliceKeyFramesKeepEverySlice()
     int code = 0;
     const QByteArray log = runTool(QStringLiteral("ffmpeg"), decodeAll, &code);
     QCOMPARE(code, 0);
-    QVERIFY2(!log.contains("concealing"), log.constData());
+    QByteArrayList concealed;
+    for (const QByteArray &line : log.split('\n')) {
+        if (line.contains("concealing") || line.contains("error"))
+            concealed << line;
+    }
+    QVERIFY2(concealed.isEmpty(), (counts.join(' ').toUtf8() + " / " + QByteArray::number(packets) + " packets\n"
+                                   + concealed.join('\n')).constData());
 }
 
 // A file that cannot grow (the process's file size limit): the recording ends with a log line,

@@ -310,11 +310,17 @@ void FFmpegThreadRecordTest::multiSliceKeyFramesKeepEverySlice()
     int packets = 0;
     bool lastIsKey = false;
     QVector<int> slices = idrSlicesOfKeyPackets(file, &packets, &lastIsKey);
-    // "Record stop" may fall inside a picture: the file's last picture holds what came by then.
+    // "Record stop" may fall inside a picture: the file's last picture holds what came by then, so
+    // it is left out (copied away, not decoded short: a decode cut off early conceals on its own).
     if (lastIsKey && !slices.isEmpty())
         slices.removeLast();
-    const QStringList decodeAll = { "-v", "info", "-i", file, "-frames:v", QString::number(packets - 1),
-                                    "-f", "null", "-" };
+    const QString whole = folder.filePath("whole.mp4");
+    int copied = 0;
+    runTool(QStringLiteral("ffmpeg"),
+            { "-v", "error", "-i", file, "-an", "-c", "copy", "-frames:v", QString::number(packets - 1), whole },
+            &copied);
+    QCOMPARE(copied, 0);
+    const QStringList decodeAll = { "-v", "info", "-i", whole, "-f", "null", "-" };
     QVERIFY2(slices.size() >= 2, qPrintable(QString::number(slices.size())));
     QStringList counts;
     for (int count : slices)

@@ -82,7 +82,11 @@ stop_demo()
         "$(grep -c '^demo: the program ended with status 0$' "$out")"
     left=
     for pid in $pids; do
-        alive "$pid" && left="$left $pid($(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | cut -c1-60))"
+        alive "$pid" || continue
+        # A process that has ended but is not reaped yet (or gone meanwhile) runs no more.
+        state=$(sed -E 's/.*\) (.).*/\1/' "/proc/$pid/stat" 2>/dev/null)
+        [ -z "$state" ] || [ "$state" = Z ] && continue
+        left="$left $pid($(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | cut -c1-60))"
     done
     netns_check "$signal: no process left" "" "$left"
     netns_check "$signal: both namespaces removed" no \

@@ -13,6 +13,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -127,6 +128,27 @@ void ParamPage::SetMac(const QString &mac)
 {
     m_mac = mac;
     m_loaded = false;
+    ConnectRefreshButtons();
+}
+
+bool ParamPage::event(QEvent *event)
+{
+    if (event->type() == QEvent::Polish)
+        ConnectRefreshButtons();
+    return QWidget::event(event);
+}
+
+void ParamPage::ConnectRefreshButtons()
+{
+    const auto buttons = findChildren<QAbstractButton *>(QStringLiteral("pushButton_refresh"));
+    for (QAbstractButton *button : buttons) {
+        QObject *page = button->parent();
+        while (page && !qobject_cast<ParamPage *>(page))
+            page = page->parent();
+        if (page == this)
+            connect(button, &QAbstractButton::clicked, this, &ParamPage::OnRefreshButton,
+                    Qt::UniqueConnection);
+    }
 }
 
 DevicePtr ParamPage::FindDevice(const QString &mac, DeviceState *state)

@@ -64,6 +64,10 @@ public:
     // The registered device under mac, held by the caller for one load or save, and its state.
     static DevicePtr FindDevice(const QString &mac, DeviceState *state);
 
+    // The page's "Refresh" button, a button of this page named pushButton_refresh (connected by
+    // the page itself when it is polished or given a camera): a load 10 ms later.
+    virtual void on_pushButton_refresh_clicked();
+
 signals:
     void RequestParam();
 
@@ -75,8 +79,6 @@ public slots:
     void Load();
     // Clears the text of every tip line; the style sheet stays.
     virtual void slot_defaultTip();
-    // The page's "Refresh" button (connected by name): a load 10 ms later.
-    virtual void on_pushButton_refresh_clicked();
     // Tips on the page's own tip line (SetTipLine); a page with more lines adds a pair per line.
     void slot_successTip();
     void slot_failedTip();
@@ -168,9 +170,14 @@ protected:
     void ShowFields();
     void StoreFields();
 
+    bool event(QEvent *event) override;
+
 private:
     // Colours the line and shows the text; the number of this tip.
     quint64 PutTip(QLabel *tip, bool success, const QString &text);
+    // Connects (once) each pushButton_refresh whose nearest page is this one.
+    void ConnectRefreshButtons();
+    void OnRefreshButton() { on_pushButton_refresh_clicked(); }
 
     QString m_mac;
     bool m_loaded = false;

@@ -36,6 +36,7 @@ class FormParamOsd : public ParamPage
     Q_OBJECT
 
 public:
+    void on_pushButton_refresh_clicked() override;
     static constexpr int kMaxPercent = 100;
     static constexpr int kAutoColor = 9;
 
@@ -79,7 +80,6 @@ public slots:
     void on_comboBox_customType_currentIndexChanged(int index);
     void on_comboBox_customId_currentIndexChanged(int index);
     void on_pushButton_save_clicked();
-    void on_pushButton_refresh_clicked() override;
     void on_checkBox_mainStream_stateChanged(int state);
     void on_checkBox_hwDecode_stateChanged(int state);
     void on_comboBox_font_currentIndexChanged(int index);

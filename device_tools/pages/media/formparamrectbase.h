@@ -29,6 +29,7 @@ class FormParamRectBase : public ParamPage
     Q_OBJECT
 
 public:
+    void on_pushButton_refresh_clicked() override;
     static constexpr int kMaxPercent = 100;
 
     ~FormParamRectBase() override;
@@ -45,7 +46,6 @@ signals:
 public slots:
     void OnCloseVideo();
     void on_pushButton_save_clicked();
-    void on_pushButton_refresh_clicked() override;
     void on_pushButton_clear_clicked();
     void on_comboBox_areaId_currentIndexChanged(int index);
     void on_comboBox_chn_currentIndexChanged(int index);

@@ -22,6 +22,7 @@ class FormParamStitch : public ParamPage
     Q_OBJECT
 
 public:
+    void on_pushButton_refresh_clicked() override;
     static constexpr int kMinDistance = 1;
     static constexpr int kMaxDistance = 50000;
 
@@ -49,7 +50,6 @@ public slots:
     void OnCloseVideo();
     void OpenVideo();
     void on_pushButton_save_clicked();
-    void on_pushButton_refresh_clicked() override;
     void on_checkBox_mainStream_stateChanged(int state);
     void on_checkBox_hwDecode_stateChanged(int state);
 

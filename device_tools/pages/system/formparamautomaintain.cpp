@@ -127,7 +127,6 @@ void FormParamAutoMaintain::BuildForm()
     page->addStretch();
 
     connect(save, &QPushButton::clicked, this, &FormParamAutoMaintain::on_pushButton_save_clicked);
-    connect(refresh, &QPushButton::clicked, this, &FormParamAutoMaintain::on_pushButton_refresh_clicked);
     connect(reset, &QPushButton::clicked, this, &FormParamAutoMaintain::on_pushButton_reset_clicked);
     connect(m_enable, &QCheckBox::clicked, this, &FormParamAutoMaintain::on_checkBox_enable_clicked);
     connect(m_time[0], &QLineEdit::editingFinished, this,

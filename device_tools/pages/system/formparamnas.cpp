@@ -103,7 +103,6 @@ void FormParamNas::BuildForm()
     rows->addLayout(buttons);
     rows->addStretch();
     connect(save, &QPushButton::clicked, this, &FormParamNas::on_pushButton_save_clicked);
-    connect(refresh, &QPushButton::clicked, this, &FormParamNas::on_pushButton_refresh_clicked);
 }
 
 bool FormParamNas::ReadParams(DeviceObject &device)

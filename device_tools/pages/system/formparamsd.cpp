@@ -71,7 +71,6 @@ void FormParamSd::BuildForm()
     page->addLayout(buttons);
     page->addStretch();
     connect(format, &QPushButton::clicked, this, &FormParamSd::on_pushButton_formatting_clicked);
-    connect(refresh, &QPushButton::clicked, this, &FormParamSd::on_pushButton_refresh_clicked);
 }
 
 void FormParamSd::StopAll()

@@ -9,6 +9,7 @@
 #include "device_tools/widgets/deviceicons.h"
 #include "tests/device_tools/core_support/devicefixtures.h"
 #include "tests/device_tools/core_support/fakenetsdk.h"
+#include "tests/device_tools/support/loglines.h"
 #include "tests/device_tools/support/searchtabprobe.h"
 
 #include <QAbstractItemModel>
@@ -61,6 +62,19 @@ private slots:
         DeviceToolsApp::Init();
     }
     void cleanupTestCase() { DeviceToolsApp::Shutdown(); }
+
+    // Building and showing the window connects every slot named after a widget to that widget.
+    void noUnmatchedSlotNames()
+    {
+        const LogLines log;
+        {
+            MainWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QTest::qWait(50);
+        }
+        QCOMPARE(log.anyContains({ "connectSlotsByName" }), QString());
+    }
 
     // Signals emitted on another thread reach the tabs on the GUI thread, each to its tabs.
     void signalsReachTheirTabs()

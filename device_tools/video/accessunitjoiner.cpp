@@ -83,11 +83,6 @@ bool AccessUnitJoiner::append(const AVPacket *packet)
     return true;
 }
 
-AccessUnitJoiner::PacketPtr AccessUnitJoiner::take()
-{
-    return std::move(m_unit);
-}
-
 void AccessUnitJoiner::clear()
 {
     m_unit.reset();

@@ -28,8 +28,6 @@ public:
     PacketPtr push(const AVPacket *packet, AVCodecID codec);
     // An Annex B packet that opens with a slice other than a picture's first.
     static bool continuesPicture(AVCodecID codec, const uint8_t *data, int size);
-    // The picture still held, or null.
-    PacketPtr take();
     void clear();
 
 private:

@@ -227,12 +227,8 @@ void FFmpegThread::openRawLocked(const QString &fileName)
 void FFmpegThread::closeMp4Locked()
 {
     if (m_output && m_headerWritten) {
-        // The last picture is complete once the recording ends.
-        if (AccessUnitJoiner::PacketPtr last = m_videoUnit.take()) {
-            const int result = writeMp4UnitLocked(last.get(), true);
-            if (result < 0)
-                debug(recordError("record write error", result));
-        }
+        // A picture is written once the next one begins: the one still held may lack the slices
+        // that the stop or the end of the stream cut off, so it is left out.
         const int result = av_write_trailer(m_output.get());
         if (result < 0)
             debug(recordError("record trailer error", result));

@@ -49,12 +49,15 @@ QJsonObject probe(const QString &file)
 }
 
 // ffmpeg decodes the whole file without a word.
-bool decodesCleanly(const QString &file)
+// What ffmpeg reports while decoding the whole file; empty when it decodes cleanly.
+QString decodeErrors(const QString &file)
 {
     int code = 0;
     const QByteArray out
         = runTool(QStringLiteral("ffmpeg"), { "-v", "error", "-i", file, "-f", "null", "-" }, &code);
-    return code == 0 && out.trimmed().isEmpty();
+    if (code == 0 && out.trimmed().isEmpty())
+        return QString();
+    return QStringLiteral("%1: exit %2: %3").arg(file).arg(code).arg(QString::fromUtf8(out.trimmed()));
 }
 
 bool firstVideoPacketIsKey(const QString &file)
@@ -69,11 +72,10 @@ bool firstVideoPacketIsKey(const QString &file)
 }
 
 // For each key-frame packet of the file's H.264 stream, the number of IDR slice NAL units in it;
-// *videoPackets: all video packets, *lastIsKey: whether the last one is a key frame.
-QVector<int> idrSlicesOfKeyPackets(const QString &file, int *videoPackets, bool *lastIsKey)
+// *videoPackets: all video packets.
+QVector<int> idrSlicesOfKeyPackets(const QString &file, int *videoPackets)
 {
     *videoPackets = 0;
-    *lastIsKey = false;
     QVector<int> counts;
     AVFormatContext *input = nullptr;
     if (avformat_open_input(&input, file.toUtf8().constData(), nullptr, nullptr) < 0)
@@ -88,10 +90,8 @@ QVector<int> idrSlicesOfKeyPackets(const QString &file, int *videoPackets, bool 
         : 0;
     AVPacket *packet = av_packet_alloc();
     while (prefix > 0 && packet && av_read_frame(input, packet) >= 0) {
-        if (packet->stream_index == video) {
+        if (packet->stream_index == video)
             ++*videoPackets;
-            *lastIsKey = (packet->flags & AV_PKT_FLAG_KEY) != 0;
-        }
         if (packet->stream_index == video && (packet->flags & AV_PKT_FLAG_KEY)) {
             int idr = 0;
             for (int at = 0; at + prefix < packet->size;) {
@@ -226,7 +226,8 @@ void FFmpegThreadRecordTest::checkMp4(const QString &file, const QString &videoC
     QCOMPARE(video.value("codec_name").toString(), videoCodec);
     QCOMPARE(video.value("width").toInt(), 640);
     QCOMPARE(video.value("height").toInt(), 360);
-    QVERIFY2(decodesCleanly(file), qPrintable(file));
+    const QString errors = decodeErrors(file);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
     QVERIFY2(firstVideoPacketIsKey(file), qPrintable(file));
 }
 
@@ -308,19 +309,9 @@ void FFmpegThreadRecordTest::multiSliceKeyFramesKeepEverySlice()
     QVERIFY(run.end(kBound_ms));
     checkMp4(file, "h264");
     int packets = 0;
-    bool lastIsKey = false;
-    QVector<int> slices = idrSlicesOfKeyPackets(file, &packets, &lastIsKey);
-    // "Record stop" may fall inside a picture: the file's last picture holds what came by then, so
-    // it is left out (copied away, not decoded short: a decode cut off early conceals on its own).
-    if (lastIsKey && !slices.isEmpty())
-        slices.removeLast();
-    const QString whole = folder.filePath("whole.mp4");
-    int copied = 0;
-    runTool(QStringLiteral("ffmpeg"),
-            { "-v", "error", "-i", file, "-an", "-c", "copy", "-frames:v", QString::number(packets - 1), whole },
-            &copied);
-    QCOMPARE(copied, 0);
-    const QStringList decodeAll = { "-v", "info", "-i", whole, "-f", "null", "-" };
+    const QVector<int> slices = idrSlicesOfKeyPackets(file, &packets);
+    // The stop may fall inside a picture: such a picture is left out, so every one kept is whole.
+    const QStringList decodeAll = { "-v", "info", "-i", file, "-f", "null", "-" };
     QVERIFY2(slices.size() >= 2, qPrintable(QString::number(slices.size())));
     QStringList counts;
     for (int count : slices)
@@ -410,7 +401,7 @@ void FFmpegThreadRecordTest::stopsAtTheSaveTime()
     QTRY_COMPARE_WITH_TIMEOUT(run.thread.getSaveTime().date().year(), 1970, kBound_ms);
     QCOMPARE(run.thread.getSaveTime().toString("yyyy-MM-dd HH:mm:ss"), QStringLiteral("1970-01-01 00:00:00"));
     // The file is closed and complete while the stream still plays.
-    QTRY_VERIFY_WITH_TIMEOUT(decodesCleanly(file), kBound_ms);
+    QTRY_VERIFY_WITH_TIMEOUT(decodeErrors(file).isEmpty(), kBound_ms);
     checkMp4(file, "h264");
     const qint64 size = QFileInfo(file).size();
     QTest::qWait(1000);
@@ -575,7 +566,8 @@ void FFmpegThreadRecordTest::rtmpRecordsRawFiles()
     QCOMPARE(probedVideo.value("codec_name").toString(), QString("h264"));
     QCOMPARE(probedVideo.value("width").toInt(), 320);
     QCOMPARE(probedVideo.value("height").toInt(), 240);
-    QVERIFY2(decodesCleanly(video), qPrintable(video));
+    const QString errors = decodeErrors(video);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
     QVERIFY(!QFile::exists(folder.filePath("X.mp4")));
 
     const QString audio = folder.filePath("X.aac");

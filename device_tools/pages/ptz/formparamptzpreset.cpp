@@ -35,14 +35,9 @@ FormParamPtzPreset::FormParamPtzPreset(QWidget *parent)
     ui->setupUi(this);
     ui->lineEdit_presetId->setValidator(
         new QRegExpValidator(QRegExp(QStringLiteral("^([1-9]|[1-9]\\d|1\\d{2}|2[0-4]\\d|25[0-4])$")), this));
-    m_model = new QStandardItemModel(0, 5, this);
-    m_model->setHorizontalHeaderLabels(
-        { tr("Preset ID"), tr("Preset Name"), tr("Channel"), tr("Delete"), tr("Call") });
-    ui->tableView->setModel(m_model);
-    ui->tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    ui->tableView->verticalHeader()->hide();
-    ui->tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ui->tableView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_model = new QStandardItemModel(this);
+    PtzTable::Setup(ui->tableView, m_model,
+                    { tr("Preset ID"), tr("Preset Name"), tr("Channel"), tr("Delete"), tr("Call") });
     ChooserChanged();
 }
 

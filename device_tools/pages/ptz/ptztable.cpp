@@ -28,7 +28,9 @@ void PtzTable::Setup(QTableView *view, QStandardItemModel *model, const QStringL
     model->setColumnCount(headers.size());
     model->setHorizontalHeaderLabels(headers);
     view->setModel(model);
+    // The columns share the width: a rounding pixel left over would only bring a scroll bar.
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->verticalHeader()->hide();
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionMode(QAbstractItemView::SingleSelection);

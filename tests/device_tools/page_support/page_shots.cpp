@@ -715,7 +715,8 @@ bool TakeWifiScan(int index, const QDir &out)
         },
         "pushButton_search",
         [](FormParamWifiScan *popup) {
-            return popup->findChild<QTableView *>(QStringLiteral("tableView"))->model()->rowCount() == 5;
+            const int rows = popup->findChild<QTableView *>(QStringLiteral("tableView"))->model()->rowCount();
+            return PageFleet::SettingsOnly() ? rows > 0 : rows == 5;
         });
 }
 
@@ -734,7 +735,9 @@ bool TakeWifiConnections(int index, const QDir &out)
         "pushButton_search",
         [](FormParamWifiApConnect *popup) {
             auto *table = popup->findChild<QTableView *>(QStringLiteral("tableView"));
-            return table->model()->rowCount() == 3 && table->indexWidget(table->model()->index(2, 1));
+            const int rows = table->model()->rowCount();
+            return (PageFleet::SettingsOnly() ? rows > 0 : rows == 3)
+                && table->indexWidget(table->model()->index(rows - 1, 1));
         });
 }
 
@@ -759,7 +762,8 @@ bool TakeInformation(int index, int skin, const QString &file, const QDir &out)
     SkinLoader::apply(skin);
     const bool taken = TakePopup<FormParamInformation>(
         index, "Information", file, out, InformationCamera, [](FormParamInformation *popup) {
-            if (popup->Value(FormParamInformation::Dome, 0, 2) == QLatin1String("Unknow"))
+            if (!PageFleet::SettingsOnly()
+                && popup->Value(FormParamInformation::Dome, 0, 2) == QLatin1String("Unknow"))
                 return false;
             auto *monitor = popup->findChild<QCheckBox *>(QStringLiteral("checkBox_resourceMonitor"));
             if (!monitor->isChecked())
@@ -792,7 +796,7 @@ bool TakeCustomer(int index, const QDir &out)
             if (tabs->currentIndex() != 1)
                 tabs->setCurrentIndex(1);
             auto *files = popup->findChild<QComboBox *>(QStringLiteral("comboBox_files"));
-            return files->count() == 3
+            return (PageFleet::SettingsOnly() ? files->count() > 0 : files->count() == 3)
                 && !popup->findChild<FormParamCustomerOem *>()
                         ->findChild<QTextEdit *>()
                         ->toPlainText()

@@ -22,6 +22,11 @@ void PageFleet::UseSettingsOnly(const QStringList &settings)
     s_settingsOnly = settings;
 }
 
+bool PageFleet::SettingsOnly()
+{
+    return !s_settingsOnly.isEmpty();
+}
+
 PageFleet::PageFleet()
 {
     StartCore(&probe);

@@ -51,6 +51,8 @@ public:
     // address, the changes the callers give left out but for the RTSP port the pictures play from:
     // the cameras of ./run.sh --demo. Empty: back to the callers' changes.
     static void UseSettingsOnly(const QStringList &settings);
+    // Whether the cameras are the demo's (UseSettingsOnly), whose answers no shot chooses.
+    static bool SettingsOnly();
 
     // Starts one camera per loopback index (127.0.0.(2 + index)), change adjusting each first,
     // registers them, waits until every one is logged in and ticks them all.

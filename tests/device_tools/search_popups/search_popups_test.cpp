@@ -1,6 +1,7 @@
 // The Search tab's popups for the ticked cameras (one of each kind at a time, the ticks they
 // copy, what they are handed), the live-view window and the IP assignment's worker, over the
 // fake protocol layer.
+#include "device_tools/appstopping.h"
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/formparamipconfig.h"
 #include "device_tools/formtabsearch.h"
@@ -37,6 +38,7 @@
 
 #include <sched.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -374,6 +376,34 @@ private slots:
         QMetaObject::invokeMethod(m_tab.get(), "on_treeView_doubleClicked",
                                   Q_ARG(QModelIndex, m_tab->model()->index(off, 0)));
         QVERIFY(!m_tab->videoWindow());
+    }
+
+    // The program starts to end during an assignment: the camera being changed is the last one,
+    // and the popup still closes.
+    void ipAssignmentEndsWithTheProgram()
+    {
+        const uint8_t lasts[] = { 0x71, 0x72, 0x73, 0x74, 0x75 };
+        for (uint8_t last : lasts)
+            AddCamera(last, qPrintable(QStringLiteral("10.0.0.%1").arg(last)));
+        QVERIFY(WaitFor([&] {
+            return std::all_of(std::begin(lasts), std::end(lasts), [](uint8_t last) { return LoggedIn(last); });
+        }));
+        for (uint8_t last : lasts)
+            Tick(last);
+        Press("on_pushButton_ipConfig_clicked");
+        QPointer<FormParamIPConfig> ip = m_tab->ipConfigPopup();
+        QVERIFY(ip);
+        QPointer<QWidget> window = WindowOf(ip);
+        ip->findChild<QLineEdit *>("lineEdit_startIP")->setText("10.0.0.200");
+        FakeNetSdk::Instance().Take();
+        ip->on_pushButton_ipConfig_clicked();
+        QTRY_VERIFY_WITH_TIMEOUT(!FakeNetSdk::Instance().BroadcastTexts().isEmpty(), 5000);
+        AppStopping::Set(true);
+        QTRY_VERIFY_WITH_TIMEOUT(!window, 5000);
+        AppStopping::Set(false);
+        // The flag came after the first command: one more at most, if the worker was past its pause.
+        QVERIFY2(FakeNetSdk::Instance().BroadcastTexts().size() <= 2,
+                 qPrintable(FakeNetSdk::Instance().BroadcastTexts().join('\n')));
     }
 
     // Save: one command per registered camera with the planned addresses; a dropped camera uses

@@ -291,6 +291,8 @@ private slots:
         QCOMPARE(editor->GetMac(), fleet.Mac(0));
         QCOMPARE(editor->Channel(), 0);
 
+        QVERIFY(WaitFor([&] { return editor->IsLoaded(); })); // its own read is done
+
         // What the editor would have saved.
         fleet.Camera(0).params().editElement(kGet, "motion", [](TiXmlElement *motion) {
             motion->FirstChildElement("block")->FirstChild()->SetValue(Grid('0').constData());

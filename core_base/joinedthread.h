@@ -81,7 +81,7 @@ protected:
         RunEnd &operator=(const RunEnd &) = delete;
 
     private:
-        const JoinedThread *m_thread;
+        [[maybe_unused]] const JoinedThread *m_thread; // read only by ThreadSanitizer builds
     };
 
     // The event loop of a thread class without a run() of its own.

@@ -14,6 +14,20 @@ QJsonObject ProbeMedia(const QString &file, const QStringList &extra)
     return QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
 }
 
+QString DecodeErrors(const QString &file)
+{
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
+    ffmpeg.start(QStringLiteral("ffmpeg"), { "-nostdin", "-v", "error", "-i", file, "-f", "null", "-" });
+    if (!ffmpeg.waitForFinished(60000))
+        return file + QStringLiteral(": ffmpeg did not finish");
+    const QString out = QString::fromUtf8(ffmpeg.readAll().trimmed());
+    const int code = ffmpeg.exitStatus() == QProcess::NormalExit ? ffmpeg.exitCode() : -1;
+    if (code == 0 && out.isEmpty())
+        return QString();
+    return QStringLiteral("%1: exit %2: %3").arg(file).arg(code).arg(out);
+}
+
 double ZeroCrossingsPerSecond(const QByteArray &pcm16, int sampleRate)
 {
     const auto *samples = reinterpret_cast<const qint16 *>(pcm16.constData());

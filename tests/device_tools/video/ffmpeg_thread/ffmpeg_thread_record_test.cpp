@@ -3,6 +3,7 @@
 // that keeps what it is given.
 #include "device_tools/video/audiosink.h"
 #include "mediafixtures.h"
+#include "mediaprobe.h"
 #include "rtsptestserver.h"
 #include "streamrun.h"
 
@@ -37,27 +38,6 @@ QByteArray runTool(const QString &program, const QStringList &arguments, int *ex
     process.waitForFinished(60000);
     *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return process.readAllStandardOutput() + process.readAllStandardError();
-}
-
-QJsonObject probe(const QString &file)
-{
-    int code = 0;
-    const QByteArray out
-        = runTool(QStringLiteral("ffprobe"),
-                  { "-v", "error", "-show_format", "-show_streams", "-of", "json", file }, &code);
-    return code == 0 ? QJsonDocument::fromJson(out).object() : QJsonObject();
-}
-
-// ffmpeg decodes the whole file without a word.
-// What ffmpeg reports while decoding the whole file; empty when it decodes cleanly.
-QString decodeErrors(const QString &file)
-{
-    int code = 0;
-    const QByteArray out
-        = runTool(QStringLiteral("ffmpeg"), { "-v", "error", "-i", file, "-f", "null", "-" }, &code);
-    if (code == 0 && out.trimmed().isEmpty())
-        return QString();
-    return QStringLiteral("%1: exit %2: %3").arg(file).arg(code).arg(QString::fromUtf8(out.trimmed()));
 }
 
 bool firstVideoPacketIsKey(const QString &file)
@@ -220,13 +200,13 @@ void FFmpegThreadRecordTest::cleanupTestCase()
 
 void FFmpegThreadRecordTest::checkMp4(const QString &file, const QString &videoCodec)
 {
-    const QJsonObject probed = probe(file);
+    const QJsonObject probed = ProbeMedia(file);
     QVERIFY2(!probed.isEmpty(), qPrintable(file));
     const QJsonObject video = streamOf(probed, "video");
     QCOMPARE(video.value("codec_name").toString(), videoCodec);
     QCOMPARE(video.value("width").toInt(), 640);
     QCOMPARE(video.value("height").toInt(), 360);
-    const QString errors = decodeErrors(file);
+    const QString errors = DecodeErrors(file);
     QVERIFY2(errors.isEmpty(), qPrintable(errors));
     QVERIFY2(firstVideoPacketIsKey(file), qPrintable(file));
 }
@@ -262,7 +242,7 @@ void FFmpegThreadRecordTest::recordsOneMp4()
     run.thread.stopSave();
     QVERIFY(run.end(kBound_ms));
     checkMp4(file, videoCodec);
-    const QJsonObject probed = probe(file);
+    const QJsonObject probed = ProbeMedia(file);
     const double duration = probed.value("format").toObject().value("duration").toString().toDouble();
     QVERIFY2(duration >= 4.0 && duration <= 6.0, qPrintable(QString::number(duration)));
     const QJsonObject audio = streamOf(probed, "audio");
@@ -401,7 +381,7 @@ void FFmpegThreadRecordTest::stopsAtTheSaveTime()
     QTRY_COMPARE_WITH_TIMEOUT(run.thread.getSaveTime().date().year(), 1970, kBound_ms);
     QCOMPARE(run.thread.getSaveTime().toString("yyyy-MM-dd HH:mm:ss"), QStringLiteral("1970-01-01 00:00:00"));
     // The file is closed and complete while the stream still plays.
-    QTRY_VERIFY_WITH_TIMEOUT(decodeErrors(file).isEmpty(), kBound_ms);
+    QTRY_VERIFY_WITH_TIMEOUT(DecodeErrors(file).isEmpty(), kBound_ms);
     checkMp4(file, "h264");
     const qint64 size = QFileInfo(file).size();
     QTest::qWait(1000);
@@ -562,11 +542,11 @@ void FFmpegThreadRecordTest::rtmpRecordsRawFiles()
     QVERIFY(run.end(kBound_ms));
 
     const QString video = folder.filePath("X.h264");
-    const QJsonObject probedVideo = streamOf(probe(video), "video");
+    const QJsonObject probedVideo = streamOf(ProbeMedia(video), "video");
     QCOMPARE(probedVideo.value("codec_name").toString(), QString("h264"));
     QCOMPARE(probedVideo.value("width").toInt(), 320);
     QCOMPARE(probedVideo.value("height").toInt(), 240);
-    const QString errors = decodeErrors(video);
+    const QString errors = DecodeErrors(video);
     QVERIFY2(errors.isEmpty(), qPrintable(errors));
     QVERIFY(!QFile::exists(folder.filePath("X.mp4")));
 

@@ -41,17 +41,6 @@ QMap<QString, QString> codecs(const QJsonObject &info, QMap<QString, double> *du
     return found;
 }
 
-// What decoding the whole file reports as errors.
-QByteArray decodeErrors(const QString &file)
-{
-    QProcess ffmpeg;
-    ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
-    ffmpeg.start(QStringLiteral("ffmpeg"), { "-nostdin", "-v", "error", "-i", file, "-f", "null", "-" });
-    if (!ffmpeg.waitForFinished(60000))
-        return "timeout";
-    return ffmpeg.readAll();
-}
-
 QString firstPacketType(const QString &file)
 {
     QProcess ffprobe;
@@ -115,7 +104,7 @@ private slots:
         for (const QString &type : { QStringLiteral("video"), QStringLiteral("audio") })
             QVERIFY2(qAbs(durations.value(type) - 3.0) <= 0.3,
                      qPrintable(type + " " + QString::number(durations.value(type))));
-        QCOMPARE(decodeErrors(mp4), QByteArray());
+        QCOMPARE(DecodeErrors(mp4), QString());
         QCOMPARE(firstPacketType(mp4), QStringLiteral("video"));
     }
 
@@ -135,7 +124,7 @@ private slots:
         const QMap<QString, QString> found = codecs(ProbeMedia(mp4), &durations);
         QCOMPARE(found.keys(), QStringList { "video" });
         QVERIFY(qAbs(durations.value("video") - 3.0) <= 0.3);
-        QCOMPARE(decodeErrors(mp4), QByteArray());
+        QCOMPARE(DecodeErrors(mp4), QString());
     }
 
     void remuxWritesNothing_data()
@@ -232,7 +221,7 @@ private slots:
         QVERIFY(started);
         QVERIFY2(printed.count(QLatin1String("Input #")) == 1, qPrintable(printed.left(400)));
         QCOMPARE(codecs(ProbeMedia(mp4)).keys(), QStringList { "video" });
-        QCOMPARE(decodeErrors(mp4), QByteArray());
+        QCOMPARE(DecodeErrors(mp4), QString());
     }
 
     void remuxByCommandStartsNothing_data()

@@ -8,6 +8,7 @@
 #include "device_tools/video/rtspaddress.h"
 #include "device_tools/video/videobox.h"
 #include "device_tools/video/videoffmpeg.h"
+#include "mediaprobe.h"
 #include "rtsptestserver.h"
 #include "tests/device_tools/support/memorycredentialstore.h"
 #include "tests/device_tools/support/settingsfolder.h"
@@ -64,16 +65,6 @@ QString Probe(const QString &file, const QString &entries)
                 { "-v", "error", "-show_entries", entries, "-of", "csv=p=0", file });
     probe.waitForFinished(20000);
     return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
-}
-
-// ffmpeg decodes the whole file without a word.
-bool DecodesCleanly(const QString &file)
-{
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), { "-v", "error", "-i", file, "-f", "null", "-" });
-    ffmpeg.waitForFinished(60000);
-    return ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0
-        && ffmpeg.readAll().trimmed().isEmpty();
 }
 
 // Name, size and checksum of every recording of today.
@@ -380,7 +371,8 @@ void VideoViewRtspTest::aDropDuringARecordingGivesTwoPlayableFiles()
     QCOMPARE(files.at(1), QFileInfo(files.at(0)).completeBaseName() + QStringLiteral("_1.mp4"));
     for (const QString &name : files) {
         const QString file = day.filePath(name);
-        QVERIFY2(DecodesCleanly(file), qPrintable(name));
+        const QString errors = DecodeErrors(file);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors));
         const double seconds = Probe(file, "format=duration").toDouble();
         QVERIFY2(seconds >= 2, qPrintable(QStringLiteral("%1: %2 s").arg(name).arg(seconds)));
     }

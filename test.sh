@@ -53,7 +53,11 @@ if [ "$mode" = fuzz ]; then
 fi
 
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" >/dev/null
-cmake --build "$dir" -j "$jobs"
+if [ "$mode" = fuzz ]; then
+    cmake --build "$dir" -j "$jobs" --target fuzz_targets
+else
+    cmake --build "$dir" -j "$jobs"
+fi
 
 if [ "$mode" = bench ]; then
     exec tests/perf/fleet_bench.sh "$dir" "${bench_sizes[@]}"

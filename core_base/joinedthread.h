@@ -5,16 +5,10 @@
 
 #include <climits>
 
-#if defined(__SANITIZE_THREAD__)
-#define MERZAN_THREAD_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define MERZAN_THREAD_SANITIZER 1
-#endif
-#endif
+#include "core_base/tsanmarks.h"
 
 #ifdef MERZAN_THREAD_SANITIZER
-#include <sanitizer/tsan_interface.h>
+#include <QThreadStorage>
 #endif
 
 namespace MERZAN {
@@ -70,18 +64,14 @@ protected:
         explicit RunEnd(const JoinedThread *thread)
             : m_thread(thread)
         {
+            MarkAtThreadEnd(thread);
         }
-        ~RunEnd()
-        {
-#ifdef MERZAN_THREAD_SANITIZER
-            __tsan_release(const_cast<JoinedThread *>(m_thread));
-#endif
-        }
+        ~RunEnd() { MarkHandedOver(m_thread); }
         RunEnd(const RunEnd &) = delete;
         RunEnd &operator=(const RunEnd &) = delete;
 
     private:
-        [[maybe_unused]] const JoinedThread *m_thread; // read only by ThreadSanitizer builds
+        const JoinedThread *m_thread;
     };
 
     // The event loop of a thread class without a run() of its own.
@@ -92,10 +82,22 @@ protected:
     }
 
 private:
-    void Joined() const
+    void Joined() const { MarkTaken(this); }
+
+    // After run() returns, Qt still calls into the thread object from its thread (finished() and
+    // its connections, deferred deletes); it clears the thread's storage after that, just before
+    // the joiners wake, so a storage entry marks the true end.
+    static void MarkAtThreadEnd([[maybe_unused]] const JoinedThread *thread)
     {
 #ifdef MERZAN_THREAD_SANITIZER
-        __tsan_acquire(const_cast<JoinedThread *>(this));
+        struct EndMark
+        {
+            const JoinedThread *thread;
+            ~EndMark() { MarkHandedOver(thread); }
+        };
+        static QThreadStorage<EndMark *> marks;
+        if (!marks.hasLocalData())
+            marks.setLocalData(new EndMark { thread });
 #endif
     }
 };

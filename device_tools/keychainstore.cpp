@@ -1,5 +1,7 @@
 #include "device_tools/keychainstore.h"
 
+#include "core_base/postedcall.h"
+
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -33,8 +35,7 @@ struct KeychainStore::Call
         }
         changed.notify_all();
         if (report && QCoreApplication::instance())
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [report, outcome] { report(outcome); }, Qt::QueuedConnection);
+            MERZAN::PostCall(QCoreApplication::instance(), [report, outcome] { report(outcome); });
     }
 };
 
@@ -93,7 +94,7 @@ std::shared_ptr<KeychainStore::Call> KeychainStore::Start(const MakeJob &make, W
     }
     const int timeoutMs = m_timeoutMs;
     QObject *context = &m_context;
-    QMetaObject::invokeMethod(
+    MERZAN::PostCall(
         context,
         [make, call, timeoutMs, context] {
             QKeychain::Job *job = make(); // deletes itself once finished, also after a time-out
@@ -104,8 +105,7 @@ std::shared_ptr<KeychainStore::Call> KeychainStore::Start(const MakeJob &make, W
             });
             QTimer::singleShot(timeoutMs, context, [call] { call->Finish(Unavailable); });
             job->start();
-        },
-        Qt::QueuedConnection);
+        });
     return call;
 }
 

@@ -1,5 +1,6 @@
 #include "device_tools/video/audiocapture.h"
 
+#include "core_base/postedcall.h"
 #include "device_tools/video/audiosource.h"
 #include "device_tools/video/pcmconverter.h"
 #include "device_tools/video/qtaudiosource.h"
@@ -120,8 +121,7 @@ void AudioCapture::onReadyRead()
         if (converter)
             buffer = converter->convert(buffer.constData(), buffer.size(), kBlockBytes);
         if (!buffer.isEmpty())
-            QMetaObject::invokeMethod(
-                this, [this, buffer] { deliver(buffer); }, Qt::QueuedConnection);
+            MERZAN::PostCall(this, [this, buffer] { deliver(buffer); });
         if (read < limit)
             return;
     }

@@ -1,5 +1,6 @@
 #include "device_tools/video/ffmpegthread.h"
 
+#include "core_base/postedcall.h"
 #include "device_tools/appsettings.h"
 #include "device_tools/video/ffmpegsync.h"
 #include "device_tools/video/ffmpegwidget.h"
@@ -471,8 +472,7 @@ void FFmpegThread::run()
             break;
     }
     // The files are closed with the input below; the recording itself goes on at the next open.
-    QMetaObject::invokeMethod(
-        this, [this] { m_rotationTimer.stop(); }, Qt::QueuedConnection);
+    MERZAN::PostCall(this, [this] { m_rotationTimer.stop(); });
     msleep(1);
     free();
     emit receivePlayFinsh();
@@ -522,8 +522,7 @@ void FFmpegThread::repeatFile()
     m_pause = true;
     for (FFmpegSync *sync : { m_audioSync, m_videoSync }) {
         sync->init();
-        QMetaObject::invokeMethod(
-            sync, [sync] { sync->start(QThread::InheritPriority); }, Qt::QueuedConnection);
+        MERZAN::PostCall(sync, [sync] { sync->start(QThread::InheritPriority); });
     }
     QMetaObject::invokeMethod(this, "setPosition", Qt::QueuedConnection, Q_ARG(qlonglong, 0));
     debug(QStringLiteral("repeat %1").arg(loggableUrl()));

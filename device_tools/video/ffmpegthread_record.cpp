@@ -1,6 +1,7 @@
 // Recording (MP4 and raw files) and snapshots of the stream thread.
 #include "device_tools/video/ffmpegthread.h"
 
+#include "core_base/postedcall.h"
 #include "device_tools/appsettings.h"
 #include "device_tools/video/playlib/playlib.h"
 #include "device_tools/video/recordformat.h"
@@ -88,8 +89,7 @@ void FFmpegThread::failRecordingLocked(const QString &reason)
     closeRawLocked();
     m_saveFile = false;
     debug(reason);
-    QMetaObject::invokeMethod(
-        this, [this] { m_rotationTimer.stop(); }, Qt::QueuedConnection);
+    MERZAN::PostCall(this, [this] { m_rotationTimer.stop(); });
 }
 
 QString FFmpegThread::recordError(const char *what, int code)

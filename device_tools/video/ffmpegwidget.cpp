@@ -1,5 +1,6 @@
 #include "device_tools/video/ffmpegwidget.h"
 
+#include "core_base/postedcall.h"
 #include "device_tools/uihelper.h"
 #include "device_tools/video/ffmpegwidgetcontainer.h"
 #include "device_tools/video/rtspaddress.h"
@@ -613,13 +614,10 @@ void FFmpegWidget::triggerResizeEvent()
     // out its own children.
     if (parentWindow)
         emit parentWindow->TriggerResizeEvent();
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            QResizeEvent event(size(), size());
-            QCoreApplication::sendEvent(this, &event);
-        },
-        Qt::QueuedConnection);
+    MERZAN::PostCall(this, [this] {
+        QResizeEvent event(size(), size());
+        QCoreApplication::sendEvent(this, &event);
+    });
 }
 
 // ---- open, close, restart --------------------------------------------------------------------

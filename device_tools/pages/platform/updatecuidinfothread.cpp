@@ -1,5 +1,6 @@
 #include "device_tools/pages/platform/updatecuidinfothread.h"
 
+#include "core_base/postedcall.h"
 #include "device_tools/deviceobject.h"
 #include "device_tools/pages/platform/formparammobileview.h"
 
@@ -50,7 +51,6 @@ void CUpdateCuidInfoThread::Report(QObject *page)
         = QString::fromUtf8(m_reading.cuid, int(strnlen(m_reading.cuid, sizeof m_reading.cuid)));
     const quint64 run = m_pollRun;
     auto *form = static_cast<FormParamMobileView *>(page);
-    QMetaObject::invokeMethod(
-        form, [form, text, run] { form->OnCuidFound(text, run); }, Qt::QueuedConnection);
+    MERZAN::PostCall(form, [form, text, run] { form->OnCuidFound(text, run); });
     EndRun();
 }

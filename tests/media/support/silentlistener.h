@@ -6,8 +6,9 @@
 //     SilentListener silent(QStringLiteral("127.0.0.2"));
 //     open(QStringLiteral("rtsp://127.0.0.2:%1/media/live/1/1").arg(silent.port()));
 
+#include "core_base/joinedthread.h"
+
 #include <QString>
-#include <QThread>
 
 #include <atomic>
 
@@ -25,7 +26,7 @@ public:
     int accepted() const { return m_accepted; }
 
 private:
-    QThread m_thread; // accepts on its own loop, so a blocked test thread still sees connections taken
+    MERZAN::JoinedThread m_thread; // accepts on its own loop, so a blocked test thread still sees connections taken
     QTcpServer *m_server = nullptr;
     quint16 m_port = 0;
     std::atomic<int> m_accepted { 0 };

@@ -43,10 +43,11 @@ void DestoryObjThread::Add(const DevicePtr &device)
 {
     if (!device)
         return;
+    // Outside the queue's lock: the last report goes to the window, which may take its own locks.
+    device->SetNotify(false);
+    device->SetKeepSession(false);
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        device->SetNotify(false);
-        device->SetKeepSession(false);
         m_stopQueue.append(device);
     }
     m_queued.notify_all();
@@ -54,14 +55,17 @@ void DestoryObjThread::Add(const DevicePtr &device)
 
 void DestoryObjThread::AddAll(const QMap<QString, DevicePtr> &devices)
 {
+    for (const DevicePtr &device : devices) {
+        if (!device)
+            continue;
+        device->SetNotify(false);
+        device->SetKeepSession(false);
+    }
     {
         std::lock_guard<std::mutex> lock(m_lock);
         for (const DevicePtr &device : devices) {
-            if (!device)
-                continue;
-            device->SetNotify(false);
-            device->SetKeepSession(false);
-            m_stopQueue.append(device);
+            if (device)
+                m_stopQueue.append(device);
         }
     }
     m_queued.notify_all();

@@ -161,8 +161,12 @@ void DeviceToolsApp::RemoveDevice(const QString &mac)
 void DeviceToolsApp::DiscardDevice(const QString &mac)
 {
     DeviceToolsApp &app = Instance();
-    std::lock_guard<std::recursive_mutex> lock(app.m_registryLock);
-    const DevicePtr device = app.m_devices.take(mac);
+    DevicePtr device;
+    {
+        std::lock_guard<std::recursive_mutex> lock(app.m_registryLock);
+        device = app.m_devices.take(mac);
+    }
+    // Handed to the deleter outside the registry's lock: its last report reaches the window.
     if (device)
         app.m_deleter.Add(device);
 }
@@ -171,13 +175,13 @@ void DeviceToolsApp::RemoveAllDevice()
 {
     DeviceToolsApp &app = Instance();
     app.EmitToWindow("RemoveAllDevice");
+    QMap<QString, DevicePtr> removed;
     {
         std::lock_guard<std::recursive_mutex> lock(app.m_registryLock);
-        if (!app.m_devices.isEmpty()) {
-            app.m_deleter.AddAll(app.m_devices);
-            app.m_devices.clear();
-        }
+        removed.swap(app.m_devices);
     }
+    if (!removed.isEmpty())
+        app.m_deleter.AddAll(removed);
     SetCurrentMac(QString());
 }
 

@@ -633,12 +633,13 @@ void FormTabParam::on_tabWidget_maintenance_currentChanged(int index)
 
 void FormTabParam::RememberIndex(int slot, int index)
 {
+    // The registry's lock is never taken under the tree's.
+    const DevicePtr device = DeviceToolsApp::GetDeviceObject(m_tabDevice);
+    if (!device)
+        return;
     std::lock_guard<std::mutex> lock(m_deviceTree->lock());
     // Nothing is stored while the tab device has no item (after Refresh emptied the tree).
     if (!m_deviceTree->FindItem(m_tabDevice))
-        return;
-    const DevicePtr device = DeviceToolsApp::GetDeviceObject(m_tabDevice);
-    if (!device)
         return;
     DeviceTabState state;
     device->GetTabState(&state);

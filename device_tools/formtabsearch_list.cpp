@@ -132,13 +132,14 @@ void FormTabSearch::SetRowTexts(int row, const NETSDK::DeviceSearchRecord &r)
 
 void FormTabSearch::AddOrUpdateDevice(const QString &mac)
 {
-    std::lock_guard<std::mutex> lock(m_listLock);
+    // The registry's lock is never taken under the list's: a fan-out holds it while it reports.
     const DevicePtr device = DeviceToolsApp::GetDeviceObject(mac);
     if (!device)
         return;
     DeviceSearchRecord record;
     std::memset(&record, 0, sizeof record);
     device->GetSearchInfo(&record);
+    std::lock_guard<std::mutex> lock(m_listLock);
 
     const int found = FindRow(mac);
     if (found >= 0) {

@@ -22,6 +22,7 @@
 #include "device_protocol/paramsys.h"
 
 #include <QAction>
+#include <QPair>
 #include <QClipboard>
 #include <QCursor>
 #include <QDesktopServices>
@@ -48,6 +49,22 @@ void FormTabSearch::VideoCells::Add(const QString &ip, int port, int streams, in
     streamCounts << streams;
     channelCounts << channelCount;
     channels << channel;
+}
+
+bool FormTabSearch::VideoCells::AddCamera(const QString &mac, const QString &ip)
+{
+    const DevicePtr device = DeviceToolsApp::GetDeviceObject(mac);
+    if (!device || !device->IsLogin())
+        return false;
+    const NSD_SYS_INFO_S info = device->GetSysInfo();
+    const int port = device->GetRtspPort();
+    if (info.channelnum > 1) {
+        Add(ip, port, info.streamnum, 1, 1);
+        Add(ip, port, info.streamnum, 1, 2);
+    } else {
+        Add(ip, port, info.streamnum, info.channelnum, 1);
+    }
+    return true;
 }
 
 FormParamIPConfig *FormTabSearch::ipConfigPopup() const
@@ -383,28 +400,20 @@ void FormTabSearch::slot_openVideoView()
         return;
     const int count = action->property("id").toInt();
     const QString flag = action->objectName();
-    VideoCells cells;
+    QList<QPair<QString, QString>> ticked; // MAC and IP of each ticked row
     {
         std::lock_guard<std::mutex> lock(m_listLock);
         for (int row = 0; row < m_model->rowCount(); ++row) {
             const QStandardItem *tick = m_model->item(row, ColIndex);
             const QStandardItem *macCell = m_model->item(row, ColMac);
             const QStandardItem *ipCell = m_model->item(row, ColIp);
-            if (!tick || tick->checkState() != Qt::Checked || !macCell || !ipCell)
-                continue;
-            const DevicePtr device = DeviceToolsApp::GetDeviceObject(macCell->text());
-            if (!device || !device->IsLogin())
-                continue;
-            const NSD_SYS_INFO_S info = device->GetSysInfo();
-            const int port = device->GetRtspPort();
-            if (info.channelnum > 1) {
-                cells.Add(ipCell->text(), port, info.streamnum, 1, 1);
-                cells.Add(ipCell->text(), port, info.streamnum, 1, 2);
-            } else {
-                cells.Add(ipCell->text(), port, info.streamnum, info.channelnum, 1);
-            }
+            if (tick && tick->checkState() == Qt::Checked && macCell && ipCell)
+                ticked.append({ macCell->text(), ipCell->text() });
         }
     }
+    VideoCells cells;
+    for (const auto &row : qAsConst(ticked))
+        cells.AddCamera(row.first, row.second);
     if (!m_videoWindow)
         OpenVideoWindow(cells);
     ShowVideoLayout(flag, count);
@@ -412,24 +421,27 @@ void FormTabSearch::slot_openVideoView()
 
 void FormTabSearch::on_treeView_doubleClicked(const QModelIndex &index)
 {
-    VideoCells cells;
-    int count = 1;
+    QString mac, ip;
     {
         std::lock_guard<std::mutex> lock(m_listLock);
         const QStandardItem *macCell = m_model->item(index.row(), ColMac);
         const QStandardItem *ipCell = m_model->item(index.row(), ColIp);
         if (!macCell || !ipCell || !Ipv4Text::IsValid(ipCell->text()))
             return;
-        const DevicePtr device = DeviceToolsApp::GetDeviceObject(macCell->text());
-        if (!device || !device->IsLogin())
-            return;
-        const NSD_SYS_INFO_S info = device->GetSysInfo();
-        const int port = device->GetRtspPort();
-        cells.Add(ipCell->text(), port, info.streamnum, 1, 1);
-        if (info.channelnum > 1) {
-            cells.Add(ipCell->text(), port, info.streamnum, 1, 2);
-            count = 4;
-        }
+        mac = macCell->text();
+        ip = ipCell->text();
+    }
+    const DevicePtr device = DeviceToolsApp::GetDeviceObject(mac);
+    if (!device || !device->IsLogin())
+        return;
+    const NSD_SYS_INFO_S info = device->GetSysInfo();
+    const int port = device->GetRtspPort();
+    VideoCells cells;
+    int count = 1;
+    cells.Add(ip, port, info.streamnum, 1, 1);
+    if (info.channelnum > 1) {
+        cells.Add(ip, port, info.streamnum, 1, 2);
+        count = 4;
     }
     if (m_videoWindow && m_videoView)
         m_videoView->ResetDevices(cells.ips, cells.ports, cells.streamCounts, cells.channelCounts,

@@ -75,7 +75,12 @@ void mirrorRect(int rotate, int mirror, int *l, int *t, int wd, int hd)
 FFmpegWidget::AreaState FFmpegWidget::areaState() const
 {
     std::lock_guard<std::mutex> locker(m_areaLock);
-    return m_area;
+    AreaState copy = m_area;
+    // Buffers of its own: the drawing thread reads the copy while the window's thread edits the
+    // original in place, which it may once no copy shares its buffer any more.
+    copy.polygon.detach();
+    copy.osdItems.detach();
+    return copy;
 }
 
 // ---- motion grid ------------------------------------------------------------------------------

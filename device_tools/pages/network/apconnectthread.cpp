@@ -1,5 +1,6 @@
 #include "device_tools/pages/network/apconnectthread.h"
 
+#include "core_base/postedcall.h"
 #include "device_tools/deviceobject.h"
 #include "device_tools/pages/network/formparamwifiap.h"
 
@@ -43,6 +44,7 @@ bool CApConnectThread::Read(DeviceObject &device)
 
 void CApConnectThread::Report(QObject *page)
 {
-    emit static_cast<FormParamWifiAp *>(page)->UpdateWifiApInfo(m_reading);
+    auto *form = static_cast<FormParamWifiAp *>(page);
+    MERZAN::PostCall(form, [form, info = std::move(m_reading)] { form->OnUpdateWifiApInfo(info); });
     m_reading.reset();
 }

@@ -58,7 +58,6 @@ FormParamWifiAp::FormParamWifiAp(QWidget *parent)
 
     connect(this, &FormParamWifiAp::StopWifiApThread, this, &FormParamWifiAp::OnStopWifiApThread);
     NETSDK::CParamWifiAP::RegisterMetaType();
-    connect(this, &FormParamWifiAp::UpdateWifiApInfo, this, &FormParamWifiAp::OnUpdateWifiApInfo);
 }
 
 FormParamWifiAp::~FormParamWifiAp()

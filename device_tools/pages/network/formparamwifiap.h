@@ -29,7 +29,6 @@ public:
 
 signals:
     void StopWifiApThread();
-    void UpdateWifiApInfo(QSharedPointer<NSD_WIFI_AP_MODE_CFG_S> info);
 
 public slots:
     void OnStopWifiApThread();

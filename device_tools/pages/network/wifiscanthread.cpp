@@ -1,5 +1,6 @@
 #include "device_tools/pages/network/wifiscanthread.h"
 
+#include "core_base/postedcall.h"
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/pages/network/formparamwifiscan.h"
 
@@ -23,7 +24,7 @@ void CWifiScanThread::StartScan(const QString &mac, FormParamWifiScan *popup)
     m_mac = mac;
     // The popup is the receiver: a popup that is gone receives nothing.
     connect(this, &CWifiScanThread::Scanned, popup, &FormParamWifiScan::OnUpdateWifiScanInfo,
-            Qt::QueuedConnection);
+            Qt::DirectConnection);
     connect(this, &CWifiScanThread::finishedThread, popup, &FormParamWifiScan::OnThreadFinished,
             Qt::QueuedConnection);
     // Deleted only once run() has returned and the thread has ended.
@@ -50,7 +51,8 @@ void CWifiScanThread::run()
         if (read != 0 && attempt < kAttempts)
             continue;
         // After the last failed attempt the zeroed result lists nothing.
-        emit Scanned(result);
+        // Emitted from the window's thread, where the popup receives it at once.
+        MERZAN::PostCall(this, [this, result] { emit Scanned(result); });
         break;
     }
     emit finishedThread();

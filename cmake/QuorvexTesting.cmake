@@ -2,7 +2,8 @@
 # build, for the reports that Qt's uninstrumented locks and joins cause.
 set(QUORVEX_TEST_ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan-qt.supp")
 if(QUORVEX_TSAN)
-    list(APPEND QUORVEX_TEST_ENVIRONMENT "TSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/tsan-qt.supp")
+    list(APPEND QUORVEX_TEST_ENVIRONMENT
+         "TSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/tsan-qt.supp:second_deadlock_stack=1")
 endif()
 
 # quorvex_test_environment(<tests...>): adds that environment; the helpers below call it, a test

@@ -58,11 +58,14 @@ private slots:
 
         FFmpegThread *thread = preview->getThread();
         QVERIFY(thread->isRunning());
-        QSignalSpy finished(thread, &QThread::finished);
+        // Counted on this thread: a signal spy would record on the stream's own thread.
+        int finished = 0;
+        QObject counter;
+        connect(thread, &QThread::finished, &counter, [&finished] { ++finished; }, Qt::QueuedConnection);
         emit p.page.CloseVideo();
         QVERIFY(!p.page.Preview());
         QVERIFY(preview.isNull());
-        QCOMPARE(finished.count(), 1);
+        QTRY_COMPARE(finished, 1);
     }
 };
 

@@ -22,7 +22,7 @@ DeviceUpgradeThread::~DeviceUpgradeThread()
 int DeviceUpgradeThread::SetTarget(const QString &mac, const char *ip, int port)
 {
     std::lock_guard<std::mutex> lock(m_lock);
-    if (isRunning())
+    if (!ReadyToStart())
         return 0;
     m_mac = mac;
     m_ip = ip ? ip : "";
@@ -33,13 +33,24 @@ int DeviceUpgradeThread::SetTarget(const QString &mac, const char *ip, int port)
 int DeviceUpgradeThread::Start(const QString &file)
 {
     std::lock_guard<std::mutex> lock(m_lock);
-    if (isRunning())
+    if (!ReadyToStart())
         return 0;
     m_file = file;
     m_run = true;
     m_aborted = false;
+    m_runOver = false;
     start();
     return 0;
+}
+
+bool DeviceUpgradeThread::ReadyToStart()
+{
+    if (!isRunning())
+        return true;
+    if (!m_runOver)
+        return false;
+    wait(); // the last lines of the ended run and Qt's own end of the thread
+    return true;
 }
 
 int DeviceUpgradeThread::Stop()
@@ -73,6 +84,11 @@ void DeviceUpgradeThread::OnProgress(int stage, int value)
 void DeviceUpgradeThread::run()
 {
     const RunEnd end(this);
+    struct Over
+    {
+        std::atomic<bool> &flag;
+        ~Over() { flag = true; }
+    } over { m_runOver };
     QString mac, file;
     std::string ip;
     uint16_t port = 0;

@@ -27,7 +27,8 @@ public:
     explicit DeviceUpgradeThread(const DeviceObject *owner = nullptr);
     ~DeviceUpgradeThread() override;
 
-    // Ignored (still 0) while the thread runs.
+    // Ignored (still 0) while an upgrade runs; a thread whose upgrade is over is joined first, so
+    // that a start right after the last upgrade ended is not lost.
     int SetTarget(const QString &mac, const char *ip, int port);
     int Start(const QString &file);
     // Ends a wait for a slot; an upload in progress is waited for. Destroys a remaining session.
@@ -49,6 +50,8 @@ private:
     void Post(const QString &mac, int result, const void *data = nullptr, int len = 0);
     QString Mac() const;
     void DestroySession();
+    // False while an upgrade runs; joins a thread whose run is over. Under m_lock.
+    bool ReadyToStart();
 
     const DeviceObject *const m_owner;
     mutable std::mutex m_lock; // target, file and the start decision
@@ -57,6 +60,7 @@ private:
     uint16_t m_port = 0;
     QString m_file;
     std::atomic<bool> m_run { false };
+    std::atomic<bool> m_runOver { true }; // run() has nothing left to do
     std::atomic<bool> m_aborted { false };
     std::mutex m_sessionLock;
     NSD_HANDLE m_upload = nullptr;

@@ -20,7 +20,8 @@ namespace MERZAN {
 //     const RunEnd end(this);
 //
 // and every wait() that returns true, and every isRunning() / isFinished() that finds the thread
-// over, orders the whole run() before the caller's next step. Outside a ThreadSanitizer build the
+// over, orders the whole thread (its run() and what Qt does on it afterwards) before the caller's
+// next step. Outside a ThreadSanitizer build the
 // marks are empty and the class is a plain QThread.
 class JoinedThread : public QThread
 {

@@ -21,8 +21,7 @@ namespace MERZAN {
 //
 // and every wait() that returns true, and every isRunning() / isFinished() that finds the thread
 // over, orders the whole thread (its run() and what Qt does on it afterwards) before the caller's
-// next step. Outside a ThreadSanitizer build the
-// marks are empty and the class is a plain QThread.
+// next step. Outside a ThreadSanitizer build the marks are empty and the class is a plain QThread.
 class JoinedThread : public QThread
 {
 public:

@@ -170,8 +170,8 @@ private:
         QStringList ips;
         QList<int> ports, streamCounts, channelCounts, channels;
         void Add(const QString &ip, int port, int streams, int channelCount, int channel);
-        // The cells of a logged-in camera; false when it is gone or not logged in.
-        bool AddCamera(const QString &mac, const QString &ip);
+        // The cells of a logged-in camera; none when it is gone or not logged in.
+        void AddCamera(const QString &mac, const QString &ip);
     };
     // The context row's cell text; empty when the row has no such cell.
     QString ContextText(int column) const;

@@ -22,12 +22,12 @@
 #include "device_protocol/paramsys.h"
 
 #include <QAction>
-#include <QPair>
 #include <QClipboard>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPair>
 #include <QStandardItemModel>
 #include <QUrl>
 
@@ -51,11 +51,11 @@ void FormTabSearch::VideoCells::Add(const QString &ip, int port, int streams, in
     channels << channel;
 }
 
-bool FormTabSearch::VideoCells::AddCamera(const QString &mac, const QString &ip)
+void FormTabSearch::VideoCells::AddCamera(const QString &mac, const QString &ip)
 {
     const DevicePtr device = DeviceToolsApp::GetDeviceObject(mac);
     if (!device || !device->IsLogin())
-        return false;
+        return;
     const NSD_SYS_INFO_S info = device->GetSysInfo();
     const int port = device->GetRtspPort();
     if (info.channelnum > 1) {
@@ -64,7 +64,6 @@ bool FormTabSearch::VideoCells::AddCamera(const QString &mac, const QString &ip)
     } else {
         Add(ip, port, info.streamnum, info.channelnum, 1);
     }
-    return true;
 }
 
 FormParamIPConfig *FormTabSearch::ipConfigPopup() const

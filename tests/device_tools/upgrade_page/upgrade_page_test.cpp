@@ -109,6 +109,33 @@ private slots:
         QCOMPARE(Digest(file), before);
     }
 
+    // The upload announces a package's size in 32 bits: from 4 GiB on "Browse..." refuses it.
+    void browseSize_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("4 GiB - 1") << qint64(0xFFFFFFFFll) << QString();
+        QTest::newRow("4 GiB") << qint64(0x100000000ll) << "Failed to parse file!";
+    }
+    void browseSize()
+    {
+        QFETCH(qint64, size);
+        QFETCH(QString, message);
+        const QString path = m_files.filePath("sparse.dev");
+        QVERIFY(WriteSparseFirmwarePackage(path, size));
+        FileChooser::SetHook([&](QWidget *, const QString &, const QString &, const QString &) { return path; });
+        MessageBoxRecorder boxes;
+        Page p;
+        p.Path()->setText("earlier.dev");
+        p.Browse();
+        const bool removed = QFile::remove(path);
+        QCOMPARE(boxes.count(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QCOMPARE(boxes.last().text, message);
+        QCOMPARE(p.Path()->text(), message.isEmpty() ? path : QString("earlier.dev"));
+        QVERIFY(removed);
+    }
+
     // The ticked cameras are asked for before the package; an empty path is an error.
     void upgradeChecks()
     {

@@ -103,17 +103,18 @@ void UnblankInputs(QWidget *page)
 }
 
 // Everything the page shows disabled while its read runs: the widgets it holds directly, so that
-// what they hold keeps its own state; its popup windows stay as they are. The focus goes back
-// where it was.
+// what they hold keeps its own state; its popup windows stay as they are. The focus is taken
+// first, so that it moves nowhere else, and given back after.
 class ReadingScope
 {
 public:
     explicit ReadingScope(QWidget *page)
-        : m_page(page)
     {
         QWidget *focus = page->window()->focusWidget();
-        if (focus && page->isAncestorOf(focus))
+        if (focus && page->isAncestorOf(focus)) {
             m_focus = focus;
+            focus->clearFocus();
+        }
         for (QWidget *child : page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
             if (!child->isWindow() && !child->testAttribute(Qt::WA_ForceDisabled)) {
                 child->setEnabled(false);
@@ -127,14 +128,13 @@ public:
             if (child)
                 child->setEnabled(true);
         }
-        if (m_page && m_focus && m_focus->isEnabled() && !m_page->window()->focusWidget())
+        if (m_focus && m_focus->isEnabled())
             m_focus->setFocus(Qt::OtherFocusReason);
     }
     ReadingScope(const ReadingScope &) = delete;
     ReadingScope &operator=(const ReadingScope &) = delete;
 
 private:
-    QPointer<QWidget> m_page;
     QList<QPointer<QWidget>> m_disabled;
     QPointer<QWidget> m_focus;
 };

@@ -19,7 +19,8 @@ namespace {
 constexpr int kLoadDelayMs = 10;
 constexpr int kColumns = 7;
 constexpr int kSsidColumn = 1;
-// The SSID column takes what the others leave, so that all fit the popup's width.
+// The SSID column takes what the others leave, so that all fit the popup's width; the others are
+// as wide as their header's text at least.
 const int kColumnWidths[kColumns] = { 50, 0, 64, 140, 150, 84, 104 };
 const char *const kHeaders[kColumns] = {
     QT_TRANSLATE_NOOP("FormParamWifiScan", "Index"),
@@ -67,11 +68,12 @@ void FormParamWifiScan::InitTable()
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
     table->setSelectionMode(QAbstractItemView::SingleSelection);
+    QHeaderView *header = table->horizontalHeader();
     for (int column = 0; column < kColumns; ++column) {
         if (column != kSsidColumn)
-            table->setColumnWidth(column, kColumnWidths[column]);
+            table->setColumnWidth(column, std::max(kColumnWidths[column], header->sectionSizeHint(column)));
     }
-    table->horizontalHeader()->setSectionResizeMode(kSsidColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(kSsidColumn, QHeaderView::Stretch);
     connect(m_model, &QStandardItemModel::itemChanged, this, &FormParamWifiScan::sloat_onItemChanged);
 }
 

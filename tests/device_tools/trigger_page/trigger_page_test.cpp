@@ -747,16 +747,6 @@ private slots:
         chosen = file(QStringLiteral("Y.MP3"), 48);
         p.Click("pushButton_upload");
         QCOMPARE(fleet.Camera(0).log().http(kVoiceAdd).size(), 2);
-        for (const Mp3Case &c : Mp3CallerCases()) {
-            if (!c.mp3)
-                continue;
-            const int adds = fleet.Camera(0).log().http(kVoiceAdd).size();
-            chosen = written(QStringLiteral("good.mp3"), c.bytes);
-            p.Click("pushButton_upload");
-            QVERIFY2(p.Tip()->text() == QString("Add success!"), c.what);
-            QCOMPARE(fleet.Camera(0).log().http(kVoiceAdd).size(), adds + 1);
-            QCOMPARE(fleet.Camera(0).log().http(kVoiceAdd).last().bodySize, qint64(2 * c.bytes.size()));
-        }
 
         // Test: the command to every ticked camera, the file from the current one only.
         fleet.Camera(0).log().clear();
@@ -788,6 +778,18 @@ private slots:
                  QString("warning"));
         QCOMPARE(ComboItems(p.Widget<QComboBox>("comboBox_voiceFile")),
                  QStringList({ "doorbell", "leave now", "x", "Y" }));
+
+        // Each MP3 of the voice check's table goes up whole.
+        for (const Mp3Case &c : Mp3CallerCases()) {
+            if (!c.mp3)
+                continue;
+            const int adds = fleet.Camera(0).log().http(kVoiceAdd).size();
+            chosen = written(QStringLiteral("good.mp3"), c.bytes);
+            p.Click("pushButton_upload");
+            QVERIFY2(p.Tip()->text() == QString("Add success!"), c.what);
+            QCOMPARE(fleet.Camera(0).log().http(kVoiceAdd).size(), adds + 1);
+            QCOMPARE(fleet.Camera(0).log().http(kVoiceAdd).last().bodySize, qint64(2 * c.bytes.size()));
+        }
     }
 
     // A name from the camera reaches it as one segment (the camera's own file, under "audio"); a

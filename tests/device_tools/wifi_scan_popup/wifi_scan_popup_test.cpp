@@ -17,7 +17,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -27,6 +26,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -137,7 +137,13 @@ private:
     }
 
 private slots:
-    void initTestCase() { qputenv("PUBLIC", m_public.path().toUtf8()); }
+    void initTestCase()
+    {
+        qputenv("PUBLIC", m_public.path().toUtf8());
+        // The style and font the program sets: column widths are judged with them.
+        UiHelper::setFusionStyle();
+        UiHelper::setFont(13);
+    }
 
     // Strongest first, equal strengths in the order received, at most 128.
     void sortedResult()
@@ -209,8 +215,8 @@ private slots:
     {
         QFETCH(int, width);
         auto *popup = new FormParamWifiScan(nullptr);
-        QPointer<FramelessWindow> window
-            = FramelessWindow::showPopup(popup, "WIFI Scan", QSize(width, 538), nullptr);
+        const std::unique_ptr<FramelessWindow> window(
+            FramelessWindow::showPopup(popup, "WIFI Scan", QSize(width, 538), nullptr));
         auto result = QSharedPointer<NSD_WIFI_SCAN_AP>::create();
         result->count = 3;
         result->items[0] = Item("Office & Lab", -48, 1, 2);
@@ -236,7 +242,6 @@ private slots:
                 QVERIFY2(header->sectionSize(column) >= needed, qPrintable(name + ": " + text));
             }
         }
-        delete window;
     }
 
     // "Scan" opens one popup of the screen's share; the survey lists the camera's access points

@@ -21,7 +21,8 @@ quint8 At(const QByteArray &bytes, int i)
 // below 0xFF, flags, a size of four 7-bit bytes, a footer when flagged); 0 when it starts none.
 qint64 Id3TagBytes(const QByteArray &head)
 {
-    if (head.size() < kId3HeaderBytes || !head.startsWith("ID3") || At(head, 3) == 0xFF || At(head, 4) == 0xFF)
+    if (head.size() < kId3HeaderBytes || !head.startsWith("ID3") || At(head, 3) == 0xFF
+        || At(head, 4) == 0xFF)
         return 0;
     qint64 size = 0;
     for (int i = 6; i < 10; ++i) {

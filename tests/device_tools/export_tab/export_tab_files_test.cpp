@@ -132,7 +132,8 @@ private slots:
             QDir(WorkPath("voice")).removeRecursively();
             MessageBoxRecorder boxes;
             DialogAnswers dialogs;
-            dialogs.answers << WriteFile(m_sources.filePath(QStringLiteral("%1/v.mp3").arg(m_next++)), c.bytes);
+            dialogs.answers << WriteFile(m_sources.filePath(QStringLiteral("%1/v.mp3").arg(m_next++)),
+                                         c.bytes);
             auto *tip = Find<QLabel>(&tab, "label_tipMessage");
             tip->clear();
             Find<QPushButton>(&tab, "pushButton_addVoice")->click();

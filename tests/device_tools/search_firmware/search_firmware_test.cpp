@@ -7,6 +7,7 @@
 #include "tests/device_tools/core_support/devicefixtures.h"
 #include "tests/device_tools/core_support/fakenetsdk.h"
 #include "tests/device_tools/support/firmwarepackage.h"
+#include "tests/device_tools/support/firmwarepackagesizes.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 #include "tests/device_tools/support/searchtabprobe.h"
 #include "tests/device_tools/support/settingsfolder.h"
@@ -181,20 +182,15 @@ private slots:
     }
 
     // The upload announces a package's size in 32 bits: from 4 GiB on "Browse..." refuses it.
-    void browseSize_data()
-    {
-        QTest::addColumn<qint64>("size");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("4 GiB - 1") << qint64(0xFFFFFFFFll) << QString();
-        QTest::newRow("4 GiB") << qint64(0x100000000ll) << "Failed to parse file!";
-    }
+    void browseSize_data() { AddPackageSizeRows(); }
     void browseSize()
     {
         QFETCH(qint64, size);
         QFETCH(QString, message);
         const QString path = m_public->filePath("sparse.dev");
         QVERIFY(WriteSparseFirmwarePackage(path, size));
-        FileChooser::SetHook([&](QWidget *, const QString &, const QString &, const QString &) { return path; });
+        FileChooser::SetHook(
+            [&](QWidget *, const QString &, const QString &, const QString &) { return path; });
         MessageBoxRecorder boxes;
         m_tab->findChild<QToolButton *>("toolButton_firmwareUpgrade")->click();
         const bool removed = QFile::remove(path);

@@ -38,11 +38,8 @@ inline QList<Mp3Case> Mp3CallerCases()
     // An ID3v2.4 tag of 300 bytes after its header (two 7-bit size bytes: 2 * 128 + 44).
     const QByteArray id3 = QByteArray("ID3\x04\x00\x00\x00\x00\x02\x2C", 10) + QByteArray(300, 't');
     return {
-        { "empty", QByteArray(), false },
-        { "bare header", frame.left(4), false },
-        { "one frame only", frame, false },
-        { "ID3 + text", id3 + QByteArray(2000, 'x'), false },
-        { "two frames", frame + frame, true },
-        { "ID3 then two frames", id3 + frame + frame, true },
+        { "empty", QByteArray(), false },      { "bare header", frame.left(4), false },
+        { "one frame only", frame, false },    { "ID3 + text", id3 + QByteArray(2000, 'x'), false },
+        { "two frames", frame + frame, true }, { "ID3 then two frames", id3 + frame + frame, true },
     };
 }

@@ -3,6 +3,7 @@
 // on a ticked simulated camera.
 #include "tests/device_tools/page_support/pagefleet.h"
 #include "tests/device_tools/support/firmwarepackage.h"
+#include "tests/device_tools/support/firmwarepackagesizes.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 
 #include "device_tools/appsettings.h"
@@ -110,20 +111,15 @@ private slots:
     }
 
     // The upload announces a package's size in 32 bits: from 4 GiB on "Browse..." refuses it.
-    void browseSize_data()
-    {
-        QTest::addColumn<qint64>("size");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("4 GiB - 1") << qint64(0xFFFFFFFFll) << QString();
-        QTest::newRow("4 GiB") << qint64(0x100000000ll) << "Failed to parse file!";
-    }
+    void browseSize_data() { AddPackageSizeRows(); }
     void browseSize()
     {
         QFETCH(qint64, size);
         QFETCH(QString, message);
         const QString path = m_files.filePath("sparse.dev");
         QVERIFY(WriteSparseFirmwarePackage(path, size));
-        FileChooser::SetHook([&](QWidget *, const QString &, const QString &, const QString &) { return path; });
+        FileChooser::SetHook(
+            [&](QWidget *, const QString &, const QString &, const QString &) { return path; });
         MessageBoxRecorder boxes;
         Page p;
         p.Path()->setText("earlier.dev");

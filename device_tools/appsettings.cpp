@@ -3,6 +3,7 @@
 #include "core_base/documentsfolder.h"
 
 #include "device_tools/keychainstore.h"
+#include "device_tools/video/videobox.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 QString AppSettings::ConfigFile = QStringLiteral("config.ini");
 
@@ -22,14 +24,14 @@ VideoConfig AppSettings::VideoConfig0;
 int AppSettings::TabIndex = kDefaultTabIndex;
 int AppSettings::TabIndex1 = kDefaultTabIndex;
 int AppSettings::TabIndex2 = kDefaultTabIndex;
-bool AppSettings::IsMax = false;
-bool AppSettings::IsFull = false;
-QString AppSettings::VideoType = QStringLiteral("1_16");
+bool AppSettings::IsMax = kDefaultIsMax;
+bool AppSettings::IsFull = kDefaultIsFull;
+QString AppSettings::VideoType = QString::fromLatin1(kDefaultVideoType);
 int AppSettings::BufferWidth = kDefaultBufferWidth;
 int AppSettings::BufferHeight = kDefaultBufferHeight;
-bool AppSettings::IsHWDecode = true;
-bool AppSettings::IsOpenAudio = false;
-bool AppSettings::IsOriginalScale = false;
+bool AppSettings::IsHWDecode = kDefaultIsHWDecode;
+bool AppSettings::IsOpenAudio = kDefaultIsOpenAudio;
+bool AppSettings::IsOriginalScale = kDefaultIsOriginalScale;
 QByteArray AppSettings::TreeState;
 int AppSettings::Language = kLanguageEnglish;
 QString AppSettings::User = QStringLiteral("admin");
@@ -52,6 +54,16 @@ QString AppSettings::UploadPassword = kUploadPassword;
 int AppSettings::SkinType = kDefaultSkinType;
 
 namespace {
+
+// A boolean as the file holds it: "true" or "false" as Qt writes them (in any case), or 1 or 0.
+std::optional<bool> BoolText(const QString &text)
+{
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || text == QLatin1String("1"))
+        return true;
+    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || text == QLatin1String("0"))
+        return false;
+    return std::nullopt;
+}
 
 // A value equal to its default stays out of the file (and is removed from it).
 void WriteIfChanged(QSettings &s, const char *key, const QString &value, const QString &fallback)
@@ -303,7 +315,12 @@ void AppSettings::Load()
     {
         QSettings s(ConfigFile, QSettings::IniFormat);
         auto readInt = [&s](const char *key, int &value) { value = s.value(key, value).toInt(); };
-        auto readBool = [&s](const char *key, bool &value) { value = s.value(key, value).toBool(); };
+        // A missing key keeps the value; one that is no boolean is the default.
+        auto readBool = [&s](const char *key, bool &value, bool fallback) {
+            const QVariant stored = s.value(key);
+            if (stored.isValid())
+                value = BoolText(stored.toString()).value_or(fallback);
+        };
         auto readText = [&s](const char *key, QString &value) { value = s.value(key, value).toString(); };
         auto readOwnGroup = [&s, &readText](const char *name, QString &value) {
             s.beginGroup(name);
@@ -319,14 +336,14 @@ void AppSettings::Load()
         readInt("TabIndex", TabIndex);
         readInt("TabIndex1", TabIndex1);
         readInt("TabIndex2", TabIndex2);
-        readBool("IsMax", IsMax);
-        readBool("IsFull", IsFull);
+        readBool("IsMax", IsMax, kDefaultIsMax);
+        readBool("IsFull", IsFull, kDefaultIsFull);
         readText("VideoType", VideoType);
         readInt("BufferWidth", BufferWidth);
         readInt("BufferHeight", BufferHeight);
-        readBool("IsHWDecode", IsHWDecode);
-        readBool("IsOpenAudio", IsOpenAudio);
-        readBool("IsOriginalScale", IsOriginalScale);
+        readBool("IsHWDecode", IsHWDecode, kDefaultIsHWDecode);
+        readBool("IsOpenAudio", IsOpenAudio, kDefaultIsOpenAudio);
+        readBool("IsOriginalScale", IsOriginalScale, kDefaultIsOriginalScale);
         TreeState = s.value("TreeState", QVariant()).toByteArray();
         s.endGroup();
 
@@ -388,6 +405,8 @@ void AppSettings::FallBackOutOfRange()
     // The language menu offers these two only.
     if (Language != kLanguageChinese && Language != kLanguageEnglish)
         Language = kLanguageEnglish;
+    if (!VideoBox::IsLayoutId(VideoType))
+        VideoType = QString::fromLatin1(kDefaultVideoType);
 }
 
 void AppSettings::Save()

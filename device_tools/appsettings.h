@@ -70,6 +70,14 @@ public:
     static constexpr int kMaxUpgradeThreads = 1024;
     static constexpr int kDefaultSkinType = 0;
     static constexpr int kLastSkinType = 3;
+    // Defaults of the other settings a load checks: a layout id the live-view grid does not know,
+    // and a boolean other than "true", "false", 1 or 0, fall back to them.
+    static constexpr const char *kDefaultVideoType = "1_16";
+    static constexpr bool kDefaultIsMax = false;
+    static constexpr bool kDefaultIsFull = false;
+    static constexpr bool kDefaultIsHWDecode = true;
+    static constexpr bool kDefaultIsOpenAudio = false;
+    static constexpr bool kDefaultIsOriginalScale = false;
 
     static void Load();
     static void Save();

@@ -297,6 +297,7 @@ void FormTabSearch::on_toolButton_firmwareUpgrade_clicked()
     case UpgradePackage::Check::Unreadable:
         return;
     case UpgradePackage::Check::TooShort:
+    case UpgradePackage::Check::TooLarge:
         ShowMessageBox(tr("Velmora"), tr("Failed to parse file!"), 1, this);
         return;
     case UpgradePackage::Check::NotPackage:

@@ -10,6 +10,8 @@ Check CheckFile(const QString &path)
     QFile package(path);
     if (path.isEmpty() || !package.open(QIODevice::ReadOnly))
         return Check::Unreadable;
+    if (package.size() > kMaxSize)
+        return Check::TooLarge;
     const QByteArray header = package.read(kHeaderSize);
     if (header.size() < kHeaderSize)
         return Check::TooShort;

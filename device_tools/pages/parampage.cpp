@@ -73,12 +73,14 @@ bool BlankWidget(QWidget *page, QWidget *widget)
     return true;
 }
 
-// Empties and disables every input of the page; they are kept to be enabled again.
-void BlankInputs(QWidget *page, ShowingGuard &showing)
+// Empties and disables every input of the page but those kept; they are kept to be enabled again.
+void BlankInputs(QWidget *page, ShowingGuard &showing, const QList<QPointer<QWidget>> &kept = {})
 {
     BlankState *state = StateOf(page);
     ShowingGuard::Scope scope(showing);
     for (QWidget *widget : page->findChildren<QWidget *>()) {
+        if (kept.contains(widget))
+            continue;
         if (BlankWidget(page, widget) && !widget->testAttribute(Qt::WA_ForceDisabled)) {
             widget->setEnabled(false);
             state->disabled << widget;
@@ -99,6 +101,43 @@ void UnblankInputs(QWidget *page)
         state->tip->clear();
     state->tip = nullptr;
 }
+
+// Everything the page shows disabled while its read runs: the widgets it holds directly, so that
+// what they hold keeps its own state; its popup windows stay as they are. The focus is taken
+// first, so that it moves nowhere else, and given back after.
+class ReadingScope
+{
+public:
+    explicit ReadingScope(QWidget *page)
+    {
+        QWidget *focus = page->window()->focusWidget();
+        if (focus && page->isAncestorOf(focus)) {
+            m_focus = focus;
+            focus->clearFocus();
+        }
+        for (QWidget *child : page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!child->isWindow() && !child->testAttribute(Qt::WA_ForceDisabled)) {
+                child->setEnabled(false);
+                m_disabled << child;
+            }
+        }
+    }
+    ~ReadingScope()
+    {
+        for (const QPointer<QWidget> &child : qAsConst(m_disabled)) {
+            if (child)
+                child->setEnabled(true);
+        }
+        if (m_focus && m_focus->isEnabled())
+            m_focus->setFocus(Qt::OtherFocusReason);
+    }
+    ReadingScope(const ReadingScope &) = delete;
+    ReadingScope &operator=(const ReadingScope &) = delete;
+
+private:
+    QList<QPointer<QWidget>> m_disabled;
+    QPointer<QWidget> m_focus;
+};
 
 // A bound text that holds more UTF-8 bytes than its field (set other than by typing).
 QLineEdit *TextOverLimit(QWidget *page)
@@ -172,8 +211,8 @@ void ParamPage::Load()
     m_loaded = false;
     const QString mac = m_mac;
     bool read = false;
-    const auto blank = [this](const QString &why) {
-        BlankInputs(this, m_showing);
+    const auto blank = [this](const QString &why, const QList<QPointer<QWidget>> &kept) {
+        BlankInputs(this, m_showing, kept);
         QLabel *tip = m_tipLine ? m_tipLine : findChild<QLabel *>(QStringLiteral("label_tipMessage"));
         // A save's outcome still on the line stays: the user reads it first.
         BlankState *shown = StateOf(this);
@@ -192,14 +231,17 @@ void ParamPage::Load()
             const bool weak = device && device->IsWeakPassword();
             blank(state == DeviceState::Absent ? PageText("Failed to get parameters!")
                       : weak ? tr("The password is not secure, please change the password in time!")
-                             : tr("Login failed!"));
+                             : tr("Login failed!"),
+                  {});
             return;
         }
         UnblankInputs(this); // a page's read may set its inputs' states itself
+        const ReadingScope reading(this);
         read = ReadParams(*device);
     } // the device is let go before any box runs its own event loop
     if (!read) {
-        blank(PageText("Failed to get parameters!"));
+        // Another channel or stream can still be chosen.
+        blank(PageText("Failed to get parameters!"), m_selectors);
         ShowGetFailed();
         return;
     }
@@ -208,6 +250,13 @@ void ParamPage::Load()
         ShowParams();
     }
     m_loaded = mac == m_mac;
+}
+
+void ParamPage::SetRecordSelectors(std::initializer_list<QWidget *> selectors)
+{
+    m_selectors.clear();
+    for (QWidget *selector : selectors)
+        m_selectors << selector;
 }
 
 void ParamPage::slot_defaultTip()

@@ -7,6 +7,7 @@
 #include "device_tools/pages/showingguard.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -74,8 +75,10 @@ signals:
 public slots:
     // Schedules Load() once, 10 ms later; requests in between share that load.
     void OnRequestParam();
-    // Reads from the current device and shows what was read. A device that is absent or not
-    // logged in is skipped without a message; a failed read shows "Failed to get parameters!".
+    // Reads from the current device and shows what was read; the page is disabled while it reads.
+    // A device that is absent or not logged in is skipped without a message; a failed read shows
+    // "Failed to get parameters!". Either way the inputs are left empty and disabled (after a
+    // failed read, all but the record selectors).
     void Load();
     // Clears the text of every tip line; the style sheet stays.
     virtual void slot_defaultTip();
@@ -153,6 +156,10 @@ protected:
     QString PageText(const char *source) const;
     void ShowGetFailed();
 
+    // The channel and stream selectors of the record a load reads: after a failed read they stay
+    // enabled and keep their choice, while the other inputs are emptied and disabled.
+    void SetRecordSelectors(std::initializer_list<QWidget *> selectors);
+
     // Makes the loaded mark void (a page that zeroes its record or changes its channel).
     void ClearLoaded() { m_loaded = false; }
     ShowingGuard &Showing() { return m_showing; }
@@ -181,6 +188,7 @@ private:
 
     QString m_mac;
     bool m_loaded = false;
+    QList<QPointer<QWidget>> m_selectors;
     QTimer m_loadTimer;
     QList<QLabel *> m_tipLines;
     QLabel *m_tipLine = nullptr;

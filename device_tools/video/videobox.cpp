@@ -8,16 +8,38 @@ VideoBox::VideoBox(QObject *parent)
     : QObject(parent)
     , menuFlag(tr("Screen"))
     , actionFlag(tr("Channel"))
+    , types(DefaultTypes())
 {
-    types.insert(4, { "1_4", "5_8", "9_12", "13_16", "17_20", "21_24", "25_28", "29_32", "33_36" });
-    types.insert(6, { "1_6", "7_12", "13_18", "19_24", "25_30", "31_36" });
-    types.insert(8, { "1_8", "9_16", "17_24", "25_32", "33_40", "41_48", "49_56", "57_64" });
-    types.insert(9, { "1_9", "9_17", "18_26", "27_35", "36_42", "43_50", "51_59" });
-    types.insert(13, { "1_13", "14_26", "27_39", "40_52", "52_64" });
-    types.insert(16, { "1_16", "17_32", "33_48", "49_64" });
-    types.insert(25, { "1_25" });
-    types.insert(36, { "1_36" });
-    types.insert(64, { "1_64" });
+}
+
+QMap<int, QStringList> VideoBox::DefaultTypes()
+{
+    QMap<int, QStringList> ranges;
+    ranges.insert(4, { "1_4", "5_8", "9_12", "13_16", "17_20", "21_24", "25_28", "29_32", "33_36" });
+    ranges.insert(6, { "1_6", "7_12", "13_18", "19_24", "25_30", "31_36" });
+    ranges.insert(8, { "1_8", "9_16", "17_24", "25_32", "33_40", "41_48", "49_56", "57_64" });
+    ranges.insert(9, { "1_9", "9_17", "18_26", "27_35", "36_42", "43_50", "51_59" });
+    ranges.insert(13, { "1_13", "14_26", "27_39", "40_52", "52_64" });
+    ranges.insert(16, { "1_16", "17_32", "33_48", "49_64" });
+    ranges.insert(25, { "1_25" });
+    ranges.insert(36, { "1_36" });
+    ranges.insert(64, { "1_64" });
+    return ranges;
+}
+
+bool VideoBox::IsLayoutId(const QString &id)
+{
+    if (id.startsWith(QLatin1String("0_"))) {
+        bool ok = false;
+        const int cell = id.mid(2).toInt(&ok);
+        return ok && cell >= 1 && cell <= kMaxCells && id == QStringLiteral("0_%1").arg(cell);
+    }
+    const QMap<int, QStringList> ranges = DefaultTypes();
+    for (const QStringList &ids : ranges) {
+        if (ids.contains(id))
+            return true;
+    }
+    return false;
 }
 
 void VideoBox::setVideoType(const QString &value)

@@ -20,7 +20,14 @@ class VideoBox : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr int kMaxCells = 64;
+
     explicit VideoBox(QObject *parent = nullptr);
+
+    // The range table a grid starts with: for each cell count, its layout ids.
+    static QMap<int, QStringList> DefaultTypes();
+    // An id the default grid lays out: a range id of its table, or "0_" and a cell number.
+    static bool IsLayoutId(const QString &id);
 
     int widgetCount() const { return videoCount; }
 
@@ -72,7 +79,7 @@ private:
 
     QGridLayout *gridLayout = nullptr;
     QWidgetList widgets;
-    int videoCount = 64;
+    int videoCount = kMaxCells;
     QString videoType = QStringLiteral("1_16");
     QString menuFlag;
     QString actionFlag;

@@ -67,6 +67,7 @@ void FormParamDetectorBase::SetupFrame(QComboBox *channels, QWidget *channelRow,
     m_widgets = widgets;
     m_event = event;
     SetTipLine(widgets.tip);
+    SetRecordSelectors({ channels });
     Bind<CheckBinder>(widgets.enable, event.on, event.enableOn);
     if (widgets.duration) {
         widgets.duration->setValidator(

@@ -37,6 +37,7 @@ FormParamIO::FormParamIO(QWidget *parent)
     SetupFrame(ui->comboBox_alarmInChn, ui->widget_alarmInChn,
                { NSD_PARAM_ALARM_IO, &m_in, sizeof m_in, PAGE_FIELD(m_in.on), PAGE_FIELD(m_in.persistent),
                  &m_in.link });
+    SetRecordSelectors({ ui->comboBox_alarmInChn, ui->comboBox_alarmOutChn });
 
     const ChoiceBinder::Names levels = { { tr("Normally Closed"), 1 }, { tr("Normally Open"), 0 } };
     auto *inLevel = Bind<ChoiceBinder>(ui->comboBox_activeLevel, PAGE_FIELD(m_in.type),

@@ -21,7 +21,6 @@ namespace {
 
 constexpr qint64 kDomeFileMax = 20479;
 constexpr qint64 kVoiceFileMax = 20479;
-constexpr qint64 kVoiceFileMin = 5;
 constexpr quint64 kVoiceTotalMax = 20480;
 constexpr qint64 kLanguageFileMax = 102399;
 constexpr quint64 kIsp2aTotalMax = 1048576;
@@ -228,7 +227,7 @@ void FormTabParamExport::on_pushButton_addVoice_clicked()
         return;
     const qint64 size = QFileInfo(file).size();
     QString refusal;
-    bool noMp3 = false; // empty, or no MP3 by its first bytes: the red tip
+    bool noMp3 = false; // no MP3 by its bytes (so also a file too small for one): the red tip
     if (!IsMp3(file))
         refusal = tr("Selected file is not a xxx.mp3 file!");
     else if (size > kVoiceFileMax)
@@ -237,8 +236,6 @@ void FormTabParamExport::on_pushButton_addVoice_clicked()
         refusal = tr("The total file size of the audio file directory is greater than 20kb!");
     else if (!VoiceFileCheck::FileLooksLikeMp3(file))
         noMp3 = true;
-    else if (size < kVoiceFileMin)
-        refusal = tr("Incorrect mp3 file!");
     if (noMp3) {
         slot_messageTip(tr("Incorrect mp3 file!"));
         return;

@@ -50,6 +50,7 @@ FormParamImg::FormParamImg(QWidget *parent)
 {
     ui->setupUi(this);
     SetTipLine(ui->label_tipMessage);
+    SetRecordSelectors({ ui->comboBox_chn });
     SetTipDelay(kTipMs);
 
     const ChoiceBinder::Names profiles

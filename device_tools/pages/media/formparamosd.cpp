@@ -119,6 +119,7 @@ FormParamOsd::FormParamOsd(QWidget *parent)
 {
     ui->setupUi(this);
     SetTipLine(ui->label_tipMessage);
+    SetRecordSelectors({ ui->comboBox_chn });
     connect(this, &FormParamOsd::CloseVideo, this, &FormParamOsd::OnCloseVideo);
     connect(this, &ParamPage::RequestParam, this, &FormParamOsd::PrepareRequest);
     BindFields();

@@ -28,6 +28,7 @@ FormParamRoi::FormParamRoi(QWidget *parent)
     Setup({ ui->widget_chn, ui->comboBox_chn, ui->gridLayout_video, ui->checkBox_enable, ui->comboBox_areaId,
             ui->label_tipMessage },
           { NSD_PARAM_ROI, &m_record, sizeof(m_record), &m_record.on, m_record.area, kAreas });
+    SetRecordSelectors({ ui->comboBox_chn, ui->comboBox_streamId });
 }
 
 FormParamRoi::~FormParamRoi()

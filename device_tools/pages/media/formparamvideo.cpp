@@ -83,6 +83,7 @@ FormParamVideo::FormParamVideo(QWidget *parent)
     , ui(new Ui::FormParamVideo)
 {
     ui->setupUi(this);
+    SetRecordSelectors({ ui->comboBox_chn, ui->comboBox_streamId });
 
     auto *digits = new QRegExpValidator(QRegExp(QStringLiteral("[0-9]+$"), Qt::CaseSensitive), this);
     ui->lineEdit_gop->setValidator(digits);

@@ -145,7 +145,11 @@ void FormParamHttps::ShowList(int type, const QString *selected)
         box->setCurrentIndex(index);
         return;
     }
-    box->addItem(QString());
+    // A file the list lacks (it holds three at most) is one more item, saved back as it came.
+    if (selected->isEmpty())
+        box->addItem(QString());
+    else
+        box->addItem(*selected, *selected);
     box->setCurrentIndex(box->count() - 1);
 }
 

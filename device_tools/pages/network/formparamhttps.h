@@ -60,7 +60,8 @@ private:
     void RefreshCrtList() { RefreshList(Certificate); }
     void RefreshKeyList() { RefreshList(PrivateKey); }
     void RefreshPwdList() { RefreshList(KeyPassword); }
-    // Fills a type's list; selects the item named selected, or an added empty item when none is.
+    // Fills a type's list and selects the item named selected: an added item of that name when the
+    // list lacks it, an added empty item when the name is empty.
     void ShowList(int type, const QString *selected);
     QComboBox *List(int type) const;
     // The path field a type's list selects in record.

@@ -48,6 +48,7 @@ FormParamUart::FormParamUart(QWidget *parent)
 {
     ui->setupUi(this);
     SetTipLine(ui->label_tipMessage);
+    SetRecordSelectors({ ui->comboBox_channel });
 
     const ChoiceBinder::Names baudRates
         = Decimals({ 115200, 57600, 38400, 19200, 9600, 4800, 2400, 1200, 300 });

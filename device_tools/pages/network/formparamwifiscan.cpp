@@ -18,7 +18,10 @@ namespace {
 
 constexpr int kLoadDelayMs = 10;
 constexpr int kColumns = 7;
-const int kColumnWidths[kColumns] = { 70, 240, 70, 180, 180, 80, 80 };
+constexpr int kSsidColumn = 1;
+// The SSID column takes what the others leave, so that all fit the popup's width; the others are
+// as wide as their header's text at least.
+const int kColumnWidths[kColumns] = { 50, 0, 64, 140, 150, 84, 104 };
 const char *const kHeaders[kColumns] = {
     QT_TRANSLATE_NOOP("FormParamWifiScan", "Index"),
     QT_TRANSLATE_NOOP("FormParamWifiScan", "SSID"),
@@ -63,11 +66,14 @@ void FormParamWifiScan::InitTable()
     table->setAlternatingRowColors(false);
     table->setSortingEnabled(false);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->hide();
     table->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (int column = 0; column < kColumns; ++column)
-        table->setColumnWidth(column, kColumnWidths[column]);
+    QHeaderView *header = table->horizontalHeader();
+    for (int column = 0; column < kColumns; ++column) {
+        if (column != kSsidColumn)
+            table->setColumnWidth(column, std::max(kColumnWidths[column], header->sectionSizeHint(column)));
+    }
+    header->setSectionResizeMode(kSsidColumn, QHeaderView::Stretch);
     connect(m_model, &QStandardItemModel::itemChanged, this, &FormParamWifiScan::sloat_onItemChanged);
 }
 

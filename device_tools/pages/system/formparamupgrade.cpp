@@ -58,6 +58,7 @@ void FormParamUpgrade::on_toolButton_firmwareUpgrade_clicked()
         refusal = QT_TR_NOOP("File opening failed!");
         break;
     case UpgradePackage::Check::TooShort:
+    case UpgradePackage::Check::TooLarge:
         refusal = QT_TR_NOOP("Failed to parse file!");
         break;
     case UpgradePackage::Check::NotPackage:

@@ -375,6 +375,58 @@ TEST_F(AppSettingsTest, ValuesOutOfRangeFallBackToTheirDefaults)
     }
 }
 
+// A layout id the live-view grid does not know, or a switch that is no boolean, falls back to its
+// default on load, and the next save writes the default.
+TEST_F(AppSettingsTest, LayoutIdsAndSwitchesFallBackToTheirDefaults)
+{
+    const auto text = [](bool value) { return QString(value ? "true" : "false"); };
+    const struct
+    {
+        const char *key;
+        const char *stored;
+        std::function<QString()> loaded;
+        const char *expected;
+    } cases[] = {
+        { "VideoType", "1_4", [] { return AppSettings::VideoType; }, "1_4" },
+        { "VideoType", "49_64", [] { return AppSettings::VideoType; }, "49_64" },
+        { "VideoType", "1_64", [] { return AppSettings::VideoType; }, "1_64" },
+        { "VideoType", "0_3", [] { return AppSettings::VideoType; }, "0_3" },
+        { "VideoType", "0_64", [] { return AppSettings::VideoType; }, "0_64" },
+        { "VideoType", "0_65", [] { return AppSettings::VideoType; }, "1_16" },
+        { "VideoType", "0_0", [] { return AppSettings::VideoType; }, "1_16" },
+        { "VideoType", "0_x", [] { return AppSettings::VideoType; }, "1_16" },
+        { "VideoType", "2_5", [] { return AppSettings::VideoType; }, "1_16" },
+        { "VideoType", "1_100", [] { return AppSettings::VideoType; }, "1_16" },
+        { "VideoType", "banana", [] { return AppSettings::VideoType; }, "1_16" },
+        { "VideoType", "", [] { return AppSettings::VideoType; }, "1_16" },
+        { "IsFull", "banana", [&] { return text(AppSettings::IsFull); }, "false" },
+        { "IsFull", "true", [&] { return text(AppSettings::IsFull); }, "true" },
+        { "IsFull", "1", [&] { return text(AppSettings::IsFull); }, "true" },
+        { "IsMax", "yes", [&] { return text(AppSettings::IsMax); }, "false" },
+        { "IsMax", "TRUE", [&] { return text(AppSettings::IsMax); }, "true" },
+        { "IsHWDecode", "banana", [&] { return text(AppSettings::IsHWDecode); }, "true" },
+        { "IsHWDecode", "", [&] { return text(AppSettings::IsHWDecode); }, "true" },
+        { "IsHWDecode", "false", [&] { return text(AppSettings::IsHWDecode); }, "false" },
+        { "IsHWDecode", "0", [&] { return text(AppSettings::IsHWDecode); }, "false" },
+        { "IsOpenAudio", "2", [&] { return text(AppSettings::IsOpenAudio); }, "false" },
+        { "IsOpenAudio", "True", [&] { return text(AppSettings::IsOpenAudio); }, "true" },
+        { "IsOriginalScale", "on", [&] { return text(AppSettings::IsOriginalScale); }, "false" },
+        { "IsOriginalScale", "true", [&] { return text(AppSettings::IsOriginalScale); }, "true" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.stored);
+        Defaults().Restore();
+        WriteFile(QByteArray("[BaseConfig]\n") + c.key + "=" + c.stored + "\n");
+        AppSettings::Load();
+        EXPECT_EQ(c.loaded(), QString(c.expected));
+        AppSettings::Save();
+        EXPECT_EQ(QSettings(AppSettings::ConfigFile, QSettings::IniFormat)
+                      .value(QString("BaseConfig/%1").arg(c.key))
+                      .toString(),
+                  QString(c.expected));
+    }
+}
+
 TEST_F(AppSettingsTest, UnknownGroupsAndKeysStayAfterTheTwelve)
 {
     WriteFile("[Aaa]\nkeep=1\n\n[Skin]\nSkinType=2\nExtra=yes\n\n[Zzz]\nalso=2\n");

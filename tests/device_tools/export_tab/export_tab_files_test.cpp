@@ -5,6 +5,7 @@
 
 #include "device_tools/pages/export/exportworkfolder.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
+#include "tests/device_tools/support/mp3bytes.h"
 
 #include <QDesktopServices>
 #include <QtTest>
@@ -50,17 +51,14 @@ private:
     QTemporaryDir m_sources;
     int m_next = 0;
 
-    // A new source file of that size under its own folder, so names can repeat; an ".mp3" starts
-    // with an MPEG audio frame header (as far as its size holds it).
+    // A new source file of that size under its own folder, so names can repeat; an ".mp3" holds
+    // MPEG audio frames (as far as its size holds them).
     QString source(const QString &name, qint64 size)
     {
         const QString path
             = SizedFile(m_sources.filePath(QStringLiteral("%1/%2").arg(m_next++).arg(name)), size);
-        if (name.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)) {
-            QByteArray content(int(size), 'x');
-            content.replace(0, qMin(int(size), 4), QByteArray("\xFF\xFB\x90\x64", qMin(int(size), 4)));
-            WriteFile(path, content);
-        }
+        if (name.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive))
+            WriteFile(path, Mp3Bytes(int(size)));
         return path;
     }
 
@@ -118,7 +116,7 @@ private slots:
         const QList<Pick> picks = {
             { "cancelled", QString(), 0, QString(), {} },
             { "not mp3", "a.wav", 100, "Selected file is not a xxx.mp3 file!", {} },
-            { "4 bytes", "a.mp3", 4, broken, {} },
+            { "4 bytes", "a.mp3", 4, kTipRefusal + broken, {} },
             { "20480 bytes", "a.mp3", 20480, tooLarge, {} },
             { "20479 bytes", "a.MP3", 20479, QString(), { "a.MP3=20479" } },
             // The total comes before the size check of small files.
@@ -128,21 +126,21 @@ private slots:
         };
         runPicks(tab, "pushButton_addVoice", WorkPath("voice"), picks, kVelmora);
 
-        // Named .mp3 but empty or not MP3 by its first bytes: the red tip, nothing collected.
-        QDir(WorkPath("voice")).removeRecursively();
-        const QList<QByteArray> notMp3 = { QByteArray(), QByteArray(5000, 'x'),
-                                           QByteArray("RIFF\x24\x08\x00\x00WAVEfmt ", 16),
-                                           QByteArray("ID3\x04\x00\x00", 6) };
-        for (const QByteArray &content : notMp3) {
+        // Named .mp3: an MP3 by its bytes is collected; anything else is the red tip, nothing
+        // collected.
+        for (const Mp3Case &c : Mp3CallerCases()) {
+            QDir(WorkPath("voice")).removeRecursively();
             MessageBoxRecorder boxes;
             DialogAnswers dialogs;
-            dialogs.answers << WriteFile(m_sources.filePath(QStringLiteral("%1/bad.mp3").arg(m_next++)), content);
+            dialogs.answers << WriteFile(m_sources.filePath(QStringLiteral("%1/v.mp3").arg(m_next++)),
+                                         c.bytes);
             auto *tip = Find<QLabel>(&tab, "label_tipMessage");
             tip->clear();
             Find<QPushButton>(&tab, "pushButton_addVoice")->click();
             QCOMPARE(boxes.count(), 0);
-            QCOMPARE(tip->text(), broken);
-            QCOMPARE(FolderEntries(WorkPath("voice")), QStringList());
+            QVERIFY2(tip->text() == (c.mp3 ? QString() : broken), c.what);
+            QCOMPARE(FolderEntries(WorkPath("voice")),
+                     c.mp3 ? QStringList { QStringLiteral("v.mp3=%1").arg(c.bytes.size()) } : QStringList());
         }
 
         QDir(WorkPath("voice")).removeRecursively();

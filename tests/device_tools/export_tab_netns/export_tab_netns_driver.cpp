@@ -13,6 +13,7 @@
 #include "device_tools/showmessagebox.h"
 #include "tests/device_tools/support/devicetreeprobe.h"
 #include "tests/device_tools/support/e2edriver.h"
+#include "tests/device_tools/support/mp3bytes.h"
 #include "tests/device_tools/support/shownmessagebox.h"
 
 #include <QApplication>
@@ -40,12 +41,10 @@ template<typename W> W *widget(QWidget *tab, const char *name)
     return tab->findChild<W *>(QLatin1String(name));
 }
 
-// A file of that size; an ".mp3" starts with an MPEG audio frame header.
+// A file of that size; an ".mp3" holds MPEG audio frames.
 QString writeFile(const QString &path, int size)
 {
-    QByteArray content(size, 'x');
-    if (path.endsWith(QLatin1String(".mp3")))
-        content.replace(0, 4, QByteArray("\xFF\xFB\x90\x64", 4));
+    const QByteArray content = path.endsWith(QLatin1String(".mp3")) ? Mp3Bytes(size) : QByteArray(size, 'x');
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write(content);

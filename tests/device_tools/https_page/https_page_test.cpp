@@ -164,6 +164,48 @@ private slots:
         QCOMPARE(WrittenAttribute(write, "key_path"), QString("server.key"));
     }
 
+    // A path the lists lack is one more item carrying it, selected; an untouched save sends the
+    // paths as the camera reported them.
+    void unlistedPathsSavedBack_data()
+    {
+        QTest::addColumn<QByteArray>("crt");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QStringList>("crtItems");
+        QTest::addColumn<QStringList>("keyItems");
+        // The camera keeps four certificates; the list reader takes three elements, one nameless.
+        QTest::newRow("key outside the list")
+            << QByteArray("server.crt") << QByteArray("other.key")
+            << QStringList { "server.crt=server.crt", "backup.crt=backup.crt" }
+            << QStringList { "server.key=server.key", "other.key=other.key" };
+        QTest::newRow("fourth certificate")
+            << QByteArray("old.crt") << QByteArray("server.key")
+            << QStringList { "server.crt=server.crt", "backup.crt=backup.crt", "old.crt=old.crt" }
+            << QStringList { "server.key=server.key" };
+    }
+    void unlistedPathsSavedBack()
+    {
+        QFETCH(QByteArray, crt);
+        QFETCH(QByteArray, key);
+        QFETCH(QStringList, crtItems);
+        QFETCH(QStringList, keyItems);
+        PageFleet fleet;
+        QVERIFY(fleet.Start({ 0 }, [&](int, SimCameraConfig &config) {
+            config.fixtureBodies[kGet] = HttpsBody(crt, key, "server.pwd");
+        }));
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        QCOMPARE(p.Items("comboBox_crt"), crtItems);
+        QCOMPARE(p.Items("comboBox_key"), keyItems);
+        QCOMPARE(p.List("comboBox_crt")->currentText(), QString::fromUtf8(crt));
+        QCOMPARE(p.List("comboBox_key")->currentText(), QString::fromUtf8(key));
+        p.Save();
+        QCOMPARE(p.Tip()->text(), QString("Configuration success!"));
+        const SimLogEntry write = fleet.Camera(0).log().http(kSet).last();
+        QCOMPARE(WrittenAttribute(write, "crt_path"), QString::fromUtf8(crt));
+        QCOMPARE(WrittenAttribute(write, "key_path"), QString::fromUtf8(key));
+        QCOMPARE(WrittenAttribute(write, "key_pwd_path"), QString("server.pwd"));
+    }
+
     // 10239 bytes go to every ticked camera as 20478 hex characters, at the HTTP port of the
     // current camera's ports record, not the port it is logged in on; the path is remembered.
     void uploadToTicked()

@@ -943,11 +943,12 @@ int main(int argc, char *argv[])
                     "audiobackflag=\"backchannel\" />\n</root>\n";
           },
           { 1060, 720 } },
+        // About the room the Configurations tab of a 1200 x 750 main window gives a page.
         { "rtmp-page.png",
           "RTMP",
           [] { return new FormParamRtmp(nullptr); },
           [](SimCameraConfig &) {},
-          { 1280, 860 } },
+          { 920, 640 } },
         { "rtp-page.png", "RTP", [] { return new FormParamRtp(nullptr); }, [](SimCameraConfig &) {} },
         { "hik-page.png", "HIK", [] { return new FormParamHik(nullptr); }, [](SimCameraConfig &) {} },
         { "meari-page.png", "MEARI", [] { return new FormParamMeari(nullptr); }, [](SimCameraConfig &) {} },

@@ -10,6 +10,7 @@
 #include "device_protocol/paramkindtable.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -45,6 +46,7 @@ public:
         StoreFields();
         SaveToChecked(NSD_PARAM_AUDIO, &record, 0, 0, tip);
     }
+    using ParamPage::SetRecordSelectors;
     using ParamPage::SetTipDelay;
     using ParamPage::ShowFailureTip;
     using ParamPage::ShowLastingTip;
@@ -300,6 +302,56 @@ private slots:
         QVERIFY(page.enable->isEnabled());
         QVERIFY(!fixed->isEnabled());
         QCOMPARE(page.tip->text(), QString());
+    }
+
+    // While a read runs every input is disabled; after a failed read the record's selector keeps
+    // its choice and stays enabled, the other inputs are empty and disabled and Save is refused;
+    // a good load brings them back.
+    void failedReadKeepsTheSelector()
+    {
+        PageFleet fleet;
+        QVERIFY(fleet.Start({ 0 }));
+        ProbePage page;
+        auto *channel = new QComboBox(&page);
+        channel->addItems({ "1", "2" });
+        auto *name = new QLineEdit(&page);
+        page.SetRecordSelectors({ channel });
+        page.show();
+        channel->setFocus();
+        MessageBoxRecorder boxes;
+        QList<bool> enabledWhileReading;
+        page.afterRead = [&] {
+            enabledWhileReading = { channel->isEnabled(), page.enable->isEnabled(), name->isEnabled() };
+        };
+        page.SetMac(fleet.Mac(0));
+        LoadNow(page);
+        QCOMPARE(enabledWhileReading, QList<bool>({ false, false, false }));
+        QVERIFY(page.IsLoaded());
+        QVERIFY(channel->isEnabled() && page.enable->isEnabled() && name->isEnabled());
+        QCOMPARE(page.window()->focusWidget(), channel);
+
+        channel->setCurrentIndex(1);
+        name->setText("shown before");
+        fleet.Camera(0).setFault(kGet, *SimFault::parse("close"));
+        page.Load();
+        QCOMPARE(enabledWhileReading, QList<bool>({ false, false, false }));
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY(channel->isEnabled());
+        QCOMPARE(channel->currentIndex(), 1);
+        QVERIFY(!page.enable->isEnabled());
+        QVERIFY(!name->isEnabled());
+        QCOMPARE(name->text(), QString());
+        page.Save();
+        QCOMPARE(page.tip->text(), QString("Failed to get parameters!"));
+        QCOMPARE(fleet.Writes(0, kSet), 0);
+
+        fleet.Camera(0).clearFaults();
+        LoadNow(page);
+        QVERIFY(page.IsLoaded());
+        QVERIFY(channel->isEnabled() && page.enable->isEnabled() && name->isEnabled());
+        page.Save();
+        QCOMPARE(page.tip->text(), QString("Configuration success!"));
+        QCOMPARE(fleet.Writes(0, kSet), 1);
     }
 
     // A device dropped by another thread while the page waits for its answer stays alive until

@@ -3,12 +3,15 @@
 #include "tests/device_tools/page_support/pagefleet.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 
+#include "device_tools/formtabparam.h"
 #include "device_tools/pages/platform/formparamrtmp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -162,6 +165,27 @@ private slots:
         QFETCH(QString, stream);
         QFETCH(bool, back);
         QCOMPARE(FormParamRtmp::AddressSplitsBack(server, 1935, app, stream), back);
+    }
+
+    // In the Configurations tab of a main window of the default 1200 pixels the page, help text
+    // included, needs no horizontal scroll bar.
+    void fitsTheDefaultWindow()
+    {
+        PageFleet fleet;
+        QVERIFY(fleet.Start({ 0 }));
+        FormTabParam tab;
+        tab.resize(1190, 650);
+        ShowTabWithDevice(tab, fleet.Mac(0));
+        auto *page = tab.findChild<FormParamRtmp *>();
+        ShowPage(tab, page);
+        QVERIFY(WaitFor([&] { return page->IsLoaded(); }));
+        QCoreApplication::processEvents();
+        auto *scroll = PageWidget<QScrollArea>(page, "scrollArea");
+        QVERIFY(scroll->isVisible());
+        QVERIFY2(!scroll->horizontalScrollBar()->isVisible(),
+                 qPrintable(QStringLiteral("content %1 wide in %2")
+                                .arg(scroll->widget()->minimumSizeHint().width())
+                                .arg(scroll->viewport()->width())));
     }
 
     // Stream 2 holds the only address: it is current and shown; a save sends each ticked camera

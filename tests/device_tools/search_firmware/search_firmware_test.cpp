@@ -6,6 +6,8 @@
 #include "device_tools/formtabsearch.h"
 #include "tests/device_tools/core_support/devicefixtures.h"
 #include "tests/device_tools/core_support/fakenetsdk.h"
+#include "tests/device_tools/support/firmwarepackage.h"
+#include "tests/device_tools/support/firmwarepackagesizes.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 #include "tests/device_tools/support/searchtabprobe.h"
 #include "tests/device_tools/support/settingsfolder.h"
@@ -177,6 +179,26 @@ private slots:
         QCOMPARE(stored(), taken ? path : QString());
         if (!path.isEmpty())
             QCOMPARE(readFile(path), bytes);
+    }
+
+    // The upload announces a package's size in 32 bits: from 4 GiB on "Browse..." refuses it.
+    void browseSize_data() { AddPackageSizeRows(); }
+    void browseSize()
+    {
+        QFETCH(qint64, size);
+        QFETCH(QString, message);
+        const QString path = m_public->filePath("sparse.dev");
+        QVERIFY(WriteSparseFirmwarePackage(path, size));
+        FileChooser::SetHook(
+            [&](QWidget *, const QString &, const QString &, const QString &) { return path; });
+        MessageBoxRecorder boxes;
+        m_tab->findChild<QToolButton *>("toolButton_firmwareUpgrade")->click();
+        const bool removed = QFile::remove(path);
+        QCOMPARE(boxes.count(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QCOMPARE(boxes.last().text, message);
+        QCOMPARE(pathField()->text(), message.isEmpty() ? path : QString("/firmware/before.dev"));
+        QVERIFY(removed);
     }
 
     // The checks before an upload, in their order: ticks, then the path, then the file.

@@ -23,3 +23,12 @@ inline bool WriteFirmwarePackage(const QString &path, int size)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+// A package of any size, a valid header and then a hole: the file takes no room beyond its
+// header (delete it after use all the same).
+inline bool WriteSparseFirmwarePackage(const QString &path, qint64 size)
+{
+    const QByteArray header = FirmwarePackageBytes(48);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(header) == header.size() && file.resize(size);
+}

@@ -4,6 +4,7 @@
 #include "tests/device_tools/page_support/pagefleet.h"
 #include "tests/device_tools/support/memorycredentialstore.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
+#include "tests/device_tools/support/mp3bytes.h"
 
 #include "device_tools/appsettings.h"
 #include "device_tools/devicetoolsapp.h"
@@ -367,7 +368,7 @@ private slots:
         // The upload's port comes from the load: refused too.
         QTemporaryDir dir;
         QFile mp3(dir.filePath(QStringLiteral("x.mp3")));
-        QVERIFY(mp3.open(QIODevice::WriteOnly) && mp3.write("ID3\x04\0\0\0\0\0\x01x", 11) == 11);
+        QVERIFY(mp3.open(QIODevice::WriteOnly) && mp3.write(Mp3Bytes(48)) == 48);
         mp3.close();
         FileChooser::SetHook(
             [&](QWidget *, const QString &, const QString &, const QString &) { return mp3.fileName(); });
@@ -693,13 +694,10 @@ private slots:
         const auto file = [&](const QString &name, int size) {
             QFile f(dir.filePath(name));
             f.open(QIODevice::WriteOnly);
-            QByteArray content(size, '\0');
-            for (int i = 0; i < size; ++i)
-                content[i] = char(i * 7);
-            f.write(content.replace(0, qMin(size, 4), QByteArray("\xFF\xFB\x90\x64", qMin(size, 4))));
+            f.write(Mp3Bytes(size));
             return f.fileName();
         };
-        // Empty, or no MP3 by its first bytes whatever its name: the failure tip, nothing sent.
+        // No MP3 by its bytes whatever its name: the failure tip, nothing sent.
         const auto written = [&](const QString &name, const QByteArray &content) {
             QFile f(dir.filePath(name));
             f.open(QIODevice::WriteOnly);
@@ -722,13 +720,13 @@ private slots:
         QCOMPARE(p.boxes.last().type, 1);
         QVERIFY(fleet.Camera(0).log().http(kVoiceAdd).isEmpty());
         const int boxesBefore = p.boxes.count();
-        for (const QByteArray &content :
-             { QByteArray(), QByteArray("RIFF\x24\0\0\0WAVEfmt "), QByteArray("ID3"), QByteArray(100, 'x'),
-               QByteArray("\xFF\xFB\xF0\x64xxxxxxxx") /* reserved bit rate */ }) {
-            chosen = written(QStringLiteral("bad.mp3"), content);
+        for (const Mp3Case &c : Mp3CallerCases()) {
+            if (c.mp3)
+                continue;
+            chosen = written(QStringLiteral("bad.mp3"), c.bytes);
             p.Tip()->clear();
             p.Click("pushButton_upload");
-            QCOMPARE(p.Tip()->text(), QString("Configuration failure!"));
+            QVERIFY2(p.Tip()->text() == QString("Configuration failure!"), c.what);
         }
         QCOMPARE(p.boxes.count(), boxesBefore);
         QVERIFY(fleet.Camera(0).log().http(kVoiceAdd).isEmpty());
@@ -746,7 +744,7 @@ private slots:
         }
         QCOMPARE(AppSettings::UploadMp3Path, chosen);
         QCOMPARE(ComboItems(p.Widget<QComboBox>("comboBox_voiceFile")).last(), QString("x"));
-        chosen = file(QStringLiteral("Y.MP3"), 16);
+        chosen = file(QStringLiteral("Y.MP3"), 48);
         p.Click("pushButton_upload");
         QCOMPARE(fleet.Camera(0).log().http(kVoiceAdd).size(), 2);
 
@@ -780,6 +778,18 @@ private slots:
                  QString("warning"));
         QCOMPARE(ComboItems(p.Widget<QComboBox>("comboBox_voiceFile")),
                  QStringList({ "doorbell", "leave now", "x", "Y" }));
+
+        // Each MP3 of the voice check's table goes up whole.
+        for (const Mp3Case &c : Mp3CallerCases()) {
+            if (!c.mp3)
+                continue;
+            const int adds = fleet.Camera(0).log().http(kVoiceAdd).size();
+            chosen = written(QStringLiteral("good.mp3"), c.bytes);
+            p.Click("pushButton_upload");
+            QVERIFY2(p.Tip()->text() == QString("Add success!"), c.what);
+            QCOMPARE(fleet.Camera(0).log().http(kVoiceAdd).size(), adds + 1);
+            QCOMPARE(fleet.Camera(0).log().http(kVoiceAdd).last().bodySize, qint64(2 * c.bytes.size()));
+        }
     }
 
     // A name from the camera reaches it as one segment (the camera's own file, under "audio"); a

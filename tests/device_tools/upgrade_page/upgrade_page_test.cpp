@@ -3,6 +3,7 @@
 // on a ticked simulated camera.
 #include "tests/device_tools/page_support/pagefleet.h"
 #include "tests/device_tools/support/firmwarepackage.h"
+#include "tests/device_tools/support/firmwarepackagesizes.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 
 #include "device_tools/appsettings.h"
@@ -107,6 +108,28 @@ private slots:
             QCOMPARE(p.Path()->text(), QString("earlier.dev"));
         }
         QCOMPARE(Digest(file), before);
+    }
+
+    // The upload announces a package's size in 32 bits: from 4 GiB on "Browse..." refuses it.
+    void browseSize_data() { AddPackageSizeRows(); }
+    void browseSize()
+    {
+        QFETCH(qint64, size);
+        QFETCH(QString, message);
+        const QString path = m_files.filePath("sparse.dev");
+        QVERIFY(WriteSparseFirmwarePackage(path, size));
+        FileChooser::SetHook(
+            [&](QWidget *, const QString &, const QString &, const QString &) { return path; });
+        MessageBoxRecorder boxes;
+        Page p;
+        p.Path()->setText("earlier.dev");
+        p.Browse();
+        const bool removed = QFile::remove(path);
+        QCOMPARE(boxes.count(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QCOMPARE(boxes.last().text, message);
+        QCOMPARE(p.Path()->text(), message.isEmpty() ? path : QString("earlier.dev"));
+        QVERIFY(removed);
     }
 
     // The ticked cameras are asked for before the package; an empty path is an error.

@@ -727,6 +727,21 @@ private slots:
         QCOMPARE(p.Label("label_tipMessage")->text(), QString("Failed to get parameters!"));
         QCOMPARE(p.Label("label_tipMessageVi")->text(), QString("Failed to get parameters!"));
         QVERIFY(Writes(fleet.Camera(0)).isEmpty());
+
+        // The way back: the channel box still works, the failed channel's fields stay blank.
+        QVERIFY(p.Combo("comboBox_chn")->isEnabled());
+        QCOMPARE(p.Combo("comboBox_chn")->currentText(), QString("2"));
+        QVERIFY(!p.Edit("lineEdit_gop")->isEnabled());
+        QCOMPARE(p.Edit("lineEdit_gop")->text(), QString());
+        QTest::keyClick(p.Combo("comboBox_chn"), Qt::Key_Up); // channel 1, as the keyboard picks it
+        QCOMPARE(p.Combo("comboBox_chn")->currentText(), QString("1"));
+        QTRY_VERIFY(p.page.IsLoaded());
+        QVERIFY(p.Edit("lineEdit_gop")->isEnabled());
+        QCOMPARE(p.Edit("lineEdit_gop")->text(), QString("50"));
+        p.Click("pushButton_save_encode");
+        QCOMPARE(p.Label("label_tipMessage")->text(), QString("Configuration success!"));
+        QCOMPARE(Attr(Requests(fleet.Camera(0), kSet).last().data, "video", "ch"), QString("0"));
+        QCOMPARE(p.boxes.count(), 1);
     }
 
     // The sub stream shows its stored values without reading the record again.

@@ -4,6 +4,7 @@
 #include "tests/device_tools/support/messageboxrecorder.h"
 
 #include "device_tools/devicetoolsapp.h"
+#include "device_tools/framelesswindow.h"
 #include "device_tools/pages/network/clickablelineedit.h"
 #include "device_tools/pages/network/formparamwifi.h"
 #include "device_tools/pages/network/formparamwifiscan.h"
@@ -13,9 +14,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -23,6 +26,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -133,7 +137,13 @@ private:
     }
 
 private slots:
-    void initTestCase() { qputenv("PUBLIC", m_public.path().toUtf8()); }
+    void initTestCase()
+    {
+        qputenv("PUBLIC", m_public.path().toUtf8());
+        // The style and font the program sets: column widths are judged with them.
+        UiHelper::setFusionStyle();
+        UiHelper::setFont(13);
+    }
 
     // Strongest first, equal strengths in the order received, at most 128.
     void sortedResult()
@@ -190,6 +200,48 @@ private slots:
         QTEST(texts.at(3), "auth");
         QTEST(texts.at(4), "encryption");
         QCOMPARE(texts.at(5), QString("-48"));
+    }
+
+    // At the form's own width and at half of common screens every column shows whole: no
+    // horizontal scroll bar, each header's text and each cell's text fit their column.
+    void columnsFit_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("form, 742") << 742;
+        QTest::newRow("half of 1600") << 800;
+        QTest::newRow("half of 1920") << 960;
+    }
+    void columnsFit()
+    {
+        QFETCH(int, width);
+        auto *popup = new FormParamWifiScan(nullptr);
+        const std::unique_ptr<FramelessWindow> window(
+            FramelessWindow::showPopup(popup, "WIFI Scan", QSize(width, 538), nullptr));
+        auto result = QSharedPointer<NSD_WIFI_SCAN_AP>::create();
+        result->count = 3;
+        result->items[0] = Item("Office & Lab", -48, 1, 2);
+        result->items[1] = Item("Guest", -85, 0, 0);
+        result->items[2] = Item("Warehouse-2G", -62, 1, 4);
+        result->items[2].channel = 165;
+        const uint8_t mac[6] = { 0xa0, 0x63, 0x91, 0xdd, 0xee, 0xff };
+        std::memcpy(result->items[0].mac, mac, sizeof mac);
+        popup->OnUpdateWifiScanInfo(result);
+        QTableView *table = Table(popup);
+        QTRY_VERIFY(table->isVisible());
+        QCoreApplication::processEvents();
+        QHeaderView *header = table->horizontalHeader();
+        QVERIFY(!table->horizontalScrollBar()->isVisible());
+        QVERIFY2(header->length() <= table->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(table->viewport()->width())));
+        for (int column = 0; column < header->count(); ++column) {
+            const QString name = table->model()->headerData(column, Qt::Horizontal).toString();
+            QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column), qPrintable(name));
+            for (int row = 0; column > 0 && row < Rows(popup); ++row) {
+                const QString text = Cell(popup, row, column);
+                const int needed = table->fontMetrics().horizontalAdvance(text) + 8; // frame and margins
+                QVERIFY2(header->sectionSize(column) >= needed, qPrintable(name + ": " + text));
+            }
+        }
     }
 
     // "Scan" opens one popup of the screen's share; the survey lists the camera's access points

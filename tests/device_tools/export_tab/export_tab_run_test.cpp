@@ -184,13 +184,16 @@ private:
         for (const char *sub : { "voice", "language", "dome", "script" })
             QDir(WorkPath(sub)).removeRecursively();
     }
-    // Clicks "Export" with the save dialog answered by save (empty: cancelled).
+    // Clicks "Export" with the save dialog answered by save (empty: cancelled); returns once the
+    // run has ended (the tab waits for the camera's settings with the button disabled).
     void run(DialogAnswers &dialogs, const QString &save)
     {
         if (!save.isEmpty())
             dialogs.answers << save;
         m_camera->log().clear();
-        Find<QPushButton>(w(), "pushButton_export")->click();
+        auto *button = Find<QPushButton>(w(), "pushButton_export");
+        button->click();
+        QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 20000);
     }
 
 private slots:

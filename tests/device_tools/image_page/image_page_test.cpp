@@ -171,6 +171,11 @@ struct Page
     {
         return QTest::qWaitFor([this] { return !page.Sender().Busy(); }, 10000);
     }
+    // A day-night mode change has shown what it read: the settings take changes again.
+    bool Settled()
+    {
+        return QTest::qWaitFor([this] { return Get<QFrame>("frame_img")->isEnabled(); }, 10000);
+    }
     void Pick(const char *combo, const QString &text)
     {
         QComboBox *box = Combo(combo);
@@ -715,6 +720,7 @@ private slots:
         camera.log().clear();
 
         p.Pick("comboBox_profile", "Day profile");
+        QVERIFY(p.Settled());
         QList<SimLogEntry> writes = Writes(camera);
         QCOMPARE(writes.size(), 1);
         QCOMPARE(Attr(writes.first().data, "img", "profile"), QString("1"));
@@ -725,6 +731,7 @@ private slots:
 
         camera.log().clear();
         p.Pick("comboBox_profile", "Auto");
+        QVERIFY(p.Settled());
         QCOMPARE(Attr(Writes(camera).first().data, "img", "profile"), QString("0"));
         QCOMPARE(p.page.ProfileSet(), 1);
         QCOMPARE(p.Headers(), kAutoHeaders);
@@ -906,6 +913,7 @@ private slots:
         refuse.code = 532225;
         camera.setFault(kAeGet, refuse);
         p.Pick("comboBox_profile", "Day profile");
+        QVERIFY(p.Settled());
         QCOMPARE(p.boxes.count(), 2);
         QVERIFY(!p.page.IsLoaded());
         camera.log().clear();
@@ -1392,6 +1400,7 @@ private slots:
         Page p(fleet.Mac(0));
         QVERIFY(p.Load());
         p.Pick("comboBox_profile", "Night profile");
+        QVERIFY(p.Settled());
         QCOMPARE(p.page.ProfileSet(), 1);
         QCOMPARE(p.Combo("comboBox_exposureMode")->currentText(), QString("Manual"));
         QCOMPARE(p.Combo("comboBox_fixedShutter")->currentText(), QString("1/100"));

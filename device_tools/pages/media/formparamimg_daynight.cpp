@@ -150,7 +150,11 @@ void FormParamImg::on_comboBox_profile_currentIndexChanged(int index)
     if (index < 0 || box->count() <= 1 || !TakesChange(NSD_PARAM_IMG))
         return;
     const quint32 profile = box->itemData(index).toUInt();
-    if (profile == m_img.profile || !CheckTicked())
+    if (profile == m_img.profile)
+        return;
+    // A write on its way holds the registry until it ends, so the ticked cameras are counted
+    // when this write starts, as for a slider.
+    if (!m_sender.Busy() && !CheckTicked())
         return;
     m_img.profile = quint8(profile);
     m_profileSet = m_img.profile == kDayProfile ? 0 : 1;

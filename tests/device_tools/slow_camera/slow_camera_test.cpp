@@ -36,19 +36,21 @@ QString ExportKey(int kind)
     return QString::fromLatin1(NETSDK::FindParamKind(kind)->ExportPath()).section('&', 0, 0);
 }
 
-// One exchange: what it keeps alive, how it starts, when its result shows and what it shows.
+// One exchange: what it keeps alive (the only owner), how it starts, when its result shows and
+// what it shows.
 struct Exchange
 {
     QString lateKey; // the request answered late
     QStringList requests; // what the camera receives from the start on
-    std::shared_ptr<void> keep;
+    std::shared_ptr<QObject> keep;
     QWidget *control = nullptr; // disabled while it runs
     std::function<void()> start;
     std::function<bool()> ended;
     std::function<bool()> shown;
 };
 
-// The image page loaded, then "Day profile" chosen: the image record written, the records read
+// The image page loaded, a slider moved (its write on its way) and then "Day profile" chosen: the
+// slider's record lands first, then the image record with the new mode, then the records are read
 // again.
 Exchange DayNightMode(PageFleet &fleet)
 {
@@ -59,15 +61,28 @@ Exchange DayNightMode(PageFleet &fleet)
     emit page->RequestParam();
     if (!QTest::qWaitFor([&] { return page->IsLoaded(); }, 10000))
         return {};
-    auto *frame = PageWidget<QFrame>(page.get(), "frame_img");
-    auto *profile = PageWidget<QComboBox>(page.get(), "comboBox_profile");
+    FormParamImg *shown = page.get();
+    auto *frame = PageWidget<QFrame>(shown, "frame_img");
+    auto *profile = PageWidget<QComboBox>(shown, "comboBox_profile");
+    auto *slider = PageWidget<QSlider>(shown, "horizontalSlider_d2nthreshold");
+    SimCamera *camera = &fleet.Camera(0);
     return { kImgSet,
-             { kImgSet, "/cgi/media.cgi?get=img", "/cgi/media.cgi?get=isp", "/cgi/media.cgi?get=ae" },
+             { kImgSet, kImgSet, "/cgi/media.cgi?get=img", "/cgi/media.cgi?get=isp",
+               "/cgi/media.cgi?get=ae" },
              page,
-             frame,
-             [profile] { profile->setCurrentIndex(profile->findText("Day profile")); },
+             profile,
+             [slider, profile] {
+                 slider->setValue(45);
+                 profile->setCurrentIndex(profile->findText("Day profile"));
+             },
              [frame] { return frame->isEnabled(); },
-             [page, profile] { return page->ProfileSet() == 0 && profile->currentText() == "Day profile"; } };
+             [shown, profile, camera] {
+                 const QList<SimLogEntry> writes = camera->log().http(kImgSet);
+                 return shown->ProfileSet() == 0 && profile->currentText() == "Day profile"
+                     && writes.size() == 2 && WrittenAttribute(writes[0], "profile") == "0"
+                     && WrittenAttribute(writes[1], "profile") == "1"
+                     && WrittenAttribute(writes[1], "d2n_threshold") == "45";
+             } };
 }
 
 // The batch password popup for the camera, confirmed.
@@ -79,6 +94,7 @@ Exchange BatchPassword(PageFleet &fleet)
     host->show();
     PageWidget<QLineEdit>(popup, "lineEdit_password")->setText("NewPass1(");
     PageWidget<QLineEdit>(popup, "lineEdit_verifyPassword")->setText("NewPass1(");
+    QWidget *window = host.get();
     auto *confirm = PageWidget<QPushButton>(popup, "pushButton_confirm");
     auto *tip = PageWidget<QLabel>(popup, "label_tipMessage");
     return { kUserEdit,
@@ -86,7 +102,7 @@ Exchange BatchPassword(PageFleet &fleet)
              host,
              confirm,
              [confirm] { confirm->click(); },
-             [host] { return !host->isVisible(); },
+             [window] { return !window->isVisible(); },
              [tip] { return tip->text() == "Configuration success!"; } };
 }
 
@@ -94,7 +110,7 @@ Exchange BatchPassword(PageFleet &fleet)
 // (cancelled here).
 Exchange SettingsExport(PageFleet &fleet)
 {
-    struct Kept
+    struct Kept : QObject
     {
         FormTabParamExport tab;
         DialogAnswers dialogs;
@@ -111,6 +127,7 @@ Exchange SettingsExport(PageFleet &fleet)
         box->setChecked(false);
     Box(tab, "checkBox_img")->setChecked(true);
     auto *button = Find<QPushButton>(tab, "pushButton_export");
+    const QList<DialogAnswers::Asked> *asked = &kept->dialogs.asked;
     const QStringList exports { ExportKey(6), ExportKey(12), ExportKey(11), ExportKey(14) };
     return { exports.first(),
              exports,
@@ -118,10 +135,28 @@ Exchange SettingsExport(PageFleet &fleet)
              button,
              [button] { button->click(); },
              [button] { return button->isEnabled(); },
-             [kept] { return kept->dialogs.asked.size() == 1; } };
+             [asked] { return asked->size() == 1; } };
 }
 
 using Build = Exchange (*)(PageFleet &);
+
+// One camera that the three exchanges can use, logged in and ticked.
+bool StartCamera(PageFleet &fleet)
+{
+    return fleet.Start({ 0 }, [](int, SimCameraConfig &config) {
+        config.firmware = "V1.0.4.6-build:20250901000000";
+        config.fixtureBodies["/cgi/devicemanage.cgi?get=sysinfo"] = SysinfoBody({ 27, 6, 0, 1, 3 });
+        // The RTSP port closed: the image page's preview never plays.
+        config.fixtureBodies["/cgi/network.cgi?get=rtsp"]
+            = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<rtsp port=\"1\" />\n</root>\n";
+    });
+}
+
+bool Busy(QWidget *control)
+{
+    const QCursor *cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor && !control->isEnabled();
+}
 
 // The camera's requests but for logins and keep-alives.
 QStringList Requests(SimCamera &camera)
@@ -159,13 +194,7 @@ private slots:
     {
         QFETCH(Build, build);
         PageFleet fleet;
-        QVERIFY(fleet.Start({ 0 }, [](int, SimCameraConfig &config) {
-            config.firmware = "V1.0.4.6-build:20250901000000";
-            config.fixtureBodies["/cgi/devicemanage.cgi?get=sysinfo"] = SysinfoBody({ 27, 6, 0, 1, 3 });
-            // The RTSP port closed: the image page's preview never plays.
-            config.fixtureBodies["/cgi/network.cgi?get=rtsp"]
-                = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<rtsp port=\"1\" />\n</root>\n";
-        }));
+        QVERIFY(StartCamera(fleet));
         MessageBoxRecorder boxes;
         const Exchange exchange = build(fleet);
         QVERIFY(exchange.start);
@@ -185,8 +214,7 @@ private slots:
         clock.start();
         watch.start();
         exchange.start();
-        const QCursor *cursor = QGuiApplication::overrideCursor();
-        const bool busy = cursor && cursor->shape() == Qt::WaitCursor && !exchange.control->isEnabled();
+        const bool busy = Busy(exchange.control);
         QVERIFY(QTest::qWaitFor(exchange.ended, 5 * kLateMs));
         longest = qMax(longest, clock.elapsed() - last);
         watch.stop();
@@ -199,6 +227,28 @@ private slots:
         QVERIFY(busy);
         QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(exchange.control->isEnabled());
+    }
+
+    // The tab closed while the camera is late with the last kind: the tab waits for the export
+    // under way and drops its result; neither the busy cursor nor the camera's settings stay.
+    void exportTabClosedWhileTheCameraIsLate()
+    {
+        PageFleet fleet;
+        QVERIFY(StartCamera(fleet));
+        MessageBoxRecorder boxes;
+        Exchange exchange = SettingsExport(fleet);
+        QVERIFY(exchange.start);
+        SimCamera &camera = fleet.Camera(0);
+        camera.setFault(exchange.requests.last(), *SimFault::parse(QStringLiteral("delay:1000")));
+        camera.log().clear();
+        exchange.start();
+        QVERIFY(QTest::qWaitFor([&] { return Requests(camera) == exchange.requests; }, 5000));
+        QVERIFY(Busy(exchange.control));
+        exchange = {};
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(QDir(WorkPath("000")).entryList(QDir::Files).isEmpty());
+        QTest::qWait(100);
+        QCOMPARE(boxes.count(), 0);
     }
 };
 

@@ -2,6 +2,7 @@
 // 127.0.0.2 and .3: what a load reads, what each change writes at once, the loaded mark, the
 // reset, the channels and the day-and-night controls.
 #include "tests/device_tools/page_support/pagefleet.h"
+#include "tests/device_tools/page_support/tickwatch.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 
 #include "device_tools/devicetoolsapp.h"
@@ -12,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -22,7 +22,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -643,26 +642,16 @@ private slots:
         QVERIFY(p.Sent());
         const int before = Writes(fleet.Camera(1)).size();
 
-        QElapsedTimer clock;
-        clock.start();
-        qint64 last = 0;
-        qint64 longest = 0;
-        QTimer watch;
-        watch.setInterval(20);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            longest = qMax(longest, clock.elapsed() - last);
-            last = clock.elapsed();
-        });
-        watch.start();
+        TickWatch watch;
         slider->setSliderDown(true);
         int steps = 0;
-        while (clock.elapsed() < 2000) {
+        while (watch.ElapsedMs() < 2000) {
             slider->setValue(slider->minimum() + 1 + (steps++ % (slider->maximum() - slider->minimum())));
             QTest::qWait(50);
         }
         slider->setSliderDown(false);
         QVERIFY(p.Sent());
-        watch.stop();
+        const qint64 longest = watch.LongestMs();
         QVERIFY2(longest < 1200, qPrintable(QString::number(longest)));
         QVERIFY2(steps > 10, qPrintable(QString::number(steps)));
 

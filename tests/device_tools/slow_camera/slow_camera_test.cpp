@@ -4,6 +4,7 @@
 #include "tests/device_tools/export_tab/exportfiles.h"
 #include "tests/device_tools/export_tab/simcamsysinfo.h"
 #include "tests/device_tools/page_support/pagefleet.h"
+#include "tests/device_tools/page_support/tickwatch.h"
 #include "tests/device_tools/support/devicetreeprobe.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 
@@ -13,11 +14,9 @@
 #include "device_tools/pages/system/formparampassword.h"
 
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -202,27 +201,16 @@ private slots:
         camera.setFault(exchange.lateKey, *SimFault::parse(QStringLiteral("delay:%1").arg(kLateMs)));
         camera.log().clear();
 
-        QElapsedTimer clock;
-        qint64 last = 0;
-        qint64 longest = 0;
-        QTimer watch;
-        watch.setInterval(20);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            longest = qMax(longest, clock.elapsed() - last);
-            last = clock.elapsed();
-        });
-        clock.start();
-        watch.start();
+        TickWatch watch;
         exchange.start();
         const bool busy = Busy(exchange.control);
         QVERIFY(QTest::qWaitFor(exchange.ended, 5 * kLateMs));
-        longest = qMax(longest, clock.elapsed() - last);
-        watch.stop();
+        const qint64 longest = watch.LongestMs();
 
         QCOMPARE(Requests(camera), exchange.requests);
         QVERIFY(exchange.shown());
         QCOMPARE(boxes.count(), 0);
-        QVERIFY(clock.elapsed() >= kLateMs);
+        QVERIFY(watch.ElapsedMs() >= kLateMs);
         QVERIFY2(longest < kLateMs / 2, qPrintable(QString::number(longest)));
         QVERIFY(busy);
         QVERIFY(!QGuiApplication::overrideCursor());

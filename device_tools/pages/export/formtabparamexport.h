@@ -68,7 +68,8 @@ public:
     // A single dropped camera keeps its item.
     void RemoveDevice(const QString &mac);
     void RemoveAllRows();
-    // Selects and reads the application's current camera, or the first one when there is none.
+    // Selects and reads the application's current camera, or the first one when there is none;
+    // while an export runs, once it has ended.
     void SyncCurrentDevice();
 
     // The groups usable only while a logged-in camera with a known sensor is selected.
@@ -259,6 +260,7 @@ private:
     std::unique_ptr<PkgBuilder> m_pkgBuilder = std::make_unique<PkgBuilder>();
     std::unique_ptr<TarGzArchiver> m_archiver = std::make_unique<TarGzArchiver>();
     bool m_exporting = false;
+    bool m_syncAfterRun = false; // the tab became current while a run went on
     PageWork m_work;
     std::unique_ptr<DeviceTree> m_tree;
     QString m_currentDevice;

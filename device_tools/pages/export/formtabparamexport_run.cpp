@@ -99,6 +99,10 @@ void FormTabParamExport::EndRun(bool save)
     // "000", "fixed" and "2a" can hold the camera's accounts and network secrets.
     PrepareWorkFolders();
     m_exporting = false;
+    if (m_syncAfterRun) {
+        m_syncAfterRun = false;
+        SyncCurrentDevice();
+    }
 }
 
 bool FormTabParamExport::CheckDefaultPassword()

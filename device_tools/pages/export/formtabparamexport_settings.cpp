@@ -219,9 +219,11 @@ void FormTabParamExport::ExportDeviceConfig(const std::function<void(bool)> &the
         then(EndDeviceExport({ true, {}, {} }));
         return;
     }
-    m_work.Start(
+    const bool started = m_work.Start(
         this, [device, rows] { return CheckedExport(*device, rows); },
         [this, then](const RowsExported &exported) { then(EndDeviceExport(exported)); });
+    if (!started) // an export of the camera's settings is under way already
+        then(false);
 }
 
 bool FormTabParamExport::EndDeviceExport(const RowsExported &exported)

@@ -45,6 +45,11 @@ FormTabParamExport::FormTabParamExport(QWidget *parent)
 
 FormTabParamExport::~FormTabParamExport()
 {
+    // A run that waits for the camera's export: the files it leaves hold the camera's settings.
+    if (m_work.Busy()) {
+        m_work.Drop();
+        PrepareWorkFolders();
+    }
     delete ui;
 }
 

@@ -4,12 +4,14 @@
 #include "device_tools/deviceobject.h"
 #include "device_tools/pages/export/pkgbuilder.h"
 #include "device_tools/pages/export/targzarchiver.h"
+#include "device_tools/pages/pagework.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class DeviceTree;
@@ -23,7 +25,8 @@ class FormTabParamExport;
 
 // The "Export" tab: its own tree of the found cameras and the options of an export, filled from
 // the one selected camera (its records kept at login and a few requests of its own). Everything
-// runs on the GUI thread; the tab keeps no device handle and finds its camera by MAC.
+// runs on the GUI thread but an export's requests for the camera's settings; the tab keeps no
+// device handle and finds its camera by MAC.
 class FormTabParamExport : public QWidget
 {
     Q_OBJECT
@@ -65,7 +68,8 @@ public:
     // A single dropped camera keeps its item.
     void RemoveDevice(const QString &mac);
     void RemoveAllRows();
-    // Selects and reads the application's current camera, or the first one when there is none.
+    // Selects and reads the application's current camera, or the first one when there is none;
+    // while an export runs, once it has ended.
     void SyncCurrentDevice();
 
     // The groups usable only while a logged-in camera with a known sensor is selected.
@@ -93,14 +97,14 @@ public:
     bool ResetLanguageFolder();
     bool HasWebLanguagePackage() const;
 
-    // The settings files of "000".
-    bool ExportDeviceConfig();
+    // The settings files of "000": then(true) once the camera's settings were exported (or
+    // nothing was ticked), then(false) after a failure it reported. The camera's requests run off
+    // the window's thread, the tab disabled meanwhile; then runs only while the tab exists.
+    void ExportDeviceConfig(const std::function<void(bool)> &then);
     bool WriteSysDef();
     int WriteUserDef();
     int WriteKcmarkDef();
     bool WriteDigitPtzDef();
-    // The ticked settings kinds, in export order.
-    QVector<int> SettingsKinds(const DeviceObject &device) const;
 
     // The device profile and the pre-process script.
     bool WriteSysinfoIni();
@@ -202,11 +206,27 @@ private:
     // Files and folders.
     QString ChooseLogo();
     void ShowFolder(const QString &sub);
-    // Exports the ticked kinds one by one; false when any failed, their boxes' texts in failed.
-    // Kinds the camera lacks are left out and their boxes named in the plan.
-    bool CheckedExport(DeviceObject &device, QStringList *failed);
+    // A ticked settings box: its text and its kinds.
+    struct ExportRow
+    {
+        QString name;
+        QVector<int> kinds;
+    };
+    struct RowsExported
+    {
+        bool complete = false;
+        QStringList leftOut; // boxes whose kinds the camera lacks
+        QStringList failed;
+    };
+    // The ticked settings boxes, in export order.
+    QVector<ExportRow> TickedRows(bool faceEx) const;
+    // Exports the rows' kinds one by one (off the window's thread); complete when none failed.
+    // Kinds the camera lacks are left out and their boxes named.
+    static RowsExported CheckedExport(DeviceObject &device, const QVector<ExportRow> &rows);
     // One kind's export: 0, NSD_CODE_NO_SUCH_OPTION, or a failure (also a file not written).
     static int ExportKind(DeviceObject &device, int kind);
+    // What follows the camera's export: the failure message or the account file.
+    bool EndDeviceExport(const RowsExported &exported);
     bool FailExport(const QString &text);
     QByteArray ComposeSysDef(const QString &name) const;
     QByteArray ComposeSysinfoPart() const;
@@ -214,13 +234,17 @@ private:
     // The export run and the package.
     enum class RunNext { Stop, SystemParam, Package };
     bool CheckDefaultPassword();
-    bool PrepareCustomParam();
     bool PrepareCustomVoice();
     RunNext NextAfterChecks();
     // "Dome" ticked with a type that has a built-in wiper preset.
     bool HasWiperDome() const;
     bool PrepareSystemParam();
-    bool RunExportSteps();
+    // The checks and preparations before the save dialog, then EndRun (after the camera's
+    // answers when the settings are exported).
+    void RunExportSteps();
+    // The steps after the custom parameters; true when the package is to be saved.
+    bool RunLaterSteps();
+    void EndRun(bool save);
     struct PackageItem
     {
         int priority; // its place in the fill order, 1 to 12
@@ -236,6 +260,8 @@ private:
     std::unique_ptr<PkgBuilder> m_pkgBuilder = std::make_unique<PkgBuilder>();
     std::unique_ptr<TarGzArchiver> m_archiver = std::make_unique<TarGzArchiver>();
     bool m_exporting = false;
+    bool m_syncAfterRun = false; // the tab became current while a run went on
+    PageWork m_work;
     std::unique_ptr<DeviceTree> m_tree;
     QString m_currentDevice;
     QString m_lastPath;

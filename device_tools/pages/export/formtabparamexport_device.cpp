@@ -48,6 +48,12 @@ int IniNumber(const IniDocument &ini, const char *section, const char *key)
 
 void FormTabParamExport::SyncCurrentDevice()
 {
+    // A run that waits for the camera's settings keeps its camera and options; the tab follows
+    // the current camera once the run has ended.
+    if (m_exporting) {
+        m_syncAfterRun = true;
+        return;
+    }
     SetOptionGroupsEnabled(false);
     QString mac = DeviceToolsApp::GetCurrentMac();
     {

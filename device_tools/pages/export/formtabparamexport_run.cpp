@@ -13,7 +13,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopedValueRollback>
 
 #include <cstring>
 #include <vector>
@@ -44,28 +43,39 @@ void FormTabParamExport::SetArchiver(std::unique_ptr<TarGzArchiver> archiver)
 
 void FormTabParamExport::on_pushButton_export_clicked()
 {
-    // The run waits in modal boxes and dialogs; a click meanwhile must not start another.
+    // The run waits in modal boxes and dialogs and for the camera; a click meanwhile must not
+    // start another.
     if (m_exporting)
         return;
-    const QScopedValueRollback<bool> running(m_exporting, true);
+    m_exporting = true;
     // Nothing of an earlier, stopped run may find its way into this package.
     PrepareWorkFolders();
-    if (RunExportSteps()) {
-        SavePackage();
-        ResetLanguageFolder();
-    }
-    // "000", "fixed" and "2a" can hold the camera's accounts and network secrets.
-    PrepareWorkFolders();
+    RunExportSteps();
 }
 
-// The checks and preparations before the save dialog; true when the package is to be saved.
-bool FormTabParamExport::RunExportSteps()
+void FormTabParamExport::RunExportSteps()
 {
     if (ui->groupBox_systemParam->isChecked() && !IsDefaultLanguageSupported()) {
         ShowMessageBox(tr("Exporting configuration"), tr("Error default language!"), kInformation, this);
-        return false;
+        EndRun(false);
+        return;
     }
-    if (!PrepareCustomParam() || !CheckLogoFiles() || !CheckIsp2a())
+    m_plan.customParam = ui->groupBox_CustomParam->isChecked();
+    if (!m_plan.customParam) {
+        EndRun(RunLaterSteps());
+        return;
+    }
+    if (!CheckDefaultPassword()) {
+        EndRun(false);
+        return;
+    }
+    ExportDeviceConfig(
+        [this](bool exported) { EndRun(exported && PrepareCustomVoice() && RunLaterSteps()); });
+}
+
+bool FormTabParamExport::RunLaterSteps()
+{
+    if (!CheckLogoFiles() || !CheckIsp2a())
         return false;
     m_plan.systemParam = ui->groupBox_systemParam->isChecked();
     switch (NextAfterChecks()) {
@@ -80,6 +90,21 @@ bool FormTabParamExport::RunExportSteps()
     return true;
 }
 
+void FormTabParamExport::EndRun(bool save)
+{
+    if (save) {
+        SavePackage();
+        ResetLanguageFolder();
+    }
+    // "000", "fixed" and "2a" can hold the camera's accounts and network secrets.
+    PrepareWorkFolders();
+    m_exporting = false;
+    if (m_syncAfterRun) {
+        m_syncAfterRun = false;
+        SyncCurrentDevice();
+    }
+}
+
 bool FormTabParamExport::CheckDefaultPassword()
 {
     // The field of user.def takes 16 bytes: a longer password would be cut into another one.
@@ -90,14 +115,6 @@ bool FormTabParamExport::CheckDefaultPassword()
         return true;
     ShowMessageBox(tr("Exporting configuration"), tr("Error default password!"), kInformation, this);
     return false;
-}
-
-bool FormTabParamExport::PrepareCustomParam()
-{
-    m_plan.customParam = ui->groupBox_CustomParam->isChecked();
-    if (!m_plan.customParam)
-        return true;
-    return CheckDefaultPassword() && ExportDeviceConfig() && PrepareCustomVoice();
 }
 
 bool FormTabParamExport::PrepareCustomVoice()

@@ -127,16 +127,6 @@ QString CameraDeviceName(const QString &path)
 
 // ---- Camera export ----
 
-QVector<int> FormTabParamExport::SettingsKinds(const DeviceObject &device) const
-{
-    QVector<int> kinds;
-    for (const KindRow &row : KindRows(ui, device.SupportsFaceEx())) {
-        if (row.box->isChecked())
-            kinds += row.kinds;
-    }
-    return kinds;
-}
-
 bool FormTabParamExport::FailExport(const QString &text)
 {
     m_plan.configFolder = false;
@@ -159,59 +149,89 @@ int FormTabParamExport::ExportKind(DeviceObject &device, int kind)
     return 0;
 }
 
-bool FormTabParamExport::CheckedExport(DeviceObject &device, QStringList *failed)
+QVector<FormTabParamExport::ExportRow> FormTabParamExport::TickedRows(bool faceEx) const
 {
-    // Kind by kind, so that a kind the camera lacks is left out and the rest still exported.
-    for (const KindRow &row : KindRows(ui, device.SupportsFaceEx())) {
-        if (!row.box->isChecked())
-            continue;
-        const QString name = row.box->text();
-        for (const int kind : row.kinds) {
-            const int result = ExportKind(device, kind);
-            QStringList *names = result == NSD_CODE_NO_SUCH_OPTION ? &m_plan.leftOut
-                : result != 0                                      ? failed
-                                                                   : nullptr;
-            if (names && !names->contains(name))
-                names->append(name);
-            // A camera that cannot be reached would keep each further kind waiting.
-            if (result < 0)
-                return false;
-        }
+    QVector<ExportRow> rows;
+    for (const KindRow &row : KindRows(ui, faceEx)) {
+        if (row.box->isChecked())
+            rows.append({ row.box->text(), row.kinds });
     }
-    return failed->isEmpty();
+    return rows;
 }
 
-bool FormTabParamExport::ExportDeviceConfig()
+FormTabParamExport::RowsExported FormTabParamExport::CheckedExport(DeviceObject &device,
+                                                                   const QVector<ExportRow> &rows)
+{
+    RowsExported exported;
+    // Kind by kind, so that a kind the camera lacks is left out and the rest still exported.
+    for (const ExportRow &row : rows) {
+        for (const int kind : row.kinds) {
+            const int result = ExportKind(device, kind);
+            QStringList *names = result == NSD_CODE_NO_SUCH_OPTION ? &exported.leftOut
+                : result != 0                                      ? &exported.failed
+                                                                   : nullptr;
+            if (names && !names->contains(row.name))
+                names->append(row.name);
+            // A camera that cannot be reached would keep each further kind waiting.
+            if (result < 0)
+                return exported;
+        }
+    }
+    exported.complete = exported.failed.isEmpty();
+    return exported;
+}
+
+void FormTabParamExport::ExportDeviceConfig(const std::function<void(bool)> &then)
 {
     const bool prepared = PrepareWorkFolders();
     if (DeviceToolsApp::GetCheckedCount() <= 0) {
         m_plan.configFolder = false;
         ShowMessageBox(tr("Exporting configuration"), tr("Please check the device!"), kInformation, this);
-        return false;
+        then(false);
+        return;
     }
     const DevicePtr device = DeviceToolsApp::GetDeviceObject(m_currentDevice);
-    if (!device || !device->IsLogin())
-        return false;
-    const QVector<int> kinds = SettingsKinds(*device);
-    m_plan.configFolder = !kinds.isEmpty();
+    if (!device || !device->IsLogin()) {
+        then(false);
+        return;
+    }
+    const QVector<ExportRow> rows = TickedRows(device->SupportsFaceEx());
+    m_plan.configFolder = !rows.isEmpty();
     m_plan.leftOut.clear();
     m_plan.onvifProfile = ui->checkBox_onvif->isChecked();
     if (ui->checkBox_kcmark->isChecked()) {
         m_plan.configFolder = true;
-        if (WriteKcmarkDef() != 0)
-            return FailExport(tr("Failed to create account configuration!"));
+        if (WriteKcmarkDef() != 0) {
+            then(FailExport(tr("Failed to create account configuration!")));
+            return;
+        }
     }
-    if (!m_plan.configFolder)
-        return true;
+    if (!m_plan.configFolder) {
+        then(true);
+        return;
+    }
     // Files left over from an earlier export would pass the check below.
-    if (!prepared)
-        return FailExport(tr("Failed to get configuration!"));
-    QStringList failed;
-    if (!kinds.isEmpty() && !CheckedExport(*device, &failed)) {
-        m_plan.leftOut.clear();
-        return FailExport(tr("Failed to get configuration!") + QLatin1Char('\n')
-                          + failed.join(QStringLiteral(", ")));
+    if (!prepared) {
+        then(FailExport(tr("Failed to get configuration!")));
+        return;
     }
+    if (rows.isEmpty()) {
+        then(EndDeviceExport({ true, {}, {} }));
+        return;
+    }
+    const bool started = m_work.Start(
+        this, [device, rows] { return CheckedExport(*device, rows); },
+        [this, then](const RowsExported &exported) { then(EndDeviceExport(exported)); });
+    if (!started) // an export of the camera's settings is under way already
+        then(false);
+}
+
+bool FormTabParamExport::EndDeviceExport(const RowsExported &exported)
+{
+    if (!exported.complete)
+        return FailExport(tr("Failed to get configuration!") + QLatin1Char('\n')
+                          + exported.failed.join(QStringLiteral(", ")));
+    m_plan.leftOut = exported.leftOut;
     if (ui->checkBox_account->isChecked() && WriteUserDef() != 0)
         return FailExport(tr("Failed to create account configuration!"));
     return true;

@@ -30,7 +30,6 @@ constexpr int kListIds[] = { 5, 6, 10, 11, 12, 13, 20, 21, 27, 215 };
 constexpr int kRangeIds[] = { 104, 105, 106, 107, 108, 109, 112, 113 };
 constexpr int kProfileList = 20;
 constexpr int kSwitchModeList = 21;
-constexpr int kDayProfile = 1;
 
 const char kCollapseIcon[] = ":/ico/Collapse.png";
 const char kExpandIcon[] = ":/ico/Expand.png";
@@ -139,6 +138,7 @@ void FormParamImg::Reload()
 void FormParamImg::PrepareLoad()
 {
     m_sender.Drain(); // what the user set goes before anything is read again
+    m_work.Drop(); // as does a day-night mode change; the load reads what it would read again
     DeviceState state = DeviceState::Absent;
     FindDevice(GetMac(), &state);
     if (state != DeviceState::Ready)
@@ -151,31 +151,52 @@ void FormParamImg::PrepareLoad()
 
 bool FormParamImg::ReadParams(DeviceObject &device)
 {
-    m_img = {};
-    m_isp = {};
-    m_ae = {};
+    ReadBack read = Current();
+    read.img = {};
+    read.isp = {};
+    read.ae = {};
+    read.wdrLevels = 0;
     m_awb = {};
-    m_wdrLevels = 0;
     m_sysInfo = device.GetSysInfo();
-    return ReadRecords(device) && ReadAbilities(device);
+    const bool done = ReadRecords(device, m_channel, &read) && ReadAbilities(device, m_channel, &read);
+    Take(read);
+    return done;
 }
 
-bool FormParamImg::ReadRecords(DeviceObject &device)
+FormParamImg::ReadBack FormParamImg::Current() const
 {
-    m_wdrLevels = device.GetCapability().wdr_level;
-    if (device.GetParam(NSD_PARAM_IMG, &m_img, m_channel, 0) != 0)
+    return { m_img, m_isp, m_ae, m_capability, m_wdrLevels, m_profileSet, m_lists, m_ranges };
+}
+
+void FormParamImg::Take(const ReadBack &read)
+{
+    m_img = read.img;
+    m_isp = read.isp;
+    m_ae = read.ae;
+    m_capability = read.capability;
+    m_wdrLevels = read.wdrLevels;
+    m_profileSet = read.profileSet;
+    m_lists = read.lists;
+    m_ranges = read.ranges;
+}
+
+bool FormParamImg::ReadRecords(DeviceObject &device, int channel, ReadBack *read)
+{
+    read->wdrLevels = device.GetCapability().wdr_level;
+    if (device.GetParam(NSD_PARAM_IMG, &read->img, channel, 0) != 0)
         return false;
-    m_profileSet = m_img.profile == kDayProfile ? 0 : 1;
-    if (device.GetParam(NSD_PARAM_ISP, &m_isp, m_channel, m_profileSet) != 0
-        || device.GetParam(NSD_PARAM_AE, &m_ae, m_channel, m_profileSet) != 0)
+    read->profileSet = read->img.profile == kDayProfile ? 0 : 1;
+    if (device.GetParam(NSD_PARAM_ISP, &read->isp, channel, read->profileSet) != 0
+        || device.GetParam(NSD_PARAM_AE, &read->ae, channel, read->profileSet) != 0)
         return false;
-    m_capability = device.GetCapability();
+    read->capability = device.GetCapability();
     return true;
 }
 
 bool FormParamImg::ReReadRecords()
 {
-    bool read = false;
+    ReadBack read = Current();
+    bool done = false;
     {
         DeviceState state = DeviceState::Absent;
         const DevicePtr device = FindDevice(GetMac(), &state);
@@ -183,39 +204,29 @@ bool FormParamImg::ReReadRecords()
             ClearLoaded();
             return false;
         }
-        read = ReadRecords(*device);
+        done = ReadRecords(*device, m_channel, &read);
     } // the device is let go before the box runs its own event loop
-    if (!read) {
+    Take(read);
+    if (!done) {
         ClearLoaded();
         ShowGetFailed();
     }
-    return read;
+    return done;
 }
 
-bool FormParamImg::ReadAbilities(DeviceObject &device)
+bool FormParamImg::ReadAbilities(DeviceObject &device, int channel, ReadBack *read)
 {
-    m_lists = {};
-    m_ranges = {};
-    device.ReloadImageAbility(m_channel);
-    for (size_t i = 0; i < m_lists.size(); ++i) {
-        AbilityList &list = m_lists[i];
-        device.GetStreamInfo(kListIds[i], true, m_channel, m_profileSet, list.values, &list.count);
+    read->lists = {};
+    read->ranges = {};
+    device.ReloadImageAbility(channel);
+    for (size_t i = 0; i < read->lists.size(); ++i) {
+        AbilityList &list = read->lists[i];
+        device.GetStreamInfo(kListIds[i], true, channel, read->profileSet, list.values, &list.count);
         list.count = std::clamp(list.count, 0, int(kListCapacity));
     }
-    for (size_t i = 0; i < m_ranges.size(); ++i)
-        device.GetStreamInfo(kRangeIds[i], true, m_channel, m_profileSet, &m_ranges[i], nullptr);
+    for (size_t i = 0; i < read->ranges.size(); ++i)
+        device.GetStreamInfo(kRangeIds[i], true, channel, read->profileSet, &read->ranges[i], nullptr);
     return true;
-}
-
-bool FormParamImg::ReReadAbilities()
-{
-    DeviceState state = DeviceState::Absent;
-    const DevicePtr device = FindDevice(GetMac(), &state);
-    if (state != DeviceState::Ready) {
-        ClearLoaded();
-        return false;
-    }
-    return ReadAbilities(*device);
 }
 
 QVector<quint32> FormParamImg::AbilityList::Values() const

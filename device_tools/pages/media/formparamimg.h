@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device_tools/pages/choicebinder.h"
+#include "device_tools/pages/pagework.h"
 #include "device_tools/pages/parampage.h"
 #include "device_tools/pages/recordsender.h"
 
@@ -45,6 +46,7 @@ public:
     static constexpr int kListCapacity = 24;
     static constexpr int kTipMs = 3000;
     static constexpr int kResetModule = 6; // with 11, 12, 13 and 14
+    static constexpr int kDayProfile = 1; // the day-night mode whose values are profile set 0
 
     // Section keys; the white balance section is never registered.
     enum SectionKey { kD2nSection = 1, kBasicSection = 2, kExposureSection = 3, kOtherSection = 5 };
@@ -147,18 +149,33 @@ private:
         int group;
     };
 
+    // What a read fills: a copy of the page's own, so that it can be read off the window's thread
+    // and a failed read leaves the rest as it was.
+    struct ReadBack
+    {
+        NSD_IMG_CFG_S img {};
+        NSD_ISP_CFG_S isp {};
+        NSD_AE_CFG_S ae {};
+        SysCapability capability {};
+        int wdrLevels = 0;
+        int profileSet = 0;
+        std::array<AbilityList, 10> lists {};
+        std::array<AbilityRange, 8> ranges {};
+    };
+
     // ---- Load ----
     // The request's part before the load: the preview, channel 0 and the channel list.
     void PrepareRequest();
     // A reload as when the page is shown.
     void Reload();
+    ReadBack Current() const;
+    void Take(const ReadBack &read);
     // Kinds 6, 14 and 12 into the records, the profile set from the image record; false at the
     // first failed read, the records from there on as they were.
-    bool ReadRecords(DeviceObject &device);
+    static bool ReadRecords(DeviceObject &device, int channel, ReadBack *read);
     // ReadRecords on the current device; a failure shows the box and voids the loaded mark.
     bool ReReadRecords();
-    bool ReadAbilities(DeviceObject &device);
-    bool ReReadAbilities();
+    static bool ReadAbilities(DeviceObject &device, int channel, ReadBack *read);
     QVector<quint32> Ability(int id) const;
     void FillAbilityCombos();
     // Shows every record (inside the showing scope).
@@ -197,6 +214,9 @@ private:
     void StartPreview();
 
     // ---- Day and night ----
+    // Writes the image record with its new day-night mode and reads the records and abilities
+    // again, off the window's thread, after what the sender has on its way.
+    void ChangeProfile();
     void ShowLightRows();
     void ShowImgParams();
     void BuildTimeLists();
@@ -259,4 +279,5 @@ private:
     ChoiceBinder *m_color = nullptr;
     ChoiceBinder *m_whiteBalance = nullptr;
     RecordSender m_sender;
+    PageWork m_work;
 };

@@ -150,17 +150,49 @@ void FormParamImg::on_comboBox_profile_currentIndexChanged(int index)
     if (index < 0 || box->count() <= 1 || !TakesChange(NSD_PARAM_IMG))
         return;
     const quint32 profile = box->itemData(index).toUInt();
-    if (profile == m_img.profile || !CheckTicked())
+    if (profile == m_img.profile)
+        return;
+    // A write on its way holds the registry until it ends, so the ticked cameras are counted
+    // when this write starts, as for a slider.
+    if (!m_sender.Busy() && !CheckTicked())
         return;
     m_img.profile = quint8(profile);
-    m_sender.Drain();
-    DeviceToolsApp::SetParamToChecked(NSD_PARAM_IMG, &m_img, m_channel, 0);
-    m_profileSet = m_img.profile == 1 ? 0 : 1;
-    if (!ReReadRecords() || !ReReadAbilities())
-        return;
-    // The other ability lists keep the items of the last load.
-    FillColors();
-    ShowAllParams();
+    m_profileSet = m_img.profile == kDayProfile ? 0 : 1;
+    ChangeProfile();
+}
+
+void FormParamImg::ChangeProfile()
+{
+    struct Outcome
+    {
+        ReadBack read;
+        bool ready = false;
+        bool complete = false;
+    };
+    const auto work = [mac = GetMac(), channel = m_channel, img = m_img, read = Current()] {
+        DeviceToolsApp::SetParamToChecked(NSD_PARAM_IMG, &img, channel, 0);
+        Outcome outcome { read };
+        DeviceState state = DeviceState::Absent;
+        const DevicePtr device = FindDevice(mac, &state);
+        outcome.ready = state == DeviceState::Ready;
+        outcome.complete = outcome.ready && ReadRecords(*device, channel, &outcome.read)
+            && ReadAbilities(*device, channel, &outcome.read);
+        return outcome;
+    };
+    const auto done = [this](const Outcome &outcome) {
+        Take(outcome.read);
+        if (!outcome.complete) {
+            ClearLoaded();
+            if (outcome.ready)
+                ShowGetFailed();
+            return;
+        }
+        // The other ability lists keep the items of the last load.
+        FillColors();
+        ShowAllParams();
+    };
+    // A slider's record on its way lands first.
+    m_work.Start(ui->frame_img, work, done, &m_sender);
 }
 
 void FormParamImg::on_comboBox_dnMode_currentIndexChanged(int index)

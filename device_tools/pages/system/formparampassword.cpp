@@ -147,31 +147,38 @@ void FormParamPassword::slot_failedTip()
 
 void FormParamPassword::on_pushButton_confirm_clicked()
 {
-    if (!VerifyData())
+    if (m_work.Busy() || !VerifyData())
         return;
-    if (SendToDevices())
-        slot_successTip();
-    else
-        slot_failedTip();
-    CloseWithHost();
+    m_work.Start(
+        this,
+        [macs = m_macs, user = DeviceToolsApp::GetUserName(), password = m_password->text(),
+         current = DeviceToolsApp::GetPassword()] { return SendToDevices(macs, user, password, current); },
+        [this](bool allTook) {
+            if (allTook)
+                slot_successTip();
+            else
+                slot_failedTip();
+            CloseWithHost();
+        });
 }
 
-bool FormParamPassword::SendToDevices()
+bool FormParamPassword::SendToDevices(const QStringList &macs, const QString &user, const QString &password,
+                                      const QString &current)
 {
-    NSD_USER_S user;
-    std::memset(&user, 0, sizeof(user));
-    CopyLatin1(user.name, sizeof(user.name), DeviceToolsApp::GetUserName());
-    CopyLatin1(user.password, sizeof(user.password), m_password->text());
-    CopyLatin1(user.currentPassword, sizeof(user.currentPassword), DeviceToolsApp::GetPassword());
+    NSD_USER_S record;
+    std::memset(&record, 0, sizeof(record));
+    CopyLatin1(record.name, sizeof(record.name), user);
+    CopyLatin1(record.password, sizeof(record.password), password);
+    CopyLatin1(record.currentPassword, sizeof(record.currentPassword), current);
     bool allTook = true;
-    for (const QString &mac : m_macs) {
+    for (const QString &mac : macs) {
         const DevicePtr device = DeviceToolsApp::GetDeviceObject(mac);
         if (!device)
             continue;
-        if (device->SetParam(kParamUser, &user, 0, 0) != NSD_CODE_PERMISSION_CHANGED)
+        if (device->SetParam(kParamUser, &record, 0, 0) != NSD_CODE_PERMISSION_CHANGED)
             allTook = false;
     }
-    std::memset(&user, 0, sizeof(user));
+    std::memset(&record, 0, sizeof(record));
     return allTook;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device_tools/pages/pagework.h"
+
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -11,8 +13,8 @@ class QLineEdit;
 class QPushButton;
 
 // The batch password popup: one new login password, checked against the password rule, for the
-// cameras of its list, one after the other; then it closes with its host window. Nothing is
-// stored on the PC.
+// cameras of its list, one after the other off the window's thread; then it closes with its host
+// window. Nothing is stored on the PC.
 class FormParamPassword : public QWidget
 {
     Q_OBJECT
@@ -43,8 +45,10 @@ private:
     void BuildForm();
     QLineEdit *AddPasswordRow(int row, const char *label, const QString &text, const char *edit,
                               const char *view);
-    // The common user's password change to the new password; true when every camera took it.
-    bool SendToDevices();
+    // The user's password change from current to password, to each registered camera of macs;
+    // true when every one took it.
+    static bool SendToDevices(const QStringList &macs, const QString &user, const QString &password,
+                              const QString &current);
     void CloseWithHost();
 
     QStringList m_macs;
@@ -54,4 +58,5 @@ private:
     PasswordHint *m_hint = nullptr;
     QLabel *m_tipLine = nullptr;
     PopupTip *m_tip = nullptr;
+    PageWork m_work;
 };

@@ -157,7 +157,10 @@ TEST_F(ExportInstallSimcamTest, ExportedFromOneCameraInstallsOnAnother)
         MessageBoxRecorder boxes;
         DialogAnswers dialogs;
         dialogs.answers << package;
-        Find<QPushButton>(exporter.get(), "pushButton_export")->click();
+        auto *button = Find<QPushButton>(exporter.get(), "pushButton_export");
+        button->click();
+        // The settings are read off the window's thread, the tab disabled meanwhile.
+        ASSERT_TRUE(WaitFor([&] { return button->isEnabled(); }, 20000));
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.last().text.toStdString(), "Export configuration successfully!");
     }
@@ -244,7 +247,9 @@ TEST_F(ExportInstallSimcamTest, RefusedKindsAreNeverPacked)
         MessageBoxRecorder boxes;
         DialogAnswers dialogs;
         dialogs.answers << path;
-        Find<QPushButton>(exporter.get(), "pushButton_export")->click();
+        auto *button = Find<QPushButton>(exporter.get(), "pushButton_export");
+        button->click();
+        WaitFor([&] { return button->isEnabled(); }, 20000);
         return boxes.count() == 1 ? boxes.last().text.toStdString()
                                   : std::string("(boxes: ") + std::to_string(boxes.count()) + ")";
     };

@@ -184,13 +184,16 @@ private:
         for (const char *sub : { "voice", "language", "dome", "script" })
             QDir(WorkPath(sub)).removeRecursively();
     }
-    // Clicks "Export" with the save dialog answered by save (empty: cancelled).
+    // Clicks "Export" with the save dialog answered by save (empty: cancelled); returns once the
+    // run has ended (the tab waits for the camera's settings with the button disabled).
     void run(DialogAnswers &dialogs, const QString &save)
     {
         if (!save.isEmpty())
             dialogs.answers << save;
         m_camera->log().clear();
-        Find<QPushButton>(w(), "pushButton_export")->click();
+        auto *button = Find<QPushButton>(w(), "pushButton_export");
+        button->click();
+        QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 20000);
     }
 
 private slots:
@@ -554,6 +557,28 @@ private slots:
         QCOMPARE(boxes.last().title, kTitle);
         QVERIFY(!QFile::exists(package));
         QVERIFY(!QFile::exists(package + QStringLiteral(".part")));
+    }
+
+    // The tab made current again while the run waits for the camera (as the main window does on a
+    // tab change): the package takes the options the run started with, and the tab shows the
+    // camera's again once the run has ended.
+    void aRunKeepsItsOptionsUntilItEnds()
+    {
+        tick("groupBox_CustomParam");
+        tick("checkBox_img");
+        tick("groupBox_systemParam");
+        tick("checkBox_sdcard"); // the camera has no card
+        MessageBoxRecorder boxes;
+        DialogAnswers dialogs;
+        dialogs.answers << m_sources.filePath(QStringLiteral("kept.dev"));
+        auto *button = Find<QPushButton>(w(), "pushButton_export");
+        button->click();
+        tab().SyncCurrentDevice();
+        QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 20000);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().text, QString("Export configuration successfully!"));
+        QVERIFY(m_log->files.value("000/sys.def").contains("disknum='1'"));
+        QVERIFY(!Box(w(), "checkBox_sdcard")->isChecked());
     }
 
     // A click on "Export" while a run waits in its message box starts nothing.

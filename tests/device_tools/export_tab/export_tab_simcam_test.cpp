@@ -28,6 +28,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -111,6 +112,16 @@ private:
         return device;
     }
     SimCamera &last() { return *m_cameras.back(); }
+
+    // Runs the tab's settings export to its end (the camera's requests run off the window's
+    // thread); its outcome.
+    static bool exported(FormTabParamExport &tab)
+    {
+        const auto outcome = std::make_shared<std::optional<bool>>();
+        tab.ExportDeviceConfig([outcome](bool done) { *outcome = done; });
+        WaitFor([&] { return outcome->has_value(); }, 20000);
+        return outcome->value_or(false);
+    }
 
     // Clicks the camera's item; the camera's requests that the selection made, in order.
     QStringList select(FormTabParamExport &tab, const DevicePtr &device, SimCamera &camera)
@@ -451,7 +462,7 @@ private slots:
             stale.close();
             camera.log().clear();
             MessageBoxRecorder boxes;
-            QVERIFY2(tab.ExportDeviceConfig(), c.what);
+            QVERIFY2(exported(tab), c.what);
             QCOMPARE(boxes.count(), 0);
             QStringList expected;
             for (const int kind : c.kinds)
@@ -464,7 +475,7 @@ private slots:
         // The camera's profile and the tab's own account file.
         select(tab, plain, plainCamera);
         tickOnly(tab, { "checkBox_onvif", "checkBox_account" });
-        QVERIFY(tab.ExportDeviceConfig());
+        QVERIFY(exported(tab));
         QFile ini(WorkFile("fixed/sysinfo.ini"));
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QVERIFY(ini.readAll().startsWith("[onvif]\n"));
@@ -493,7 +504,7 @@ private slots:
             select(tab, device, last());
             tickOnly(tab, { "checkBox_img", "checkBox_onvif", "checkBox_kcmark" });
             MessageBoxRecorder boxes;
-            QVERIFY2(!tab.ExportDeviceConfig(), c.what);
+            QVERIFY2(!exported(tab), c.what);
             QCOMPARE(boxes.count(), 1);
             QCOMPARE(boxes.last().title, QString("Exporting configuration"));
             QCOMPARE(boxes.last().text, QString("Failed to get configuration!\nImage"));
@@ -505,7 +516,7 @@ private slots:
         // No ticked camera.
         DeviceToolsApp::SetAllChecked(false);
         MessageBoxRecorder boxes;
-        QVERIFY(!tab.ExportDeviceConfig());
+        QVERIFY(!exported(tab));
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().text, QString("Please check the device!"));
         QCOMPARE(boxes.last().title, QString("Exporting configuration"));
@@ -529,13 +540,13 @@ private slots:
         select(tab, device, last());
         tickOnly(tab, { "checkBox_img" });
         MessageBoxRecorder boxes;
-        const bool exported = tab.ExportDeviceConfig();
+        const bool done = exported(tab);
         const QString folder = DeviceToolsApp::GetUserFolder();
         StopCore();
         qputenv("HOME", savedHome);
         qputenv("PUBLIC", m_public.path().toUtf8());
         StartCore(&m_probe);
-        QVERIFY(exported);
+        QVERIFY(done);
         QVERIFY2(folder.startsWith(home.path()), qPrintable(folder));
         QVERIFY(QFile::exists(folder + QStringLiteral("/devConfigFile/000/img.def")));
     }

@@ -114,7 +114,10 @@ void exportPackage(FormTabParamExport *tab, QWidget *frame, const QString &scree
         box->okButton()->click();
     });
     poll.start(100);
-    widget<QPushButton>(tab, "pushButton_export")->click();
+    auto *button = widget<QPushButton>(tab, "pushButton_export");
+    button->click();
+    // The camera's settings are read off the window's thread, the tab disabled meanwhile.
+    check(waitFor([&] { return button->isEnabled(); }, 30000), "the export ended");
     poll.stop();
     FileChooser::SetHook(nullptr);
     check(shown == QLatin1String("Export configuration successfully!"), "the export's message: " + shown);

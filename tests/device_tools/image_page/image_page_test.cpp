@@ -2,6 +2,7 @@
 // 127.0.0.2 and .3: what a load reads, what each change writes at once, the loaded mark, the
 // reset, the channels and the day-and-night controls.
 #include "tests/device_tools/page_support/pagefleet.h"
+#include "tests/device_tools/page_support/tickwatch.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 
 #include "device_tools/devicetoolsapp.h"
@@ -12,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -22,7 +22,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -170,6 +169,11 @@ struct Page
     bool Sent()
     {
         return QTest::qWaitFor([this] { return !page.Sender().Busy(); }, 10000);
+    }
+    // A day-night mode change has shown what it read: the settings take changes again.
+    bool Settled()
+    {
+        return QTest::qWaitFor([this] { return Get<QFrame>("frame_img")->isEnabled(); }, 10000);
     }
     void Pick(const char *combo, const QString &text)
     {
@@ -638,26 +642,16 @@ private slots:
         QVERIFY(p.Sent());
         const int before = Writes(fleet.Camera(1)).size();
 
-        QElapsedTimer clock;
-        clock.start();
-        qint64 last = 0;
-        qint64 longest = 0;
-        QTimer watch;
-        watch.setInterval(20);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            longest = qMax(longest, clock.elapsed() - last);
-            last = clock.elapsed();
-        });
-        watch.start();
+        TickWatch watch;
         slider->setSliderDown(true);
         int steps = 0;
-        while (clock.elapsed() < 2000) {
+        while (watch.ElapsedMs() < 2000) {
             slider->setValue(slider->minimum() + 1 + (steps++ % (slider->maximum() - slider->minimum())));
             QTest::qWait(50);
         }
         slider->setSliderDown(false);
         QVERIFY(p.Sent());
-        watch.stop();
+        const qint64 longest = watch.LongestMs();
         QVERIFY2(longest < 1200, qPrintable(QString::number(longest)));
         QVERIFY2(steps > 10, qPrintable(QString::number(steps)));
 
@@ -715,6 +709,7 @@ private slots:
         camera.log().clear();
 
         p.Pick("comboBox_profile", "Day profile");
+        QVERIFY(p.Settled());
         QList<SimLogEntry> writes = Writes(camera);
         QCOMPARE(writes.size(), 1);
         QCOMPARE(Attr(writes.first().data, "img", "profile"), QString("1"));
@@ -725,6 +720,7 @@ private slots:
 
         camera.log().clear();
         p.Pick("comboBox_profile", "Auto");
+        QVERIFY(p.Settled());
         QCOMPARE(Attr(Writes(camera).first().data, "img", "profile"), QString("0"));
         QCOMPARE(p.page.ProfileSet(), 1);
         QCOMPARE(p.Headers(), kAutoHeaders);
@@ -906,6 +902,7 @@ private slots:
         refuse.code = 532225;
         camera.setFault(kAeGet, refuse);
         p.Pick("comboBox_profile", "Day profile");
+        QVERIFY(p.Settled());
         QCOMPARE(p.boxes.count(), 2);
         QVERIFY(!p.page.IsLoaded());
         camera.log().clear();
@@ -1392,6 +1389,7 @@ private slots:
         Page p(fleet.Mac(0));
         QVERIFY(p.Load());
         p.Pick("comboBox_profile", "Night profile");
+        QVERIFY(p.Settled());
         QCOMPARE(p.page.ProfileSet(), 1);
         QCOMPARE(p.Combo("comboBox_exposureMode")->currentText(), QString("Manual"));
         QCOMPARE(p.Combo("comboBox_fixedShutter")->currentText(), QString("1/100"));

@@ -270,8 +270,12 @@ bool TakeImageTab(int index, const QDir &out, const QString &file, const char *h
         },
         [&](FormParamImg *page) {
             if (!opened && page->IsLoaded()) {
-                if (day)
-                    page->findChild<QComboBox *>(QStringLiteral("comboBox_profile"))->setCurrentIndex(1);
+                auto *profile = page->findChild<QComboBox *>(QStringLiteral("comboBox_profile"));
+                if (day && profile->currentIndex() != 1)
+                    profile->setCurrentIndex(1);
+                // The mode change reads the camera again before the headers take clicks.
+                if (!page->findChild<QWidget *>(QStringLiteral("frame_img"))->isEnabled())
+                    return false;
                 page->findChild<QAbstractButton *>(QLatin1String(header))->click();
                 opened = true;
             }

@@ -164,7 +164,7 @@ private slots:
         Popup p({ fleet.Mac(0), fleet.Mac(1), fleet.Mac(offline) });
         p.Type("NewPass1(", "NewPass1(");
         p.Widget<QPushButton>("pushButton_confirm")->click();
-        QVERIFY(!p.host.isVisible());
+        QTRY_VERIFY(!p.host.isVisible());
         // The offline camera failed.
         QCOMPARE(p.Tip()->text(), QString("Configuration failure!"));
         for (int position : { 0, 1 }) {
@@ -200,9 +200,9 @@ private slots:
         Popup p({ fleet.Mac(0), fleet.Mac(1) });
         p.Type("NewPass1.", "NewPass1.");
         p.Widget<QPushButton>("pushButton_confirm")->click();
+        QTRY_VERIFY(!p.host.isVisible());
         QCOMPARE(p.Tip()->text(), QString("Configuration failure!"));
         QCOMPARE(fleet.Writes(1, kUserEdit), 1);
-        QVERIFY(!p.host.isVisible());
     }
 
     // A common user name of 32 bytes arrives whole, with nothing of the password after it.
@@ -215,6 +215,7 @@ private slots:
         Popup p({ fleet.Mac(0) });
         p.Type("NewPass1~", "NewPass1~");
         p.Widget<QPushButton>("pushButton_confirm")->click();
+        QTRY_VERIFY(!p.host.isVisible());
         const auto edits = fleet.Camera(0).log().http(kUserEdit);
         QCOMPARE(edits.size(), 1);
         QCOMPARE(Attribute(edits.first().data, "username"), name);

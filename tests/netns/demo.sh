@@ -50,7 +50,6 @@ if [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
             env HOME="$home" USER="$SUDO_USER" LOGNAME="$SUDO_USER")
 fi
 settings=$(mktemp -d /tmp/quorvex-demo-settings.XXXXXX)
-rtsp_pids=()
 app_pid=
 stop_s=${QVX_DEMO_STOP_S:-5}
 
@@ -84,13 +83,7 @@ demo_cleanup()
     local rc=$?
     set +e
     demo_stop_app
-    local pid
-    for pid in "${rtsp_pids[@]}"; do
-        kill -TERM "$pid" 2>/dev/null
-    done
-    for pid in "${rtsp_pids[@]}"; do
-        wait "$pid" 2>/dev/null
-    done
+    netns_stop_demo_fleet
     rm -rf "$settings"
     (exit $rc)
     netns_cleanup
@@ -102,26 +95,11 @@ printf '[User]\nUser=%s\nDefaultPassword=%s\n' "$user" "$password" >"$settings/D
 [ ${#run_as[@]} -eq 0 ] || chown -R "$SUDO_USER" "$settings"
 
 log=$(mktemp /tmp/quorvex-demo-cameras.XXXXXX)
-# The AI fixtures too: the cameras keep the detectors' defaults and a working status.
-ai_fixtures=$(cd "$here/../../tools/simcam/fixtures-ai" && pwd)
-netns_start_cameras "$simcam" "$here/demo_fleet.conf" "$log" \
-    --set "user=$user,password=$password,fixtures=$ai_fixtures" "$@"
+# The cameras, and one RTSP test server per camera (on its address and port 554 with the demo's
+# account) so that the live view shows moving pictures; the servers end with the cameras.
+netns_start_demo_fleet "$simcam" "$log" "$user" "$password" "$@"
 grep '^simcam: camera' "$log" || true
 echo "demo: camera log in $log; the program runs in namespace $QVX_NS_TOOL ($QVX_TOOL_IP)"
-
-# One RTSP test server per camera, on its address and port 554 with the demo's account, so that the
-# live view shows moving pictures; they end with the cameras.
-while read -r line; do
-    [[ -z "${line// /}" || "$line" == \#* ]] && continue
-    ip=$(echo "$line" | sed -n 's/.*\bip=\([0-9.]*\).*/\1/p')
-    [ -n "$ip" ] || continue
-    netns_cam_exec /usr/bin/python3 "$here/../media/rtsp_test_server.py" "$ip" 554 "$user" "$password" --netns \
-        </dev/null >>"$log" 2>&1 &
-    rtsp_pids+=($!)
-done <"$here/demo_fleet.conf"
-for ip in $(sed -n 's/.*\bip=\([0-9.]*\).*/\1/p' "$here/demo_fleet.conf"); do
-    netns_wait_for_line "$log" "ready $ip 554" 30 || echo "demo: no live stream for $ip" >&2
-done
 
 # In the background, so that a signal's trap runs at once and not when the program has ended by
 # itself; in a session of its own, so that a Ctrl-C in the terminal reaches this script, which

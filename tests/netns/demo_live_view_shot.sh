@@ -13,29 +13,23 @@ netns_require
 netns_setup
 password=$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')
 log=$(mktemp)
-pids=()
 stop_servers()
 {
-    local rc=$? pid
+    local rc=$?
     set +e
-    for pid in "${pids[@]}"; do
-        kill -TERM "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
+    netns_stop_rtsp_servers
     rm -f "$log"
     (exit $rc)
     netns_cleanup
 }
 trap stop_servers EXIT
+# The cameras the tool's subnet reaches, as the live view lists them.
 hosts=()
-for ip in $(sed -n 's/.*\bip=\(10\.77\.0\.[0-9]*\).*/\1/p' "$here/demo_fleet.conf"); do
-    netns_cam_exec /usr/bin/python3 "$here/../media/rtsp_test_server.py" "$ip" 554 admin "$password" --netns \
-        </dev/null >>"$log" 2>&1 &
-    pids+=($!)
-    hosts+=("$ip")
+for ip in $(netns_fleet_ips "$here/demo_fleet.conf"); do
+    if [[ "$ip" == 10.77.0.* ]]; then
+        hosts+=("$ip")
+    fi
 done
-for ip in "${hosts[@]}"; do
-    netns_wait_for_line "$log" "ready $ip 554" 30
-done
+netns_start_rtsp_servers "$log" admin "$password" "${hosts[@]}"
 netns_tool_exec env QVX_SHOT_HOSTS="$(IFS=,; echo "${hosts[*]}")" QVX_SHOT_PASSWORD="$password" \
     xvfb-run -a -s "-screen 0 1280x800x24" "$shot" "$out"

@@ -212,6 +212,13 @@ netns_add_camera_ip()
     esac
 }
 
+# netns_camera_ip LINE: the camera's own address in a fleet line: the value of its ip= setting, not
+# that of a setting whose name ends in -ip (disc-nic1-ip=...).
+netns_camera_ip()
+{
+    echo "$1" | sed -nE 's/(^|.*[ ,])ip=([0-9.]+).*/\2/p'
+}
+
 # netns_start_cameras SIMCAM FLEET LOG [SIMCAM-OPTIONS...]: runs simcam with discovery in the camera
 # namespace, one camera per line of FLEET (key=value settings), output in LOG, and waits until it
 # is ready; QVX_CAMERAS_PID is its pid. A camera address outside 10.77.0.2-.9 is added to the
@@ -226,7 +233,7 @@ netns_start_cameras()
     QVX_CAMERAS_PIDS=()
     while read -r line; do
         [[ -z "${line// /}" || "$line" == \#* ]] && continue
-        ip=$(echo "$line" | sed -n 's/.*\bip=\([0-9.]*\).*/\1/p')
+        ip=$(netns_camera_ip "$line")
         if [ "$QVX_NETNS_SEGMENTS" -ge 2 ] && [[ "$ip" == 10.78.0.* ]]; then
             cameras2+=(--camera "$(echo $line | tr ' ' ',')")
             case " ${QVX_CAM2_IPS[*]} " in
@@ -261,4 +268,77 @@ netns_start_cameras()
         cat "$log" >&2
         return 1
     fi
+}
+
+# netns_fleet_ips FLEET: the addresses of FLEET's cameras, one a line.
+netns_fleet_ips()
+{
+    local line
+    while read -r line; do
+        [[ -z "${line// /}" || "$line" == \#* ]] && continue
+        netns_camera_ip "$line"
+    done <"$1"
+}
+
+# netns_start_rtsp_servers LOG USER PASSWORD ADDRESS...: one RTSP test server per address, in the
+# camera namespace on port 554 with that account, output in LOG; waits until each is ready and fails
+# when one is not. QVX_RTSP_PIDS holds their pids; netns_stop_rtsp_servers ends them.
+QVX_RTSP_PIDS=()
+netns_start_rtsp_servers()
+{
+    local log=$1 user=$2 password=$3 server ip status=0
+    shift 3
+    server=$(cd "$(dirname "${BASH_SOURCE[0]}")/../media" && pwd)/rtsp_test_server.py
+    for ip in "$@"; do
+        netns_cam_exec /usr/bin/python3 "$server" "$ip" 554 "$user" "$password" --netns \
+            </dev/null >>"$log" 2>&1 &
+        QVX_RTSP_PIDS+=($!)
+    done
+    for ip in "$@"; do
+        netns_wait_for_line "$log" "ready $ip 554" 30 || status=1
+    done
+    return $status
+}
+
+netns_stop_rtsp_servers()
+{
+    local pid
+    for pid in "${QVX_RTSP_PIDS[@]}"; do
+        kill -TERM "$pid" 2>/dev/null
+    done
+    for pid in "${QVX_RTSP_PIDS[@]}"; do
+        wait "$pid" 2>/dev/null
+    done
+    QVX_RTSP_PIDS=()
+    return 0
+}
+
+# netns_start_demo_fleet SIMCAM LOG USER PASSWORD [SIMCAM-OPTIONS...]: the cameras of
+# demo_fleet.conf (./run.sh --demo) with that account, and their RTSP servers; output in LOG; fails
+# when the cameras do not start. The fleet as started, its fixture folders filled in, is the file
+# that QVX_DEMO_FLEET names (removed by netns_stop_demo_fleet).
+netns_start_demo_fleet()
+{
+    local simcam=$1 log=$2 user=$3 password=$4 here ai
+    shift 4
+    here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+    QVX_DEMO_FLEET=$(mktemp /tmp/quorvex-demo-fleet.XXXXXX)
+    sed "s|@DEMO_FIXTURES@|$here/demo_fixtures|g" "$here/demo_fleet.conf" >"$QVX_DEMO_FLEET"
+    # The AI fixtures keep the detectors' defaults and a working status. A reboot keeps a camera
+    # away for three keep-alive ticks, so that the program sees it go offline and come back.
+    ai=$(cd "$here/../../tools/simcam/fixtures-ai" && pwd)
+    netns_start_cameras "$simcam" "$QVX_DEMO_FLEET" "$log" \
+        --set "user=$user,password=$password,fixtures=$ai,clock-runs=1,reboot-downtime=10000" "$@" || return 1
+    netns_start_rtsp_servers "$log" "$user" "$password" $(netns_fleet_ips "$QVX_DEMO_FLEET") \
+        || echo "netns: not every demo camera has a live stream" >&2
+    return 0
+}
+
+# The RTSP servers and the fleet file of netns_start_demo_fleet; the cameras end with their
+# namespace.
+netns_stop_demo_fleet()
+{
+    netns_stop_rtsp_servers
+    [ -z "${QVX_DEMO_FLEET:-}" ] || rm -f "$QVX_DEMO_FLEET"
+    return 0
 }

@@ -7,6 +7,8 @@
 #include "tools/simcam/simtcplistener.h"
 #include "tools/simcam/simuploadservice.h"
 
+#include <QDateTime>
+
 #include <tinyxml.h>
 
 namespace {
@@ -16,6 +18,14 @@ const char kCapabilityGet[] = "/cgi/ability.cgi?ability=sys_cap_all";
 const char kUserListGet[] = "/cgi/devicemanage.cgi?get=user";
 const char kHttpsFileListGet[] = "/cgi/event.cgi?act=https_file_list";
 const char kVoiceListGet[] = "/cgi/event.cgi?act=alarm_voice_file_list";
+const char kTimeGet[] = "/cgi/network.cgi?get=time";
+
+// The host's local wall-clock time labelled UTC, so that the clock offset needs no time zone.
+QDateTime wallClockNow()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return QDateTime(now.date(), now.time(), Qt::UTC);
+}
 
 quint16 portOf(const std::unique_ptr<SimTcpListener> &listener)
 {
@@ -319,8 +329,11 @@ void SimCamera::attach(std::shared_ptr<SimCameraService> service)
 
 void SimCamera::noteWrite(const QString &setKey)
 {
+    const QString getKey = params_.getKeyOfSet(setKey);
+    if (getKey == QLatin1String(kTimeGet))
+        setClockFromRecord();
     // A new device name is what discovery announces from then on.
-    if (params_.getKeyOfSet(setKey) != QLatin1String(kDeviceInfoGet))
+    if (getKey != QLatin1String(kDeviceInfoGet))
         return;
     QByteArray body;
     params_.read(QString::fromLatin1(kDeviceInfoGet), &body);
@@ -357,8 +370,42 @@ void SimCamera::startSdFormat()
                         [](TiXmlElement *sd) { sd->SetAttribute("formate", "1"); });
 }
 
+void SimCamera::setClockFromRecord()
+{
+    if (!config().clockRuns)
+        return;
+    QDateTime written;
+    params_.editElement(QLatin1String(kTimeGet), "time", [&](TiXmlElement *time) {
+        int v[6] = {};
+        const char *names[] = { "year", "month", "day", "hour", "minute", "second" };
+        for (int i = 0; i < 6; ++i)
+            time->QueryIntAttribute(names[i], &v[i]);
+        written = QDateTime(QDate(v[0], v[1], v[2]), QTime(v[3], v[4], v[5]), Qt::UTC);
+    });
+    if (written.isValid())
+        clockOffsetMs_ = wallClockNow().msecsTo(written);
+}
+
+void SimCamera::showClock()
+{
+    if (!config().clockRuns)
+        return;
+    const QDateTime now = wallClockNow().addMSecs(clockOffsetMs_);
+    params_.editElement(QLatin1String(kTimeGet), "time", [&](TiXmlElement *time) {
+        time->SetAttribute("year", now.date().year());
+        time->SetAttribute("month", now.date().month());
+        time->SetAttribute("day", now.date().day());
+        time->SetAttribute("week", now.date().dayOfWeek());
+        time->SetAttribute("hour", now.time().hour());
+        time->SetAttribute("minute", now.time().minute());
+        time->SetAttribute("second", now.time().second());
+    });
+}
+
 void SimCamera::noteRead(const QString &getKey)
 {
+    if (getKey == QLatin1String(kTimeGet))
+        showClock();
     if (getKey != QLatin1String(kSdGet))
         return;
     {
@@ -387,6 +434,7 @@ QMap<QString, QString> SimCamera::fixtureValues() const
         { QStringLiteral("DNS2"), c.dns2 },
         { QStringLiteral("DHCP"), c.dhcp ? QStringLiteral("1") : QStringLiteral("0") },
         { QStringLiteral("MAC"), c.mac },
+        { QStringLiteral("MAC_HYPHENS"), QString(c.mac).replace(QLatin1Char(':'), QLatin1Char('-')) },
         { QStringLiteral("NAME"), c.name },
         { QStringLiteral("DEVICE_ID"), c.deviceId },
         { QStringLiteral("SN"), c.serial },

@@ -76,7 +76,7 @@ public:
     SimHttpsFiles &httpsFiles() { return httpsFiles_; }
     SimVoiceFiles &voiceFiles() { return voiceFiles_; }
 
-    // Keeps names and ports in the parameters in step with a write the camera took.
+    // Keeps names, ports and the clock in the parameters in step with a write the camera took.
     void noteWrite(const QString &setKey);
     // A reboot command was answered: sessions end and HTTP stays away for the configured time.
     void reboot();
@@ -88,6 +88,10 @@ public:
     void noteRead(const QString &getKey);
 
 private:
+    // With config().clockRuns: the time record's value becomes the clock's offset from the host,
+    // and a read of the record shows the host's time plus that offset.
+    void setClockFromRecord();
+    void showClock();
     bool bindAll(const QString &ip, QString *error);
     void closeAll();
     QMap<QString, QString> fixtureValues() const;
@@ -97,6 +101,7 @@ private:
     std::atomic<bool> running_ { false };
     std::atomic<int> connectionIds_ { 0 };
     std::atomic<qint64> downUntilMs_ { 0 };
+    std::atomic<qint64> clockOffsetMs_ { 0 }; // camera clock minus the host's local time
     int sdFormatLeft_ = -1; // reads of the card state until its format ends; -1: none runs (mutex_)
     SimRequestLog log_;
     SimAuthSessions sessions_;

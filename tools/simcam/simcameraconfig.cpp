@@ -165,6 +165,8 @@ bool SimCameraConfig::set(const QString &key, const QString &value, QString *err
         ok = parseBool(value, &closeAfterAnswer);
     else if (key == QLatin1String("http-follows-net"))
         ok = parseBool(value, &httpFollowsNet);
+    else if (key == QLatin1String("clock-runs"))
+        ok = parseBool(value, &clockRuns);
     else if (key == QLatin1String("reboot-downtime"))
         ok = parseInt(value, 0, 3600 * 1000, &rebootDowntimeMs);
     else if (key == QLatin1String("sd-format-reads"))
@@ -284,6 +286,7 @@ QString SimCameraConfig::keyHelp()
         "  reboot-downtime: MS a reboot command keeps the camera away (0: no effect)\n"
         "  http-follows-net: 0/1 (1: a port write with a new http moves the HTTP listener there)\n"
         "  sd-format-reads: N reads of the card state a card format runs for (0)\n"
+        "  clock-runs: 0/1 (1: the device clock runs from the host's time; a time write sets it)\n"
         "  fixtures=DIR: more fixture files; missing=KEY: answer 532229 for that get key\n"
         "  cap.ELEMENT=VALUE: a value of the capability answer, e.g. cap.sys_cap_wifi=1\n"
         "  ability.NAME=V1:V2:...: the list of an ability, e.g. ability.aenc=3:4 (empty: none)\n"

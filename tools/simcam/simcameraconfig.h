@@ -127,6 +127,9 @@ struct SimCameraConfig
     // A memory-card format (command 706) reads as running ("formate" 1) for this many reads of the
     // card's state, then as done: "formate" 0 and all space free.
     int sdFormatReads = 0;
+    // The camera's clock (/cgi/network.cgi?get=time) runs: it starts at the host's local time and a
+    // time write sets it; otherwise the time record stays as the fixture or the last write left it.
+    bool clockRuns = false;
 
     // Discovery: "disc-..." key=value settings for the discovery responder, checked when set.
     QStringList discoverySettings;

@@ -260,8 +260,9 @@ TEST_F(AddressCamera, OemMacIsReadHyphenatedAndWrittenWithColons)
 {
     NSD_OEM_ETH_CFG_S rec {};
     ASSERT_EQ(session->GetParam(NSD_PARAM_OEM_ETH, &rec, 0, 0), 0);
-    const uint8_t fixture[6] = { 0x00, 0x1A, 0x2B, 0x00, 0x00, 0x02 };
-    EXPECT_EQ(std::memcmp(rec.mac, fixture, 6), 0);
+    // The camera answers its own MAC, hyphenated.
+    const QByteArray own = QByteArray::fromHex(camera->config().mac.toLatin1().replace(':', ""));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(rec.mac), 6).toHex(), own.toHex());
 
     rec.mac[5] = 0xA7;
     ASSERT_EQ(session->SetParam(NSD_PARAM_OEM_ETH, &rec, 0, 0), 0);

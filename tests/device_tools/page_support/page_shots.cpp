@@ -85,6 +85,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -96,6 +97,7 @@
 #include <QTranslator>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -810,8 +812,9 @@ bool TakeCustomer(int index, const QDir &out)
 
 } // namespace
 
-// The settings of the demo's first camera (./run.sh --demo) as its fleet file gives them, less
-// its address and discovery, with the AI fixtures the demo loads too.
+// The settings of the demo's first camera (./run.sh --demo) as its fleet file gives them, less its
+// address, gateway, DNS and discovery (it runs on loopback), its fixture folders filled in, with the
+// AI fixtures the demo loads too.
 static QStringList DemoCameraSettings()
 {
     QFile fleet(QStringLiteral(QUORVEX_DEMO_FLEET));
@@ -823,11 +826,15 @@ static QStringList DemoCameraSettings()
         const QString line = QString::fromUtf8(fleet.readLine()).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
+        const QString fixtures = QFileInfo(fleet).absolutePath() + QStringLiteral("/demo_fixtures");
         QStringList settings;
         for (const QString &setting : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            if (!setting.startsWith(QLatin1String("ip=")) && !setting.startsWith(QLatin1String("disc-"))
-                && !setting.startsWith(QLatin1String("nics=")))
-                settings << setting;
+            static const QStringList kLeftOut
+                = { QStringLiteral("ip="), QStringLiteral("gateway="), QStringLiteral("dns1="),
+                    QStringLiteral("disc-"), QStringLiteral("nics=") };
+            if (std::none_of(kLeftOut.begin(), kLeftOut.end(),
+                             [&](const QString &key) { return setting.startsWith(key); }))
+                settings << QString(setting).replace(QLatin1String("@DEMO_FIXTURES@"), fixtures);
         }
         settings << QStringLiteral("fixtures=" QUORVEX_AI_FIXTURES);
         return settings;

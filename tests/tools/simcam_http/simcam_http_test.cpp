@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QThread>
 
 #include <memory>
@@ -134,9 +135,12 @@ TEST_F(SimCamHttp, AnswersCarryTheCameraIdentityAndPorts)
     const QByteArray authId = login();
     const QByteArray info = read("/cgi/devicemanage.cgi?get=deviceinfo", authId);
     const QByteArray net = read("/cgi/network.cgi?get=net", authId);
+    const QByteArray oem = read("/cgi/network.cgi?get=oem_eth", authId);
     const SimCameraConfig config = camera->config();
     EXPECT_EQ(simTestXmlAttribute(info, "root/deviceinfo", "ip"), config.ip.toLatin1());
     EXPECT_EQ(simTestXmlAttribute(info, "root/deviceinfo", "mac_addr"), config.mac.toLatin1());
+    // The OEM MAC record answers in the hyphen form.
+    EXPECT_EQ(simTestXmlAttribute(oem, "root/oemeth", "mac"), "00-1a-2b-00-00-0a");
     EXPECT_EQ(simTestXmlAttribute(info, "root/deviceinfo", "version"), config.firmware.toLatin1());
     EXPECT_EQ(simTestXmlAttribute(net, "root/net/port", "http"), QByteArray::number(camera->httpPort()));
     EXPECT_EQ(simTestXmlAttribute(net, "root/net/port", "update"), QByteArray::number(camera->uploadPort()));
@@ -442,6 +446,33 @@ TEST_F(SimCamHttp, RebootEndsSessionsAndKeepsTheCameraAwayForAWhile)
     }
     EXPECT_EQ(simTestXmlText(back.body(), "root/code"), "532227");
     EXPECT_FALSE(login().isEmpty());
+}
+
+// A running clock starts at the host's time; a write sets it, and it runs on from there.
+TEST_F(SimCamHttp, RunningClockStartsAtTheHostsTimeAndRunsOnFromAWrite)
+{
+    const QByteArray key = "/cgi/network.cgi?get=time";
+    const QByteArray authId = login();
+    const auto shown = [&] {
+        const QByteArray body = read(key, authId);
+        const auto number
+            = [&](const char *name) { return simTestXmlAttribute(body, "root/time", name).toInt(); };
+        EXPECT_EQ(number("week"), QDate(number("year"), number("month"), number("day")).dayOfWeek());
+        return QDateTime(QDate(number("year"), number("month"), number("day")),
+                         QTime(number("hour"), number("minute"), number("second")), Qt::UTC);
+    };
+    camera->updateConfig([](SimCameraConfig &c) { c.clockRuns = true; });
+    const QDateTime host = QDateTime::currentDateTime();
+    EXPECT_LE(qAbs(shown().secsTo(QDateTime(host.date(), host.time(), Qt::UTC))), 2);
+
+    const QByteArray time = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<time year='2030' "
+                            "month='1' day='2' hour='3' minute='4' second='5' />\n</root>\n";
+    ASSERT_EQ(simTestXmlText(write("/cgi/network.cgi?set=time", time, authId), "root/code"), "0");
+    QThread::msleep(1100);
+    const QDateTime written(QDate(2030, 1, 2), QTime(3, 4, 5), Qt::UTC);
+    const qint64 ran = written.secsTo(shown());
+    EXPECT_GE(ran, 1);
+    EXPECT_LE(ran, 3);
 }
 
 } // namespace

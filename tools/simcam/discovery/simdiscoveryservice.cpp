@@ -97,6 +97,9 @@ bool SimDiscoveryService::start(SimCamera &camera, QString *error)
                 c.dhcp = id.dhcp1 != 0;
             });
         }
+        // A reboot by MAC keeps the camera away as one by HTTP does (reboot-downtime).
+        if (entry.command == SimDiscoveryFrame::Reboot)
+            cam->reboot();
         if (report)
             report(SimDiscoveryLogLine(mac, entry));
     });

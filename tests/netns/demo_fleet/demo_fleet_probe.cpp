@@ -1,0 +1,277 @@
+// The cameras of ./run.sh --demo as demo_fleet_test.sh starts them, seen from the tool namespace
+// through the program's protocol layer: every camera the live view can list has a stream that
+// answers, and what the pages show agrees with what the search list shows and with each other.
+#include "device_protocol/bcastcommandxml.h"
+#include "device_protocol/netsdk.h"
+#include "device_protocol/parameth.h"
+#include "device_protocol/paramkindtable.h"
+#include "device_protocol/paramoemeth.h"
+#include "device_protocol/paramrtsp.h"
+#include "device_protocol/paramsys.h"
+#include "device_protocol/searchdef.h"
+#include "device_tools/devicetoolsapp.h"
+#include "device_tools/pages/export/exportoptiontables.h"
+#include "tests/device_tools/support/e2edriver.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSet>
+#include <QTcpSocket>
+
+#include <bitset>
+#include <functional>
+#include <map>
+#include <mutex>
+
+using namespace NETSDK;
+
+namespace {
+
+const char kToolIp[] = "10.77.0.1";
+
+struct Camera
+{
+    QString ip;
+    DeviceSearchRecord found {};
+    NSD_HANDLE session = nullptr;
+};
+
+struct Demo
+{
+    QString user;
+    QString password;
+    std::vector<Camera> cameras; // those in the tool's subnet, which the live view can list
+};
+
+Demo &TheDemo()
+{
+    static Demo demo;
+    return demo;
+}
+
+std::mutex &FoundLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::map<QString, DeviceSearchRecord> &Found()
+{
+    static std::map<QString, DeviceSearchRecord> found;
+    return found;
+}
+
+int OnEvent(int code, void *payload)
+{
+    if (code == NSD_EVENT_DEVICE_FOUND && payload) {
+        const auto *record = static_cast<const DeviceSearchRecord *>(payload);
+        std::lock_guard<std::mutex> lock(FoundLock());
+        Found()[QString::fromLatin1(record->ip, int(qstrnlen(record->ip, sizeof record->ip)))] = *record;
+    }
+    return 0;
+}
+
+QString Text(const char *field, size_t size)
+{
+    return QString::fromUtf8(field, int(qstrnlen(field, uint(size))));
+}
+
+// A login to the camera's HTTP port; null when it fails. An insecure password still logs in.
+NSD_HANDLE Login(const Camera &camera)
+{
+    const Demo &demo = TheDemo();
+    NSD_HANDLE session = nullptr;
+    const int r = NETSDK_CreateObject(NSD_OBJ_PARAM, camera.ip.toLatin1().constData(), camera.found.httpPort,
+                                      demo.user.toUtf8().constData(), demo.password.toUtf8().constData(),
+                                      nullptr, &session);
+    return r == 0 || r == NSD_CODE_WEAK_PASSWORD ? session : nullptr;
+}
+
+// The search, then a login to every camera of the tool's subnet.
+class DemoEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        Demo &demo = TheDemo();
+        NETSDK_SetEventCallback(&OnEvent);
+        ASSERT_EQ(NETSDK_StartSearch(0xFFFFFFFFu, 0, kToolIp), 0);
+        const bool all = waitFor(
+            [&] {
+                std::lock_guard<std::mutex> lock(FoundLock());
+                for (const Camera &camera : demo.cameras) {
+                    if (!Found().count(camera.ip))
+                        return false;
+                }
+                return true;
+            },
+            8000);
+        NETSDK_StopSearch();
+        ASSERT_TRUE(all) << "not every camera was found";
+        for (Camera &camera : demo.cameras) {
+            {
+                std::lock_guard<std::mutex> lock(FoundLock());
+                camera.found = Found()[camera.ip];
+            }
+            camera.session = Login(camera);
+            ASSERT_NE(camera.session, nullptr) << "no login to " << qPrintable(camera.ip);
+        }
+    }
+
+    void TearDown() override
+    {
+        for (Camera &camera : TheDemo().cameras) {
+            if (camera.session)
+                NETSDK_DestroyObject(camera.session);
+            camera.session = nullptr;
+        }
+    }
+};
+
+std::vector<Camera> &Cameras()
+{
+    return TheDemo().cameras;
+}
+
+// The camera's address with every other address of the record in its subnet.
+void ExpectInSubnet(const NSD_ETH_CFG_S &eth, uint32_t address, const char *what)
+{
+    EXPECT_NE(address, 0u) << what;
+    EXPECT_NE(address, eth.ip) << what;
+    EXPECT_EQ((address ^ eth.ip) & eth.submask, 0u) << what;
+}
+
+TEST(DemoFleet, EveryListedCamerasStreamAnswers)
+{
+    for (const Camera &camera : Cameras()) {
+        SCOPED_TRACE(qPrintable(camera.ip));
+        NSD_RTSP_CFG_S rtsp {};
+        ASSERT_EQ(NETSDK_GetParam(camera.session, NSD_PARAM_RTSP, &rtsp, 0, 0), 0);
+        QTcpSocket socket;
+        socket.connectToHost(camera.ip, rtsp.port);
+        if (!socket.waitForConnected(3000)) {
+            ADD_FAILURE() << "port " << rtsp.port << ": " << qPrintable(socket.errorString());
+            continue;
+        }
+        socket.write(QStringLiteral("OPTIONS rtsp://%1:%2/media/live/1/1 RTSP/1.0\r\nCSeq: 1\r\n\r\n")
+                         .arg(camera.ip)
+                         .arg(rtsp.port)
+                         .toLatin1());
+        QByteArray answer;
+        while (!answer.contains("\r\n\r\n") && socket.waitForReadyRead(3000))
+            answer += socket.readAll();
+        EXPECT_TRUE(answer.startsWith("RTSP/1.0 ")) << answer.constData();
+    }
+}
+
+// The IP page's MAC is the one the search list shows, so no two cameras share it.
+TEST(DemoFleet, IpPageShowsEachCamerasOwnMac)
+{
+    QSet<QString> macs;
+    for (const Camera &camera : Cameras()) {
+        SCOPED_TRACE(qPrintable(camera.ip));
+        NSD_OEM_ETH_CFG_S oem {};
+        ASSERT_EQ(NETSDK_GetParam(camera.session, NSD_PARAM_OEM_ETH, &oem, 0, 0), 0);
+        EXPECT_EQ(DeviceToolsApp::FormatMac(oem.mac).toStdString(),
+                  DeviceToolsApp::FormatMac(camera.found.mac).toStdString());
+        macs.insert(DeviceToolsApp::FormatMac(oem.mac));
+    }
+    EXPECT_EQ(macs.size(), int(Cameras().size()));
+}
+
+TEST(DemoFleet, GatewayAndDnsLieInEachCamerasSubnet)
+{
+    for (const Camera &camera : Cameras()) {
+        SCOPED_TRACE(qPrintable(camera.ip));
+        NSD_ETH_CFG_S eth {};
+        ASSERT_EQ(NETSDK_GetParam(camera.session, NSD_PARAM_ETH, &eth, 0, 0), 0);
+        EXPECT_EQ(std::bitset<32>(eth.submask).count(), 24u);
+        ExpectInSubnet(eth, eth.gateway, "gateway");
+        ExpectInSubnet(eth, eth.dns1, "DNS 1");
+        if (eth.dns2 != 0)
+            ExpectInSubnet(eth, eth.dns2, "DNS 2");
+    }
+}
+
+TEST(DemoFleet, MachineTypesDiffer)
+{
+    QSet<QString> types;
+    for (const Camera &camera : Cameras())
+        types.insert(Text(camera.found.machineInfo, sizeof camera.found.machineInfo));
+    EXPECT_GE(types.size(), 2) << qPrintable(QStringList(types.values()).join(QLatin1Char(' ')));
+}
+
+// Two cameras whose sensor the Export tab knows: a package exported from one can go to another.
+TEST(DemoFleet, TwoCamerasHaveSensorsTheExportTabKnows)
+{
+    QSet<quint32> known;
+    for (const ExportOption &row : ExportOptionTables::Rows(ExportOptionTables::Sensor))
+        known.insert(row.value);
+    int cameras = 0;
+    for (const Camera &camera : Cameras()) {
+        NSD_SYS_INFO_S sys {};
+        ASSERT_EQ(NETSDK_GetParam(camera.session, NSD_PARAM_SYSINFO, &sys, 0, 0), 0) << qPrintable(camera.ip);
+        cameras += known.contains(sys.sensortype) ? 1 : 0;
+    }
+    EXPECT_GE(cameras, 2);
+}
+
+// A reboot by MAC, as the search tab's batch reboot sends it: the camera refuses logins for a
+// while, so that the program sees it go, and then takes them again.
+TEST(DemoFleet, RebootByMacDropsTheCameraAndBringsItBack)
+{
+    const Camera &camera = Cameras().front();
+    const std::string mac = DeviceToolsApp::FormatMac(camera.found.mac).toStdString();
+    ASSERT_EQ(NETSDK_OpenBroadcast(), 0);
+    NSD_HANDLE broadcast = nullptr;
+    ASSERT_EQ(NETSDK_CreateObject(NSD_OBJ_BROADCAST, "", 0, "", "", nullptr, &broadcast), 0);
+    EXPECT_EQ(NETSDK_BroadcastCommand(broadcast, BuildRebootCommandXml(mac).c_str(), NSD_BCAST_REBOOT,
+                                      mac.c_str(), 2, 0),
+              0);
+    NETSDK_DestroyObject(broadcast);
+    NETSDK_CloseBroadcast();
+
+    const auto loginTakes = [&camera](bool expected) {
+        return [&camera, expected] {
+            const NSD_HANDLE session = Login(camera);
+            if (session)
+                NETSDK_DestroyObject(session);
+            return (session != nullptr) == expected;
+        };
+    };
+    ASSERT_TRUE(waitFor(loginTakes(false), 3000)) << "the camera did not go away";
+    QElapsedTimer away;
+    away.start();
+    ASSERT_TRUE(waitFor(loginTakes(true), 30000)) << "the camera did not come back";
+    std::printf("info: the camera was away for %lld ms\n", static_cast<long long>(away.elapsed()));
+}
+
+} // namespace
+
+// demo_fleet_probe FLEET USER PASSWORD
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    if (RefusedHere())
+        return 3;
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s FLEET USER PASSWORD\n", argv[0]);
+        return 2;
+    }
+    Demo &demo = TheDemo();
+    demo.user = QString::fromLocal8Bit(argv[2]);
+    demo.password = QString::fromLocal8Bit(argv[3]);
+    for (const QString &ip : fleetValues(QString::fromLocal8Bit(argv[1]), QStringLiteral("ip"))) {
+        if (ip.startsWith(QLatin1String("10.77.0.")))
+            demo.cameras.push_back(Camera { ip });
+    }
+    if (demo.cameras.size() < 2) {
+        std::fprintf(stderr, "%s: fewer than two cameras in the tool's subnet\n", argv[1]);
+        return 2;
+    }
+    ::testing::AddGlobalTestEnvironment(new DemoEnvironment);
+    return RUN_ALL_TESTS();
+}

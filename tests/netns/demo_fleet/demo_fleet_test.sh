@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# demo_fleet_test.sh GUARD SIMCAM PROBE: the demo's cameras and their RTSP servers as ./run.sh --demo
+# starts them (netns_start_demo_fleet), without the program's window; PROBE checks them from the
+# tool namespace.
+set -euo pipefail
+export QVX_NETNS_GUARD=$1
+simcam=$2
+probe=$3
+. "$(dirname "$0")/../lib.sh"
+netns_require
+netns_setup
+log=$(mktemp)
+password=$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')
+finish()
+{
+    local rc=$?
+    set +e
+    netns_stop_demo_fleet
+    [ $rc -eq 0 ] || cat "$log"
+    rm -f "$log"
+    (exit $rc)
+    netns_cleanup
+}
+trap finish EXIT
+netns_start_demo_fleet "$simcam" "$log" admin "$password"
+netns_tool_exec "$probe" "$QVX_DEMO_FLEET" admin "$password"

@@ -1,15 +1,20 @@
 // The stream thread against the RTSP test server on loopback: H.264 and H.265 go to the playback
-// layer, MJPEG comes out as pictures; a wrong password, a refusing and a silent camera, a camera
-// that vanishes or stalls; hardware names without a device; reopening the same thread object.
-// No debug line of any of it may show the password.
+// layer a whole picture at a time, MJPEG comes out as pictures; a wrong password, a refusing and a
+// silent camera, a camera that vanishes or stalls; hardware names without a device; reopening the
+// same thread object. No debug line of any of it may show the password.
 #include "device_tools/video/rtspaddress.h"
 #include "rtsptestserver.h"
 #include "silentlistener.h"
 #include "streamrun.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+
+extern "C" {
+#include <libavutil/log.h>
+}
 
 #include <memory>
 
@@ -18,6 +23,9 @@ namespace {
 const QString kUser = QStringLiteral("admin");
 const QString kPassword = QStringLiteral("p@ss:w/rd%#?");
 constexpr int kBound_ms = 45000;
+// Per colour channel, 0-255, over a still picture after two lossy codings.
+constexpr double kMeanDifference = 16;
+constexpr double kBandDifference = 40;
 
 std::atomic<int> s_hookCalls { 0 };
 std::mutex s_hookLock;
@@ -30,6 +38,64 @@ void recordCpuDecodeRequest(FFmpegThread *thread)
     s_hookPackets.append(thread->getVideoPacketCount());
 }
 
+// What decoders report as errors, and their concealment of lost parts of a picture.
+std::atomic<int> s_decodeErrors { 0 };
+
+std::mutex s_decodeErrorLock;
+QStringList s_decodeErrorLines;
+
+void countDecodeErrors(void *context, int level, const char *format, va_list arguments)
+{
+    const AVClass *type = context ? *static_cast<const AVClass *const *>(context) : nullptr;
+    if (type && qstrcmp(type->class_name, "AVCodecContext") == 0
+        && (level <= AV_LOG_ERROR || QByteArray(format).startsWith("concealing"))) {
+        ++s_decodeErrors;
+        char line[256] = {};
+        vsnprintf(line, sizeof line, format, arguments);
+        std::lock_guard<std::mutex> locker(s_decodeErrorLock);
+        s_decodeErrorLines << QString::fromUtf8(line).trimmed();
+    }
+}
+
+// Empty when the picture matches the reference within what compression leaves: the mean
+// difference of the whole picture and of each band of 8 rows (a lost slice is a band).
+QString pictureDifference(const QImage &picture, const QImage &reference)
+{
+    if (picture.size() != reference.size())
+        return QStringLiteral("size %1x%2").arg(picture.width()).arg(picture.height());
+    const QImage a = picture.convertToFormat(QImage::Format_RGB32);
+    const QImage b = reference.convertToFormat(QImage::Format_RGB32);
+    double total = 0;
+    double worstBand = 0;
+    int worstRow = 0;
+    for (int top = 0; top < a.height(); top += 8) {
+        double band = 0;
+        int samples = 0;
+        for (int y = top; y < qMin(top + 8, a.height()); ++y) {
+            const auto *left = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+            const auto *right = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+            for (int x = 0; x < a.width(); ++x) {
+                band += qAbs(qRed(left[x]) - qRed(right[x])) + qAbs(qGreen(left[x]) - qGreen(right[x]))
+                    + qAbs(qBlue(left[x]) - qBlue(right[x]));
+                samples += 3;
+            }
+        }
+        total += band;
+        if (band / samples > worstBand) {
+            worstBand = band / samples;
+            worstRow = top;
+        }
+    }
+    const double mean = total / (3.0 * a.width() * a.height());
+    if (mean <= kMeanDifference && worstBand <= kBandDifference)
+        return QString();
+    return QStringLiteral("mean difference %1, rows %2-%3: %4")
+        .arg(mean)
+        .arg(worstRow)
+        .arg(worstRow + 7)
+        .arg(worstBand);
+}
+
 } // namespace
 
 class FFmpegThreadRtspTest : public QObject
@@ -40,6 +106,7 @@ private slots:
     void cleanupTestCase();
     void packetsGoToThePlaybackLayer_data();
     void packetsGoToThePlaybackLayer();
+    void slicedPicturesDecodeWhole();
     void mjpegComesOutAsPictures_data();
     void mjpegComesOutAsPictures();
     void wrongPasswordFailsTheOpen();
@@ -102,8 +169,52 @@ void FFmpegThreadRtspTest::packetsGoToThePlaybackLayer()
     QCOMPARE(run.images(), 0);
     QCOMPARE(FreedPorts::count(), freed + 1);
     const PlayLibCounters counters = FreedPorts::lastCounters();
-    QCOMPARE(counters.packetsGiven, run.thread.getVideoPacketCount());
+    // One input per picture: the slices of one go in together, and the last one is still held.
+    QVERIFY(counters.packetsGiven > 0 && counters.packetsGiven < run.thread.getVideoPacketCount());
     QVERIFY(counters.picturesDecoded > 0);
+}
+
+// A camera that sends each slice of a key picture behind its own parameter sets: the decoder
+// reports no error while the stream plays, and a snapshot of a still picture shows that picture.
+void FFmpegThreadRtspTest::slicedPicturesDecodeWhole()
+{
+    RtspTestServer sliced(QStringLiteral("127.0.0.3"), kUser, kPassword);
+    sliced.setSlices(4);
+    QVERIFY2(sliced.start(), qPrintable(sliced.error()));
+    av_log_set_callback(&countDecodeErrors);
+    {
+        StreamRun run(sliced.url(1, 1));
+        // From the open on: what the open's probe decodes is none of the playback's.
+        QObject::connect(
+            &run.thread, &FFmpegThread::receivePlayStart, &run.thread,
+            [] {
+                std::lock_guard<std::mutex> locker(s_decodeErrorLock);
+                s_decodeErrors = 0;
+                s_decodeErrorLines.clear();
+            },
+            Qt::DirectConnection);
+        run.open();
+        QTRY_VERIFY_WITH_TIMEOUT(run.target.presented > 0, kBound_ms);
+        QTest::qWait(3000);
+        QVERIFY(run.end(kBound_ms));
+        QVERIFY(FreedPorts::lastCounters().picturesDecoded >= 50);
+    }
+    {
+        std::lock_guard<std::mutex> locker(s_decodeErrorLock);
+        QVERIFY2(s_decodeErrors == 0, qPrintable(s_decodeErrorLines.join(QLatin1Char('\n'))));
+    }
+    QTemporaryDir folder;
+    const QString reference = folder.filePath("reference.png");
+    const QString snapshot = folder.filePath("snapshot.jpg");
+    QVERIFY(RtspTestServer::writeStillPicture(reference));
+    StreamRun still(sliced.url(3, 1));
+    still.open();
+    QTRY_VERIFY_WITH_TIMEOUT(still.thread.getVideoPacketCount() >= 30 && still.thread.snapEx(snapshot),
+                             kBound_ms);
+    QVERIFY(still.end(kBound_ms));
+    av_log_set_callback(&av_log_default_callback);
+    const QString difference = pictureDifference(QImage(snapshot), QImage(reference));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void FFmpegThreadRtspTest::mjpegComesOutAsPictures_data()

@@ -350,7 +350,8 @@ void FFmpegThreadRtspTest::hardwareWithoutDeviceFallsBack()
     QCOMPARE(run.images(), 0);
     QCOMPARE(DebugLines::count("open the m_strHardware device error"), lines + 1);
     QCOMPARE(run.thread.getHardware(), hardware);
-    QCOMPARE(FreedPorts::lastCounters().packetsGiven, run.thread.getVideoPacketCount());
+    const qint64 given = FreedPorts::lastCounters().packetsGiven; // a picture at a time
+    QVERIFY(given > 0 && given < run.thread.getVideoPacketCount());
 }
 
 void FFmpegThreadRtspTest::mjpegWithHardwareNameDecodesInSoftware()

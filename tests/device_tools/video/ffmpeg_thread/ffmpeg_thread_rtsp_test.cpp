@@ -12,10 +12,6 @@
 #include <QUrl>
 #include <QtTest>
 
-extern "C" {
-#include <libavutil/log.h>
-}
-
 #include <memory>
 
 namespace {
@@ -36,25 +32,6 @@ void recordCpuDecodeRequest(FFmpegThread *thread)
     ++s_hookCalls;
     std::lock_guard<std::mutex> locker(s_hookLock);
     s_hookPackets.append(thread->getVideoPacketCount());
-}
-
-// What decoders report as errors, and their concealment of lost parts of a picture.
-std::atomic<int> s_decodeErrors { 0 };
-
-std::mutex s_decodeErrorLock;
-QStringList s_decodeErrorLines;
-
-void countDecodeErrors(void *context, int level, const char *format, va_list arguments)
-{
-    const AVClass *type = context ? *static_cast<const AVClass *const *>(context) : nullptr;
-    if (type && qstrcmp(type->class_name, "AVCodecContext") == 0
-        && (level <= AV_LOG_ERROR || QByteArray(format).startsWith("concealing"))) {
-        ++s_decodeErrors;
-        char line[256] = {};
-        vsnprintf(line, sizeof line, format, arguments);
-        std::lock_guard<std::mutex> locker(s_decodeErrorLock);
-        s_decodeErrorLines << QString::fromUtf8(line).trimmed();
-    }
 }
 
 // Empty when the picture matches the reference within what compression leaves: the mean
@@ -95,6 +72,41 @@ QString pictureDifference(const QImage &picture, const QImage &reference)
         .arg(worstRow + 7)
         .arg(worstBand);
 }
+
+// Compares every picture drawn with a reference; keeps the first that differs.
+class ComparingTarget : public PlayLibRenderTarget
+{
+public:
+    explicit ComparingTarget(const QImage &reference)
+        : m_reference(reference)
+    {
+    }
+    QSize targetPixelSize() const override { return {}; }
+    void present(const QImage &picture) override
+    {
+        const QString difference = pictureDifference(picture, m_reference);
+        std::lock_guard<std::mutex> locker(m_lock);
+        ++m_presented;
+        if (!difference.isEmpty() && m_firstDifference.isEmpty())
+            m_firstDifference = QStringLiteral("picture %1: %2").arg(m_presented).arg(difference);
+    }
+    int presented() const
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        return m_presented;
+    }
+    QString firstDifference() const
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        return m_firstDifference;
+    }
+
+private:
+    const QImage m_reference;
+    mutable std::mutex m_lock;
+    int m_presented = 0;
+    QString m_firstDifference;
+};
 
 } // namespace
 
@@ -174,45 +186,29 @@ void FFmpegThreadRtspTest::packetsGoToThePlaybackLayer()
     QVERIFY(counters.picturesDecoded > 0);
 }
 
-// A camera that sends each slice of a key picture behind its own parameter sets: the decoder
-// reports no error while the stream plays, and a snapshot of a still picture shows that picture.
+// A camera that sends each slice of a key picture behind its own parameter sets: every picture
+// drawn while a still picture plays for 3 s, and a snapshot of it, show that picture. (FFmpeg's
+// H.264 decoder with slice threads reports no error for a lone slice: it draws it over a picture
+// that is otherwise empty, and the pictures that follow build on that.)
 void FFmpegThreadRtspTest::slicedPicturesDecodeWhole()
 {
     RtspTestServer sliced(QStringLiteral("127.0.0.3"), kUser, kPassword);
     sliced.setSlices(4);
     QVERIFY2(sliced.start(), qPrintable(sliced.error()));
-    av_log_set_callback(&countDecodeErrors);
-    {
-        StreamRun run(sliced.url(1, 1));
-        // From the open on: what the open's probe decodes is none of the playback's.
-        QObject::connect(
-            &run.thread, &FFmpegThread::receivePlayStart, &run.thread,
-            [] {
-                std::lock_guard<std::mutex> locker(s_decodeErrorLock);
-                s_decodeErrors = 0;
-                s_decodeErrorLines.clear();
-            },
-            Qt::DirectConnection);
-        run.open();
-        QTRY_VERIFY_WITH_TIMEOUT(run.target.presented > 0, kBound_ms);
-        QTest::qWait(3000);
-        QVERIFY(run.end(kBound_ms));
-        QVERIFY(FreedPorts::lastCounters().picturesDecoded >= 50);
-    }
-    {
-        std::lock_guard<std::mutex> locker(s_decodeErrorLock);
-        QVERIFY2(s_decodeErrors == 0, qPrintable(s_decodeErrorLines.join(QLatin1Char('\n'))));
-    }
     QTemporaryDir folder;
     const QString reference = folder.filePath("reference.png");
     const QString snapshot = folder.filePath("snapshot.jpg");
     QVERIFY(RtspTestServer::writeStillPicture(reference));
+    ComparingTarget target { QImage(reference) };
     StreamRun still(sliced.url(3, 1));
+    still.thread.renderWindow = &target;
     still.open();
-    QTRY_VERIFY_WITH_TIMEOUT(still.thread.getVideoPacketCount() >= 30 && still.thread.snapEx(snapshot),
-                             kBound_ms);
+    QTRY_VERIFY_WITH_TIMEOUT(target.presented() > 0, kBound_ms);
+    QTest::qWait(3000);
+    QTRY_VERIFY_WITH_TIMEOUT(still.thread.snapEx(snapshot), kBound_ms);
     QVERIFY(still.end(kBound_ms));
-    av_log_set_callback(&av_log_default_callback);
+    QVERIFY2(target.presented() >= 50, qPrintable(QString::number(target.presented())));
+    QVERIFY2(target.firstDifference().isEmpty(), qPrintable(target.firstDifference()));
     const QString difference = pictureDifference(QImage(snapshot), QImage(reference));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }

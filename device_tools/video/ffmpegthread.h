@@ -384,7 +384,8 @@ private:
     FFmpegWidget *m_widget = nullptr;
     std::atomic<int> m_port { 0 };
     std::atomic<bool> m_isMjpeg { false };
-    bool m_joinPictures = false; // H.264 or H.265 in Annex B: a picture may come in several packets
+    // H.264 or H.265 in Annex B: a picture may come in several packets.
+    std::atomic<bool> m_joinPictures { false };
     AccessUnitJoiner m_pictureUnit; // the picture being gathered for the playback layer
     std::atomic<bool> m_onlyAudio { false };
     std::atomic<qint64> m_videoPackets { 0 };

@@ -9,6 +9,32 @@ int64_t timeOf(const AVPacket *packet)
     return packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
 }
 
+// Where the header of the first slice's NAL unit lies, or -1 when the packet holds none; whether an
+// access unit delimiter comes before it. Parameter sets and SEI may come before it too (cameras
+// repeat them in front of every slice).
+int firstSliceAt(AVCodecID codec, const uint8_t *data, int size, bool *delimited)
+{
+    *delimited = false;
+    if (codec != AV_CODEC_ID_H264 && codec != AV_CODEC_ID_HEVC)
+        return -1;
+    const bool h264 = codec == AV_CODEC_ID_H264;
+    const int header = h264 ? 1 : 2;
+    for (int i = 0; i + 3 < size; ++i) {
+        if (data[i] != 0 || data[i + 1] != 0 || data[i + 2] != 1)
+            continue;
+        const int nal = i + 3;
+        if (nal + header >= size)
+            return -1;
+        const int type = h264 ? data[nal] & 0x1F : (data[nal] >> 1) & 0x3F;
+        if (h264 ? type == 9 : type == 35)
+            *delimited = true;
+        else if (h264 ? type >= 1 && type <= 5 : type <= 31)
+            return nal;
+        i = nal;
+    }
+    return -1;
+}
+
 } // namespace
 
 bool AccessUnitJoiner::joins(AVCodecID codec)
@@ -18,28 +44,19 @@ bool AccessUnitJoiner::joins(AVCodecID codec)
 
 bool AccessUnitJoiner::continuesPicture(AVCodecID codec, const uint8_t *data, int size)
 {
-    if (codec != AV_CODEC_ID_H264 && codec != AV_CODEC_ID_HEVC)
-        return false;
-    const bool h264 = codec == AV_CODEC_ID_H264;
-    // The first slice decides; parameter sets and SEI may come before it (cameras repeat them in
-    // front of every slice), an access unit delimiter opens a new picture.
-    for (int i = 0; i + 3 < size; ++i) {
-        if (data[i] != 0 || data[i + 1] != 0 || data[i + 2] != 1)
-            continue;
-        const int nal = i + 3;
-        const int header = h264 ? 1 : 2;
-        if (nal + header >= size)
-            return false;
-        const int type = h264 ? data[nal] & 0x1F : (data[nal] >> 1) & 0x3F;
-        if (h264 ? type == 9 : type == 35)
-            return false;
-        // H.264: first_mb_in_slice opens the slice header in Exp-Golomb code, a leading 1 bit
-        // being 0. H.265: first_slice_segment_in_pic_flag is the first bit.
-        if (h264 ? type >= 1 && type <= 5 : type <= 31)
-            return !(data[nal + header] & 0x80);
-        i = nal;
-    }
-    return false;
+    bool delimited = false;
+    const int at = firstSliceAt(codec, data, size, &delimited);
+    // An access unit delimiter opens a new picture. H.264: first_mb_in_slice opens the slice
+    // header in Exp-Golomb code, a leading 1 bit being 0. H.265: first_slice_segment_in_pic_flag
+    // is the first bit.
+    const int header = codec == AV_CODEC_ID_H264 ? 1 : 2;
+    return at >= 0 && !delimited && !(data[at + header] & 0x80);
+}
+
+bool AccessUnitJoiner::holdsSlice(AVCodecID codec, const AVPacket *packet)
+{
+    bool delimited = false;
+    return firstSliceAt(codec, packet->data, packet->size, &delimited) >= 0;
 }
 
 bool AccessUnitJoiner::samePicture(const AVPacket *held, const AVPacket *packet)
@@ -51,15 +68,31 @@ bool AccessUnitJoiner::samePicture(const AVPacket *held, const AVPacket *packet)
 AccessUnitJoiner::PacketPtr AccessUnitJoiner::push(const AVPacket *packet, AVCodecID codec)
 {
     const int64_t time = timeOf(packet);
-    if (m_unit && (samePicture(m_unit.get(), packet) || continuesPicture(codec, packet->data, packet->size))
+    // Parameter sets or a delimiter alone belong to the picture that follows them.
+    if (m_unit
+        && (samePicture(m_unit.get(), packet) || !holdsSlice(codec, m_unit.get())
+            || continuesPicture(codec, packet->data, packet->size))
         && append(packet))
         return nullptr;
     PacketPtr done = std::move(m_unit);
     m_unit.reset(av_packet_clone(packet));
-    if (done && done->duration <= 0 && time != AV_NOPTS_VALUE && timeOf(done.get()) != AV_NOPTS_VALUE
-        && time > timeOf(done.get()))
+    if (!done || time == AV_NOPTS_VALUE)
+        return done;
+    if (timeOf(done.get()) == AV_NOPTS_VALUE)
+        placeBefore(done.get(), packet);
+    else if (done->duration <= 0 && time > timeOf(done.get()))
         done->duration = time - timeOf(done.get());
     return done;
+}
+
+void AccessUnitJoiner::placeBefore(AVPacket *untimed, const AVPacket *next)
+{
+    const int64_t step = untimed->duration > 0 ? untimed->duration : next->duration;
+    if (step <= 0)
+        return;
+    untimed->pts = next->pts != AV_NOPTS_VALUE ? next->pts - step : AV_NOPTS_VALUE;
+    untimed->dts = next->dts != AV_NOPTS_VALUE ? next->dts - step : AV_NOPTS_VALUE;
+    untimed->duration = step;
 }
 
 bool AccessUnitJoiner::append(const AVPacket *packet)

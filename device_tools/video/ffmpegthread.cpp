@@ -5,6 +5,7 @@
 #include "device_tools/video/ffmpegsync.h"
 #include "device_tools/video/ffmpegwidget.h"
 #include "device_tools/video/playlib/playlib.h"
+#include "device_tools/video/playlib/playlibnal.h"
 #include "device_tools/video/qtaudiosink.h"
 #include "device_tools/video/rtspaddress.h"
 
@@ -25,7 +26,6 @@ extern "C" {
 #include <libavdevice/avdevice.h>
 #include <libavformat/avformat.h>
 #include <libavutil/display.h>
-#include <libavutil/imgutils.h>
 #include <libavutil/time.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
@@ -111,11 +111,6 @@ qint64 packetTime(const AVPacket *packet)
 void FFmpegThread::SwsFree::operator()(SwsContext *context) const
 {
     sws_freeContext(context);
-}
-
-void FFmpegThread::AvBufferFree::operator()(uint8_t *buffer) const
-{
-    av_free(buffer);
 }
 
 void FFmpegThread::InputFree::operator()(AVFormatContext *context) const
@@ -728,9 +723,7 @@ bool FFmpegThread::initVideo()
     if (m_videoFps == 0 && stream->r_frame_rate.den != 0)
         m_videoFps = av_q2d(stream->r_frame_rate);
 
-    const int bytes = av_image_get_buffer_size(AV_PIX_FMT_BGRA, m_width, m_height, 1);
-    m_pictureBuffer.reset(bytes > 0 ? static_cast<uint8_t *>(av_malloc(size_t(bytes))) : nullptr);
-    if (!m_pictureBuffer)
+    if (!m_converted.reset(AV_PIX_FMT_BGRA, m_width, m_height))
         return false;
     debug(QStringLiteral("视频信息 -> 索引: %1  解码: %2  fps: %3  分辨率: %4*%5")
               .arg(m_videoIndex)
@@ -925,7 +918,16 @@ void FFmpegThread::initPlayLib()
     m_port = port;
     PlayLib_SetStreamMode(m_port, 0);
     PlayLib_OpenStream(m_port, nullptr, 0, m_width * m_height * 4);
-    PlayLib_SetCodecParameters(m_port, m_input->streams[m_videoIndex]->codecpar);
+    const AVCodecParameters *parameters = m_input->streams[m_videoIndex]->codecpar;
+    PlayLib_SetCodecParameters(m_port, parameters);
+    // Length-prefixed packets (MP4 files) hold whole pictures; Annex B ones may hold single slices.
+    // Set before the first packet is read: the recording writers read it too.
+    const QByteArray extradata
+        = QByteArray::fromRawData(reinterpret_cast<const char *>(parameters->extradata),
+                                  parameters->extradata ? parameters->extradata_size : 0);
+    m_joinPictures = AccessUnitJoiner::joins(parameters->codec_id)
+        && PlayLibNal::lengthSize(parameters->codec_id, extradata) == 0;
+    m_pictureUnit.clear();
     PlayLib_SetEngine(m_port, software ? 1 : 5, software ? 0 : 5);
     PlayLib_SetOption4(m_port, 4);
     PlayLib_SetDrawCallback(m_port, &FFmpegThread::drawCallback, m_widget);
@@ -1095,17 +1097,14 @@ void FFmpegThread::closeAudioOutput()
 bool FFmpegThread::initFrames()
 {
     m_hardwareFrame.reset(av_frame_alloc());
-    m_pictureFrame.reset(av_frame_alloc());
     m_decodedFrame.reset(av_frame_alloc());
-    if (!m_hardwareFrame || !m_pictureFrame || !m_decodedFrame)
+    if (!m_hardwareFrame || !m_decodedFrame)
         return false;
     if (!m_isMjpeg)
         return true;
     const AVPixelFormat source = m_videoContext->pix_fmt;
     if (source == AV_PIX_FMT_NONE)
         return false;
-    av_image_fill_arrays(m_pictureFrame->data, m_pictureFrame->linesize, m_pictureBuffer.get(),
-                         AV_PIX_FMT_BGRA, m_width, m_height, 1);
     m_conversion.reset(sws_getContext(m_width, m_height, source, m_width, m_height, AV_PIX_FMT_BGRA,
                                       scalingFilter(m_imageFlag), nullptr, nullptr, nullptr));
     if (!m_conversion)
@@ -1234,7 +1233,7 @@ void FFmpegThread::decodeAudio(AVPacket *packet)
 void FFmpegThread::decodeVideo(AVPacket *packet)
 {
     if (!m_isMjpeg) {
-        PlayLib_InputData(m_port, packet->data, packet->size);
+        inputPicture(packet);
         afterDecode(packet);
         return;
     }
@@ -1252,6 +1251,19 @@ void FFmpegThread::decodeVideo(AVPacket *packet)
         return;
     }
     afterDecode(packet);
+}
+
+void FFmpegThread::inputPicture(const AVPacket *packet)
+{
+    const AVCodecID codec = m_input->streams[m_videoIndex]->codecpar->codec_id;
+    if (!m_joinPictures) {
+        PlayLib_InputData(m_port, packet->data, packet->size);
+        return;
+    }
+    // The decoder takes each packet as a whole picture: the slices of one, each behind its own
+    // parameter sets, go in together once the next picture begins.
+    if (AccessUnitJoiner::PacketPtr picture = m_pictureUnit.push(packet, codec))
+        PlayLib_InputData(m_port, picture->data, picture->size);
 }
 
 void FFmpegThread::decodeHardware(AVPacket *packet)
@@ -1341,12 +1353,13 @@ void FFmpegThread::convertImage()
         m_height, AV_PIX_FMT_BGRA, scalingFilter(m_imageFlag), nullptr, nullptr, nullptr));
     if (!m_conversion
         || sws_scale(m_conversion.get(), decoded->data, decoded->linesize, 0, decoded->height,
-                     m_pictureFrame->data, m_pictureFrame->linesize)
+                     m_converted.planes(), m_converted.strides())
             <= 0) {
         m_snap = false;
         return;
     }
-    const QImage wrapped(m_pictureBuffer.get(), m_width, m_height, QImage::Format_RGB32);
+    const QImage wrapped(m_converted.planes()[0], m_width, m_height, m_converted.strides()[0],
+                         QImage::Format_RGB32);
     if (wrapped.isNull())
         return;
     // The picture handed out owns its pixels: the buffer is overwritten by the next conversion.
@@ -1366,27 +1379,6 @@ void FFmpegThread::handOut(const QImage &image)
     m_snap = false;
 }
 
-void FFmpegThread::convertRawImage(const uchar *data, int size)
-{
-    const int needed = av_image_get_buffer_size(AV_PIX_FMT_YUV420P, m_width, m_height, 1);
-    if (!data || needed <= 0 || size < needed || !m_pictureBuffer || !m_pictureFrame)
-        return;
-    uint8_t *planes[4] = {};
-    int strides[4] = {};
-    av_image_fill_arrays(planes, strides, data, AV_PIX_FMT_YUV420P, m_width, m_height, 1);
-    SwsContext *conversion
-        = sws_getContext(m_width, m_height, AV_PIX_FMT_YUV420P, m_width, m_height, AV_PIX_FMT_BGRA,
-                         scalingFilter(m_imageFlag), nullptr, nullptr, nullptr);
-    if (!conversion)
-        return;
-    const int rows
-        = sws_scale(conversion, planes, strides, 0, m_height, m_pictureFrame->data, m_pictureFrame->linesize);
-    sws_freeContext(conversion);
-    if (rows <= 0)
-        return;
-    handOut(QImage(m_pictureBuffer.get(), m_width, m_height, QImage::Format_RGB32).copy());
-}
-
 // ---- the end ---------------------------------------------------------------------------------
 
 void FFmpegThread::free()
@@ -1399,6 +1391,7 @@ void FFmpegThread::free()
         }
     }
     closeAudioOutput();
+    m_pictureUnit.clear();
     if (m_port != 0) {
         PlayLib_Stop(m_port);
         PlayLib_CloseStream(m_port);
@@ -1418,12 +1411,11 @@ void FFmpegThread::free()
     m_conversion.reset();
     m_packet.reset();
     m_hardwareFrame.reset();
-    m_pictureFrame.reset();
     m_decodedFrame.reset();
     m_audioFrame.reset();
     m_resampler.reset();
     m_audioBuffer.reset();
-    m_pictureBuffer.reset();
+    m_converted.clear();
     {
         // A rotation or stop from the owner's thread never meets an input being freed.
         std::lock_guard<std::mutex> locker(m_recordLock);
@@ -1460,6 +1452,7 @@ void FFmpegThread::reset()
     m_audioCodec = nullptr;
     m_hardwareFormat = AV_PIX_FMT_NONE;
     m_isMjpeg = false;
+    m_joinPictures = false;
     m_audioOpen = false;
     m_audioTried = false;
 }

@@ -6,6 +6,7 @@
 
 #include "core_base/joinedthread.h"
 #include "device_tools/video/accessunitjoiner.h"
+#include "device_tools/video/paddedpicture.h"
 #include "device_tools/video/recordformat.h"
 
 #include <QDateTime>
@@ -107,7 +108,6 @@ public:
     void decodeAudio(AVPacket *packet);
     void afterDecode(AVPacket *packet);
     void convertImage();
-    void convertRawImage(const uchar *data, int size);
 
     // Fills the open options for the current address (also run by every open).
     void initOption();
@@ -230,10 +230,6 @@ private:
     {
         void operator()(SwrContext *context) const;
     };
-    struct AvBufferFree
-    {
-        void operator()(uint8_t *buffer) const;
-    };
     struct InputFree
     {
         void operator()(AVFormatContext *context) const;
@@ -264,6 +260,7 @@ private:
     bool readPacket();
     void repeatFile();
     void decodeHardware(AVPacket *packet);
+    void inputPicture(const AVPacket *packet); // to the playback layer, a whole picture at a time
     void requestCpuDecode();
     void handOut(const QImage &image); // as a snapshot when one was asked for, else as a picture
     // Recording; the ...Locked steps run under the recording lock.
@@ -358,14 +355,13 @@ private:
 
     PacketPtr m_packet;
     FramePtr m_hardwareFrame;
-    FramePtr m_pictureFrame;
     FramePtr m_decodedFrame;
     FramePtr m_audioFrame;
     std::unique_ptr<AVFormatContext, InputFree> m_input;
     CodecContextPtr m_videoContext;
     CodecContextPtr m_audioContext;
     std::unique_ptr<SwsContext, SwsFree> m_conversion;
-    std::unique_ptr<uint8_t, AvBufferFree> m_pictureBuffer;
+    PaddedPicture m_converted; // the MJPEG picture as 32-bit pixels
     const AVCodec *m_videoCodec = nullptr;
     const AVCodec *m_audioCodec = nullptr;
     AVDictionary *m_options = nullptr;
@@ -388,6 +384,9 @@ private:
     FFmpegWidget *m_widget = nullptr;
     std::atomic<int> m_port { 0 };
     std::atomic<bool> m_isMjpeg { false };
+    // H.264 or H.265 in Annex B: a picture may come in several packets.
+    std::atomic<bool> m_joinPictures { false };
+    AccessUnitJoiner m_pictureUnit; // the picture being gathered for the playback layer
     std::atomic<bool> m_onlyAudio { false };
     std::atomic<qint64> m_videoPackets { 0 };
 };

@@ -262,7 +262,7 @@ void FFmpegThread::writeMp4Packet(AVPacket *packet)
         return;
     int result = 0;
     const AVCodecID codec = m_input->streams[m_videoIndex]->codecpar->codec_id;
-    if (video && AccessUnitJoiner::joins(codec)) {
+    if (video && m_joinPictures) {
         // The muxer takes one packet per time: the slices of a picture go in as one.
         if (AccessUnitJoiner::PacketPtr unit = m_videoUnit.push(packet, codec))
             result = writeMp4UnitLocked(unit.get(), true);
@@ -280,9 +280,12 @@ int FFmpegThread::writeMp4UnitLocked(AVPacket *packet, bool video)
     const bool timed = packet->pts != AV_NOPTS_VALUE || packet->dts != AV_NOPTS_VALUE;
     if (!m_keySeen) {
         const AVCodecID codec = m_input->streams[m_videoIndex]->codecpar->codec_id;
-        if (video && timed && RecordFormat::startsRecording(codec, packet->data, packet->size)) {
+        // The SDP's parameter sets reach the muxer as the output stream's extradata.
+        const bool setsKnown = m_output->streams[0]->codecpar->extradata_size > 0;
+        if (video && timed && RecordFormat::startsRecording(codec, packet->data, packet->size, setsKnown)) {
             m_keySeen = true;
         } else {
+            // A stream without any key picture is recorded as it comes.
             if (m_recordStart.msecsTo(QDateTime::currentDateTime()) > 10000)
                 m_keySeen = true;
             return 0;

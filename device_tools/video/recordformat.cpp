@@ -1,5 +1,7 @@
 #include "device_tools/video/recordformat.h"
 
+#include "device_tools/video/playlib/playlibnal.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -91,7 +93,7 @@ QByteArray RecordFormat::adtsHeader(int profile, int sampleRate, int channels, i
     return header;
 }
 
-bool RecordFormat::startsRecording(AVCodecID codec, const uint8_t *data, int size)
+bool RecordFormat::startsRecording(AVCodecID codec, const uint8_t *data, int size, bool setsKnown)
 {
     if (!data || size < 6)
         return false;
@@ -99,6 +101,11 @@ bool RecordFormat::startsRecording(AVCodecID codec, const uint8_t *data, int siz
         return true;
     if (codec != AV_CODEC_ID_H264 && codec != AV_CODEC_ID_HEVC)
         return false;
+    if (!PlayLibNal::isKeyPacket(QByteArray::fromRawData(reinterpret_cast<const char *>(data), size), codec,
+                                 0))
+        return false;
+    if (setsKnown)
+        return true;
     const int last = codec == AV_CODEC_ID_H264 ? size - 4 : size - 5;
     for (int i = 0; i < last; ++i) {
         if (parameterSetAt(codec, data, size, i))

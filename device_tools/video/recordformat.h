@@ -33,8 +33,10 @@ public:
     static QString aacSibling(const QString &videoFile);
     // The 7-byte ADTS header of an AAC frame of payloadSize bytes.
     static QByteArray adtsHeader(int profile, int sampleRate, int channels, int payloadSize);
-    // A video packet that may start an MP4 recording: H.264 or H.265 with a parameter set, or MJPEG.
-    static bool startsRecording(AVCodecID codec, const uint8_t *data, int size);
+    // A video packet that may start an MP4 recording: an H.264 or H.265 key picture (IDR; IDR, CRA
+    // or BLA) whose parameter sets are known (setsKnown: from the stream's codec parameters) or come
+    // in the packet, or any MJPEG picture. Annex B data.
+    static bool startsRecording(AVCodecID codec, const uint8_t *data, int size, bool setsKnown);
     // Presentation time of a recorded packet relative to the stream's first one; false when the
     // packet has no time at all and is not written.
     static bool relativeTime(const AVPacket *packet, Base *base, qint64 *time);

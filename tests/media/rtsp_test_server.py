@@ -2,12 +2,17 @@
 """RTSP test peer: GStreamer's RTSP server with the cameras' mounts and basic authentication.
 
     /usr/bin/python3 rtsp_test_server.py ADDRESS PORT USER PASSWORD [--netns] [--slices N]
+                                         [--no-headers-on-play]
+    /usr/bin/python3 rtsp_test_server.py --still-png FILE
 
 PORT 0 takes a free port. Prints "ready ADDRESS PORT" once bound and quits on SIGTERM or SIGINT.
 ADDRESS must be a loopback address (127.0.0.0/8) unless --netns is given, which is accepted only
 in a namespace whose interfaces are loopback and the test harness's own veths (tests/netns).
 --slices N makes every H.264 picture N slices, whatever the machine's cores (x264 otherwise cuts
-one slice per encoder thread).
+one slice per encoder thread). --no-headers-on-play sends the key picture forced at each PLAY
+without parameter sets, so that only the SDP and each stream's first key picture carry them (the
+H.264 payloader still puts them before every IDR slice). --still-png writes the picture of the
+still mount as PNG and quits.
 """
 
 import argparse
@@ -36,6 +41,7 @@ AAC = "voaacenc ! rtpmp4gpay name=pay1 pt=97"
 
 BALL = "pattern=ball"
 MOVING_BARS = "pattern=smpte horizontal-speed=4"
+STILL = "pattern=colors"
 
 
 
@@ -46,7 +52,19 @@ def launch_lines(slices):
         "/media/live/1/2": f"{VIDEO.format(pattern=BALL)} ! {MJPEG}",
         "/media/live/1/3": f"{VIDEO.format(pattern=BALL)} ! {H265} {AUDIO.format(rate=16000)} ! {AAC}",
         "/media/live/2/1": f"{VIDEO.format(pattern=MOVING_BARS)} ! {h264}",
+        "/media/live/3/1": f"{VIDEO.format(pattern=STILL)} ! {h264}",
     }
+
+
+def write_still_png(path):
+    """The still mount's picture, as the encoder is given it."""
+    Gst.init(None)
+    raw = VIDEO.format(pattern=STILL).replace("is-live=true", "num-buffers=1")
+    pipeline = Gst.parse_launch(f"{raw} ! videoconvert ! pngenc ! filesink location={path}")
+    pipeline.set_state(Gst.State.PLAYING)
+    message = pipeline.get_bus().timed_pop_filtered(30 * Gst.SECOND, Gst.MessageType.EOS | Gst.MessageType.ERROR)
+    pipeline.set_state(Gst.State.NULL)
+    return 0 if message and message.type == Gst.MessageType.EOS else 1
 
 
 def harness_interfaces_only():
@@ -79,18 +97,22 @@ def die_with_parent():
         pass
 
 
-def key_unit_on_play(client, context):
-    """A new viewer of a shared stream starts at a key picture with its parameter sets, as a camera
-    starts a new session, instead of joining mid-way and waiting up to a second for the next one."""
+def key_unit_on_play(context, headers):
+    """A new viewer of a shared stream starts at a key picture (with its parameter sets unless told
+    otherwise), as a camera starts a new session, instead of joining mid-way and waiting up to a
+    second for the next one."""
     media = context.sessmedia.get_media() if context.sessmedia else None
     pipeline = media.get_element() if media else None
     payloader = pipeline.get_by_name("pay0") if pipeline else None
     if payloader:
-        request = Gst.Structure.new_from_string("GstForceKeyUnit, all-headers=(boolean)true")
+        request = Gst.Structure.new_from_string(
+            f"GstForceKeyUnit, all-headers=(boolean){'true' if headers else 'false'}")
         payloader.send_event(Gst.Event.new_custom(Gst.EventType.CUSTOM_UPSTREAM, request))
 
 
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--still-png":
+        return write_still_png(sys.argv[2])
     parser = argparse.ArgumentParser(description="RTSP test peer")
     parser.add_argument("address")
     parser.add_argument("port", type=int)
@@ -98,6 +120,7 @@ def main():
     parser.add_argument("password")
     parser.add_argument("--netns", action="store_true")
     parser.add_argument("--slices", type=int, default=0)
+    parser.add_argument("--no-headers-on-play", action="store_true")
     args = parser.parse_args()
 
     reason = refusal(args.address, args.netns)
@@ -127,7 +150,9 @@ def main():
         factory.add_role_from_structure(role)
         mounts.add_factory(path, factory)
 
-    server.connect("client-connected", lambda _server, client: client.connect("play-request", key_unit_on_play))
+    headers = not args.no_headers_on_play
+    server.connect("client-connected", lambda _server, client: client.connect(
+        "play-request", lambda _client, context: key_unit_on_play(context, headers)))
     if server.attach(None) == 0:
         print(f"rtsp_test_server: cannot listen on {args.address}:{args.port}", file=sys.stderr)
         return 1

@@ -36,9 +36,18 @@ struct PlayLibConverter::Pool
     {
         std::shared_ptr<Pool> pool; // set while an image is out: the pool outlives its images
         size_t bytes = 0;
-        // The pixels follow the block, as aligned as the allocation (16 bytes on 64-bit systems).
+        // The pixels follow the block, aligned as the converter wants them.
         static constexpr size_t kHeader = (sizeof(std::shared_ptr<Pool>) + sizeof(size_t) + 31) & ~size_t(31);
-        uchar *data() { return reinterpret_cast<uchar *>(this) + kHeader; }
+        static constexpr size_t allocation(size_t pixels)
+        {
+            return kHeader + pixels + PaddedPicture::kAlign - 1;
+        }
+        uchar *data()
+        {
+            const auto start = reinterpret_cast<uintptr_t>(this) + kHeader;
+            return reinterpret_cast<uchar *>(
+                start + (PaddedPicture::kAlign - start % PaddedPicture::kAlign) % PaddedPicture::kAlign);
+        }
     };
 
     static constexpr size_t kKept = 4; // a picture drawn, one waiting, one being made, one spare
@@ -89,19 +98,20 @@ void PlayLibConverter::reset()
     m_scaler = nullptr;
     sws_freeContext(m_converter);
     m_converter = nullptr;
-    av_frame_free(&m_scaled);
+    m_scaled.clear();
 }
 
-QImage PlayLibConverter::toRgb(const uint8_t *const planes[], const int strides[], int format,
+QImage PlayLibConverter::toRgb(const uint8_t *const planes[], const int sourceStrides[], int format,
                                const QSize &size, int rows)
 {
     m_converter = sws_getCachedContext(m_converter, size.width(), rows, AVPixelFormat(format), size.width(),
                                        rows, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!m_converter)
         return {};
-    // The vectorised conversion writes whole groups of 8 pixels: rows are padded to 16.
-    const int stride = ((size.width() + 15) & ~15) * 4;
-    const size_t bytes = size_t(stride) * size_t(rows);
+    int strides[4] = {};
+    size_t bytes = 0;
+    if (!PaddedPicture::layout(AV_PIX_FMT_RGB32, size.width(), rows, strides, &bytes))
+        return {};
     Pool::Block *block = nullptr;
     {
         std::lock_guard<std::mutex> locker(m_pool->lock);
@@ -116,18 +126,18 @@ QImage PlayLibConverter::toRgb(const uint8_t *const planes[], const int strides[
     }
     if (!block) {
         static_assert(sizeof(Pool::Block) <= Pool::Block::kHeader, "the pixels follow the block");
-        void *memory = std::malloc(Pool::Block::kHeader + bytes);
+        void *memory = std::malloc(Pool::Block::allocation(bytes));
         if (!memory)
             return {};
         block = new (memory) Pool::Block;
         block->bytes = bytes;
     }
     block->pool = m_pool;
-    QImage image(block->data(), size.width(), size.height(), stride, QImage::Format_RGB32, &Pool::giveBack,
-                 block);
-    uint8_t *out[4] = { block->data(), nullptr, nullptr, nullptr };
-    int outStrides[4] = { stride, 0, 0, 0 };
-    if (sws_scale(m_converter, planes, strides, 0, rows, out, outStrides) <= 0)
+    QImage image(block->data(), size.width(), size.height(), strides[0], QImage::Format_RGB32,
+                 &Pool::giveBack, block);
+    uint8_t *out[4] = {};
+    if (!PaddedPicture::arrange(block->data(), AV_PIX_FMT_RGB32, size.width(), rows, out, strides)
+        || sws_scale(m_converter, planes, sourceStrides, 0, rows, out, strides) <= 0)
         return {};
     return image;
 }
@@ -144,31 +154,20 @@ QImage PlayLibConverter::convert(const AVFrame *frame, const QSize &size)
     // a copy of its last row below it, converted and not shown.
     const AVPixelFormat planar = isFullRange(format) ? AV_PIX_FMT_YUVJ420P : AV_PIX_FMT_YUV420P;
     const int rows = (size.height() + 1) & ~1;
-    if (!m_scaled || m_scaled->width != size.width() || m_scaled->height != rows
-        || m_scaled->format != planar) {
-        av_frame_free(&m_scaled);
-        m_scaled = av_frame_alloc();
-        if (!m_scaled)
-            return {};
-        m_scaled->width = size.width();
-        m_scaled->height = rows;
-        m_scaled->format = planar;
-        if (av_frame_get_buffer(m_scaled, 0) < 0) {
-            av_frame_free(&m_scaled);
-            return {};
-        }
-    }
+    if (!m_scaled.reset(planar, size.width(), rows))
+        return {};
     const bool shrinking = size.width() <= frame->width && size.height() <= frame->height;
     m_scaler
         = sws_getCachedContext(m_scaler, frame->width, frame->height, format, size.width(), size.height(),
                                planar, shrinking ? SWS_AREA : SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!m_scaler
-        || sws_scale(m_scaler, frame->data, frame->linesize, 0, frame->height, m_scaled->data,
-                     m_scaled->linesize)
+        || sws_scale(m_scaler, frame->data, frame->linesize, 0, frame->height, m_scaled.planes(),
+                     m_scaled.strides())
             <= 0)
         return {};
+    uint8_t *luma = m_scaled.planes()[0];
+    const int stride = m_scaled.strides()[0];
     if (rows != size.height()) // the chroma rows already cover it
-        std::memcpy(m_scaled->data[0] + m_scaled->linesize[0] * size.height(),
-                    m_scaled->data[0] + m_scaled->linesize[0] * (size.height() - 1), size_t(size.width()));
-    return toRgb(m_scaled->data, m_scaled->linesize, planar, size, rows);
+        std::memcpy(luma + stride * size.height(), luma + stride * (size.height() - 1), size_t(size.width()));
+    return toRgb(m_scaled.planes(), m_scaled.strides(), planar, size, rows);
 }

@@ -3,6 +3,8 @@
 // Turns decoded pictures into QImage::Format_RGB32 (native-endian 0xffRRGGBB) at the size they are
 // drawn at, once per picture. One converter per thread: it keeps its scaling state between calls.
 
+#include "device_tools/video/paddedpicture.h"
+
 #include <QImage>
 #include <QSize>
 
@@ -28,10 +30,11 @@ public:
 
 private:
     struct Pool;
-    QImage toRgb(const uint8_t *const planes[], const int strides[], int format, const QSize &size, int rows);
+    QImage toRgb(const uint8_t *const planes[], const int sourceStrides[], int format, const QSize &size,
+                 int rows);
 
     std::shared_ptr<Pool> m_pool;
     SwsContext *m_scaler = nullptr; // the source to planar YUV at the drawn size
     SwsContext *m_converter = nullptr; // planar YUV (or the source) to RGB32 at the same size
-    AVFrame *m_scaled = nullptr;
+    PaddedPicture m_scaled; // the planar YUV picture at the drawn size
 };

@@ -30,6 +30,14 @@ QString RtspTestServer::interpreter()
     return QStringLiteral("/usr/bin/python3");
 }
 
+bool RtspTestServer::writeStillPicture(const QString &file)
+{
+    QProcess process;
+    process.start(interpreter(), { script(), QStringLiteral("--still-png"), file });
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
+        && process.exitCode() == 0;
+}
+
 bool RtspTestServer::start(int timeout_ms)
 {
     stop();
@@ -37,6 +45,8 @@ bool RtspTestServer::start(int timeout_ms)
     QStringList arguments { script(), m_ip, QString::number(m_fixedPort), m_user, m_password };
     if (m_slices > 0)
         arguments << QStringLiteral("--slices") << QString::number(m_slices);
+    if (!m_headersOnPlay)
+        arguments << QStringLiteral("--no-headers-on-play");
     m_process.start(interpreter(), arguments);
     if (!m_process.waitForStarted(timeout_ms)) {
         m_error = QStringLiteral("cannot start %1: %2").arg(interpreter(), m_process.errorString());

@@ -21,6 +21,9 @@ public:
 
     // Every H.264 picture in this many slices from the next start on (0: as x264 cuts them).
     void setSlices(int slices) { m_slices = slices; }
+    // Whether the key picture forced at each PLAY carries the parameter sets (from the next start
+    // on); without them only the SDP and each stream's first key picture have them.
+    void setHeadersOnPlay(bool headers) { m_headersOnPlay = headers; }
     // Starts the server and waits (bounded) for its "ready" line; false with error() otherwise.
     bool start(int timeout_ms = 30000);
     // Starts again on the port the last start bound (a camera that comes back).
@@ -44,6 +47,8 @@ public:
     // Where the script is and which interpreter runs it (Debian's, which carries python3-gi).
     static QString script();
     static QString interpreter();
+    // Writes the picture of the still mount (/media/live/3/1) as PNG; false when it cannot.
+    static bool writeStillPicture(const QString &file);
 
 private:
     QString m_ip;
@@ -52,6 +57,7 @@ private:
     quint16 m_port = 0;
     quint16 m_fixedPort = 0;
     int m_slices = 0;
+    bool m_headersOnPlay = true;
     qint64 m_pid = 0;
     QString m_error;
     QProcess m_process;

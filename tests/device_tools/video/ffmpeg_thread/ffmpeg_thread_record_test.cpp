@@ -168,6 +168,7 @@ private slots:
     void recordsOneMp4();
     void rotatesToNewFiles();
     void multiSliceKeyFramesKeepEverySlice();
+    void recordingsStartAtTheFirstKeyPicture();
     void failedWriteEndsTheRecording();
     void reopensContinueInNewFiles();
     void stopsAtTheSaveTime();
@@ -305,8 +306,64 @@ void FFmpegThreadRecordTest::multiSliceKeyFramesKeepEverySlice()
         if (line.contains("concealing") || line.contains("error"))
             concealed << line;
     }
-    QVERIFY2(concealed.isEmpty(), (counts.join(' ').toUtf8() + " / " + QByteArray::number(packets) + " packets\n"
-                                   + concealed.join('\n')).constData());
+    QVERIFY2(concealed.isEmpty(),
+             (counts.join(' ').toUtf8() + " / " + QByteArray::number(packets) + " packets\n"
+              + concealed.join('\n'))
+                 .constData());
+}
+
+// Recordings begun well into a stream, and their continuations after a reopen, start at the next
+// key picture, wherever the parameter sets come from: the H.265 stream sends them only in the SDP
+// and in its first key picture, the sliced H.264 one before every IDR slice. Both run at once.
+void FFmpegThreadRecordTest::recordingsStartAtTheFirstKeyPicture()
+{
+    RtspTestServer server(QStringLiteral("127.0.0.4"), kUser, kPassword);
+    server.setSlices(4);
+    server.setHeadersOnPlay(false);
+    QVERIFY2(server.start(), qPrintable(server.error()));
+    QTemporaryDir folder;
+    const struct
+    {
+        int stream;
+        QString codec;
+    } streams[] = { { 3, "hevc" }, { 1, "h264" } };
+    std::vector<std::unique_ptr<StreamRun>> runs;
+    for (const auto &stream : streams) {
+        runs.push_back(std::make_unique<StreamRun>(server.url(1, stream.stream)));
+        runs.back()->thread.setFileName(folder.filePath(QStringLiteral("cam%1.mp4").arg(stream.stream)));
+        runs.back()->open();
+    }
+    for (const auto &run : runs)
+        QTRY_VERIFY_WITH_TIMEOUT(run->started > 0, kBound_ms);
+    QTest::qWait(2000);
+    for (const auto &run : runs) {
+        run->thread.setSaveFile(true);
+        run->thread.startSave();
+    }
+    QTest::qWait(12500);
+    for (const auto &run : runs)
+        QVERIFY(run->end(kBound_ms));
+    for (const auto &run : runs)
+        run->open();
+    for (const auto &run : runs)
+        QTRY_VERIFY_WITH_TIMEOUT(run->started > 1, kBound_ms);
+    QTest::qWait(3000);
+    for (const auto &run : runs) {
+        run->thread.stopSave();
+        QVERIFY(run->end(kBound_ms));
+    }
+    for (const auto &stream : streams) {
+        const QString first = folder.filePath(QStringLiteral("cam%1.mp4").arg(stream.stream));
+        const QString next = folder.filePath(QStringLiteral("cam%1_1.mp4").arg(stream.stream));
+        // At most a key picture interval (1 s) lost at each start.
+        for (const auto &file : { std::make_pair(first, 11.0), std::make_pair(next, 2.0) }) {
+            checkMp4(file.first, stream.codec);
+            const double seconds
+                = streamOf(ProbeMedia(file.first), "video").value("duration").toString().toDouble();
+            QVERIFY2(seconds >= file.second,
+                     qPrintable(QStringLiteral("%1: %2 s").arg(file.first).arg(seconds)));
+        }
+    }
 }
 
 // A file that cannot grow (the process's file size limit): the recording ends with a log line,

@@ -1,13 +1,14 @@
 // The stream thread against the RTSP test server on loopback: H.264 and H.265 go to the playback
-// layer, MJPEG comes out as pictures; a wrong password, a refusing and a silent camera, a camera
-// that vanishes or stalls; hardware names without a device; reopening the same thread object.
-// No debug line of any of it may show the password.
+// layer a whole picture at a time, MJPEG comes out as pictures; a wrong password, a refusing and a
+// silent camera, a camera that vanishes or stalls; hardware names without a device; reopening the
+// same thread object. No debug line of any of it may show the password.
 #include "device_tools/video/rtspaddress.h"
 #include "rtsptestserver.h"
 #include "silentlistener.h"
 #include "streamrun.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
 
@@ -18,6 +19,9 @@ namespace {
 const QString kUser = QStringLiteral("admin");
 const QString kPassword = QStringLiteral("p@ss:w/rd%#?");
 constexpr int kBound_ms = 45000;
+// Per colour channel, 0-255, over a still picture after two lossy codings.
+constexpr double kMeanDifference = 16;
+constexpr double kBandDifference = 40;
 
 std::atomic<int> s_hookCalls { 0 };
 std::mutex s_hookLock;
@@ -30,6 +34,80 @@ void recordCpuDecodeRequest(FFmpegThread *thread)
     s_hookPackets.append(thread->getVideoPacketCount());
 }
 
+// Empty when the picture matches the reference within what compression leaves: the mean
+// difference of the whole picture and of each band of 8 rows (a lost slice is a band).
+QString pictureDifference(const QImage &picture, const QImage &reference)
+{
+    if (picture.size() != reference.size())
+        return QStringLiteral("size %1x%2").arg(picture.width()).arg(picture.height());
+    const QImage a = picture.convertToFormat(QImage::Format_RGB32);
+    const QImage b = reference.convertToFormat(QImage::Format_RGB32);
+    double total = 0;
+    double worstBand = 0;
+    int worstRow = 0;
+    for (int top = 0; top < a.height(); top += 8) {
+        double band = 0;
+        int samples = 0;
+        for (int y = top; y < qMin(top + 8, a.height()); ++y) {
+            const auto *left = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+            const auto *right = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+            for (int x = 0; x < a.width(); ++x) {
+                band += qAbs(qRed(left[x]) - qRed(right[x])) + qAbs(qGreen(left[x]) - qGreen(right[x]))
+                    + qAbs(qBlue(left[x]) - qBlue(right[x]));
+                samples += 3;
+            }
+        }
+        total += band;
+        if (band / samples > worstBand) {
+            worstBand = band / samples;
+            worstRow = top;
+        }
+    }
+    const double mean = total / (3.0 * a.width() * a.height());
+    if (mean <= kMeanDifference && worstBand <= kBandDifference)
+        return QString();
+    return QStringLiteral("mean difference %1, rows %2-%3: %4")
+        .arg(mean)
+        .arg(worstRow)
+        .arg(worstRow + 7)
+        .arg(worstBand);
+}
+
+// Compares every picture drawn with a reference; keeps the first that differs.
+class ComparingTarget : public PlayLibRenderTarget
+{
+public:
+    explicit ComparingTarget(const QImage &reference)
+        : m_reference(reference)
+    {
+    }
+    QSize targetPixelSize() const override { return {}; }
+    void present(const QImage &picture) override
+    {
+        const QString difference = pictureDifference(picture, m_reference);
+        std::lock_guard<std::mutex> locker(m_lock);
+        ++m_presented;
+        if (!difference.isEmpty() && m_firstDifference.isEmpty())
+            m_firstDifference = QStringLiteral("picture %1: %2").arg(m_presented).arg(difference);
+    }
+    int presented() const
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        return m_presented;
+    }
+    QString firstDifference() const
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        return m_firstDifference;
+    }
+
+private:
+    const QImage m_reference;
+    mutable std::mutex m_lock;
+    int m_presented = 0;
+    QString m_firstDifference;
+};
+
 } // namespace
 
 class FFmpegThreadRtspTest : public QObject
@@ -40,6 +118,7 @@ private slots:
     void cleanupTestCase();
     void packetsGoToThePlaybackLayer_data();
     void packetsGoToThePlaybackLayer();
+    void slicedPicturesDecodeWhole();
     void mjpegComesOutAsPictures_data();
     void mjpegComesOutAsPictures();
     void wrongPasswordFailsTheOpen();
@@ -102,8 +181,36 @@ void FFmpegThreadRtspTest::packetsGoToThePlaybackLayer()
     QCOMPARE(run.images(), 0);
     QCOMPARE(FreedPorts::count(), freed + 1);
     const PlayLibCounters counters = FreedPorts::lastCounters();
-    QCOMPARE(counters.packetsGiven, run.thread.getVideoPacketCount());
+    // One input per picture: the slices of one go in together, and the last one is still held.
+    QVERIFY(counters.packetsGiven > 0 && counters.packetsGiven < run.thread.getVideoPacketCount());
     QVERIFY(counters.picturesDecoded > 0);
+}
+
+// A camera that sends each slice of a key picture behind its own parameter sets: every picture
+// drawn while a still picture plays for 3 s, and a snapshot of it, show that picture. (FFmpeg's
+// H.264 decoder with slice threads reports no error for a lone slice: it draws it over a picture
+// that is otherwise empty, and the pictures that follow build on that.)
+void FFmpegThreadRtspTest::slicedPicturesDecodeWhole()
+{
+    RtspTestServer sliced(QStringLiteral("127.0.0.3"), kUser, kPassword);
+    sliced.setSlices(4);
+    QVERIFY2(sliced.start(), qPrintable(sliced.error()));
+    QTemporaryDir folder;
+    const QString reference = folder.filePath("reference.png");
+    const QString snapshot = folder.filePath("snapshot.jpg");
+    QVERIFY(RtspTestServer::writeStillPicture(reference));
+    ComparingTarget target { QImage(reference) };
+    StreamRun still(sliced.url(3, 1));
+    still.thread.renderWindow = &target;
+    still.open();
+    QTRY_VERIFY_WITH_TIMEOUT(target.presented() > 0, kBound_ms);
+    QTest::qWait(3000);
+    QTRY_VERIFY_WITH_TIMEOUT(still.thread.snapEx(snapshot), kBound_ms);
+    QVERIFY(still.end(kBound_ms));
+    QVERIFY2(target.presented() >= 50, qPrintable(QString::number(target.presented())));
+    QVERIFY2(target.firstDifference().isEmpty(), qPrintable(target.firstDifference()));
+    const QString difference = pictureDifference(QImage(snapshot), QImage(reference));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void FFmpegThreadRtspTest::mjpegComesOutAsPictures_data()
@@ -239,7 +346,8 @@ void FFmpegThreadRtspTest::hardwareWithoutDeviceFallsBack()
     QCOMPARE(run.images(), 0);
     QCOMPARE(DebugLines::count("open the m_strHardware device error"), lines + 1);
     QCOMPARE(run.thread.getHardware(), hardware);
-    QCOMPARE(FreedPorts::lastCounters().packetsGiven, run.thread.getVideoPacketCount());
+    const qint64 given = FreedPorts::lastCounters().packetsGiven; // a picture at a time
+    QVERIFY(given > 0 && given < run.thread.getVideoPacketCount());
 }
 
 void FFmpegThreadRtspTest::mjpegWithHardwareNameDecodesInSoftware()

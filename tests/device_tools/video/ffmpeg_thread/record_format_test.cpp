@@ -1,4 +1,5 @@
 // Recording names, raw AAC headers, where an MP4 recording may start and recorded time stamps.
+#include "device_tools/video/accessunitjoiner.h"
 #include "device_tools/video/recordformat.h"
 
 #include <QDir>
@@ -15,6 +16,8 @@ private slots:
     void adtsHeader();
     void recordingStart_data();
     void recordingStart();
+    void joinedPictures_data();
+    void joinedPictures();
     void packetTimes();
 };
 
@@ -84,38 +87,108 @@ void RecordFormatTest::recordingStart_data()
 {
     QTest::addColumn<int>("codec");
     QTest::addColumn<QByteArray>("packet");
+    QTest::addColumn<bool>("setsKnown");
     QTest::addColumn<bool>("starts");
     const int h264 = AV_CODEC_ID_H264;
     const int hevc = AV_CODEC_ID_HEVC;
     const QByteArray pad(4, '\x11');
-    QTest::newRow("264 sps, 4-byte code at 0") << h264 << QByteArray::fromHex("0000000167") + pad << true;
-    QTest::newRow("264 pps, 3-byte code at 0") << h264 << QByteArray::fromHex("00000168") + pad << true;
-    QTest::newRow("264 slice only") << h264 << QByteArray::fromHex("0000000165") + pad << false;
-    QTest::newRow("264 sps after a slice") << h264 << QByteArray::fromHex("000001651111000001671111") << true;
-    // size 8: i runs to 3; a 4-byte code at 3 puts the type byte last
-    QTest::newRow("264 type byte last") << h264 << QByteArray::fromHex("1111110000000167") << true;
+    const QByteArray idr = QByteArray::fromHex("0000016511"); // H.264 IDR slice
+    const QByteArray cra = QByteArray::fromHex("0000012a01"); // H.265 CRA slice
+    // A key picture starts once its parameter sets are known, from the stream or in the packet.
+    QTest::newRow("264 idr, sets known") << h264 << idr + pad << true << true;
+    QTest::newRow("264 idr, sets unknown") << h264 << idr + pad << false << false;
+    QTest::newRow("264 sps, 4-byte code, idr")
+        << h264 << QByteArray::fromHex("0000000167") + pad + idr << false << true;
+    QTest::newRow("264 pps, 3-byte code, idr")
+        << h264 << QByteArray::fromHex("00000168") + pad + idr << false << true;
+    QTest::newRow("264 sps after the idr")
+        << h264 << QByteArray::fromHex("000001651111000001671111") << false << true;
+    QTest::newRow("264 sps before a non-idr slice")
+        << h264 << QByteArray::fromHex("0000000167") + pad + QByteArray::fromHex("0000014111") << true
+        << false;
+    // size 13: i runs to 8; a 4-byte code at 8 puts the type byte last
+    QTest::newRow("264 type byte last")
+        << h264 << idr + QByteArray::fromHex("1111110000000167") << false << true;
     QTest::newRow("264 code past the last position")
-        << h264 << QByteArray::fromHex("1111111100000167") << false;
-    QTest::newRow("264 under 6 bytes") << h264 << QByteArray::fromHex("0000000167") << false;
-    QTest::newRow("265 vps") << hevc << QByteArray::fromHex("000000014001") + pad << true;
-    QTest::newRow("265 sps 3-byte") << hevc << QByteArray::fromHex("0000014201") + pad << true;
-    QTest::newRow("265 pps") << hevc << QByteArray::fromHex("000000014401") + pad << true;
-    QTest::newRow("265 idr slice") << hevc << QByteArray::fromHex("000000012601") + pad << false;
-    // size 9: i runs to 3; the second header byte must lie inside the packet
-    QTest::newRow("265 second byte last") << hevc << QByteArray::fromHex("111111000000014001") << true;
-    QTest::newRow("265 under 6 bytes") << hevc << QByteArray::fromHex("0000014001") << false;
-    QTest::newRow("mjpeg") << int(AV_CODEC_ID_MJPEG) << QByteArray::fromHex("ffd8ffe00010") << true;
-    QTest::newRow("mjpeg under 6 bytes") << int(AV_CODEC_ID_MJPEG) << QByteArray::fromHex("ffd8ff") << false;
+        << h264 << idr + QByteArray::fromHex("1111111100000167") << false << false;
+    QTest::newRow("264 under 6 bytes") << h264 << QByteArray::fromHex("0000000165") << true << false;
+    QTest::newRow("265 idr, sets known") << hevc << QByteArray::fromHex("000000012601") + pad << true << true;
+    QTest::newRow("265 cra, sets known") << hevc << cra + pad << true << true;
+    QTest::newRow("265 bla, sets known") << hevc << QByteArray::fromHex("0000012001") + pad << true << true;
+    QTest::newRow("265 cra, sets unknown") << hevc << cra + pad << false << false;
+    QTest::newRow("265 vps, cra") << hevc << QByteArray::fromHex("000000014001") + pad + cra << false << true;
+    QTest::newRow("265 sps 3-byte, cra")
+        << hevc << QByteArray::fromHex("0000014201") + pad + cra << false << true;
+    QTest::newRow("265 pps, cra") << hevc << QByteArray::fromHex("000000014401") + pad + cra << false << true;
+    QTest::newRow("265 trailing picture, sets known")
+        << hevc << QByteArray::fromHex("0000000102") + pad << true << false;
+    // size 14: i runs to 8; the second header byte must lie inside the packet
+    QTest::newRow("265 second byte last")
+        << hevc << cra + QByteArray::fromHex("111111000000014001") << false << true;
+    QTest::newRow("265 under 6 bytes") << hevc << QByteArray::fromHex("0000012a01") << true << false;
+    QTest::newRow("mjpeg") << int(AV_CODEC_ID_MJPEG) << QByteArray::fromHex("ffd8ffe00010") << false << true;
+    QTest::newRow("mjpeg under 6 bytes")
+        << int(AV_CODEC_ID_MJPEG) << QByteArray::fromHex("ffd8ff") << true << false;
 }
 
 void RecordFormatTest::recordingStart()
 {
     QFETCH(int, codec);
     QFETCH(QByteArray, packet);
+    QFETCH(bool, setsKnown);
     QFETCH(bool, starts);
-    QCOMPARE(RecordFormat::startsRecording(
-                 AVCodecID(codec), reinterpret_cast<const uint8_t *>(packet.constData()), packet.size()),
+    QCOMPARE(RecordFormat::startsRecording(AVCodecID(codec),
+                                           reinterpret_cast<const uint8_t *>(packet.constData()),
+                                           packet.size(), setsKnown),
              starts);
+}
+
+// The joiner gives out whole pictures with times: a session's first picture may come before the
+// stream's clock and takes the time one picture before the next instead of going unwritten; a
+// delimiter or parameter sets alone belong to the picture that follows them.
+void RecordFormatTest::joinedPictures_data()
+{
+    QTest::addColumn<QByteArrayList>("packets");
+    QTest::addColumn<QList<qint64>>("times"); // of each packet: pts and dts, then duration
+    QTest::addColumn<int>("size"); // of the first picture given out
+    QTest::addColumn<QList<qint64>>("first"); // its pts, dts and duration
+    const qint64 none = AV_NOPTS_VALUE;
+    const QByteArray idr = QByteArray::fromHex("00000001658811"); // each a first slice
+    const QByteArray trailing = QByteArray::fromHex("00000001418811");
+    const QByteArray delimiter = QByteArray::fromHex("0000000109f0");
+    QTest::newRow("untimed, own duration")
+        << QByteArrayList { idr, trailing } << QList<qint64> { none, 3600, 10000, 0 } << 7
+        << QList<qint64> { 6400, 6400, 3600 };
+    QTest::newRow("untimed, the next one's duration")
+        << QByteArrayList { idr, trailing } << QList<qint64> { none, 0, 10000, 3000 } << 7
+        << QList<qint64> { 7000, 7000, 3000 };
+    QTest::newRow("untimed, no duration anywhere")
+        << QByteArrayList { idr, trailing } << QList<qint64> { none, 0, 10000, 0 } << 7
+        << QList<qint64> { none, none, 0 };
+    QTest::newRow("delimiter alone, untimed") << QByteArrayList { delimiter, idr, trailing }
+                                              << QList<qint64> { none, 3600, 10000, 3600, 13600, 3600 } << 13
+                                              << QList<qint64> { 10000, 10000, 3600 };
+}
+
+void RecordFormatTest::joinedPictures()
+{
+    QFETCH(QByteArrayList, packets);
+    QFETCH(QList<qint64>, times);
+    QFETCH(int, size);
+    QFETCH(QList<qint64>, first);
+    AccessUnitJoiner joiner;
+    AccessUnitJoiner::PacketPtr done;
+    for (int i = 0; i < packets.size() && !done; ++i) {
+        AccessUnitJoiner::PacketPtr packet(av_packet_alloc());
+        QCOMPARE(av_new_packet(packet.get(), packets[i].size()), 0);
+        memcpy(packet->data, packets[i].constData(), size_t(packets[i].size()));
+        packet->pts = packet->dts = times[2 * i];
+        packet->duration = times[2 * i + 1];
+        done = joiner.push(packet.get(), AV_CODEC_ID_H264);
+    }
+    QVERIFY(done);
+    QCOMPARE(done->size, size);
+    QCOMPARE((QList<qint64> { done->pts, done->dts, done->duration }), first);
 }
 
 void RecordFormatTest::packetTimes()

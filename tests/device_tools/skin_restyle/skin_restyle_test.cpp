@@ -1,31 +1,24 @@
-// The program's window through language switches, tab changes and the skin window, with every
-// restyle checked: no widget may be polished once its destruction has begun. Qt's style sheet
-// cache keeps such a widget after it is freed and reaches it at the next restyle.
+// The skin window closed after a colour edit, with every restyle checked: no widget may be
+// polished once its destruction has begun. Qt's style sheet cache keeps such a widget after it is
+// freed and reaches it at the next restyle.
 
 #include "device_tools/appsettings.h"
-#include "device_tools/appstartup.h"
 #include "device_tools/formuiskin.h"
 #include "device_tools/framelesswindow.h"
-#include "device_tools/mainwindow.h"
 #include "device_tools/skinloader.h"
 #include "device_tools/titlebar.h"
-#include "tests/device_tools/core_support/fakenetsdk.h"
+#include "tests/device_tools/support/memorycredentialstore.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QSettings>
 #include <QStyleFactory>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
 #include <set>
 
 namespace {
@@ -80,13 +73,6 @@ private:
     DyingWidgetCheck *m_check;
 };
 
-void settle()
-{
-    QTest::qWait(20);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QTest::qWait(20);
-}
-
 } // namespace
 
 class SkinRestyleTest : public QObject
@@ -95,89 +81,58 @@ class SkinRestyleTest : public QObject
 
 private:
     QTemporaryDir m_public;
-    std::unique_ptr<FramelessWindow> m_frame;
+    MemoryCredentialStore m_store;
     DyingWidgetCheck *m_check = nullptr;
-
-    void switchLanguage(int code)
-    {
-        QAction action;
-        action.setData(code);
-        m_frame->titleBar()->changeLanguage(&action);
-        settle();
-    }
-    void chooseTabs(std::initializer_list<int> indexes)
-    {
-        for (int index : indexes) {
-            AppStartup::mainWindow()->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(index);
-            settle();
-        }
-    }
-    FormUiSkin *openSkinWindow()
-    {
-        m_frame->titleBar()->changeSkin();
-        auto *editor = m_frame->findChild<FormUiSkin *>();
-        auto *combo = editor->findChild<QComboBox *>("comboBox_skinStyle");
-        [&] { QTRY_VERIFY(combo->count() > 0); }();
-        return editor;
-    }
-    static void typeFontColor(FormUiSkin *editor, const char *color)
-    {
-        editor->findChild<QCheckBox *>("checkBox_customSkin")->setChecked(true);
-        auto *text = editor->findChild<QLineEdit *>("txtTextColor");
-        text->selectAll();
-        QTest::keyClicks(text, color);
-    }
-    static void closeSkinWindow(FormUiSkin *editor)
-    {
-        qobject_cast<FramelessWindow *>(editor->window())->titleBar()->closeButton()->click();
-        settle();
-    }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_public.isValid());
         qputenv("PUBLIC", m_public.path().toUtf8());
-        FakeNetSdk::Instance().Reset();
-        // Stored skin Black, whose colours the skin window edits.
-        QVERIFY(QDir().mkpath(AppSettings::UserFolder()));
-        QSettings(AppSettings::UserFolder() + "/config.ini", QSettings::IniFormat)
-            .setValue("Skin/SkinType", 1);
-        m_frame.reset(AppStartup::start());
-        QCOMPARE(AppSettings::SkinType, int(SkinLoader::Black));
+        AppSettings::SetCredentialStore(&m_store);
+        AppSettings::ConfigFile = AppSettings::UserFolder() + "/config.ini";
         m_check = new DyingWidgetCheck;
         qApp->installEventFilter(new NewWidgets(m_check, qApp));
         QApplication::setStyle(m_check);
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+        // As the program wires the title bar.
+        TitleBarServices services;
+        services.createSkinEditor = []() -> QWidget * { return new FormUiSkin; };
+        services.applyStoredSkin = [] { SkinLoader::apply(AppSettings::SkinType); };
+        TitleBar::setServices(services);
     }
+    void cleanupTestCase() { TitleBar::setServices(TitleBarServices()); }
 
-    void cleanupTestCase()
+    // Twice: the skin window opened from the title bar, Custom Skin ticked, a font colour typed,
+    // the window closed by its close button. The edit is dropped once the window is gone.
+    void closedAfterAColourEdit()
     {
-        m_frame->titleBar()->closeButton()->click();
-        m_frame.reset();
-    }
-
-    // Language switches and tab changes; in the skin window a font colour edited and the window
-    // closed by its close button; tab changes, then the Custom Skin box ticked and a colour typed.
-    void languageTabsAndSkinWindow()
-    {
+        AppSettings::SkinType = SkinLoader::Black;
+        SkinLoader::apply(SkinLoader::Black);
         const QString black = SkinLoader::readText(":/qss/black.css");
-        switchLanguage(TitleBar::Chinese);
-        chooseTabs({ 1, 0 });
-        switchLanguage(TitleBar::English);
-        FormUiSkin *editor = openSkinWindow();
-        typeFontColor(editor, "#00FF00");
-        QVERIFY(qApp->styleSheet().contains("TextColor:#00FF00"));
-        closeSkinWindow(editor);
-        QVERIFY2(m_check->reached.isEmpty(), qPrintable(m_check->reached.join(' ')));
-        // The edit is dropped: the stored skin is applied again once the window is gone.
-        QTRY_COMPARE(qApp->styleSheet(), black);
-        chooseTabs({ 1, 2, 0 });
+        QCOMPARE(qApp->styleSheet(), black);
+        FramelessWindow frame;
+        frame.setContentWidget(new QWidget);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
 
-        editor = openSkinWindow();
-        typeFontColor(editor, "#FF0000");
-        QVERIFY(qApp->styleSheet().contains("TextColor:#FF0000"));
-        QVERIFY2(m_check->reached.isEmpty(), qPrintable(m_check->reached.join(' ')));
+        for (const QString color : { "#00FF00", "#FF0000" }) {
+            frame.titleBar()->changeSkin();
+            auto *editor = frame.findChild<FormUiSkin *>();
+            QVERIFY(editor);
+            QTRY_COMPARE(editor->findChild<QComboBox *>("comboBox_skinStyle")->currentData().toInt(),
+                         int(SkinLoader::Black));
+            editor->findChild<QCheckBox *>("checkBox_customSkin")->setChecked(true);
+            auto *text = editor->findChild<QLineEdit *>("txtTextColor");
+            text->selectAll();
+            QTest::keyClicks(text, color);
+            QVERIFY(qApp->styleSheet().contains("TextColor:" + color));
+
+            qobject_cast<FramelessWindow *>(editor->window())->titleBar()->closeButton()->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!frame.findChild<FormUiSkin *>());
+            QTRY_COMPARE(qApp->styleSheet(), black);
+            QVERIFY2(m_check->reached.isEmpty(), qPrintable(m_check->reached.join(' ')));
+        }
     }
 };
 

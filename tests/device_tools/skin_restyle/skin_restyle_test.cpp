@@ -8,6 +8,7 @@
 #include "device_tools/skinloader.h"
 #include "device_tools/titlebar.h"
 #include "tests/device_tools/support/memorycredentialstore.h"
+#include "tests/device_tools/support/settingsfolder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,7 +17,6 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <set>
@@ -80,17 +80,14 @@ class SkinRestyleTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_public;
+    SettingsFolder m_settings;
     MemoryCredentialStore m_store;
     DyingWidgetCheck *m_check = nullptr;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_public.isValid());
-        qputenv("PUBLIC", m_public.path().toUtf8());
         AppSettings::SetCredentialStore(&m_store);
-        AppSettings::ConfigFile = AppSettings::UserFolder() + "/config.ini";
         m_check = new DyingWidgetCheck;
         qApp->installEventFilter(new NewWidgets(m_check, qApp));
         QApplication::setStyle(m_check);

@@ -56,7 +56,7 @@ int FormUiSkin::currentSkin() const
 
 void FormUiSkin::Load()
 {
-    const bool customValid = SkinLoader::hasAllColors(SkinLoader::readText(SkinLoader::customFilePath()));
+    const bool customValid = SkinLoader::isCustomSheet(SkinLoader::readText(SkinLoader::customFilePath()));
 
     ui->comboBox_skinStyle->blockSignals(true);
     ui->comboBox_skinStyle->clear();
@@ -213,15 +213,16 @@ void FormUiSkin::importFile(const QString &fileName)
         slot_failedTip();
         return;
     }
-    // A file over the limit is refused before it is read; the sheet is applied before it is
-    // stored, so a sheet Qt cannot parse leaves the look and the stored file as they were.
+    // A file over the limit is refused before it is read and a sheet of too many rules before Qt
+    // parses it; the sheet is applied before it is stored, so a sheet Qt cannot parse leaves the
+    // look and the stored file as they were.
     QByteArray bytes;
     if (!SkinLoader::readSheetFile(fileName, &bytes)) {
         slot_failedTip();
         return;
     }
     const QString sheet = SkinLoader::sheetText(bytes);
-    if (!SkinLoader::hasAllColors(sheet) || !SkinLoader::applyChecked(sheet)) {
+    if (!SkinLoader::isCustomSheet(sheet) || !SkinLoader::applyChecked(sheet)) {
         slot_failedTip();
         return;
     }

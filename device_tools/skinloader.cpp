@@ -152,7 +152,7 @@ void SkinLoader::apply(int skin)
 {
     initSkinResources();
     QString path = sheetPath(skin);
-    if (skin == Custom && !hasAllColors(readText(path))) {
+    if (skin == Custom && !isCustomSheet(readText(path))) {
         path = sheetPath(Default);
         AppSettings::SkinType = Default;
         AppSettings::Save();
@@ -185,6 +185,58 @@ bool SkinLoader::hasAllColors(const QString &text)
             return false;
     }
     return true;
+}
+
+int SkinLoader::ruleCount(const QString &sheet)
+{
+    // One pass over the text: a run ended by "{" is a selector list; runs ended by ";" or "}" are
+    // declarations. Comments and quoted texts are skipped.
+    int rules = 0;
+    int commas = 0;
+    QChar quote;
+    const int size = sheet.size();
+    for (int i = 0; i < size && rules <= kMaxSheetRules; ++i) {
+        const QChar c = sheet.at(i);
+        if (!quote.isNull()) {
+            // As in CSS, a line end also ends a quoted text.
+            if (c == QLatin1Char('\\'))
+                ++i;
+            else if (c == quote || c == QLatin1Char('\n'))
+                quote = QChar();
+            continue;
+        }
+        switch (c.unicode()) {
+        case '/':
+            if (i + 1 < size && sheet.at(i + 1) == QLatin1Char('*')) {
+                const int end = sheet.indexOf(QLatin1String("*/"), i + 2);
+                i = end < 0 ? size : end + 1;
+            }
+            break;
+        case '"':
+        case '\'':
+            quote = c;
+            break;
+        case ',':
+            ++commas;
+            break;
+        case '{':
+            rules += commas + 1;
+            commas = 0;
+            break;
+        case ';':
+        case '}':
+            commas = 0;
+            break;
+        default:
+            break;
+        }
+    }
+    return rules;
+}
+
+bool SkinLoader::isCustomSheet(const QString &text)
+{
+    return hasAllColors(text) && ruleCount(text) <= kMaxSheetRules;
 }
 
 void SkinLoader::setSheet(const QString &sheet)

@@ -22,11 +22,20 @@ public:
     static QString darkColorEnd;
     static QString highColor;
 
-    // Applies a skin by number; a Custom file without all colours falls back to Default and stores 0.
+    // Applies a skin by number; a Custom file that isCustomSheet refuses falls back to Default and
+    // stores 0.
     static void apply(int skin);
     // Takes each colour found in the sheet; missing keys keep their values.
     static void readColors(const QString &sheet);
     static bool hasAllColors(const QString &text);
+    // The most rules a sheet may hold: Qt matches every selector against every widget at each
+    // restyle, so a sheet of many thousand rules stalls the window for minutes.
+    static const int kMaxSheetRules = 1000;
+    // The sheet's rules, a rule with several selectors counted once per selector; counting stops
+    // past kMaxSheetRules.
+    static int ruleCount(const QString &sheet);
+    // A text the Custom skin takes: all colours and at most kMaxSheetRules rules.
+    static bool isCustomSheet(const QString &text);
     // A non-empty sheet becomes the current one and is applied with the panel colour's palette.
     static void setSheet(const QString &sheet);
     // Applies the current sheet unless it is the one applied last.

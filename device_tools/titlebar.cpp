@@ -260,11 +260,16 @@ void TitleBar::changeSkin()
     if (!editor)
         return;
     m_skinEditor = editor;
-    connect(editor, &QObject::destroyed, this, [this]() {
-        m_skinEditor = nullptr;
-        if (services().applyStoredSkin)
-            services().applyStoredSkin();
-    });
+    // Queued: the editor and its window are gone before the application is restyled. Restyled
+    // from inside their destruction, Qt's style sheet cache would take in the half-destroyed
+    // window and reach it again, freed, at the next restyle.
+    connect(
+        editor, &QObject::destroyed, this,
+        []() {
+            if (services().applyStoredSkin)
+                services().applyStoredSkin();
+        },
+        Qt::QueuedConnection);
 
     FramelessWindow::showPopup(editor, tr("Skin"), QSize(700, 500), this, false);
 }

@@ -75,7 +75,7 @@ private:
     QPushButton *m_restoreButton;
     QPushButton *m_closeButton;
     QPushButton *m_optionButton;
-    QWidget *m_skinEditor = nullptr;
+    QPointer<QWidget> m_skinEditor;
     bool m_dialogMode = false;
     QPointer<QWidget> m_content;
 };

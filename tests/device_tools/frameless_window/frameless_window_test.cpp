@@ -346,9 +346,13 @@ private slots:
         QCOMPARE(editorWindow->titleBar()->content()->size(), QSize(700, 500));
         QCOMPARE(app.skinApplied, 0);
 
+        QPointer<FramelessWindow> host(editorWindow);
         editorWindow->titleBar()->closeButton()->click();
         flushDeletes();
-        QCOMPARE(app.skinApplied, 1);
+        // The stored skin comes back once the window is gone, not while it is being destroyed.
+        QVERIFY(host.isNull());
+        QCOMPARE(app.skinApplied, 0);
+        QTRY_COMPARE(app.skinApplied, 1);
         bar->changeSkin();
         QCOMPARE(app.editorsMade, 2);
         TitleBar::setServices(TitleBarServices());

@@ -42,6 +42,15 @@ QString sheetWith(const QStringList &colors, const QString &body = "QWidget { co
     return sheet;
 }
 
+// A sheet of `count` rules, one selector each, with the given colours.
+QString sheetOfRules(const QStringList &colors, int count)
+{
+    QString body;
+    for (int i = 0; i < count; ++i)
+        body += QString("QWidget[tag=\"r%1\"] { color: #123456; }\n").arg(i);
+    return sheetWith(colors, body);
+}
+
 // A sheet padded with a comment to exactly `bytes` bytes.
 QString paddedTo(const QString &sheet, qint64 bytes)
 {
@@ -181,6 +190,11 @@ private slots:
         QTest::newRow("all colours, one byte over 1 MB")
             << paddedTo(sheetWith(kGray), SkinLoader::kMaxSheetBytes + 1)
             << QStringList { "Default", "Black", "Gray" } << 0;
+        QTest::newRow("all colours, 1,000 rules")
+            << sheetOfRules(kGray, SkinLoader::kMaxSheetRules)
+            << QStringList { "Default", "Black", "Gray", "Custom" } << 3;
+        QTest::newRow("all colours, 1,001 rules") << sheetOfRules(kGray, SkinLoader::kMaxSheetRules + 1)
+                                                  << QStringList { "Default", "Black", "Gray" } << 0;
     }
     void customSkinOffered()
     {
@@ -335,8 +349,32 @@ private slots:
         QCOMPARE(boxes.count(), 1);
     }
 
-    // A file over 1 MB is refused before it is read, and a sheet Qt cannot parse is refused once
-    // applied; neither is stored nor changes the look. Exactly 1 MB is taken.
+    // Rules are counted per selector; comments, quoted texts and declarations add none.
+    void ruleCount_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<int>("rules");
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("selector list") << "QLabel, QLineEdit#name, QPushButton:hover { color: red; }" << 3;
+        QTest::newRow("commas in declarations") << "QPushButton { background: qlineargradient(x1:0, y1:0, "
+                                                   "x2:0, y2:1, stop:0 #fff, stop:1 #000); }"
+                                                   "QLabel { font: 12px \"A, B\"; }"
+                                                << 2;
+        QTest::newRow("braces and commas in comments and quotes")
+            << "/* A, B { } */ QWidget[text=\"{,}\"] { } QLabel[text='}'] { }" << 2;
+        QTest::newRow("unclosed comment") << "QLabel { } /* QWidget { }" << 1;
+        QTest::newRow("quote ended by the line end") << "QLabel[text=\"a\nQWidget { } QLabel { }" << 2;
+    }
+    void ruleCount()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(int, rules);
+        QCOMPARE(SkinLoader::ruleCount(sheet), rules);
+    }
+
+    // A file over 1 MB is refused before it is read, a sheet of over 1,000 rules before Qt parses
+    // it, and a sheet Qt cannot parse once applied; none is stored nor changes the look. Exactly
+    // 1 MB and exactly 1,000 rules are taken.
     void importRefusesLargeAndUnparsableSheets_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -347,8 +385,12 @@ private slots:
                               << true;
         QTest::newRow("1 MB and one byte") << good << SkinLoader::kMaxSheetBytes + 1 << false;
         QTest::newRow("300 MB") << good << qint64(300) * 1024 * 1024 << false;
-        QTest::newRow("unclosed rule") << sheetWith(kGray, "QWidget { color: red;\n").toUtf8() << qint64(0)
-                                       << false;
+        QTest::newRow("unclosed rule")
+            << sheetWith(kGray, "QWidget { color: red;\n").toUtf8() << qint64(0) << false;
+        QTest::newRow("1,000 rules") << sheetOfRules(kGray, SkinLoader::kMaxSheetRules).toUtf8() << qint64(0)
+                                     << true;
+        QTest::newRow("1,001 rules") << sheetOfRules(kGray, SkinLoader::kMaxSheetRules + 1).toUtf8()
+                                     << qint64(0) << false;
     }
     void importRefusesLargeAndUnparsableSheets()
     {

@@ -53,12 +53,6 @@ settings=$(mktemp -d /tmp/quorvex-demo-settings.XXXXXX)
 app_pid=
 stop_s=${QVX_DEMO_STOP_S:-5}
 
-# Running and not yet a zombie.
-demo_alive()
-{
-    [ -r "/proc/$1/stat" ] && [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" != Z ]
-}
-
 # One SIGTERM to the program, its own shut-down for up to stop_s seconds, then SIGKILL.
 demo_stop_app()
 {
@@ -67,10 +61,10 @@ demo_stop_app()
     app_pid=
     kill -TERM "$pid" 2>/dev/null
     for i in $(seq 1 $((stop_s * 10))); do
-        demo_alive "$pid" || break
+        netns_pid_running "$pid" || break
         sleep 0.1
     done
-    if demo_alive "$pid"; then
+    if netns_pid_running "$pid"; then
         echo "demo: the program did not end within ${stop_s}s; killing it" >&2
         kill -KILL "$pid" 2>/dev/null
     fi

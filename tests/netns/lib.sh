@@ -280,6 +280,15 @@ netns_fleet_ips()
     done <"$1"
 }
 
+# netns_pid_running PID: the process runs and is not yet a zombie.
+netns_pid_running()
+{
+    local stat
+    read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
+    stat=${stat##*) }
+    [ "${stat%% *}" != Z ]
+}
+
 # netns_start_rtsp_servers LOG USER PASSWORD ADDRESS...: one RTSP test server per address, in the
 # camera namespace on port 554 with that account, output in LOG; waits until each is ready and fails
 # when one is not. QVX_RTSP_PIDS holds their pids; netns_stop_rtsp_servers ends them.
@@ -302,12 +311,21 @@ netns_start_rtsp_servers()
 
 netns_stop_rtsp_servers()
 {
-    local pid
+    local pid i left
     for pid in "${QVX_RTSP_PIDS[@]}"; do
-        kill -TERM "$pid" 2>/dev/null
+        kill -TERM "$pid" 2>/dev/null || true
+    done
+    # Polled, not waited for: a stop never hangs on a server; the namespace's removal takes the rest.
+    for i in $(seq 1 30); do
+        left=0
+        for pid in "${QVX_RTSP_PIDS[@]}"; do
+            netns_pid_running "$pid" && left=1
+        done
+        [ $left -eq 0 ] && break
+        sleep 0.1
     done
     for pid in "${QVX_RTSP_PIDS[@]}"; do
-        wait "$pid" 2>/dev/null
+        ! netns_pid_running "$pid" || kill -KILL "$pid" 2>/dev/null || true
     done
     QVX_RTSP_PIDS=()
     return 0

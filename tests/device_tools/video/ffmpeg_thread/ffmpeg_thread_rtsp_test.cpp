@@ -186,8 +186,8 @@ void FFmpegThreadRtspTest::packetsGoToThePlaybackLayer()
     QVERIFY(counters.picturesDecoded > 0);
 }
 
-// A camera that sends each slice of a key picture behind its own parameter sets: every picture
-// drawn while a still picture plays for 3 s, and a snapshot of it, show that picture. (FFmpeg's
+// A camera that sends each slice of a key picture behind its own parameter sets: every one of
+// the first 50 pictures drawn while a still picture plays, and a snapshot of it, show that picture. (FFmpeg's
 // H.264 decoder with slice threads reports no error for a lone slice: it draws it over a picture
 // that is otherwise empty, and the pictures that follow build on that.)
 void FFmpegThreadRtspTest::slicedPicturesDecodeWhole()
@@ -203,11 +203,10 @@ void FFmpegThreadRtspTest::slicedPicturesDecodeWhole()
     StreamRun still(sliced.url(3, 1));
     still.thread.renderWindow = &target;
     still.open();
-    QTRY_VERIFY_WITH_TIMEOUT(target.presented() > 0, kBound_ms);
-    QTest::qWait(3000);
+    // 50 pictures (2 s at 25 fps; longer on a loaded machine) compared one by one.
+    QTRY_VERIFY_WITH_TIMEOUT(target.presented() >= 50, kBound_ms);
     QTRY_VERIFY_WITH_TIMEOUT(still.thread.snapEx(snapshot), kBound_ms);
     QVERIFY(still.end(kBound_ms));
-    QVERIFY2(target.presented() >= 50, qPrintable(QString::number(target.presented())));
     QVERIFY2(target.firstDifference().isEmpty(), qPrintable(target.firstDifference()));
     const QString difference = pictureDifference(QImage(snapshot), QImage(reference));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));

@@ -21,7 +21,20 @@ QString DecodeErrors(const QString &file)
     ffmpeg.start(QStringLiteral("ffmpeg"), { "-nostdin", "-v", "error", "-i", file, "-f", "null", "-" });
     if (!ffmpeg.waitForFinished(60000))
         return file + QStringLiteral(": ffmpeg did not finish");
-    const QString out = QString::fromUtf8(ffmpeg.readAll().trimmed());
+    // The null muxer rounds picture times to the nominal frame rate and complains of two pictures
+    // less than one frame apart: a camera's irregular spacing, valid in the file, not a decode error.
+    QStringList lines;
+    bool timing = false;
+    for (const QString &line : QString::fromUtf8(ffmpeg.readAll().trimmed()).split(QLatin1Char('\n'))) {
+        const bool repeat = line.trimmed().startsWith(QLatin1String("Last message repeated"));
+        if (line.contains(QLatin1String("non monotonically increasing dts to muxer")) || (repeat && timing)) {
+            timing = true;
+            continue;
+        }
+        timing = false;
+        lines.append(line);
+    }
+    const QString out = lines.join(QLatin1Char('\n')).trimmed();
     const int code = ffmpeg.exitStatus() == QProcess::NormalExit ? ffmpeg.exitCode() : -1;
     if (code == 0 && out.isEmpty())
         return QString();

@@ -210,6 +210,9 @@ void FFmpegThreadRecordTest::checkMp4(const QString &file, const QString &videoC
     const QString errors = DecodeErrors(file);
     QVERIFY2(errors.isEmpty(), qPrintable(errors));
     QVERIFY2(firstVideoPacketIsKey(file), qPrintable(file));
+    // One whole picture per packet: never two pictures in one, never a picture that decodes to none.
+    const QJsonObject counted = streamOf(ProbeMedia(file, { "-count_frames", "-count_packets" }), "video");
+    QCOMPARE(counted.value("nb_read_frames").toString(), counted.value("nb_read_packets").toString());
 }
 
 void FFmpegThreadRecordTest::recordsOneMp4_data()

@@ -24,6 +24,12 @@ bool PaddedPicture::layout(AVPixelFormat format, int width, int height, int stri
     return true;
 }
 
+uint8_t *PaddedPicture::aligned(uint8_t *memory)
+{
+    const auto address = reinterpret_cast<uintptr_t>(memory);
+    return memory + (kAlign - address % kAlign) % kAlign;
+}
+
 bool PaddedPicture::arrange(uint8_t *memory, AVPixelFormat format, int width, int height, uint8_t *planes[4],
                             int strides[4])
 {
@@ -44,9 +50,7 @@ bool PaddedPicture::reset(AVPixelFormat format, int width, int height)
     m_memory.reset(new (std::nothrow) uint8_t[bytes + kAlign - 1]);
     if (!m_memory)
         return false;
-    const auto address = reinterpret_cast<uintptr_t>(m_memory.get());
-    uint8_t *aligned = m_memory.get() + (kAlign - address % kAlign) % kAlign;
-    if (!arrange(aligned, format, width, height, m_planes, m_strides)) {
+    if (!arrange(aligned(m_memory.get()), format, width, height, m_planes, m_strides)) {
         clear();
         return false;
     }

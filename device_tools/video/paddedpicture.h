@@ -19,6 +19,9 @@ public:
 
     // Row strides and size in bytes of such a picture; false for a format or size it cannot hold.
     static bool layout(AVPixelFormat format, int width, int height, int strides[4], size_t *bytes);
+    // The first kAlign-aligned address at or after memory; a block allocated kAlign - 1 bytes
+    // larger than needed holds the aligned picture.
+    static uint8_t *aligned(uint8_t *memory);
     // Points planes into memory laid out as layout() says; memory is kAlign-aligned.
     static bool arrange(uint8_t *memory, AVPixelFormat format, int width, int height, uint8_t *planes[4],
                         int strides[4]);

@@ -3,9 +3,8 @@
 // draws, N times (2000) each way: libswscale straight into RGB at the cell's size (the old path) and
 // PlayLibConverter (scaled in planar YUV at that size, then converted). Prints key=value lines: the
 // thread's CPU time per picture in microseconds, and the same at the even height 144.
+#include "device_tools/video/paddedpicture.h"
 #include "device_tools/video/playlib/playlibconverter.h"
-
-#include <QImage>
 
 #include <algorithm>
 #include <cstdio>
@@ -59,11 +58,13 @@ double Straight(const AVFrame *frame, int width, int height, int count)
 {
     SwsContext *scaler = sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), width,
                                         height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    QImage image(width, height, QImage::Format_RGB32);
-    uint8_t *planes[4] = { image.bits() };
-    int strides[4] = { int(image.bytesPerLine()) };
-    const double us = UsPerPicture(
-        count, [&] { sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides); });
+    // Padded: libswscale writes past the end of a row-packed picture at this width.
+    PaddedPicture picture;
+    if (!picture.reset(AV_PIX_FMT_RGB32, width, height))
+        return 0;
+    const double us = UsPerPicture(count, [&] {
+        sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, picture.planes(), picture.strides());
+    });
     sws_freeContext(scaler);
     return us;
 }

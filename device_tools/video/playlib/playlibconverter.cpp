@@ -42,12 +42,7 @@ struct PlayLibConverter::Pool
         {
             return kHeader + pixels + PaddedPicture::kAlign - 1;
         }
-        uchar *data()
-        {
-            const auto start = reinterpret_cast<uintptr_t>(this) + kHeader;
-            return reinterpret_cast<uchar *>(
-                start + (PaddedPicture::kAlign - start % PaddedPicture::kAlign) % PaddedPicture::kAlign);
-        }
+        uchar *data() { return PaddedPicture::aligned(reinterpret_cast<uchar *>(this) + kHeader); }
     };
 
     static constexpr size_t kKept = 4; // a picture drawn, one waiting, one being made, one spare

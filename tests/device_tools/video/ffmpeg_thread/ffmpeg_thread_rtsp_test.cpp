@@ -186,10 +186,10 @@ void FFmpegThreadRtspTest::packetsGoToThePlaybackLayer()
     QVERIFY(counters.picturesDecoded > 0);
 }
 
-// A camera that sends each slice of a key picture behind its own parameter sets: every one of
-// the first 50 pictures drawn while a still picture plays, and a snapshot of it, show that picture. (FFmpeg's
-// H.264 decoder with slice threads reports no error for a lone slice: it draws it over a picture
-// that is otherwise empty, and the pictures that follow build on that.)
+// A camera that sends each slice of a key picture behind its own parameter sets: every picture
+// drawn while a still picture plays (50 at least), and a snapshot of it, show that picture.
+// (FFmpeg's H.264 decoder with slice threads reports no error for a lone slice: it draws it over a
+// picture that is otherwise empty, and the pictures that follow build on that.)
 void FFmpegThreadRtspTest::slicedPicturesDecodeWhole()
 {
     RtspTestServer sliced(QStringLiteral("127.0.0.3"), kUser, kPassword);

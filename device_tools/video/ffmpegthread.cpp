@@ -928,6 +928,10 @@ void FFmpegThread::initPlayLib()
     m_joinPictures = AccessUnitJoiner::joins(parameters->codec_id)
         && PlayLibNal::lengthSize(parameters->codec_id, extradata) == 0;
     m_pictureUnit.clear();
+    {
+        std::lock_guard<std::mutex> locker(m_recordLock);
+        m_streamKeySeen = false;
+    }
     PlayLib_SetEngine(m_port, software ? 1 : 5, software ? 0 : 5);
     PlayLib_SetOption4(m_port, 4);
     PlayLib_SetDrawCallback(m_port, &FFmpegThread::drawCallback, m_widget);
@@ -1175,8 +1179,9 @@ void FFmpegThread::shiftStartTime(AVPacket *packet, qint64 startTime)
 {
     if (startTime == AV_NOPTS_VALUE || startTime <= kStartTimeShift || packet->pts == AV_NOPTS_VALUE)
         return;
+    // Both times move by the same amount: with B-frames decoding and presentation order differ.
     packet->pts -= startTime;
-    packet->dts = packet->pts;
+    packet->dts = packet->dts != AV_NOPTS_VALUE ? packet->dts - startTime : packet->pts;
 }
 
 void FFmpegThread::handleVideoPacket(AVPacket *packet)
@@ -1257,13 +1262,25 @@ void FFmpegThread::inputPicture(const AVPacket *packet)
 {
     const AVCodecID codec = m_input->streams[m_videoIndex]->codecpar->codec_id;
     if (!m_joinPictures) {
+        noteKeyPicture(packet);
         PlayLib_InputData(m_port, packet->data, packet->size);
         return;
     }
     // The decoder takes each packet as a whole picture: the slices of one, each behind its own
     // parameter sets, go in together once the next picture begins.
-    if (AccessUnitJoiner::PacketPtr picture = m_pictureUnit.push(packet, codec))
+    if (AccessUnitJoiner::PacketPtr picture = m_pictureUnit.push(packet, codec)) {
+        noteKeyPicture(picture.get());
         PlayLib_InputData(m_port, picture->data, picture->size);
+    }
+}
+
+void FFmpegThread::noteKeyPicture(const AVPacket *picture)
+{
+    const AVCodecParameters *parameters = m_input->streams[m_videoIndex]->codecpar;
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    if (!m_streamKeySeen)
+        m_streamKeySeen = RecordFormat::startsRecording(parameters->codec_id, picture->data, picture->size,
+                                                        parameters->extradata_size > 0);
 }
 
 void FFmpegThread::decodeHardware(AVPacket *packet)

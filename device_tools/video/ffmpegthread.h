@@ -261,6 +261,7 @@ private:
     void repeatFile();
     void decodeHardware(AVPacket *packet);
     void inputPicture(const AVPacket *packet); // to the playback layer, a whole picture at a time
+    void noteKeyPicture(const AVPacket *picture); // whether the stream has sent one that starts a recording
     void requestCpuDecode();
     void handOut(const QImage &image); // as a snapshot when one was asked for, else as a picture
     // Recording; the ...Locked steps run under the recording lock.
@@ -336,6 +337,7 @@ private:
     std::unique_ptr<AVFormatContext, OutputFree> m_output;
     bool m_headerWritten = false;
     bool m_keySeen = false;
+    bool m_streamKeySeen = false; // a picture that may start a recording came since the open
     QDateTime m_recordStart;
     RecordFormat::Base m_videoBase;
     RecordFormat::Base m_audioBase;

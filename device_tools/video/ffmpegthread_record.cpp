@@ -285,22 +285,25 @@ int FFmpegThread::writeMp4UnitLocked(AVPacket *packet, bool video)
         if (video && timed && RecordFormat::startsRecording(codec, packet->data, packet->size, setsKnown)) {
             m_keySeen = true;
         } else {
-            // A stream without any key picture is recorded as it comes.
-            if (m_recordStart.msecsTo(QDateTime::currentDateTime()) > 10000)
+            // A stream that has sent no key picture since its open is recorded as it comes; once one
+            // came, the recording waits for the next, however long the stream's key picture interval.
+            if (!m_streamKeySeen && m_recordStart.msecsTo(QDateTime::currentDateTime()) > 10000)
                 m_keySeen = true;
             return 0;
         }
     }
-    qint64 time = 0;
-    if (!RecordFormat::relativeTime(packet, video ? &m_videoBase : &m_audioBase, &time))
+    const AVRational from = m_input->streams[packet->stream_index]->time_base;
+    AVStream *to = m_output->streams[video ? 0 : 1];
+    qint64 pts = 0;
+    qint64 dts = 0;
+    if (!RecordFormat::relativeTimes(packet, from, to->time_base, video ? &m_videoBase : &m_audioBase, &pts,
+                                     &dts))
         return 0;
     PacketPtr copy(av_packet_clone(packet));
     if (!copy)
         return AVERROR(ENOMEM);
-    const AVRational from = m_input->streams[packet->stream_index]->time_base;
-    AVStream *to = m_output->streams[video ? 0 : 1];
-    copy->pts = av_rescale_q(time, from, to->time_base);
-    copy->dts = copy->pts;
+    copy->pts = pts;
+    copy->dts = dts;
     copy->duration = av_rescale_q(packet->duration, from, to->time_base);
     copy->pos = -1;
     copy->stream_index = to->index;

@@ -7,6 +7,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
+extern "C" {
+#include <libavutil/mathematics.h>
+}
+
 namespace {
 
 int samplingIndex(int sampleRate)
@@ -114,15 +120,22 @@ bool RecordFormat::startsRecording(AVCodecID codec, const uint8_t *data, int siz
     return false;
 }
 
-bool RecordFormat::relativeTime(const AVPacket *packet, Base *base, qint64 *time)
+bool RecordFormat::relativeTimes(const AVPacket *packet, AVRational from, AVRational to, Base *base,
+                                 qint64 *pts, qint64 *dts)
 {
-    const qint64 stamp = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
-    if (stamp == AV_NOPTS_VALUE)
+    const qint64 decoding = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
+    if (decoding == AV_NOPTS_VALUE)
         return false;
-    if (!base->set) {
-        base->value = stamp;
+    const qint64 presentation = packet->pts != AV_NOPTS_VALUE ? packet->pts : decoding;
+    const bool first = !base->set;
+    if (first) {
+        base->value = decoding;
         base->set = true;
     }
-    *time = stamp - base->value;
+    *dts = av_rescale_q(decoding - base->value, from, to);
+    if (!first && *dts <= base->last)
+        *dts = base->last + 1;
+    *pts = std::max<qint64>(av_rescale_q(presentation - base->value, from, to), *dts);
+    base->last = *dts;
     return true;
 }

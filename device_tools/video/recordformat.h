@@ -14,11 +14,12 @@ extern "C" {
 class RecordFormat
 {
 public:
-    // First valid presentation time of one stream of a recording.
+    // First decoding time of one stream of a recording, and the last one written (output time base).
     struct Base
     {
         qint64 value = 0;
         bool set = false;
+        qint64 last = 0;
     };
 
     // "<folder>/<date>/<flag>_<date-time>.mp4"; a relative save path lies under the base folder.
@@ -37,7 +38,11 @@ public:
     // or BLA) whose parameter sets are known (setsKnown: from the stream's codec parameters) or come
     // in the packet, or any MJPEG picture. Annex B data.
     static bool startsRecording(AVCodecID codec, const uint8_t *data, int size, bool setsKnown);
-    // Presentation time of a recorded packet relative to the stream's first one; false when the
-    // packet has no time at all and is not written.
-    static bool relativeTime(const AVPacket *packet, Base *base, qint64 *time);
+    // Presentation and decoding time of a recorded packet, both relative to the stream's first
+    // decoding time (a packet without one takes its presentation time) and converted from one time
+    // base to the other. Decoding times strictly increase and no presentation time lies below its
+    // decoding time, as the MP4 muxer requires; pictures sent as several packets may leave the
+    // demuxer's decoding times equal. False when the packet has no time at all and is not written.
+    static bool relativeTimes(const AVPacket *packet, AVRational from, AVRational to, Base *base, qint64 *pts,
+                              qint64 *dts);
 };

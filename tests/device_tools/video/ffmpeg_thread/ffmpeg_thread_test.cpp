@@ -238,8 +238,11 @@ void FFmpegThreadTest::startTimeShift_data()
     QTest::addColumn<qint64>("shiftedDts");
 
     const qint64 none = AV_NOPTS_VALUE;
+    // A B-frame stream's decoding time lies below the presentation time: both move alike.
     QTest::newRow("5000000 shifts") << qint64(5000000) << qint64(5003600) << qint64(5000000) << qint64(3600)
-                                    << qint64(3600);
+                                    << qint64(0);
+    QTest::newRow("no decoding time takes the presentation time")
+        << qint64(5000000) << qint64(5003600) << none << qint64(3600) << qint64(3600);
     QTest::newRow("1000000 does not")
         << qint64(1000000) << qint64(1003600) << qint64(1000000) << qint64(1003600) << qint64(1000000);
     QTest::newRow("no time stays without") << qint64(5000000) << none << none << none << none;

@@ -197,25 +197,31 @@ void RecordFormatTest::packetTimes()
     {
         qint64 pts, dts;
         bool written;
-        qint64 time;
+        qint64 outPts, outDts;
     };
-    // The first packet has only a decoding time; one has neither; the base is the first valid time.
+    const qint64 none = AV_NOPTS_VALUE;
+    // I P B B in decoding order, from 1/90000 into 1/45000: the base is the first decoding time; a
+    // decoding time the demuxer repeats (a picture sent as several packets) moves one tick on.
     const Case cases[] = {
-        { AV_NOPTS_VALUE, AV_NOPTS_VALUE, false, 0 },
-        { AV_NOPTS_VALUE, 9000, true, 0 },
-        { 12600, 12600, true, 3600 },
-        { AV_NOPTS_VALUE, AV_NOPTS_VALUE, false, 0 },
-        { 16200, AV_NOPTS_VALUE, true, 7200 },
+        { none, none, false, 0, 0 },          { 16200, 9000, true, 3600, 0 },
+        { 27000, 12600, true, 9000, 1800 },   { 19800, 12600, true, 5400, 1801 },
+        { 23400, 16200, true, 7200, 3600 },   { none, none, false, 0, 0 },
+        { 30600, none, true, 10800, 10800 }, // no decoding time: the presentation time
+        { none, 37800, true, 14400, 14400 }, // no presentation time: the decoding time
+        { 37800, 37800, true, 14401, 14401 }, // never presented before it is decoded
     };
     RecordFormat::Base base;
     AVPacket *packet = av_packet_alloc();
     for (const Case &c : cases) {
         packet->pts = c.pts;
         packet->dts = c.dts;
-        qint64 time = -1;
-        QCOMPARE(RecordFormat::relativeTime(packet, &base, &time), c.written);
+        qint64 pts = -1;
+        qint64 dts = -1;
+        QCOMPARE(RecordFormat::relativeTimes(packet, AVRational { 1, 90000 }, AVRational { 1, 45000 }, &base,
+                                             &pts, &dts),
+                 c.written);
         if (c.written)
-            QCOMPARE(time, c.time);
+            QCOMPARE((QList<qint64> { pts, dts }), (QList<qint64> { c.outPts, c.outDts }));
     }
     av_packet_free(&packet);
     QCOMPARE(base.value, qint64(9000));

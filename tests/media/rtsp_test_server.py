@@ -2,7 +2,7 @@
 """RTSP test peer: GStreamer's RTSP server with the cameras' mounts and basic authentication.
 
     /usr/bin/python3 rtsp_test_server.py ADDRESS PORT USER PASSWORD [--netns] [--slices N]
-                                         [--no-headers-on-play]
+                                         [--no-headers-on-play] [--bframes] [--gop FRAMES]
     /usr/bin/python3 rtsp_test_server.py --still-png FILE
 
 PORT 0 takes a free port. Prints "ready ADDRESS PORT" once bound and quits on SIGTERM or SIGINT.
@@ -11,8 +11,10 @@ in a namespace whose interfaces are loopback and the test harness's own veths (t
 --slices N makes every H.264 picture N slices, whatever the machine's cores (x264 otherwise cuts
 one slice per encoder thread). --no-headers-on-play sends the key picture forced at each PLAY
 without parameter sets, so that only the SDP and each stream's first key picture carry them (the
-H.264 payloader still puts them before every IDR slice). --still-png writes the picture of the
-still mount as PNG and quits.
+H.264 payloader still puts them before every IDR slice). --bframes encodes H.264 in the Main
+profile with two B-frames between reference pictures, so that decoding and presentation order
+differ. --gop FRAMES sets the H.264 key picture interval (25 otherwise; the key picture forced at
+each PLAY comes all the same). --still-png writes the picture of the still mount as PNG and quits.
 """
 
 import argparse
@@ -31,8 +33,10 @@ from gi.repository import GLib, Gst, GstRtspServer  # noqa: E402
 # Raw pictures in 4:2:0: rtpjpegpay takes no other layout and x265enc would otherwise pick 4:4:4.
 VIDEO = ("videotestsrc is-live=true {pattern} ! "
          "video/x-raw,format=I420,width=640,height=360,framerate=25/1")
-H264 = "x264enc tune=zerolatency speed-preset=ultrafast key-int-max=25{slices} ! rtph264pay name=pay0 pt=96 config-interval=-1"
+H264 = ("x264enc tune=zerolatency speed-preset=ultrafast key-int-max={gop}{slices}{bframes} ! "
+        "rtph264pay name=pay0 pt=96 config-interval=-1")
 SLICES = " sliced-threads=false threads=1 option-string=slices={count}"
+BFRAMES = " bframes=2 b-adapt=false ! video/x-h264,profile=main"
 H265 = "x265enc tune=zerolatency speed-preset=ultrafast key-int-max=25 ! rtph265pay name=pay0 pt=96 config-interval=-1"
 MJPEG = "jpegenc ! rtpjpegpay name=pay0 pt=26"
 AUDIO = "audiotestsrc is-live=true wave=sine ! audioconvert ! audioresample ! audio/x-raw,format=S16LE,rate={rate},channels=1"
@@ -45,8 +49,9 @@ STILL = "pattern=colors"
 
 
 
-def launch_lines(slices):
-    h264 = H264.format(slices=SLICES.format(count=slices) if slices > 0 else "")
+def launch_lines(slices, bframes, gop):
+    h264 = H264.format(gop=gop, slices=SLICES.format(count=slices) if slices > 0 else "",
+                       bframes=BFRAMES if bframes else "")
     return {
         "/media/live/1/1": f"{VIDEO.format(pattern=BALL)} ! {h264} {AUDIO.format(rate=8000)} ! {ALAW}",
         "/media/live/1/2": f"{VIDEO.format(pattern=BALL)} ! {MJPEG}",
@@ -121,6 +126,8 @@ def main():
     parser.add_argument("--netns", action="store_true")
     parser.add_argument("--slices", type=int, default=0)
     parser.add_argument("--no-headers-on-play", action="store_true")
+    parser.add_argument("--bframes", action="store_true")
+    parser.add_argument("--gop", type=int, default=25)
     args = parser.parse_args()
 
     reason = refusal(args.address, args.netns)
@@ -143,7 +150,7 @@ def main():
         "viewer, media.factory.access=(boolean)true, media.factory.construct=(boolean)true")[0]
 
     mounts = server.get_mount_points()
-    for path, launch in launch_lines(args.slices).items():
+    for path, launch in launch_lines(args.slices, args.bframes, args.gop).items():
         factory = GstRtspServer.RTSPMediaFactory()
         factory.set_launch(f"( {launch} )")
         factory.set_shared(True)

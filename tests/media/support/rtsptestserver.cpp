@@ -47,6 +47,10 @@ bool RtspTestServer::start(int timeout_ms)
         arguments << QStringLiteral("--slices") << QString::number(m_slices);
     if (!m_headersOnPlay)
         arguments << QStringLiteral("--no-headers-on-play");
+    if (m_bFrames)
+        arguments << QStringLiteral("--bframes");
+    if (m_keyInterval > 0)
+        arguments << QStringLiteral("--gop") << QString::number(m_keyInterval);
     m_process.start(interpreter(), arguments);
     if (!m_process.waitForStarted(timeout_ms)) {
         m_error = QStringLiteral("cannot start %1: %2").arg(interpreter(), m_process.errorString());

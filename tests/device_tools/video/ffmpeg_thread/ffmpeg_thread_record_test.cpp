@@ -51,6 +51,21 @@ bool firstVideoPacketIsKey(const QString &file)
     return !packets.isEmpty() && packets.first().toObject().value("flags").toString().contains('K');
 }
 
+// Presentation and decoding time of each video packet of the file, in file order.
+QVector<QPair<qint64, qint64>> videoPacketTimes(const QString &file)
+{
+    int code = 0;
+    const QByteArray out = runTool(
+        QStringLiteral("ffprobe"),
+        { "-v", "error", "-select_streams", "v", "-show_entries", "packet=pts,dts", "-of", "json", file },
+        &code);
+    QVector<QPair<qint64, qint64>> times;
+    for (const QJsonValue &packet : QJsonDocument::fromJson(out).object().value("packets").toArray())
+        times.append({ qint64(packet.toObject().value("pts").toDouble(-1)),
+                       qint64(packet.toObject().value("dts").toDouble(-1)) });
+    return times;
+}
+
 // For each key-frame packet of the file's H.264 stream, the number of IDR slice NAL units in it;
 // *videoPackets: all video packets.
 QVector<int> idrSlicesOfKeyPackets(const QString &file, int *videoPackets)
@@ -169,6 +184,8 @@ private slots:
     void rotatesToNewFiles();
     void multiSliceKeyFramesKeepEverySlice();
     void recordingsStartAtTheFirstKeyPicture();
+    void bFrameStreamsRecordWhole();
+    void longKeyPictureIntervalsStartAtAKeyPicture();
     void failedWriteEndsTheRecording();
     void reopensContinueInNewFiles();
     void stopsAtTheSaveTime();
@@ -369,6 +386,72 @@ void FFmpegThreadRecordTest::recordingsStartAtTheFirstKeyPicture()
                      qPrintable(QStringLiteral("%1: %2 s").arg(file.first).arg(seconds)));
         }
     }
+}
+
+// A camera that sends B-frames: its pictures come in decoding order, their presentation times go back
+// and forth. The recording keeps both times.
+void FFmpegThreadRecordTest::bFrameStreamsRecordWhole()
+{
+    RtspTestServer server(QStringLiteral("127.0.0.5"), kUser, kPassword);
+    server.setBFrames(true);
+    QVERIFY2(server.start(), qPrintable(server.error()));
+    QTemporaryDir folder;
+    const QString file = folder.filePath("bframes.mp4");
+    StreamRun run(server.url(1, 1));
+    run.thread.setSaveFile(true);
+    run.thread.setFileName(file);
+    run.open();
+    QTRY_VERIFY_WITH_TIMEOUT(run.started > 0 && run.thread.getVideoPacketCount() > 0, kBound_ms);
+    QTest::qWait(10000);
+    QVERIFY(run.thread.getSaveFile()); // no write was refused
+    run.thread.stopSave();
+    QVERIFY(run.end(kBound_ms));
+    checkMp4(file, "h264");
+    const QJsonObject video = streamOf(ProbeMedia(file), "video");
+    QVERIFY(video.value("has_b_frames").toInt() > 0);
+    const double seconds = video.value("duration").toString().toDouble();
+    QVERIFY2(seconds >= 9.0, qPrintable(QString::number(seconds)));
+    const QVector<QPair<qint64, qint64>> times = videoPacketTimes(file);
+    QVERIFY(times.size() >= 225);
+    bool reordered = false;
+    for (int i = 0; i < times.size(); ++i) {
+        const QString where
+            = QStringLiteral("packet %1: pts %2 dts %3").arg(i).arg(times[i].first).arg(times[i].second);
+        QVERIFY2(times[i].first >= times[i].second, qPrintable(where));
+        QVERIFY2(i == 0 || times[i].second > times[i - 1].second, qPrintable(where));
+        reordered = reordered || (i > 0 && times[i].first < times[i - 1].first);
+    }
+    QVERIFY(reordered);
+    int code = 0;
+    const QByteArray decoded = runTool(QStringLiteral("ffmpeg"),
+                                       { "-nostdin", "-v", "error", "-i", file, "-f", "null", "-" }, &code);
+    QCOMPARE(code, 0);
+    QVERIFY2(decoded.trimmed().isEmpty(), decoded.constData());
+}
+
+// A camera with a 15 s key picture interval: a recording begun 1 s after a key picture waits for the
+// next one instead of starting on a picture that cannot be decoded.
+void FFmpegThreadRecordTest::longKeyPictureIntervalsStartAtAKeyPicture()
+{
+    RtspTestServer server(QStringLiteral("127.0.0.6"), kUser, kPassword);
+    server.setKeyPictureInterval(15 * 25);
+    QVERIFY2(server.start(), qPrintable(server.error()));
+    QTemporaryDir folder;
+    const QString file = folder.filePath("gop.mp4");
+    StreamRun run(server.url(1, 1));
+    run.thread.setFileName(file);
+    run.open();
+    // Each session begins with a key picture.
+    QTRY_VERIFY_WITH_TIMEOUT(run.started > 0 && run.thread.getVideoPacketCount() > 0, kBound_ms);
+    QTest::qWait(1000);
+    run.thread.setSaveFile(true);
+    run.thread.startSave();
+    QTest::qWait(17000);
+    run.thread.stopSave();
+    QVERIFY(run.end(kBound_ms));
+    checkMp4(file, "h264");
+    const double seconds = streamOf(ProbeMedia(file), "video").value("duration").toString().toDouble();
+    QVERIFY2(seconds >= 1.0 && seconds <= 4.0, qPrintable(QString::number(seconds)));
 }
 
 // A file that cannot grow (the process's file size limit): the recording ends with a log line,

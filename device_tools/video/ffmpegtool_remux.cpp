@@ -5,9 +5,12 @@
 #include <QFileInfo>
 #include <QTime>
 
+#include <algorithm>
+#include <deque>
 #include <memory>
 
 extern "C" {
+#include <libavcodec/avcodec.h>
 #include <libavcodec/bsf.h>
 #include <libavformat/avformat.h>
 #include <libavutil/mathematics.h>
@@ -41,10 +44,23 @@ struct PacketFree
 {
     void operator()(AVPacket *packet) const { av_packet_free(&packet); }
 };
+struct CodecFree
+{
+    void operator()(AVCodecContext *context) const { avcodec_free_context(&context); }
+};
+struct FrameFree
+{
+    void operator()(AVFrame *frame) const { av_frame_free(&frame); }
+};
 using InputPtr = std::unique_ptr<AVFormatContext, InputClose>;
 using OutputPtr = std::unique_ptr<AVFormatContext, OutputFree>;
 using BsfPtr = std::unique_ptr<AVBSFContext, BsfFree>;
 using PacketPtr = std::unique_ptr<AVPacket, PacketFree>;
+using CodecPtr = std::unique_ptr<AVCodecContext, CodecFree>;
+using FramePtr = std::unique_ptr<AVFrame, FrameFree>;
+
+// Packets held until the decoder has told where each one's picture is shown.
+constexpr size_t kMostHeld = 64;
 
 // One input file, its chosen stream, the output stream it feeds and its filter.
 struct Track
@@ -54,6 +70,13 @@ struct Track
     AVStream *out = nullptr;
     BsfPtr filter;
     int64_t current = 0; // last presentation time read, in the input stream's time base
+    // A raw stream is stamped in decoding order. With B-frames its pictures are shown in another
+    // order, which a decoder tells: each picture comes out with the stamp of its packet.
+    CodecPtr order;
+    FramePtr frame;
+    std::deque<PacketPtr> held; // in decoding order; pts = dts until the picture came out
+    std::deque<bool> placed;
+    int64_t shown = 0; // pictures the decoder has put out
 
     AVStream *stream() const { return input->streams[index]; }
 };
@@ -68,6 +91,10 @@ private:
     bool open(Track *track, const QString &fileName, const char *name);
     bool addStream(Track *track, AVMediaType type, const char *name);
     bool openFilter(Track *track, const char *filterName);
+    static void openOrder(Track *track);
+    bool hold(Track *track, PacketPtr packet);
+    bool release(Track *track, bool all);
+    bool filterAndWrite(Track *track, AVPacket *packet);
     // False when the loop must end with an error; *end at the end of an input.
     bool step(bool *end);
     bool write(Track *track, AVPacket *packet);
@@ -158,10 +185,16 @@ bool Remux::run(const QString &h264, const QString &aac, const QString &mp4)
     if (!openFilter(&m_video, "h264_mp4toannexb") || !openFilter(&m_audio, "aac_adtstoasc"))
         return false;
 
+    openOrder(&m_video);
+
     bool ok = true;
     bool end = false;
     while (ok && !end)
         ok = step(&end);
+    if (ok && m_video.order && avcodec_send_packet(m_video.order.get(), nullptr) >= 0)
+        ok = hold(&m_video, nullptr);
+    if (ok)
+        ok = release(&m_video, true);
     av_write_trailer(output);
     return ok;
 }
@@ -189,10 +222,76 @@ bool Remux::step(bool *end)
     if (!FFmpegTool::stampPacket(packet.get(), in->r_frame_rate, in->time_base, &m_counter))
         return false; // no frame rate to make times from
     track->current = packet->pts;
-    if (av_bsf_send_packet(track->filter.get(), packet.get()) < 0)
+    if (track->order)
+        return hold(track, std::move(packet));
+    return filterAndWrite(track, packet.get());
+}
+
+void Remux::openOrder(Track *track)
+{
+    const AVCodecParameters *parameters = track->stream()->codecpar;
+    if (parameters->video_delay <= 0)
+        return;
+    const AVCodec *codec = avcodec_find_decoder(parameters->codec_id);
+    CodecPtr context(avcodec_alloc_context3(codec));
+    FramePtr frame(av_frame_alloc());
+    if (!codec || !context || !frame || avcodec_parameters_to_context(context.get(), parameters) < 0)
+        return;
+    // Only the order counts: one thread puts each picture out as soon as it can be shown.
+    context->thread_count = 1;
+    context->skip_loop_filter = AVDISCARD_ALL;
+    if (avcodec_open2(context.get(), codec, nullptr) < 0)
+        return;
+    track->order = std::move(context);
+    track->frame = std::move(frame);
+}
+
+// Holds packet (null: the decoder is being drained) and gives each picture the decoder puts out
+// the next presentation time, one delay ahead of the decoding times.
+bool Remux::hold(Track *track, PacketPtr packet)
+{
+    if (packet) {
+        // A packet the decoder refuses keeps its decoding time as its presentation time.
+        const bool sent = avcodec_send_packet(track->order.get(), packet.get()) >= 0;
+        track->held.push_back(std::move(packet));
+        track->placed.push_back(!sent);
+    }
+    const int64_t delay = track->stream()->codecpar->video_delay;
+    while (avcodec_receive_frame(track->order.get(), track->frame.get()) >= 0) {
+        for (size_t i = 0; i < track->held.size(); ++i) {
+            AVPacket *held = track->held[i].get();
+            if (track->placed[i] || held->dts != track->frame->pts)
+                continue;
+            held->pts = std::max(held->dts, (track->shown + delay) * held->duration);
+            track->placed[i] = true;
+            break;
+        }
+        ++track->shown;
+        av_frame_unref(track->frame.get());
+    }
+    return release(track, false);
+}
+
+// Writes the held packets whose presentation time is known, in decoding order; all of them at the
+// end, or when a picture the decoder never put out holds up too many.
+bool Remux::release(Track *track, bool all)
+{
+    while (!track->held.empty() && (all || track->placed.front() || track->held.size() > kMostHeld)) {
+        PacketPtr packet = std::move(track->held.front());
+        track->held.pop_front();
+        track->placed.pop_front();
+        if (!filterAndWrite(track, packet.get()))
+            return false;
+    }
+    return true;
+}
+
+bool Remux::filterAndWrite(Track *track, AVPacket *packet)
+{
+    if (av_bsf_send_packet(track->filter.get(), packet) < 0)
         return true; // refused by the filter: not written
-    while (av_bsf_receive_packet(track->filter.get(), packet.get()) == 0) {
-        if (!write(track, packet.get()))
+    while (av_bsf_receive_packet(track->filter.get(), packet) == 0) {
+        if (!write(track, packet))
             return false;
     }
     return true;

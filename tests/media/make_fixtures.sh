@@ -13,6 +13,8 @@ ff -f lavfi -i "$(video 320x240 3)" -f lavfi -i sine=frequency=1000:sample_rate=
 ff -i clip.mp4 -an -c:v copy -bsf:v h264_mp4toannexb -f h264 clip.h264
 ff -i clip.mp4 -vn -c:a copy -f adts clip.aac
 ff -f lavfi -i "$(video 320x240 6)" -c:v libx264 -preset ultrafast -pix_fmt yuv420p -g 25 -f h264 clip6s.h264
+ff -f lavfi -i "$(video 320x240 3)" -c:v libx264 -preset ultrafast -pix_fmt yuv420p -profile:v main -bf 2 \
+    -b_strategy 0 -g 25 -f h264 bframes.h264
 ff -f lavfi -i "$(video 320x240 3)" -c:v libx265 -preset ultrafast -x265-params log-level=error:keyint=25:bframes=0 \
     -pix_fmt yuv420p -f hevc clip.h265
 ff -i clip.mp4 -c:v copy -c:a aac -ar 16000 -ac 1 h264_aac16k.flv

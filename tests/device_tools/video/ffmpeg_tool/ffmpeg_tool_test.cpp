@@ -108,6 +108,48 @@ private slots:
         QCOMPARE(firstPacketType(mp4), QStringLiteral("video"));
     }
 
+    // A raw file has no times: with B-frames each picture's presentation time comes from the order
+    // in which the decoder shows it, so that the pictures come out of the file in time order.
+    void remuxKeepsThePresentationOrderOfBFrames()
+    {
+        const QString mp4 = m_dir.filePath("bframes.mp4");
+        FFmpegTool::instance()->h264ToMp4ByCode(MediaFixture("bframes.h264"), QString(), mp4);
+        const auto probe = [&mp4](const char *what) {
+            QProcess ffprobe;
+            ffprobe.start(QStringLiteral("ffprobe"),
+                          { "-v", "error", "-select_streams", "v", "-show_entries",
+                            QStringLiteral("%1=pts,dts").arg(what), QStringLiteral("-show_%1s").arg(what),
+                            "-of", "json", mp4 });
+            ffprobe.waitForFinished(60000);
+            return QJsonDocument::fromJson(ffprobe.readAllStandardOutput())
+                .object()
+                .value(QStringLiteral("%1s").arg(what))
+                .toArray();
+        };
+        const QJsonArray packets = probe("packet");
+        const QJsonArray frames = probe("frame");
+        QCOMPARE(packets.size(), 75);
+        QCOMPARE(frames.size(), 75);
+        bool reordered = false;
+        for (int i = 1; i < packets.size(); ++i) {
+            const QJsonObject packet = packets[i].toObject();
+            QVERIFY(packet.value("dts").toInt() > packets[i - 1].toObject().value("dts").toInt());
+            QVERIFY(packet.value("pts").toInt() >= packet.value("dts").toInt());
+            reordered
+                = reordered || packet.value("pts").toInt() < packets[i - 1].toObject().value("pts").toInt();
+            QVERIFY2(frames[i].toObject().value("pts").toInt()
+                         > frames[i - 1].toObject().value("pts").toInt(),
+                     qPrintable(QString::number(i)));
+        }
+        QVERIFY(reordered);
+        QProcess ffmpeg;
+        ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
+        ffmpeg.start(QStringLiteral("ffmpeg"), { "-nostdin", "-v", "error", "-i", mp4, "-f", "null", "-" });
+        QVERIFY(ffmpeg.waitForFinished(60000));
+        const QByteArray printed = ffmpeg.readAll().trimmed();
+        QVERIFY2(printed.isEmpty(), printed.constData());
+    }
+
     void remuxWithoutAudioWritesVideoAlone_data()
     {
         QTest::addColumn<QString>("aac");

@@ -200,6 +200,7 @@ private slots:
 
 private:
     void checkMp4(const QString &file, const QString &videoCodec);
+    void recordFromOpen(const QString &url, const QString &file, int wait_ms);
     std::unique_ptr<RtspTestServer> m_server;
 };
 
@@ -230,6 +231,20 @@ void FFmpegThreadRecordTest::checkMp4(const QString &file, const QString &videoC
     // One whole picture per packet: never two pictures in one, never a picture that decodes to none.
     const QJsonObject counted = streamOf(ProbeMedia(file, { "-count_frames", "-count_packets" }), "video");
     QCOMPARE(counted.value("nb_read_frames").toString(), counted.value("nb_read_packets").toString());
+}
+
+// Records the stream from its open for wait_ms into file; no write may be refused.
+void FFmpegThreadRecordTest::recordFromOpen(const QString &url, const QString &file, int wait_ms)
+{
+    StreamRun run(url);
+    run.thread.setSaveFile(true);
+    run.thread.setFileName(file);
+    run.open();
+    QTRY_VERIFY_WITH_TIMEOUT(run.started > 0 && run.thread.getVideoPacketCount() > 0, kBound_ms);
+    QTest::qWait(wait_ms);
+    QVERIFY(run.thread.getSaveFile());
+    run.thread.stopSave();
+    QVERIFY(run.end(kBound_ms));
 }
 
 void FFmpegThreadRecordTest::recordsOneMp4_data()
@@ -301,15 +316,9 @@ void FFmpegThreadRecordTest::multiSliceKeyFramesKeepEverySlice()
     QVERIFY2(sliced.start(), qPrintable(sliced.error()));
     QTemporaryDir folder;
     const QString file = folder.filePath("sliced.mp4");
-    StreamRun run(sliced.url(1, 1));
-    run.thread.setSaveFile(true);
-    run.thread.setFileName(file);
-    run.open();
-    QTRY_VERIFY_WITH_TIMEOUT(run.started > 0, kBound_ms);
-    QTest::qWait(5000);
-    QVERIFY(run.thread.getSaveFile()); // no write was refused
-    run.thread.stopSave();
-    QVERIFY(run.end(kBound_ms));
+    recordFromOpen(sliced.url(1, 1), file, 5000);
+    if (QTest::currentTestFailed())
+        return;
     checkMp4(file, "h264");
     int packets = 0;
     const QVector<int> slices = idrSlicesOfKeyPackets(file, &packets);
@@ -397,15 +406,9 @@ void FFmpegThreadRecordTest::bFrameStreamsRecordWhole()
     QVERIFY2(server.start(), qPrintable(server.error()));
     QTemporaryDir folder;
     const QString file = folder.filePath("bframes.mp4");
-    StreamRun run(server.url(1, 1));
-    run.thread.setSaveFile(true);
-    run.thread.setFileName(file);
-    run.open();
-    QTRY_VERIFY_WITH_TIMEOUT(run.started > 0 && run.thread.getVideoPacketCount() > 0, kBound_ms);
-    QTest::qWait(10000);
-    QVERIFY(run.thread.getSaveFile()); // no write was refused
-    run.thread.stopSave();
-    QVERIFY(run.end(kBound_ms));
+    recordFromOpen(server.url(1, 1), file, 10000);
+    if (QTest::currentTestFailed())
+        return;
     checkMp4(file, "h264");
     const QJsonObject video = streamOf(ProbeMedia(file), "video");
     QVERIFY(video.value("has_b_frames").toInt() > 0);

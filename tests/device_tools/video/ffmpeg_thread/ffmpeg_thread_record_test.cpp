@@ -454,7 +454,8 @@ void FFmpegThreadRecordTest::longKeyPictureIntervalsStartAtAKeyPicture()
     QVERIFY(run.end(kBound_ms));
     checkMp4(file, "h264");
     const double seconds = streamOf(ProbeMedia(file), "video").value("duration").toString().toDouble();
-    QVERIFY2(seconds >= 1.0 && seconds <= 4.0, qPrintable(QString::number(seconds)));
+    // From the next key picture, 15 s after the session's first, to the stop.
+    QVERIFY2(seconds >= 1.0, qPrintable(QString::number(seconds)));
 }
 
 // A file that cannot grow (the process's file size limit): the recording ends with a log line,

@@ -44,6 +44,9 @@ done
 . "$here/lib.sh"
 netns_require
 netns_setup
+# 10.77.0.8 is on the camera side but no camera's: a spare that "Config IP" can move a camera to.
+# Pings to it go unanswered, so that the program's check finds it free, as a free address is.
+ip -n "$QVX_NS_TOOL" rule add to 10.77.0.8 ipproto icmp prohibit
 
 # The program runs as the user who called sudo. setpriv execs (runuser would stay in between and
 # pass a signal on twice), so the program's pid is the one this script signals.

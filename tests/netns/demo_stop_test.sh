@@ -60,6 +60,11 @@ stop_demo()
     pids="$(ip netns pids "$QVX_NS_TOOL" 2>/dev/null) $(ip netns pids "$QVX_NS_CAM" 2>/dev/null)"
     netns_check "$signal: the program runs in the tool namespace" yes \
         "$([ -n "$(ip netns pids "$QVX_NS_TOOL" 2>/dev/null)" ] && echo yes || echo no)"
+    # The spare address "Config IP" offers looks free to the program's ping; a camera answers.
+    netns_check "$signal: pings to 10.77.0.8 and 10.77.0.2" "no yes" \
+        "$(for ip in 10.77.0.8 10.77.0.2; do
+               ip netns exec "$QVX_NS_TOOL" ping -c1 -W1 "$ip" >/dev/null 2>&1 && echo yes || echo no
+           done | xargs)"
 
     start=$(date +%s%N)
     if [ "$how" = group ]; then

@@ -91,6 +91,18 @@ QStringList ZoomItems(QWidget &tab)
     return items;
 }
 
+// A fixed camera whose sensor the tab knows, added and selected; null when it could not be added.
+DevicePtr SelectFixedCamera(FormTabParamExport &tab, int number)
+{
+    ExportRecords records;
+    records.sysInfo.sensortype = 27;
+    records.sysInfo.hwplatform = 1;
+    const DevicePtr device = ExportTabFixture::Add(tab, number, records);
+    if (device)
+        ExportTabFixture::Click(tab, device);
+    return device;
+}
+
 // The width a box needs to show its longest item whole.
 int WidthForLongestItem(const QComboBox *combo)
 {
@@ -440,12 +452,7 @@ private slots:
     void boxesShowTheirLongestItem()
     {
         FormTabParamExport tab;
-        ExportRecords records;
-        records.sysInfo.sensortype = 27;
-        records.sysInfo.hwplatform = 1;
-        const DevicePtr device = ExportTabFixture::Add(tab, 61, records);
-        QVERIFY(device);
-        ExportTabFixture::Click(tab, device);
+        QVERIFY(SelectFixedCamera(tab, 61));
         QCOMPARE(ZoomItems(tab).size(), 3);
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
@@ -467,12 +474,8 @@ private slots:
     {
         FormTabParamExport tab;
         tab.show();
-        ExportRecords records;
-        records.sysInfo.sensortype = 27;
-        records.sysInfo.hwplatform = 1;
-        const DevicePtr device = ExportTabFixture::Add(tab, 60, records);
+        const DevicePtr device = SelectFixedCamera(tab, 60);
         QVERIFY(device);
-        ExportTabFixture::Click(tab, device);
 
         // Custom sensor type: Video and Image off until the box is unticked.
         Box(&tab, "checkBox_video")->setChecked(true);

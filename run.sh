@@ -2,6 +2,7 @@
 # Installs what is missing, builds and starts Quorvex.
 #   ./run.sh          start the program on this machine's network
 #   ./run.sh --demo   start it in a private network namespace with simulated cameras
+#   QUORVEX_JOBS=N builds with N jobs (default: every core)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -10,7 +11,7 @@ demo=0
 
 tools/setup-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+cmake --build build -j "${QUORVEX_JOBS:-$(nproc)}"
 
 app=build/device_tools/quorvex
 if [ ! -x "$app" ]; then

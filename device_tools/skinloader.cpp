@@ -6,8 +6,11 @@
 #include <QColor>
 #include <QFile>
 #include <QPalette>
+#include <QPointer>
 #include <QStyle>
 #include <QWidget>
+
+#include <vector>
 
 // The sheets are resources of this static library; register them before the first look-up.
 static void initSkinResources()
@@ -107,7 +110,8 @@ QtMessageHandler s_previousHandler = nullptr;
 
 void catchSheetWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.startsWith(QLatin1String("Could not parse")) && message.contains(QLatin1String("stylesheet"))) {
+    if (message.startsWith(QLatin1String("Could not parse"))
+        && message.contains(QLatin1String("stylesheet"))) {
         s_sheetRejected = true;
         return;
     }
@@ -247,6 +251,64 @@ void SkinLoader::setSheet(const QString &sheet)
     applySheet(false);
 }
 
+namespace {
+
+// Qt's style sheet style marks a widget whose minimum width or height a sheet's min-width or
+// min-height set, and sets that minimum to 0 when a later sheet sets none: the widget's own
+// minimum (from its form) would be lost. It is kept here while no sheet holds it.
+const char kSheetMinWidth[] = "_q_stylesheet_minw";
+const char kSheetMinHeight[] = "_q_stylesheet_minh";
+const char kOwnMinimum[] = "quorvexOwnMinimum";
+
+struct SheetMinimum
+{
+    QPointer<QWidget> widget;
+    bool width;
+    bool height;
+};
+
+// Before a restyle: notes each widget's own minimum where no sheet holds it, and returns the
+// widgets whose minimum a sheet holds.
+std::vector<SheetMinimum> NoteOwnMinimums()
+{
+    std::vector<SheetMinimum> held;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        const bool width = widget->property(kSheetMinWidth).toBool();
+        const bool height = widget->property(kSheetMinHeight).toBool();
+        if (width && height) {
+            held.push_back({ widget, true, true });
+            continue;
+        }
+        QSize own = widget->property(kOwnMinimum).toSize();
+        if (!width)
+            own.setWidth(widget->minimumWidth());
+        if (!height)
+            own.setHeight(widget->minimumHeight());
+        if (own != widget->property(kOwnMinimum).toSize())
+            widget->setProperty(kOwnMinimum, own);
+        if (width || height)
+            held.push_back({ widget, width, height });
+    }
+    return held;
+}
+
+// After a restyle: the own minimum back where the new sheet let go of one.
+void RestoreOwnMinimums(const std::vector<SheetMinimum> &held)
+{
+    for (const SheetMinimum &entry : held) {
+        QWidget *widget = entry.widget.data();
+        if (!widget)
+            continue;
+        const QSize own = widget->property(kOwnMinimum).toSize();
+        if (entry.width && own.width() >= 0 && !widget->property(kSheetMinWidth).toBool())
+            widget->setMinimumWidth(own.width());
+        if (entry.height && own.height() >= 0 && !widget->property(kSheetMinHeight).toBool())
+            widget->setMinimumHeight(own.height());
+    }
+}
+
+} // namespace
+
 void SkinLoader::applySheet(bool standardPalette)
 {
     if (styleSheet == s_lastApplied)
@@ -255,5 +317,7 @@ void SkinLoader::applySheet(bool standardPalette)
     s_lastStandardPalette = standardPalette;
     QApplication::setPalette(standardPalette ? QApplication::style()->standardPalette()
                                              : QPalette(QColor(panelColor)));
+    const std::vector<SheetMinimum> held = NoteOwnMinimums();
     qApp->setStyleSheet(styleSheet);
+    RestoreOwnMinimums(held);
 }

@@ -8,6 +8,10 @@
 # the cameras share: QVX_DEMO_USER (default admin) and QVX_DEMO_PASSWORD (default: made for this
 # run). It is kept away from the desktop's credential store, whose password it would otherwise
 # prefer and overwrite.
+# What the user saves (snapshots, recordings, exports) goes to the program's Documents folder,
+# "Documents" in QVX_DEMO_FOLDER (default ~/quorvex-demo of the user who runs the program), which
+# outlives the demo; its settings file and log there are links into the private folder. The
+# demo names the folder when it starts and when it ends.
 # QVX_SIMCAM and QVX_NETNS_GUARD override where simcam and netns_guard are (default: the build
 # folder that holds APP).
 # Ctrl-C, SIGTERM or SIGHUP end the program (one SIGTERM, then its own shut-down, at most
@@ -23,7 +27,7 @@ export QVX_NETNS_GUARD=${QVX_NETNS_GUARD:-$build/tests/netns/netns_guard}
 
 if [ "$(id -u)" -ne 0 ]; then
     exec sudo QVX_SIMCAM="$simcam" QVX_NETNS_GUARD="$QVX_NETNS_GUARD" \
-        --preserve-env=DISPLAY,WAYLAND_DISPLAY,XAUTHORITY,XDG_RUNTIME_DIR,QT_QPA_PLATFORM,QVX_DEMO_USER,QVX_DEMO_PASSWORD \
+        --preserve-env=DISPLAY,WAYLAND_DISPLAY,XAUTHORITY,XDG_RUNTIME_DIR,QT_QPA_PLATFORM,QVX_DEMO_USER,QVX_DEMO_PASSWORD,QVX_DEMO_FOLDER \
         "$0" "$app" "$@"
 fi
 for program in "$app" "$simcam" "$QVX_NETNS_GUARD"; do
@@ -40,16 +44,23 @@ done
 . "$here/lib.sh"
 netns_require
 netns_setup
+# 10.77.0.8 is on the camera side but no camera's: a spare that "Config IP" can move a camera to.
+# Pings to it go unanswered, so that the program's check finds it free, as a free address is.
+ip -n "$QVX_NS_TOOL" rule add to 10.77.0.8 ipproto icmp prohibit
 
 # The program runs as the user who called sudo. setpriv execs (runuser would stay in between and
 # pass a signal on twice), so the program's pid is the one this script signals.
 run_as=()
+home=$(getent passwd "$(id -un)" | cut -d: -f6)
 if [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
     home=$(getent passwd "$SUDO_USER" | cut -d: -f6)
     run_as=(setpriv --reuid="$SUDO_USER" --regid="$(id -g "$SUDO_USER")" --init-groups
             env HOME="$home" USER="$SUDO_USER" LOGNAME="$SUDO_USER")
 fi
 settings=$(mktemp -d /tmp/quorvex-demo-settings.XXXXXX)
+public=${QVX_DEMO_FOLDER:-$home/quorvex-demo}
+saved=$public/Documents
+user_folder=$saved/Velmora
 app_pid=
 stop_s=${QVX_DEMO_STOP_S:-5}
 
@@ -78,17 +89,35 @@ demo_cleanup()
     set +e
     demo_stop_app
     netns_stop_demo_fleet
+    demo_unlink_settings
     rm -rf "$settings"
+    echo "demo: what you saved is in $saved"
     (exit $rc)
     netns_cleanup
 }
+# The links of the settings file and the log in the user's folder.
+demo_unlink_settings()
+{
+    local link
+    for link in "$user_folder/config.ini" "$user_folder/log"; do
+        [ ! -L "$link" ] || rm -f "$link"
+    done
+}
+
 # INT, TERM and HUP exit (netns_setup's traps), and the exit runs this.
 trap demo_cleanup EXIT
-mkdir -p "$settings/Documents/Velmora"
-printf '[User]\nUser=%s\nDefaultPassword=%s\n' "$user" "$password" >"$settings/Documents/Velmora/config.ini"
+mkdir -p "$settings/log"
+printf '[User]\nUser=%s\nDefaultPassword=%s\n' "$user" "$password" >"$settings/config.ini"
 [ ${#run_as[@]} -eq 0 ] || chown -R "$SUDO_USER" "$settings"
+# Made by the user who runs the program, so that it owns what it saves there.
+"${run_as[@]}" mkdir -p "$user_folder"
+"${run_as[@]}" rm -rf "$user_folder/config.ini" "$user_folder/log"
+"${run_as[@]}" ln -s "$settings/config.ini" "$user_folder/config.ini"
+"${run_as[@]}" ln -s "$settings/log" "$user_folder/log"
+echo "demo: what you save goes to $saved and stays there after the demo"
 
-log=$(mktemp /tmp/quorvex-demo-cameras.XXXXXX)
+# The cameras' and the RTSP servers' output, removed with the settings.
+log=$settings/cameras.log
 # The cameras, and one RTSP test server per camera (on its address and port 554 with the demo's
 # account) so that the live view shows moving pictures; the servers end with the cameras.
 netns_start_demo_fleet "$simcam" "$log" "$user" "$password" "$@"
@@ -101,7 +130,7 @@ echo "demo: camera log in $log; the program runs in namespace $QVX_NS_TOOL ($QVX
 # A simple command (not netns_tool_exec, a function that runs in a subshell of its own), so that
 # the pid is the program's: ip, the guard, setsid, setpriv and env each exec the next.
 ip netns exec "$QVX_NS_TOOL" "$QVX_NETNS_GUARD" -- \
-    setsid "${run_as[@]}" env PUBLIC="$settings" DBUS_SESSION_BUS_ADDRESS=disabled: "$app" &
+    setsid "${run_as[@]}" env PUBLIC="$public" DBUS_SESSION_BUS_ADDRESS=disabled: "$app" &
 app_pid=$!
 status=0
 wait "$app_pid" || status=$?

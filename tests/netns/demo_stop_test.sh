@@ -2,7 +2,8 @@
 # demo_stop_test.sh GUARD SIMCAM APP: demo.sh (./run.sh --demo) with the program offscreen, stopped
 # once by SIGTERM to the script and once by a Ctrl-C (SIGINT to its process group) after the
 # program has logged in: the script ends, the program by its own shut-down (status 0), and no
-# process of the program, the cameras or the RTSP servers and neither namespace is left.
+# process of the program, the cameras or the RTSP servers and neither namespace is left. What is
+# saved in the folder the demo names stays; its settings file and the camera log go.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 export QVX_NETNS_GUARD=$1
@@ -41,8 +42,9 @@ alive()
 # script's pid) or "group" (to its process group, as a terminal's Ctrl-C).
 stop_demo()
 {
-    local signal=$1 how=$2 expected=$3 out=$work/demo-$1.log camlog pid left status elapsed_ms start
-    QT_QPA_PLATFORM=offscreen bash "$here/demo.sh" "$app" --log-http >"$out" 2>&1 &
+    local signal=$1 how=$2 expected=$3 out=$work/demo-$1.log camlog saved path pid left status elapsed_ms start
+    QT_QPA_PLATFORM=offscreen QVX_DEMO_FOLDER="$work/folder-$signal" bash "$here/demo.sh" "$app" --log-http \
+        >"$out" 2>&1 &
     demo_pid=$!
     if ! netns_wait_for_line "$out" "demo: camera log in " 60; then
         netns_check "$signal: demo started" yes no
@@ -50,12 +52,19 @@ stop_demo()
         return
     fi
     camlog=$(sed -n 's/^demo: camera log in \([^;]*\);.*/\1/p' "$out")
+    saved=$(sed -n 's/^demo: what you save goes to \(.*\) and stays there after the demo$/\1/p' "$out")
+    [ -z "$saved" ] || echo "saved by the user" >"$saved/kept.txt"
     # Logged in: the keep-alive of a finished login reaches a camera.
     netns_wait_for_line "$camlog" "http /cgi/auth.cgi?set=keep_alive" 60
     local pids
     pids="$(ip netns pids "$QVX_NS_TOOL" 2>/dev/null) $(ip netns pids "$QVX_NS_CAM" 2>/dev/null)"
     netns_check "$signal: the program runs in the tool namespace" yes \
         "$([ -n "$(ip netns pids "$QVX_NS_TOOL" 2>/dev/null)" ] && echo yes || echo no)"
+    # The spare address "Config IP" offers looks free to the program's ping; a camera answers.
+    netns_check "$signal: pings to 10.77.0.8 and 10.77.0.2" "no yes" \
+        "$(for ip in 10.77.0.8 10.77.0.2; do
+               ip netns exec "$QVX_NS_TOOL" ping -c1 -W1 "$ip" >/dev/null 2>&1 && echo yes || echo no
+           done | xargs)"
 
     start=$(date +%s%N)
     if [ "$how" = group ]; then
@@ -91,6 +100,15 @@ stop_demo()
     netns_check "$signal: no process left" "" "$left"
     netns_check "$signal: both namespaces removed" no \
         "$(netns_exists "$QVX_NS_TOOL" || netns_exists "$QVX_NS_CAM" && echo yes || echo no)"
+    netns_check "$signal: the demo named its folder at the end" 1 \
+        "$(grep -cxF "demo: what you saved is in $saved" "$out")"
+    netns_check "$signal: a file saved in the demo's folder stays" "saved by the user" \
+        "$(cat "$saved/kept.txt" 2>/dev/null)"
+    left=none
+    for path in "$saved/Velmora/config.ini" "$camlog"; do
+        [ ! -e "$path" ] && [ ! -L "$path" ] || left=$path
+    done
+    netns_check "$signal: the settings file and the camera log go" none "$left"
     [ $QVX_CHECK_FAILURES -eq 0 ] || cat "$out"
     rm -f "$camlog"
 }

@@ -251,8 +251,10 @@ netns_start_cameras()
     # One ip call for the whole fleet.
     [ -s "$batch" ] && ip -n "$QVX_NS_CAM" -batch "$batch"
     rm -f "$batch"
-    # A simple command, so that the pid is simcam's own (ip and the guard exec it).
-    ip netns exec "$QVX_NS_CAM" "$QVX_NETNS_GUARD" -- "$simcam" --discovery "${cameras[@]}" "$@" >"$log" 2>&1 &
+    # A simple command, so that the pid is simcam's own (ip and the guard exec it). Appending, so
+    # that what others add to LOG (the demo's RTSP servers) is not overwritten.
+    : >"$log"
+    ip netns exec "$QVX_NS_CAM" "$QVX_NETNS_GUARD" -- "$simcam" --discovery "${cameras[@]}" "$@" >>"$log" 2>&1 &
     QVX_CAMERAS_PID=$!
     QVX_CAMERAS_PIDS+=($!)
     if [ ${#cameras2[@]} -gt 0 ]; then
@@ -334,11 +336,13 @@ netns_stop_rtsp_servers()
 # netns_start_demo_fleet SIMCAM LOG USER PASSWORD [SIMCAM-OPTIONS...]: the cameras of
 # demo_fleet.conf (./run.sh --demo) with that account, and their RTSP servers; output in LOG; fails
 # when the cameras do not start. The fleet as started, its fixture folders filled in, is the file
-# that QVX_DEMO_FLEET names (removed by netns_stop_demo_fleet).
+# that QVX_DEMO_FLEET names (removed by netns_stop_demo_fleet). The cameras take the program's
+# field key (demo_field_key beside QVX_NETNS_GUARD), so that account changes take effect.
 netns_start_demo_fleet()
 {
-    local simcam=$1 log=$2 user=$3 password=$4 here ai
+    local simcam=$1 log=$2 user=$3 password=$4 here ai key
     shift 4
+    key=$("$(dirname "$QVX_NETNS_GUARD")/demo_field_key") || return 1
     here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
     QVX_DEMO_FLEET=$(mktemp /tmp/quorvex-demo-fleet.XXXXXX)
     sed "s|@DEMO_FIXTURES@|$here/demo_fixtures|g" "$here/demo_fleet.conf" >"$QVX_DEMO_FLEET"
@@ -346,7 +350,8 @@ netns_start_demo_fleet()
     # away for three keep-alive ticks, so that the program sees it go offline and come back.
     ai=$(cd "$here/../../tools/simcam/fixtures-ai" && pwd)
     netns_start_cameras "$simcam" "$QVX_DEMO_FLEET" "$log" \
-        --set "user=$user,password=$password,fixtures=$ai,clock-runs=1,reboot-downtime=10000" "$@" || return 1
+        --set "user=$user,password=$password,field-key=$key,fixtures=$ai,clock-runs=1,reboot-downtime=10000" "$@" \
+        || return 1
     netns_start_rtsp_servers "$log" "$user" "$password" $(netns_fleet_ips "$QVX_DEMO_FLEET") \
         || echo "netns: not every demo camera has a live stream" >&2
     return 0

@@ -91,6 +91,30 @@ QStringList ZoomItems(QWidget &tab)
     return items;
 }
 
+// A fixed camera whose sensor the tab knows, added and selected; null when it could not be added.
+DevicePtr SelectFixedCamera(FormTabParamExport &tab, int number)
+{
+    ExportRecords records;
+    records.sysInfo.sensortype = 27;
+    records.sysInfo.hwplatform = 1;
+    const DevicePtr device = ExportTabFixture::Add(tab, number, records);
+    if (device)
+        ExportTabFixture::Click(tab, device);
+    return device;
+}
+
+// The width a box needs to show its longest item whole.
+int WidthForLongestItem(const QComboBox *combo)
+{
+    QComboBox reference;
+    reference.setStyleSheet(combo->styleSheet());
+    reference.setFont(combo->font());
+    reference.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (int i = 0; i < combo->count(); ++i)
+        reference.addItem(combo->itemText(i));
+    return reference.sizeHint().width();
+}
+
 } // namespace
 
 class ExportTabRulesTest : public QObject
@@ -423,16 +447,35 @@ private slots:
 
     // ---- Option handlers ----
 
+    // A fixed camera shown first (digital zoom "1" to "3"), then the dome option ("1" to "10"):
+    // every box that shows shows its longest item whole, also in the smallest window.
+    void boxesShowTheirLongestItem()
+    {
+        FormTabParamExport tab;
+        QVERIFY(SelectFixedCamera(tab, 61));
+        QCOMPARE(ZoomItems(tab).size(), 3);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        ClickBox(&tab, "checkBox_sysDome");
+        QCOMPARE(ZoomItems(tab).size(), 10);
+        // As small as its layout lets it be: each box at the least width it asks for.
+        tab.resize(0, 0);
+        int checked = 0;
+        for (QComboBox *combo : tab.findChildren<QComboBox *>()) {
+            if (!combo->isVisibleTo(&tab) || combo->count() == 0)
+                continue;
+            QTRY_VERIFY2(combo->width() >= WidthForLongestItem(combo), qPrintable(combo->objectName()));
+            ++checked;
+        }
+        QVERIFY(checked >= 5);
+    }
+
     void optionHandlers()
     {
         FormTabParamExport tab;
         tab.show();
-        ExportRecords records;
-        records.sysInfo.sensortype = 27;
-        records.sysInfo.hwplatform = 1;
-        const DevicePtr device = ExportTabFixture::Add(tab, 60, records);
+        const DevicePtr device = SelectFixedCamera(tab, 60);
         QVERIFY(device);
-        ExportTabFixture::Click(tab, device);
 
         // Custom sensor type: Video and Image off until the box is unticked.
         Box(&tab, "checkBox_video")->setChecked(true);

@@ -414,7 +414,9 @@ bool TakeLiveTab(int index, const QDir &out, const QString &file,
         });
 }
 
-// The mask, region and stitching pages, each with its rectangle or range over the picture.
+// The mask, region and stitching pages, each with its rectangle or range over the picture; a
+// warning names each page that did not load or play. The demo's cameras have no stitching lens, so
+// with them the stitching page is left out.
 bool TakeRectTabs(int &index, const QDir &out)
 {
     const bool mask = TakeLiveTab<FormParamMask>(
@@ -430,13 +432,22 @@ bool TakeRectTabs(int &index, const QDir &out)
                 = eventfixtures::Document("<roi ch=\"0\" stream=\"1\" on=\"1\">\n<area x=\"20\" "
                                           "y=\"30\" width=\"40\" height=\"35\" />\n</roi>\n");
         });
-    const bool stitch = TakeLiveTab<FormParamStitch>(
-        index++, out, QStringLiteral("stitch-page.png"), [](SimCameraConfig &config) {
-            config.firmware = QStringLiteral("V1.0.4.5-build:20250901000000");
-            config.capabilities[QStringLiteral("sys_cap_stitchcfg")] = QStringLiteral("1");
-            config.capabilities[QStringLiteral("sys_cap_stitch_distance_min")] = QStringLiteral("100");
-            config.capabilities[QStringLiteral("sys_cap_stitch_distance_max")] = QStringLiteral("20000");
-        });
+    const bool stitch
+        = PageFleet::SettingsOnly()
+        || TakeLiveTab<FormParamStitch>(
+              index++, out, QStringLiteral("stitch-page.png"), [](SimCameraConfig &config) {
+                  config.firmware = QStringLiteral("V1.0.4.5-build:20250901000000");
+                  config.capabilities[QStringLiteral("sys_cap_stitchcfg")] = QStringLiteral("1");
+                  config.capabilities[QStringLiteral("sys_cap_stitch_distance_min")] = QStringLiteral("100");
+                  config.capabilities[QStringLiteral("sys_cap_stitch_distance_max")]
+                      = QStringLiteral("20000");
+              });
+    const std::pair<bool, const char *> pages[]
+        = { { mask, "privacy-mask-page.png" }, { roi, "roi-page.png" }, { stitch, "stitch-page.png" } };
+    for (const auto &page : pages) {
+        if (!page.first)
+            qWarning("%s: the page did not load or play", page.second);
+    }
     return mask && roi && stitch;
 }
 
@@ -1225,10 +1236,8 @@ int main(int argc, char *argv[])
         qWarning("osd-page.png: the page did not load or play");
         ++failed;
     }
-    if (!TakeRectTabs(index, out)) {
-        qWarning("privacy-mask-page.png, roi-page.png, stitch-page.png: a page did not load or play");
+    if (!TakeRectTabs(index, out))
         ++failed;
-    }
     TakePasswordPopup(out);
     TakeTalkPopup(out);
     const struct

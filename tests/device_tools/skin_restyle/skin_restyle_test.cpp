@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -129,6 +130,29 @@ private slots:
             QVERIFY(!frame.findChild<FormUiSkin *>());
             QTRY_COMPARE(qApp->styleSheet(), black);
             QVERIFY2(m_check->reached.isEmpty(), qPrintable(m_check->reached.join(' ')));
+        }
+    }
+
+    // Default, another skin, Default again: a button with a minimum size of its own (as the
+    // Search tab's, 150 x 40) is as large as at start-up, though the other sheet set its minimum.
+    void skinChosenAgainLooksAsAtStartUp()
+    {
+        SkinLoader::apply(SkinLoader::Default);
+        QWidget window;
+        auto *layout = new QHBoxLayout(&window);
+        auto *button = new QPushButton(QStringLiteral("Stop Search"));
+        button->setMinimumSize(150, 40);
+        layout->addWidget(button);
+        layout->addStretch();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QSize startUp = button->size();
+        QCOMPARE(startUp.height(), 40);
+        for (const SkinLoader::Skin other : { SkinLoader::Black, SkinLoader::Gray }) {
+            SkinLoader::apply(other);
+            QTRY_VERIFY(button->height() < startUp.height());
+            SkinLoader::apply(SkinLoader::Default);
+            QTRY_COMPARE(button->size(), startUp);
         }
     }
 };

@@ -8,6 +8,7 @@
 #include "device_protocol/paramoemeth.h"
 #include "device_protocol/paramrtsp.h"
 #include "device_protocol/paramsys.h"
+#include "device_protocol/paramuser.h"
 #include "device_protocol/searchdef.h"
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/pages/export/exportoptiontables.h"
@@ -21,6 +22,7 @@
 #include <QTcpSocket>
 
 #include <bitset>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -78,15 +80,36 @@ QString Text(const char *field, size_t size)
     return QString::fromUtf8(field, int(qstrnlen(field, uint(size))));
 }
 
-// A login to the camera's HTTP port; null when it fails. An insecure password still logs in.
-NSD_HANDLE Login(const Camera &camera)
+// A login to the camera's HTTP port, with the demo's password unless another is given; null when
+// it fails. An insecure password still logs in.
+NSD_HANDLE Login(const Camera &camera, const QString &password = QString())
 {
     const Demo &demo = TheDemo();
     NSD_HANDLE session = nullptr;
     const int r = NETSDK_CreateObject(NSD_OBJ_PARAM, camera.ip.toLatin1().constData(), camera.found.httpPort,
-                                      demo.user.toUtf8().constData(), demo.password.toUtf8().constData(),
+                                      demo.user.toUtf8().constData(),
+                                      (password.isNull() ? demo.password : password).toUtf8().constData(),
                                       nullptr, &session);
     return r == 0 || r == NSD_CODE_WEAK_PASSWORD ? session : nullptr;
+}
+
+bool LoginTakes(const Camera &camera, const QString &password)
+{
+    const NSD_HANDLE session = Login(camera, password);
+    if (session)
+        NETSDK_DestroyObject(session);
+    return session != nullptr;
+}
+
+// The demo account's password change, as the Account page and Batch Set Passwd send it; a camera
+// that takes it answers NSD_CODE_PERMISSION_CHANGED.
+int ChangePassword(NSD_HANDLE session, const QString &from, const QString &to)
+{
+    NSD_USER_S change {};
+    qstrncpy(change.name, TheDemo().user.toUtf8().constData(), sizeof change.name);
+    qstrncpy(change.currentPassword, from.toUtf8().constData(), sizeof change.currentPassword);
+    std::strncpy(change.password, to.toUtf8().constData(), sizeof change.password);
+    return NETSDK_SetParam(session, NSD_PARAM_USER, &change, 0, 0);
 }
 
 // The search, then a login to every camera of the tool's subnet.
@@ -234,18 +257,28 @@ TEST(DemoFleet, RebootByMacDropsTheCameraAndBringsItBack)
     NETSDK_CloseBroadcast();
 
     const auto loginTakes = [&camera](bool expected) {
-        return [&camera, expected] {
-            const NSD_HANDLE session = Login(camera);
-            if (session)
-                NETSDK_DestroyObject(session);
-            return (session != nullptr) == expected;
-        };
+        return [&camera, expected] { return LoginTakes(camera, TheDemo().password) == expected; };
     };
     ASSERT_TRUE(waitFor(loginTakes(false), 3000)) << "the camera did not go away";
     QElapsedTimer away;
     away.start();
     ASSERT_TRUE(waitFor(loginTakes(true), 30000)) << "the camera did not come back";
     std::printf("info: the camera was away for %lld ms\n", static_cast<long long>(away.elapsed()));
+}
+
+// A changed password is the one the camera takes; the demo's own is put back at the end.
+TEST(DemoFleet, PasswordChangeTakesEffect)
+{
+    const Camera &camera = Cameras().back();
+    const QString demoPassword = TheDemo().password;
+    const QString changed = QStringLiteral("Nw") + demoPassword.left(10);
+    ASSERT_EQ(ChangePassword(camera.session, demoPassword, changed), NSD_CODE_PERMISSION_CHANGED);
+    EXPECT_FALSE(LoginTakes(camera, demoPassword)) << "the old password still logs in";
+    const NSD_HANDLE session = Login(camera, changed);
+    ASSERT_NE(session, nullptr) << "the new password does not log in";
+    EXPECT_EQ(ChangePassword(session, changed, demoPassword), NSD_CODE_PERMISSION_CHANGED);
+    NETSDK_DestroyObject(session);
+    EXPECT_TRUE(LoginTakes(camera, demoPassword));
 }
 
 } // namespace

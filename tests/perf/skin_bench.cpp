@@ -1,8 +1,9 @@
 // The cost of a custom skin sheet on the main window. Run it in a network namespace of its own
 // (the main window searches at once): unshare -n tests/perf/skin_bench.sh BUILD.
 //   skin_bench write RULES SELECTORS COMPOUNDS DECLARATIONS FILE   a costly sheet of that shape
-//   skin_bench time FILE   the program started with FILE as its stored Custom skin, then FILE imported
-//                          into the shown main window under Default: both times, the check's verdict
+//   skin_bench time FILE [start]   the program started with FILE as its stored Custom skin, then
+//                                  (unless "start") FILE imported into the shown main window under
+//                                  Default: the times and the check's verdict
 #include "device_tools/appsettings.h"
 #include "device_tools/appstartup.h"
 #include "device_tools/devicetoolsapp.h"
@@ -67,22 +68,29 @@ int time(int argc, char **argv)
     const qint64 startMs = timer.elapsed();
     const bool startKept = AppSettings::SkinType == SkinLoader::Custom;
 
-    SkinLoader::apply(SkinLoader::Default);
-    settle(frame.get());
-    timer.restart();
-    const bool parsed = SkinLoader::applyChecked(sheet);
-    settle(frame.get());
-    const qint64 importMs = timer.elapsed();
+    qint64 importMs = -1;
+    bool parsed = false;
+    if (argc < 4) {
+        SkinLoader::apply(SkinLoader::Default);
+        settle(frame.get());
+        timer.restart();
+        parsed = SkinLoader::applyChecked(sheet);
+        settle(frame.get());
+        importMs = timer.elapsed();
+    }
 
     std::printf("%d widgets; ", int(QApplication::allWidgets().size()));
-    std::printf("%s: %d bytes, %d selectors, %d compounds, %lld declarations (%lld characters), %d hex "
-                "escapes; check %s; "
-                "start %lld ms (%s); import %lld ms (%s)\n",
-                argv[2], int(sheet.toUtf8().size()), cost.selectors, cost.compounds,
-                static_cast<long long>(cost.declarations), static_cast<long long>(cost.declarationChars),
-                cost.hexEscapes, SkinLoader::isCustomSheet(sheet) ? "passes" : "refuses",
-                static_cast<long long>(startMs), startKept ? "custom" : "fell back to Default",
-                static_cast<long long>(importMs), parsed ? "parsed" : "not parsed");
+    std::printf(
+        "%s: %d bytes, %d selectors, %d compounds, %lld declarations (%lld characters), %d hex "
+        "escapes; check %s; "
+        "start %lld ms (%s); import %s\n",
+        argv[2], int(sheet.toUtf8().size()), cost.selectors, cost.compounds,
+        static_cast<long long>(cost.declarations), static_cast<long long>(cost.declarationChars),
+        cost.hexEscapes, SkinLoader::isCustomSheet(sheet) ? "passes" : "refuses",
+        static_cast<long long>(startMs), startKept ? "custom" : "fell back to Default",
+        importMs < 0
+            ? "not timed"
+            : qPrintable(QStringLiteral("%1 ms (%2)").arg(importMs).arg(parsed ? "parsed" : "not parsed")));
     frame->close();
     DeviceToolsApp::Shutdown();
     AppSettings::FinishCredentialWrites();
@@ -95,8 +103,9 @@ int main(int argc, char *argv[])
 {
     if (argc == 7 && qstrcmp(argv[1], "write") == 0)
         return write(argv);
-    if (argc == 3 && qstrcmp(argv[1], "time") == 0)
+    if ((argc == 3 || (argc == 4 && qstrcmp(argv[3], "start") == 0)) && qstrcmp(argv[1], "time") == 0)
         return time(argc, argv);
-    std::fprintf(stderr, "usage: skin_bench write RULES SELECTORS COMPOUNDS DECLARATIONS FILE | time FILE\n");
+    std::fprintf(stderr,
+                 "usage: skin_bench write RULES SELECTORS COMPOUNDS DECLARATIONS FILE | time FILE [start]\n");
     return 2;
 }

@@ -5,9 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-// Style sheets built to cost Qt the most per byte: every selector a chain of compound selectors
-// that all match any enabled widget (so Qt walks each one up the widget tree), in rules of several
-// selectors with many declarations, each kept once per matching selector.
+// Style sheets built to cost Qt the most: every selector a chain of compound selectors that all
+// match any enabled widget (so Qt walks each one up the widget tree), in rules of several selectors
+// with many declarations, each kept once per matching selector.
 struct CostlySheetShape
 {
     int rules = 1;
@@ -19,7 +19,9 @@ struct CostlySheetShape
 // The costly rules, then the eight colour keys a custom sheet needs.
 inline QString costlySheet(const CostlySheetShape &shape)
 {
+    // An unknown property first: Qt logs it for every widget and state it builds a look for.
     static const char *const kDeclarations[] = {
+        "qv-note: @N",
         "color: #@C",
         "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #@C, stop:1 #000000)",
         "border: 1px solid #@C",

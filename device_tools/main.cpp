@@ -5,6 +5,7 @@
 #include "device_tools/stopsignals.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <memory>
 
@@ -13,16 +14,19 @@ int main(int argc, char *argv[])
     AppStartup::beforeApplication();
     QApplication app(argc, argv);
     std::unique_ptr<FramelessWindow> frame;
+    bool stopBeforeLoop = false;
     // A stop signal (terminal, session manager) ends the program as the close button does. It is
-    // caught from before start-up, whose discovery and logins run while the window is built; the
-    // loop handles it once running, when the window exists.
-    const StopSignals stopSignals([&frame] {
+    // caught from before start-up, whose discovery and logins run while the window is built; one
+    // handled before the window exists is kept, and the window closes once the loop runs.
+    const StopSignals stopSignals([&frame, &stopBeforeLoop] {
         if (frame)
             frame->close();
         else
-            QCoreApplication::quit();
+            stopBeforeLoop = true;
     });
     frame.reset(AppStartup::start());
+    if (stopBeforeLoop)
+        QTimer::singleShot(0, frame.get(), [&frame] { frame->close(); });
     // The main window's close runs the shut-down and leaves the loop with 0.
     const int status = app.exec();
     DeviceToolsApp::Shutdown();

@@ -1,6 +1,7 @@
 #include "device_tools/skinloader.h"
 
 #include "device_tools/appsettings.h"
+#include "device_tools/sheetcost.h"
 
 #include <QApplication>
 #include <QColor>
@@ -193,54 +194,20 @@ bool SkinLoader::hasAllColors(const QString &text)
 
 int SkinLoader::ruleCount(const QString &sheet)
 {
-    // One pass over the text: a run ended by "{" is a selector list; runs ended by ";" or "}" are
-    // declarations. Comments and quoted texts are skipped.
-    int rules = 0;
-    int commas = 0;
-    QChar quote;
-    const int size = sheet.size();
-    for (int i = 0; i < size && rules <= kMaxSheetRules; ++i) {
-        const QChar c = sheet.at(i);
-        if (!quote.isNull()) {
-            // As in CSS, a line end also ends a quoted text.
-            if (c == QLatin1Char('\\'))
-                ++i;
-            else if (c == quote || c == QLatin1Char('\n'))
-                quote = QChar();
-            continue;
-        }
-        switch (c.unicode()) {
-        case '/':
-            if (i + 1 < size && sheet.at(i + 1) == QLatin1Char('*')) {
-                const int end = sheet.indexOf(QLatin1String("*/"), i + 2);
-                i = end < 0 ? size : end + 1;
-            }
-            break;
-        case '"':
-        case '\'':
-            quote = c;
-            break;
-        case ',':
-            ++commas;
-            break;
-        case '{':
-            rules += commas + 1;
-            commas = 0;
-            break;
-        case ';':
-        case '}':
-            commas = 0;
-            break;
-        default:
-            break;
-        }
-    }
-    return rules;
+    return SheetCost::of(sheet).selectors;
+}
+
+bool SkinLoader::withinCost(const QString &sheet)
+{
+    const SheetCost cost = SheetCost::of(sheet);
+    return cost.selectors <= kMaxSheetRules && cost.compounds <= kMaxSheetCompounds
+        && cost.declarations <= kMaxSheetDeclarations && cost.declarationChars <= kMaxSheetDeclarationChars
+        && cost.hexEscapes <= kMaxSheetHexEscapes;
 }
 
 bool SkinLoader::isCustomSheet(const QString &text)
 {
-    return hasAllColors(text) && ruleCount(text) <= kMaxSheetRules;
+    return hasAllColors(text) && withinCost(text);
 }
 
 void SkinLoader::setSheet(const QString &sheet)

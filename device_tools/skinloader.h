@@ -28,13 +28,21 @@ public:
     // Takes each colour found in the sheet; missing keys keep their values.
     static void readColors(const QString &sheet);
     static bool hasAllColors(const QString &text);
-    // The most rules a sheet may hold: Qt matches every selector against every widget at each
-    // restyle, so a sheet of many thousand rules stalls the window for minutes.
-    static const int kMaxSheetRules = 1000;
-    // The sheet's rules, a rule with several selectors counted once per selector; counting stops
-    // past kMaxSheetRules.
+    // The most a custom sheet may ask of Qt (see SheetCost). At each restyle Qt tries every selector
+    // on every widget, walking its compound selectors up the widget tree, and builds each widget's
+    // look from the declarations of every selector that matches it; each hex escape costs a pass
+    // over the whole text. The bounds leave room for a hand-written sheet four times the largest
+    // built-in one; tests/perf/skin_bench.sh times the costliest sheets at them.
+    static const int kMaxSheetRules = 600; // selectors
+    static const int kMaxSheetCompounds = 1200;
+    static const int kMaxSheetDeclarations = 1500; // once per selector of their rule
+    static const int kMaxSheetDeclarationChars = 80000; // block text, once per selector of its rule
+    static const int kMaxSheetHexEscapes = 100;
+    // The sheet's rules, a rule with several selectors counted once per selector.
     static int ruleCount(const QString &sheet);
-    // A text the Custom skin takes: all colours and at most kMaxSheetRules rules.
+    // Whether a sheet stays within the bounds above.
+    static bool withinCost(const QString &sheet);
+    // A text the Custom skin takes: all colours and within the bounds above.
     static bool isCustomSheet(const QString &text);
     // A non-empty sheet becomes the current one and is applied with the panel colour's palette.
     static void setSheet(const QString &sheet);

@@ -1,6 +1,8 @@
 #include "device_tools/appsettings.h"
 #include "device_tools/formuiskin.h"
+#include "device_tools/sheetcost.h"
 #include "device_tools/skinloader.h"
+#include "tests/device_tools/support/costlysheet.h"
 #include "tests/device_tools/support/memorycredentialstore.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
 
@@ -50,6 +52,13 @@ QString sheetOfRules(const QStringList &colors, int count)
         body += QString("QWidget[tag=\"r%1\"] { color: #123456; }\n").arg(i);
     return sheetWith(colors, body);
 }
+
+// The costliest sheets at the bounds of selectors and compound selectors, and of declarations, and
+// one rule past each.
+const CostlySheetShape kAtSelectorBounds { SkinLoader::kMaxSheetRules, 1, 2, 2 };
+const CostlySheetShape kPastSelectorBounds { SkinLoader::kMaxSheetRules + 1, 1, 2, 2 };
+const CostlySheetShape kAtDeclarationBound { SkinLoader::kMaxSheetDeclarations / 5, 1, 1, 5 };
+const CostlySheetShape kPastDeclarationBound { SkinLoader::kMaxSheetDeclarations / 5 + 1, 1, 1, 5 };
 
 // A sheet padded with a comment to exactly `bytes` bytes.
 QString paddedTo(const QString &sheet, qint64 bytes)
@@ -190,11 +199,20 @@ private slots:
         QTest::newRow("all colours, one byte over 1 MB")
             << paddedTo(sheetWith(kGray), SkinLoader::kMaxSheetBytes + 1)
             << QStringList { "Default", "Black", "Gray" } << 0;
-        QTest::newRow("all colours, 1,000 rules")
+        QTest::newRow("all colours, rules at the bound")
             << sheetOfRules(kGray, SkinLoader::kMaxSheetRules)
             << QStringList { "Default", "Black", "Gray", "Custom" } << 3;
-        QTest::newRow("all colours, 1,001 rules") << sheetOfRules(kGray, SkinLoader::kMaxSheetRules + 1)
-                                                  << QStringList { "Default", "Black", "Gray" } << 0;
+        QTest::newRow("all colours, one rule past the bound")
+            << sheetOfRules(kGray, SkinLoader::kMaxSheetRules + 1)
+            << QStringList { "Default", "Black", "Gray" } << 0;
+        QTest::newRow("costliest at the selector bounds")
+            << costlySheet(kAtSelectorBounds) << QStringList { "Default", "Black", "Gray", "Custom" } << 3;
+        QTest::newRow("costliest, one rule past the selector bounds")
+            << costlySheet(kPastSelectorBounds) << QStringList { "Default", "Black", "Gray" } << 0;
+        QTest::newRow("costliest at the declaration bound")
+            << costlySheet(kAtDeclarationBound) << QStringList { "Default", "Black", "Gray", "Custom" } << 3;
+        QTest::newRow("costliest, one rule past the declaration bound")
+            << costlySheet(kPastDeclarationBound) << QStringList { "Default", "Black", "Gray" } << 0;
     }
     void customSkinOffered()
     {
@@ -364,6 +382,13 @@ private slots:
             << "/* A, B { } */ QWidget[text=\"{,}\"] { } QLabel[text='}'] { }" << 2;
         QTest::newRow("unclosed comment") << "QLabel { } /* QWidget { }" << 1;
         QTest::newRow("quote ended by the line end") << "QLabel[text=\"a\nQWidget { } QLabel { }" << 2;
+        // As Qt reads them: a backslash outside quotes escapes one character, part of a name, and
+        // opens nothing; a backslash and hex digits stand for the character they code, anywhere.
+        QTest::newRow("escaped quote outside quotes") << "QLabel#qv\\\"x { } QWidget { } QLabel { }" << 3;
+        QTest::newRow("escaped backslash before a quote") << "QLabel[text=\"a\\\\\"] { } QWidget { }" << 2;
+        QTest::newRow("escaped braces") << "QLabel#a\\{\\}, QWidget { }" << 2;
+        QTest::newRow("hex escapes") << "QLabel\\7b}QWidget\\2c QLabel { } QFrame[text=\\22{\"] { }" << 4;
+        QTest::newRow("escaped line end in quotes") << "QLabel[text=\"a\\\r\n\"] { } QWidget { }" << 2;
     }
     void ruleCount()
     {
@@ -372,9 +397,70 @@ private slots:
         QCOMPARE(SkinLoader::ruleCount(sheet), rules);
     }
 
-    // A file over 1 MB is refused before it is read, a sheet of over 1,000 rules before Qt parses
+    // What the bounds count: compound selectors, declarations and their text once per selector, hex
+    // escapes; the costly sheets of the tests above sit exactly at the bounds they name.
+    void sheetCost_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QList<qint64>>("cost"); // compounds, declarations, characters, hex escapes
+        QTest::newRow("selector list")
+            << "QFrame > QLabel#a:hover, QWidget QLabel[text=\"a b\"] { color: red; "
+               "border: none }"
+            << QList<qint64> { 4, 4, 2 * 26, 0 };
+        QTest::newRow("empty declarations, comment")
+            << "QLabel/**/QFrame { ; ; }" << QList<qint64> { 2, 0, 5, 0 };
+        QTest::newRow("hex escapes") << "QLabel\\7b}Q\\41\\1F600 { }" << QList<qint64> { 2, 0, 1, 2 };
+        const auto cost = [](const CostlySheetShape &shape) {
+            const SheetCost c = SheetCost::of(costlySheet(shape));
+            return QList<qint64> { c.selectors, c.compounds, c.declarations, c.declarationChars };
+        };
+        QList<qint64> at = cost(kAtSelectorBounds);
+        QCOMPARE(at.mid(0, 2),
+                 (QList<qint64> { SkinLoader::kMaxSheetRules, SkinLoader::kMaxSheetCompounds }));
+        QVERIFY(at[2] <= SkinLoader::kMaxSheetDeclarations && at[3] <= SkinLoader::kMaxSheetDeclarationChars);
+        at = cost(kAtDeclarationBound);
+        QCOMPARE(at[2], qint64(SkinLoader::kMaxSheetDeclarations));
+        QVERIFY(at[0] <= SkinLoader::kMaxSheetRules && at[1] <= SkinLoader::kMaxSheetCompounds);
+        QVERIFY(at[3] <= SkinLoader::kMaxSheetDeclarationChars);
+    }
+    void sheetCost()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QList<qint64>, cost);
+        const SheetCost c = SheetCost::of(sheet);
+        QCOMPARE((QList<qint64> { c.compounds, c.declarations, c.declarationChars, c.hexEscapes }), cost);
+    }
+
+    // The built-in sheets, a sheet the Skin window writes, and a hand-written sheet four times the
+    // largest built-in one are within the bounds; past the character and escape bounds is not.
+    void boundsLeaveRealSheets()
+    {
+        for (const char *path : { ":/qss/default.css", ":/qss/black.css", ":/qss/gray.css" })
+            QVERIFY2(SkinLoader::withinCost(SkinLoader::readText(path)), path);
+        QVERIFY(SkinLoader::isCustomSheet(SkinLoader::readText(":/qss/black.css").repeated(4)));
+
+        auto editor = openEditor();
+        editor->findChild<QComboBox *>("comboBox_skinStyle")->setCurrentIndex(1);
+        editor->findChild<QCheckBox *>("checkBox_customSkin")->setChecked(true);
+        editor->findChild<QLineEdit *>("txtPanelColor")->setText("#ABCDEF99");
+        const QString written = m_public.filePath("out/written.css");
+        QDir().mkpath(m_public.filePath("out"));
+        editor->exportFile(written);
+        QVERIFY(SkinLoader::isCustomSheet(fileText(written)));
+
+        const auto longValue
+            = [](int chars) { return QString("QLabel { font: 1px \"%1\"; }").arg(QString(chars, 'a')); };
+        const int around = int(SheetCost::of(longValue(0)).declarationChars);
+        QVERIFY(SkinLoader::withinCost(longValue(SkinLoader::kMaxSheetDeclarationChars - around)));
+        QVERIFY(!SkinLoader::withinCost(longValue(SkinLoader::kMaxSheetDeclarationChars - around + 1)));
+        const QString escape = "QLabel#a\\41 { }\n";
+        QVERIFY(SkinLoader::withinCost(escape.repeated(SkinLoader::kMaxSheetHexEscapes)));
+        QVERIFY(!SkinLoader::withinCost(escape.repeated(SkinLoader::kMaxSheetHexEscapes + 1)));
+    }
+
+    // A file over 1 MB is refused before it is read, a sheet past the cost bounds before Qt parses
     // it, and a sheet Qt cannot parse once applied; none is stored nor changes the look. Exactly
-    // 1 MB and exactly 1,000 rules are taken.
+    // 1 MB and sheets exactly at the bounds are taken.
     void importRefusesLargeAndUnparsableSheets_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -387,10 +473,18 @@ private slots:
         QTest::newRow("300 MB") << good << qint64(300) * 1024 * 1024 << false;
         QTest::newRow("unclosed rule")
             << sheetWith(kGray, "QWidget { color: red;\n").toUtf8() << qint64(0) << false;
-        QTest::newRow("1,000 rules") << sheetOfRules(kGray, SkinLoader::kMaxSheetRules).toUtf8() << qint64(0)
-                                     << true;
-        QTest::newRow("1,001 rules") << sheetOfRules(kGray, SkinLoader::kMaxSheetRules + 1).toUtf8()
-                                     << qint64(0) << false;
+        QTest::newRow("rules at the bound")
+            << sheetOfRules(kGray, SkinLoader::kMaxSheetRules).toUtf8() << qint64(0) << true;
+        QTest::newRow("one rule past the bound")
+            << sheetOfRules(kGray, SkinLoader::kMaxSheetRules + 1).toUtf8() << qint64(0) << false;
+        QTest::newRow("costliest at the selector bounds")
+            << costlySheet(kAtSelectorBounds).toUtf8() << qint64(0) << true;
+        QTest::newRow("costliest, one rule past the selector bounds")
+            << costlySheet(kPastSelectorBounds).toUtf8() << qint64(0) << false;
+        QTest::newRow("costliest at the declaration bound")
+            << costlySheet(kAtDeclarationBound).toUtf8() << qint64(0) << true;
+        QTest::newRow("costliest, one rule past the declaration bound")
+            << costlySheet(kPastDeclarationBound).toUtf8() << qint64(0) << false;
     }
     void importRefusesLargeAndUnparsableSheets()
     {

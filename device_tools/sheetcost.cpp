@@ -1,0 +1,203 @@
+#include "device_tools/sheetcost.h"
+
+namespace {
+
+bool isHexDigit(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+}
+
+bool isSpace(QChar c)
+{
+    const ushort u = c.unicode();
+    return u == ' ' || u == '\t' || u == '\n' || u == '\r' || u == '\f';
+}
+
+// Qt's first pass: a backslash and one to six hex digits become the character they code when it fits
+// in 16 bits; a backslash before anything else stays, and the character after it is read afresh.
+QString replaceHexEscapes(const QString &sheet, int *replaced)
+{
+    QString out;
+    out.reserve(sheet.size());
+    const int size = sheet.size();
+    int i = 0;
+    while (i < size) {
+        const QChar c = sheet.at(i++);
+        if (c != QLatin1Char('\\')) {
+            out += c;
+            continue;
+        }
+        int digits = 0;
+        while (i + digits < size && digits < 6 && isHexDigit(sheet.at(i + digits)))
+            ++digits;
+        bool ok = false;
+        const ushort code = digits ? sheet.mid(i, digits).toUShort(&ok, 16) : 0;
+        if (ok) {
+            out += QChar(code);
+            i += digits;
+            ++*replaced;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// One pass over the replaced text. A segment is the text since the last "{", ";" or "}": ended by
+// "{" it is a selector list, by ";" or "}" inside a block a declaration.
+class Reader
+{
+public:
+    explicit Reader(SheetCost *cost)
+        : m_cost(cost)
+    {
+    }
+
+    void read(const QString &text);
+
+private:
+    void onChar(QChar c, int at);
+    void beginBlock(int at);
+    void endSegment(bool blockEnds, int at);
+    void endBlock(int at);
+
+    SheetCost *m_cost;
+    bool m_inBlock = false;
+    int m_blockSelectors = 0; // selectors of the rule whose block is open
+    int m_blockDeclarations = 0;
+    int m_blockStart = 0; // where the open block's text starts
+    // The current segment.
+    int m_commas = 0;
+    int m_compounds = 0;
+    int m_nesting = 0; // inside "[...]" or "(...)", where spaces part no compound selectors
+    bool m_inCompound = false;
+    bool m_hasText = false;
+};
+
+void Reader::read(const QString &text)
+{
+    QChar quote;
+    const int size = text.size();
+    for (int i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (!quote.isNull()) {
+            if (c == QLatin1Char('\\')) {
+                // An escaped line end continues the text; "\r\n" is one line end.
+                if (i + 2 < size && text.at(i + 1) == QLatin1Char('\r')
+                    && text.at(i + 2) == QLatin1Char('\n'))
+                    ++i;
+                ++i;
+            } else if (c == quote || c == QLatin1Char('\n') || c == QLatin1Char('\r')
+                       || c == QLatin1Char('\f')) {
+                quote = QChar();
+            }
+            continue;
+        }
+        if (c == QLatin1Char('/') && i + 1 < size && text.at(i + 1) == QLatin1Char('*')) {
+            const int end = text.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? size : end + 1;
+            onChar(QLatin1Char(' '), i); // a comment parts compound selectors as a space does
+            continue;
+        }
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+            onChar(QLatin1Char('a'), i);
+            continue;
+        }
+        if (c == QLatin1Char('\\')) {
+            ++i; // one escaped character, part of a name
+            onChar(QLatin1Char('a'), i);
+            continue;
+        }
+        onChar(c, i);
+    }
+}
+
+void Reader::onChar(QChar c, int at)
+{
+    switch (c.unicode()) {
+    case '{':
+        beginBlock(at);
+        return;
+    case ';':
+        endSegment(false, at);
+        return;
+    case '}':
+        endSegment(true, at);
+        return;
+    case '[':
+    case '(':
+        ++m_nesting;
+        break;
+    case ']':
+    case ')':
+        if (m_nesting > 0)
+            --m_nesting;
+        break;
+    case ',':
+        ++m_commas;
+        m_inCompound = m_nesting > 0;
+        m_hasText = true;
+        return;
+    case '>':
+    case '+':
+    case '~':
+        m_inCompound = m_nesting > 0;
+        m_hasText = true;
+        return;
+    default:
+        break;
+    }
+    if (isSpace(c)) {
+        m_inCompound = m_inCompound && m_nesting > 0;
+        return;
+    }
+    m_hasText = true;
+    if (!m_inCompound) {
+        m_inCompound = true;
+        ++m_compounds;
+    }
+}
+
+void Reader::beginBlock(int at)
+{
+    // A block inside a block (Qt refuses it, or skips it while recovering) is counted as a rule.
+    if (m_inBlock)
+        endBlock(at);
+    m_blockStart = at + 1;
+    m_blockSelectors = m_commas + 1;
+    m_blockDeclarations = 0;
+    m_cost->selectors += m_blockSelectors;
+    m_cost->compounds += m_compounds;
+    m_inBlock = true;
+    m_commas = m_compounds = m_nesting = 0;
+    m_inCompound = m_hasText = false;
+}
+
+void Reader::endBlock(int at)
+{
+    m_cost->declarations += qint64(m_blockSelectors) * m_blockDeclarations;
+    m_cost->declarationChars += qint64(m_blockSelectors) * (at - m_blockStart);
+    m_inBlock = false;
+}
+
+void Reader::endSegment(bool blockEnds, int at)
+{
+    if (m_inBlock && m_hasText)
+        ++m_blockDeclarations;
+    if (blockEnds && m_inBlock)
+        endBlock(at);
+    m_commas = m_compounds = m_nesting = 0;
+    m_inCompound = m_hasText = false;
+}
+
+} // namespace
+
+SheetCost SheetCost::of(const QString &sheet)
+{
+    SheetCost cost;
+    const QString text = replaceHexEscapes(sheet, &cost.hexEscapes);
+    Reader(&cost).read(text);
+    return cost;
+}

@@ -14,10 +14,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextEdit>
 
@@ -48,6 +50,15 @@ BlankState *StateOf(QObject *page)
     return new BlankState(page);
 }
 
+// Unticks a button, also the checked one of its exclusive set.
+void Untick(QAbstractButton *button)
+{
+    const bool exclusive = button->autoExclusive();
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(exclusive);
+}
+
 // Empties one input of the page (its signals held back); false for what is no input of its own.
 bool BlankWidget(QWidget *page, QWidget *widget)
 {
@@ -66,11 +77,30 @@ bool BlankWidget(QWidget *page, QWidget *widget)
         plain->clear();
     else if (auto *box = qobject_cast<QComboBox *>(widget))
         box->setCurrentIndex(-1);
-    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
-        return button->isCheckable();
-    else
-        return qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QAbstractSlider *>(widget);
+    else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
+        spin->clear();
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        if (!button->isCheckable())
+            return false;
+        Untick(button);
+    } else if (auto *slider = qobject_cast<QAbstractSlider *>(widget)) {
+        if (!qobject_cast<QScrollBar *>(slider)) // a scroll bar holds no value of the camera
+            slider->setValue(slider->minimum());
+    } else
+        return false;
     return true;
+}
+
+// Empties every input of the page but those kept; the inputs it emptied.
+QList<QWidget *> EmptyInputs(QWidget *page, ShowingGuard &showing, const QList<QPointer<QWidget>> &kept)
+{
+    ShowingGuard::Scope scope(showing);
+    QList<QWidget *> inputs;
+    for (QWidget *widget : page->findChildren<QWidget *>()) {
+        if (!kept.contains(widget) && BlankWidget(page, widget))
+            inputs << widget;
+    }
+    return inputs;
 }
 
 // Empties and disables every input of the page but those kept; they are kept to be enabled again.
@@ -78,10 +108,8 @@ void BlankInputs(QWidget *page, ShowingGuard &showing, const QList<QPointer<QWid
 {
     BlankState *state = StateOf(page);
     ShowingGuard::Scope scope(showing);
-    for (QWidget *widget : page->findChildren<QWidget *>()) {
-        if (kept.contains(widget))
-            continue;
-        if (BlankWidget(page, widget) && !widget->testAttribute(Qt::WA_ForceDisabled)) {
+    for (QWidget *widget : EmptyInputs(page, showing, kept)) {
+        if (!widget->testAttribute(Qt::WA_ForceDisabled)) {
             widget->setEnabled(false);
             state->disabled << widget;
         }
@@ -102,14 +130,16 @@ void UnblankInputs(QWidget *page)
     state->tip = nullptr;
 }
 
-// Everything the page shows disabled while its read runs: the widgets it holds directly, so that
-// what they hold keeps its own state; its popup windows stay as they are. The focus is taken
-// first, so that it moves nowhere else, and given back after.
+// Everything the page shows disabled, under the busy cursor, while its read runs: the widgets it
+// holds directly, so that what they hold keeps its own state; its popup windows stay as they are.
+// The focus is taken first, so that it moves nowhere else, and given back after. The window is
+// painted before the read starts, which holds the window's thread.
 class ReadingScope
 {
 public:
     explicit ReadingScope(QWidget *page)
     {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         QWidget *focus = page->window()->focusWidget();
         if (focus && page->isAncestorOf(focus)) {
             m_focus = focus;
@@ -121,9 +151,12 @@ public:
                 m_disabled << child;
             }
         }
+        if (page->isVisible())
+            page->window()->repaint();
     }
     ~ReadingScope()
     {
+        QGuiApplication::restoreOverrideCursor();
         for (const QPointer<QWidget> &child : qAsConst(m_disabled)) {
             if (child)
                 child->setEnabled(true);
@@ -236,6 +269,8 @@ void ParamPage::Load()
             return;
         }
         UnblankInputs(this); // a page's read may set its inputs' states itself
+        // Nothing of the camera or channel shown before stays in view while this one is read.
+        EmptyInputs(this, m_showing, m_selectors);
         const ReadingScope reading(this);
         read = ReadParams(*device);
     } // the device is let go before any box runs its own event loop

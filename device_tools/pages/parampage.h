@@ -75,7 +75,8 @@ signals:
 public slots:
     // Schedules Load() once, 10 ms later; requests in between share that load.
     void OnRequestParam();
-    // Reads from the current device and shows what was read; the page is disabled while it reads.
+    // Reads from the current device and shows what was read. While it reads, the inputs but the
+    // record selectors are empty and the page is disabled, painted so before the read starts.
     // A device that is absent or not logged in is skipped without a message; a failed read shows
     // "Failed to get parameters!". Either way the inputs are left empty and disabled (after a
     // failed read, all but the record selectors).

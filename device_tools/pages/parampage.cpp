@@ -246,6 +246,7 @@ void ParamPage::Load()
     bool read = false;
     const auto blank = [this](const QString &why, const QList<QPointer<QWidget>> &kept) {
         BlankInputs(this, m_showing, kept);
+        m_shown.clear();
         QLabel *tip = m_tipLine ? m_tipLine : findChild<QLabel *>(QStringLiteral("label_tipMessage"));
         // A save's outcome still on the line stays: the user reads it first.
         BlankState *shown = StateOf(this);
@@ -269,8 +270,10 @@ void ParamPage::Load()
             return;
         }
         UnblankInputs(this); // a page's read may set its inputs' states itself
-        // Nothing of the camera or channel shown before stays in view while this one is read.
-        EmptyInputs(this, m_showing, m_selectors);
+        // Nothing of another camera or channel stays in view while this one is read.
+        if (!m_shown.isEmpty() && m_shown != ShownKey())
+            EmptyInputs(this, m_showing, m_selectors);
+        m_shown.clear();
         const ReadingScope reading(this);
         read = ReadParams(*device);
     } // the device is let go before any box runs its own event loop
@@ -285,6 +288,18 @@ void ParamPage::Load()
         ShowParams();
     }
     m_loaded = mac == m_mac;
+    if (m_loaded)
+        m_shown = ShownKey();
+}
+
+QString ParamPage::ShownKey() const
+{
+    QString key = m_mac;
+    for (const QPointer<QWidget> &selector : m_selectors) {
+        if (const auto *box = qobject_cast<const QComboBox *>(selector.data()))
+            key += QLatin1Char('/') + QString::number(box->currentIndex());
+    }
+    return key;
 }
 
 void ParamPage::SetRecordSelectors(std::initializer_list<QWidget *> selectors)

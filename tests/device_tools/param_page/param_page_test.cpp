@@ -409,6 +409,7 @@ private slots:
             for (const Input &input : inputs)
                 QVERIFY2(!input.empty(), input.kind);
         };
+        showCameraA();
         QStringList shownWhileReading;
         page.afterRead = [&] {
             for (const Input &input : inputs) {
@@ -416,8 +417,6 @@ private slots:
                     shownWhileReading << input.kind;
             }
         };
-
-        showCameraA();
         fleet.Camera(1).queueFaults(kGet, { *SimFault::parse("delay:300") });
         page.SetMac(fleet.Mac(1));
         changes = 0;
@@ -430,6 +429,7 @@ private slots:
         QCOMPARE(fleet.Writes(0, kSet) + fleet.Writes(1, kSet), 0);
 
         // A failed read: nothing stays ticked.
+        page.afterRead = nullptr;
         showCameraA();
         MessageBoxRecorder boxes;
         fleet.Camera(0).queueFaults(kGet, { *SimFault::parse("close") });

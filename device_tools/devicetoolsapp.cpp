@@ -69,6 +69,8 @@ void DeviceToolsApp::Shutdown()
     EndUpgrades();
     RemoveAllDevice();
     app.m_deleter.Stop();
+    // The requests of work a page let go of fail at once now that its devices are stopped.
+    app.m_pageWork.WaitAll();
     MERZAN::NetCleanup();
 }
 
@@ -88,6 +90,11 @@ QString DeviceToolsApp::GetUserFolder()
 }
 
 // ---- Registry ----
+
+void DeviceToolsApp::KeepPageWork(std::shared_ptr<MERZAN::JoinedThread> thread)
+{
+    Instance().m_pageWork.Add(std::move(thread));
+}
 
 void DeviceToolsApp::Dispose(DeviceObject *device)
 {

@@ -3,6 +3,7 @@
 #include "core_base/joinedthread.h"
 #include "device_tools/destoryobjthread.h"
 #include "device_tools/deviceobject.h"
+#include "device_tools/pages/pageworkthreads.h"
 
 #include "core_base/timeouttimer.h"
 
@@ -135,6 +136,10 @@ public:
 
     DestoryObjThread &Deleter() { return m_deleter; }
 
+    // Keeps the thread of a page's work until it ended; the shut-down waits for it once the
+    // devices were stopped. On the window's thread.
+    static void KeepPageWork(std::shared_ptr<MERZAN::JoinedThread> thread);
+
     // The end of a search: ignored in the first 8000 ms of a timed search.
     void StopSearch();
 
@@ -161,6 +166,7 @@ private:
     int m_broadcastUsers = 0;
     QMap<QString, DevicePtr> m_devices;
     DestoryObjThread m_deleter;
+    PageWorkThreads m_pageWork;
     std::atomic<QObject *> m_window { nullptr };
     std::atomic<int> m_upgradeShutdownWaitMs { kUpgradeShutdownWaitMs };
 

@@ -14,10 +14,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextEdit>
 
@@ -48,6 +50,15 @@ BlankState *StateOf(QObject *page)
     return new BlankState(page);
 }
 
+// Unticks a button, also the checked one of its exclusive set.
+void Untick(QAbstractButton *button)
+{
+    const bool exclusive = button->autoExclusive();
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(exclusive);
+}
+
 // Empties one input of the page (its signals held back); false for what is no input of its own.
 bool BlankWidget(QWidget *page, QWidget *widget)
 {
@@ -66,11 +77,30 @@ bool BlankWidget(QWidget *page, QWidget *widget)
         plain->clear();
     else if (auto *box = qobject_cast<QComboBox *>(widget))
         box->setCurrentIndex(-1);
-    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
-        return button->isCheckable();
-    else
-        return qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QAbstractSlider *>(widget);
+    else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
+        spin->clear();
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        if (!button->isCheckable())
+            return false;
+        Untick(button);
+    } else if (auto *slider = qobject_cast<QAbstractSlider *>(widget)) {
+        if (!qobject_cast<QScrollBar *>(slider)) // a scroll bar holds no value of the camera
+            slider->setValue(slider->minimum());
+    } else
+        return false;
     return true;
+}
+
+// Empties every input of the page but those kept; the inputs it emptied.
+QList<QWidget *> EmptyInputs(QWidget *page, ShowingGuard &showing, const QList<QPointer<QWidget>> &kept)
+{
+    ShowingGuard::Scope scope(showing);
+    QList<QWidget *> inputs;
+    for (QWidget *widget : page->findChildren<QWidget *>()) {
+        if (!kept.contains(widget) && BlankWidget(page, widget))
+            inputs << widget;
+    }
+    return inputs;
 }
 
 // Empties and disables every input of the page but those kept; they are kept to be enabled again.
@@ -78,10 +108,8 @@ void BlankInputs(QWidget *page, ShowingGuard &showing, const QList<QPointer<QWid
 {
     BlankState *state = StateOf(page);
     ShowingGuard::Scope scope(showing);
-    for (QWidget *widget : page->findChildren<QWidget *>()) {
-        if (kept.contains(widget))
-            continue;
-        if (BlankWidget(page, widget) && !widget->testAttribute(Qt::WA_ForceDisabled)) {
+    for (QWidget *widget : EmptyInputs(page, showing, kept)) {
+        if (!widget->testAttribute(Qt::WA_ForceDisabled)) {
             widget->setEnabled(false);
             state->disabled << widget;
         }
@@ -102,14 +130,16 @@ void UnblankInputs(QWidget *page)
     state->tip = nullptr;
 }
 
-// Everything the page shows disabled while its read runs: the widgets it holds directly, so that
-// what they hold keeps its own state; its popup windows stay as they are. The focus is taken
-// first, so that it moves nowhere else, and given back after.
+// Everything the page shows disabled, under the busy cursor, while its read runs: the widgets it
+// holds directly, so that what they hold keeps its own state; its popup windows stay as they are.
+// The focus is taken first, so that it moves nowhere else, and given back after. The window is
+// painted before the read starts, which holds the window's thread.
 class ReadingScope
 {
 public:
     explicit ReadingScope(QWidget *page)
     {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         QWidget *focus = page->window()->focusWidget();
         if (focus && page->isAncestorOf(focus)) {
             m_focus = focus;
@@ -121,9 +151,12 @@ public:
                 m_disabled << child;
             }
         }
+        if (page->isVisible())
+            page->window()->repaint();
     }
     ~ReadingScope()
     {
+        QGuiApplication::restoreOverrideCursor();
         for (const QPointer<QWidget> &child : qAsConst(m_disabled)) {
             if (child)
                 child->setEnabled(true);
@@ -213,6 +246,7 @@ void ParamPage::Load()
     bool read = false;
     const auto blank = [this](const QString &why, const QList<QPointer<QWidget>> &kept) {
         BlankInputs(this, m_showing, kept);
+        m_shown.clear();
         QLabel *tip = m_tipLine ? m_tipLine : findChild<QLabel *>(QStringLiteral("label_tipMessage"));
         // A save's outcome still on the line stays: the user reads it first.
         BlankState *shown = StateOf(this);
@@ -236,6 +270,10 @@ void ParamPage::Load()
             return;
         }
         UnblankInputs(this); // a page's read may set its inputs' states itself
+        // Nothing of another camera or channel stays in view while this one is read.
+        if (!m_shown.isEmpty() && m_shown != ShownKey())
+            EmptyInputs(this, m_showing, m_selectors);
+        m_shown.clear();
         const ReadingScope reading(this);
         read = ReadParams(*device);
     } // the device is let go before any box runs its own event loop
@@ -250,6 +288,18 @@ void ParamPage::Load()
         ShowParams();
     }
     m_loaded = mac == m_mac;
+    if (m_loaded)
+        m_shown = ShownKey();
+}
+
+QString ParamPage::ShownKey() const
+{
+    QString key = m_mac;
+    for (const QPointer<QWidget> &selector : m_selectors) {
+        if (const auto *box = qobject_cast<const QComboBox *>(selector.data()))
+            key += QLatin1Char('/') + QString::number(box->currentIndex());
+    }
+    return key;
 }
 
 void ParamPage::SetRecordSelectors(std::initializer_list<QWidget *> selectors)

@@ -75,10 +75,11 @@ signals:
 public slots:
     // Schedules Load() once, 10 ms later; requests in between share that load.
     void OnRequestParam();
-    // Reads from the current device and shows what was read; the page is disabled while it reads.
-    // A device that is absent or not logged in is skipped without a message; a failed read shows
-    // "Failed to get parameters!". Either way the inputs are left empty and disabled (after a
-    // failed read, all but the record selectors).
+    // Reads from the current device and shows what was read. While it reads, the page is disabled
+    // and painted so before the read starts; when it last showed another camera or another choice
+    // of the record selectors, its inputs but the selectors are empty meanwhile. A device that is absent or
+    // not logged in is skipped without a message; a failed read shows "Failed to get parameters!". Either way
+    // the inputs are left empty and disabled (after a failed read, all but the record selectors).
     void Load();
     // Clears the text of every tip line; the style sheet stays.
     virtual void slot_defaultTip();
@@ -182,12 +183,15 @@ protected:
 private:
     // Colours the line and shows the text; the number of this tip.
     quint64 PutTip(QLabel *tip, bool success, const QString &text);
+    // The camera and the record selectors' choice the page shows.
+    QString ShownKey() const;
     // Connects (once) each pushButton_refresh whose nearest page is this one.
     void ConnectRefreshButtons();
     void OnRefreshButton() { on_pushButton_refresh_clicked(); }
 
     QString m_mac;
     bool m_loaded = false;
+    QString m_shown; // ShownKey() of the last load shown; empty while nothing of a camera is shown
     QList<QPointer<QWidget>> m_selectors;
     QTimer m_loadTimer;
     QList<QLabel *> m_tipLines;

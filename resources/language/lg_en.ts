@@ -8112,6 +8112,10 @@
         <translation>The file is too large!</translation>
     </message>
     <message>
+        <source>Incorrect mp3 file!</source>
+        <translation>Incorrect mp3 file!</translation>
+    </message>
+    <message>
         <source>Add success!</source>
         <translation>Add success!</translation>
     </message>

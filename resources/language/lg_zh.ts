@@ -8112,6 +8112,10 @@
         <translation>文件过大!</translation>
     </message>
     <message>
+        <source>Incorrect mp3 file!</source>
+        <translation>错误的 mp3 文件！</translation>
+    </message>
+    <message>
         <source>Add success!</source>
         <translation>添加成功!</translation>
     </message>

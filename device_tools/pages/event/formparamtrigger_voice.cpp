@@ -184,7 +184,7 @@ void FormParamTrigger::on_pushButton_upload_clicked()
     }
     file.close();
     if (!VoiceFileCheck::LooksLikeMp3(content)) {
-        slot_failedTip();
+        ShowTip(ui->label_tipMessage, false, tr("Incorrect mp3 file!"));
         return;
     }
     const QByteArray hex = content.toHex();

@@ -48,9 +48,10 @@ FormTabParamExport::FormTabParamExport(QWidget *parent)
 
 FormTabParamExport::~FormTabParamExport()
 {
-    // A run that waits for the camera's export: the files it leaves hold the camera's settings.
+    // A run that waits for the camera's export: the files it leaves hold the camera's settings
+    // (those it writes from now on are cleared as it ends).
     if (m_work.Busy()) {
-        m_work.Drop();
+        m_work.Abandon();
         PrepareWorkFolders();
     }
     delete ui;

@@ -87,7 +87,7 @@ public:
     bool IsFalconDome() const;
 
     // The working folder and the files collected into it.
-    bool PrepareWorkFolders();
+    static bool PrepareWorkFolders();
     bool CheckLogoFiles();
     bool CopyToDomeFolder(const QString &file);
     bool CopyWiperPreset();

@@ -227,19 +227,14 @@ void FormTabParamExport::on_pushButton_addVoice_clicked()
         return;
     const qint64 size = QFileInfo(file).size();
     QString refusal;
-    bool noMp3 = false; // no MP3 by its bytes (so also a file too small for one): the red tip
     if (!IsMp3(file))
         refusal = tr("Selected file is not a xxx.mp3 file!");
     else if (size > kVoiceFileMax)
         refusal = tr("Files larger than 20kb!");
     else if (VoiceFolderSize() + quint64(size) > kVoiceTotalMax)
         refusal = tr("The total file size of the audio file directory is greater than 20kb!");
-    else if (!VoiceFileCheck::FileLooksLikeMp3(file))
-        noMp3 = true;
-    if (noMp3) {
-        slot_messageTip(tr("Incorrect mp3 file!"));
-        return;
-    }
+    else if (!VoiceFileCheck::FileLooksLikeMp3(file)) // so also a file too small for an MP3
+        refusal = tr("Incorrect mp3 file!");
     if (!refusal.isEmpty()) {
         ShowMessageBox(AppTitle(), refusal, kWarning, this);
         return;

@@ -221,7 +221,8 @@ void FormTabParamExport::ExportDeviceConfig(const std::function<void(bool)> &the
     }
     const bool started = m_work.Start(
         this, [device, rows] { return CheckedExport(*device, rows); },
-        [this, then](const RowsExported &exported) { then(EndDeviceExport(exported)); });
+        [this, then](const RowsExported &exported) { then(EndDeviceExport(exported)); }, nullptr,
+        [] { PrepareWorkFolders(); });
     if (!started) // an export of the camera's settings is under way already
         then(false);
 }

@@ -181,6 +181,7 @@ bool FormParamDate::ReadParams(DeviceObject &device)
 
 void FormParamDate::ShowParams()
 {
+    ShowPcTime(); // the manual row starts from it; a camera change emptied it
     ShowTimeParam();
     ShowNtpParam();
 }

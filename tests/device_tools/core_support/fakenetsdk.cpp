@@ -395,6 +395,9 @@ int NETSDK_ExportConfig(NSD_HANDLE handle, const int *, int count, int, int)
     if (!h)
         return NETSDK_ERR_FAILED;
     Log(QStringLiteral("%1 export %2").arg(h->ip).arg(count));
+    FakeCamera camera;
+    if (Camera(h->ip, &camera))
+        Delay(camera);
     return 0;
 }
 

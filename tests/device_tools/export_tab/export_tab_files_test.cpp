@@ -28,9 +28,6 @@ public slots:
 };
 
 // One pick of a collect button: the file chosen (empty: cancelled) and what must follow.
-// A refusal starting with this goes to the tip line instead of a box.
-const QString kTipRefusal = QStringLiteral("tip:");
-
 struct Pick
 {
     const char *what;
@@ -74,15 +71,7 @@ private:
             const QStringList before = FolderEntries(folder);
             Find<QPushButton>(&tab, button)->click();
             QVERIFY2(dialogs.asked.size() == 1, pick.what);
-            if (pick.refusal.startsWith(kTipRefusal)) {
-                // Refused on the red tip line, without a box.
-                QVERIFY2(boxes.count() == questions, pick.what);
-                auto *tip = Find<QLabel>(&tab, "label_tipMessage");
-                QCOMPARE(tip->text(), pick.refusal.mid(kTipRefusal.size()));
-                QCOMPARE(tip->styleSheet(), QString("#label_tipMessage{color:rgb(255,0,0);}"));
-                tip->clear();
-                QCOMPARE(FolderEntries(folder), before);
-            } else if (pick.refusal.isEmpty()) {
+            if (pick.refusal.isEmpty()) {
                 QVERIFY2(boxes.count() == questions,
                          qPrintable(QStringLiteral("%1: %2").arg(
                              pick.what, boxes.count() ? boxes.last().text : QString())));
@@ -116,18 +105,18 @@ private slots:
         const QList<Pick> picks = {
             { "cancelled", QString(), 0, QString(), {} },
             { "not mp3", "a.wav", 100, "Selected file is not a xxx.mp3 file!", {} },
-            { "4 bytes", "a.mp3", 4, kTipRefusal + broken, {} },
+            { "4 bytes", "a.mp3", 4, broken, {} },
             { "20480 bytes", "a.mp3", 20480, tooLarge, {} },
             { "20479 bytes", "a.MP3", 20479, QString(), { "a.MP3=20479" } },
             // The total comes before the size check of small files.
             { "4 bytes over the total", "b.mp3", 4, total, { "a.MP3=20479" } },
             // A total of exactly 20480 passes; then one byte is no MP3.
-            { "one byte to the total", "b.mp3", 1, kTipRefusal + broken, { "a.MP3=20479" } },
+            { "one byte to the total", "b.mp3", 1, broken, { "a.MP3=20479" } },
         };
         runPicks(tab, "pushButton_addVoice", WorkPath("voice"), picks, kVelmora);
 
-        // Named .mp3: an MP3 by its bytes is collected; anything else is the red tip, nothing
-        // collected.
+        // Named .mp3: an MP3 by its bytes is collected; anything else is the warning box, as the
+        // other refusals, nothing collected.
         for (const Mp3Case &c : Mp3CallerCases()) {
             QDir(WorkPath("voice")).removeRecursively();
             MessageBoxRecorder boxes;
@@ -137,8 +126,13 @@ private slots:
             auto *tip = Find<QLabel>(&tab, "label_tipMessage");
             tip->clear();
             Find<QPushButton>(&tab, "pushButton_addVoice")->click();
-            QCOMPARE(boxes.count(), 0);
-            QVERIFY2(tip->text() == (c.mp3 ? QString() : broken), c.what);
+            QCOMPARE(tip->text(), QString());
+            QVERIFY2(boxes.count() == (c.mp3 ? 0 : 1), c.what);
+            if (!c.mp3) {
+                QCOMPARE(boxes.last().title, QString(kVelmora));
+                QCOMPARE(boxes.last().text, broken);
+                QCOMPARE(boxes.last().type, 1);
+            }
             QCOMPARE(FolderEntries(WorkPath("voice")),
                      c.mp3 ? QStringList { QStringLiteral("v.mp3=%1").arg(c.bytes.size()) } : QStringList());
         }

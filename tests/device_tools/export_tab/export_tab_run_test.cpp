@@ -13,6 +13,8 @@
 #include "tests/device_tools/support/messageboxrecorder.h"
 #include "tools/simcam/simcamera.h"
 
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -593,6 +595,34 @@ private slots:
         Find<QPushButton>(w(), "pushButton_export")->click();
         SetMessageBoxHook(nullptr);
         QCOMPARE(shown, 1);
+    }
+
+    // The tab destroyed (as a language switch does) while its run waits for the camera's settings:
+    // it goes without waiting, and what the camera answers afterwards leaves no file and no box.
+    // The last test: it takes the tab.
+    void aTabGoneDuringTheRunLeavesNothing()
+    {
+        const char kImgGet[] = "/cgi/media.cgi?get=img";
+        tick("groupBox_CustomParam");
+        tick("checkBox_img");
+        MessageBoxRecorder boxes;
+        DialogAnswers dialogs;
+        dialogs.answers << m_sources.filePath(QStringLiteral("gone.dev"));
+        m_camera->log().clear();
+        m_camera->queueFaults(kImgGet, { *SimFault::parse("delay:3000") });
+        Find<QPushButton>(w(), "pushButton_export")->click();
+        QVERIFY(
+            m_camera->log().waitForCount([&](const SimLogEntry &e) { return e.key == kImgGet; }, 1, 5000));
+        QElapsedTimer clock;
+        clock.start();
+        m_tab.reset();
+        QVERIFY2(clock.elapsed() < 1500, "the tab waited for the camera");
+        QVERIFY(!QGuiApplication::overrideCursor());
+        // The answer is written where the settings go, and cleared as the work ends.
+        QTest::qWait(4000);
+        QVERIFY2(CameraFilesLeft().isEmpty(), qPrintable(CameraFilesLeft().join(' ')));
+        QCOMPARE(boxes.count(), 0);
+        QCOMPARE(m_log->creates, 0);
     }
 };
 

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -23,6 +24,8 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -907,6 +910,33 @@ private slots:
         QVERIFY(!p.page.IsLoaded());
         camera.log().clear();
         refused("after a failed re-read");
+    }
+
+    // The page destroyed while its day-night mode change waits for the camera's answer: it goes
+    // without waiting, and the answer arriving afterwards reaches nothing.
+    void destroyedDuringADayNightChange()
+    {
+        PageFleet fleet;
+        QVERIFY(Start(fleet, { 0 }));
+        SimCamera &camera = fleet.Camera(0);
+        auto p = std::make_unique<Page>(fleet.Mac(0));
+        QVERIFY(p->Load());
+        camera.log().clear();
+        camera.queueFaults(kImgSet, { *SimFault::parse("delay:3000") });
+        p->Pick("comboBox_profile", "Day profile");
+        QVERIFY(camera.log().waitForCount([](const SimLogEntry &e) { return e.key == kImgSet; }, 1, 5000));
+        QVERIFY(QGuiApplication::overrideCursor());
+        QElapsedTimer clock;
+        clock.start();
+        p.reset();
+        QVERIFY2(clock.elapsed() < 1500, "the page waited for the camera");
+        QVERIFY(!QGuiApplication::overrideCursor());
+        MessageBoxRecorder boxes;
+        // The write's answer, then the reads of the work, which end it.
+        QVERIFY(camera.log().waitForCount([](const SimLogEntry &e) { return e.key == kAeGet; }, 1, 10000));
+        QTest::qWait(200);
+        QCOMPARE(boxes.count(), 0);
+        QVERIFY(!QGuiApplication::overrideCursor());
     }
 
     // ---- Reset ----

@@ -9,10 +9,17 @@
 #include "device_tools/widgets/deviceicons.h"
 #include "tests/device_tools/core_support/devicefixtures.h"
 #include "tests/device_tools/core_support/fakenetsdk.h"
+#include "tests/device_tools/support/devicetreeprobe.h"
 #include "tests/device_tools/support/loglines.h"
+#include "tests/device_tools/support/messageboxrecorder.h"
 #include "tests/device_tools/support/searchtabprobe.h"
 
 #include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -154,6 +161,54 @@ private slots:
         QVERIFY(window.searchTab() && SearchTabMacs(window.searchTab()).isEmpty());
         QVERIFY(window.exportTab() && window.exportTab()->macs().isEmpty());
         QVERIFY(window.paramTab()->macs().isEmpty());
+        DeviceToolsApp::RemoveAllDevice();
+    }
+
+    // A language switch while the Export tab's run waits for the camera's settings: the tabs are
+    // built anew without waiting, and the camera's answer afterwards reaches nothing.
+    void reInitFormDuringAnExportRun()
+    {
+        const char ip[] = "127.0.1.5";
+        MainWindow window;
+        FakeCamera camera;
+        camera.ip = ip;
+        camera.user = DeviceToolsApp::GetUserName();
+        camera.password = DeviceToolsApp::GetPassword();
+        FakeNetSdk::Instance().SetCamera(camera);
+        const DeviceSearchRecord record = MakeRecord(5, ip);
+        DeviceToolsApp::OnSearchReply(&record, 0);
+        const QString mac = DeviceToolsApp::FormatMac(record.mac);
+        QVERIFY(WaitFor([&] {
+            const DevicePtr device = DeviceToolsApp::GetDeviceObject(mac);
+            return device && device->IsLogin();
+        }));
+        window.show();
+        FormTabParamExport *tab = window.exportTab();
+        window.tabWidget()->setCurrentWidget(tab);
+        QTRY_VERIFY(DeviceItemOf(tab, mac));
+        ClickDeviceItem(tab, DeviceItemOf(tab, mac));
+        tab->SetOptionGroupsEnabled(true); // the fake camera's records are none of a real one's
+        DeviceToolsApp::SetAllChecked(true);
+        tab->findChild<QGroupBox *>("groupBox_CustomParam")->setChecked(true);
+        tab->findChild<QCheckBox *>("checkBox_img")->setChecked(true);
+        tab->findChild<QLineEdit *>("lineEdit_password")->setText("admin-pass1");
+
+        FakeNetSdk::Instance().Update(ip, [](FakeCamera &c) { c.requestDelayMs = 2000; });
+        FakeNetSdk::Instance().Take();
+        MessageBoxRecorder boxes;
+        tab->findChild<QPushButton *>("pushButton_export")->click();
+        QVERIFY(WaitFor(
+            [&] { return !FakeNetSdk::Instance().Log().filter(QString("%1 export").arg(ip)).isEmpty(); }));
+        QElapsedTimer clock;
+        clock.start();
+        emit window.ReInitForm();
+        QVERIFY2(clock.elapsed() < 1000, "the language switch waited for the camera");
+        QVERIFY(window.exportTab() && window.exportTab() != tab);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QTest::qWait(2500); // the answer, and the run's end on its own
+        QCOMPARE(boxes.count(), 0);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        FakeNetSdk::Instance().Update(ip, [](FakeCamera &c) { c.requestDelayMs = 0; });
         DeviceToolsApp::RemoveAllDevice();
     }
 

@@ -13,6 +13,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -352,6 +355,90 @@ private slots:
         page.Save();
         QCOMPARE(page.tip->text(), QString("Configuration success!"));
         QCOMPARE(fleet.Writes(0, kSet), 1);
+    }
+
+    // The selection moved to another camera, whose answer is held back: while its read runs no
+    // input shows what the camera before had (the record's selector keeps its choice), and after a
+    // failed read nothing stays ticked.
+    void aLoadShowsNothingOfTheCameraBefore()
+    {
+        PageFleet fleet;
+        QVERIFY(fleet.Start({ 0, 1 }));
+        ProbePage page;
+        auto *channel = new QComboBox(&page);
+        channel->addItems({ "1", "2" });
+        page.SetRecordSelectors({ channel });
+        auto *name = new QLineEdit(&page);
+        auto *volume = new QSpinBox(&page);
+        auto *mode = new QComboBox(&page);
+        mode->addItems({ "a", "b" });
+        auto *level = new QSlider(&page);
+        level->setRange(10, 100);
+        auto *choice = new QRadioButton(&page);
+        page.show();
+        struct Input
+        {
+            const char *kind;
+            std::function<void()> fill; // as the camera before showed it
+            std::function<bool()> empty;
+        };
+        const Input inputs[] = {
+            { "line edit", [&] { name->setText("camera A"); }, [&] { return name->text().isEmpty(); } },
+            { "spin box", [&] { volume->setValue(11); }, [&] { return volume->text().isEmpty(); } },
+            { "combo box", [&] { mode->setCurrentIndex(1); }, [&] { return mode->currentIndex() == -1; } },
+            { "check box", [] {}, [&] { return !page.enable->isChecked(); } }, // ticked by the record
+            { "slider", [&] { level->setValue(60); }, [&] { return level->value() == level->minimum(); } },
+            { "exclusive tick", [&] { choice->setChecked(true); }, [&] { return !choice->isChecked(); } },
+        };
+        int changes = 0;
+        connect(name, &QLineEdit::textChanged, [&] { ++changes; });
+        connect(volume, QOverload<int>::of(&QSpinBox::valueChanged), [&] { ++changes; });
+        connect(mode, QOverload<int>::of(&QComboBox::currentIndexChanged), [&] { ++changes; });
+        connect(page.enable, &QCheckBox::toggled, [&] { ++changes; });
+        connect(level, &QSlider::valueChanged, [&] { ++changes; });
+        connect(choice, &QRadioButton::toggled, [&] { ++changes; });
+
+        const auto showCameraA = [&] {
+            page.SetMac(fleet.Mac(0));
+            LoadNow(page);
+            QVERIFY(page.IsLoaded());
+            QVERIFY(page.enable->isChecked());
+            channel->setCurrentIndex(1);
+            for (const Input &input : inputs)
+                input.fill();
+            for (const Input &input : inputs)
+                QVERIFY2(!input.empty(), input.kind);
+        };
+        showCameraA();
+        QStringList shownWhileReading;
+        page.afterRead = [&] {
+            for (const Input &input : inputs) {
+                if (!input.empty())
+                    shownWhileReading << input.kind;
+            }
+        };
+        fleet.Camera(1).queueFaults(kGet, { *SimFault::parse("delay:300") });
+        page.SetMac(fleet.Mac(1));
+        changes = 0;
+        LoadNow(page);
+        QCOMPARE(shownWhileReading, QStringList());
+        QCOMPARE(channel->currentIndex(), 1);
+        QCOMPARE(changes, 1); // the record's tick shown; the blanking itself sends nothing
+        QVERIFY(page.IsLoaded());
+        QVERIFY(page.enable->isChecked()); // B's record
+        QCOMPARE(fleet.Writes(0, kSet) + fleet.Writes(1, kSet), 0);
+
+        // A failed read: nothing stays ticked.
+        page.afterRead = nullptr;
+        showCameraA();
+        MessageBoxRecorder boxes;
+        fleet.Camera(0).queueFaults(kGet, { *SimFault::parse("close") });
+        LoadNow(page);
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY(!page.IsLoaded());
+        for (const Input &input : inputs)
+            QVERIFY2(input.empty(), input.kind);
+        QCOMPARE(channel->currentIndex(), 1);
     }
 
     // A device dropped by another thread while the page waits for its answer stays alive until

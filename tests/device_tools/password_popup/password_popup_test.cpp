@@ -9,6 +9,8 @@
 #include "core_base/strcipher.h"
 #include "device_protocol/netsdk_def.h"
 
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -203,6 +205,32 @@ private slots:
         QTRY_VERIFY(!p.host.isVisible());
         QCOMPARE(p.Tip()->text(), QString("Configuration failure!"));
         QCOMPARE(fleet.Writes(1, kUserEdit), 1);
+    }
+
+    // The popup closed while its write waits for the camera's answer: it goes without waiting, and
+    // the answer arriving afterwards reaches nothing (the host stays open, no tip anywhere).
+    void closedDuringTheWrite()
+    {
+        PageFleet fleet;
+        QVERIFY(fleet.Start({ 0 }, [](int, SimCameraConfig &config) {
+            config.faultQueues[kUserEdit] = { *SimFault::parse("delay:3000") };
+        }));
+        Popup p({ fleet.Mac(0) });
+        p.Type("NewPass1(", "NewPass1(");
+        p.Widget<QPushButton>("pushButton_confirm")->click();
+        QVERIFY(fleet.Camera(0).log().waitForCount([](const SimLogEntry &e) { return e.key == kUserEdit; }, 1,
+                                                   5000));
+        QElapsedTimer clock;
+        clock.start();
+        delete p.popup;
+        QVERIFY2(clock.elapsed() < 1500, "the popup waited for the camera");
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(WaitFor([&] {
+            return !fleet.probe.Matching(QString("FactoryResult %1 5 ").arg(fleet.Mac(0))).isEmpty();
+        }));
+        QTest::qWait(200);
+        QVERIFY(p.host.isVisible());
+        QVERIFY(!QGuiApplication::overrideCursor());
     }
 
     // A common user name of 32 bytes arrives whole, with nothing of the password after it.

@@ -697,7 +697,7 @@ private slots:
             f.write(Mp3Bytes(size));
             return f.fileName();
         };
-        // No MP3 by its bytes whatever its name: the failure tip, nothing sent.
+        // No MP3 by its bytes whatever its name: the tip says so, nothing sent.
         const auto written = [&](const QString &name, const QByteArray &content) {
             QFile f(dir.filePath(name));
             f.open(QIODevice::WriteOnly);
@@ -726,7 +726,7 @@ private slots:
             chosen = written(QStringLiteral("bad.mp3"), c.bytes);
             p.Tip()->clear();
             p.Click("pushButton_upload");
-            QVERIFY2(p.Tip()->text() == QString("Configuration failure!"), c.what);
+            QVERIFY2(p.Tip()->text() == QString("Incorrect mp3 file!"), c.what);
         }
         QCOMPARE(p.boxes.count(), boxesBefore);
         QVERIFY(fleet.Camera(0).log().http(kVoiceAdd).isEmpty());

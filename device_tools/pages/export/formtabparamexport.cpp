@@ -37,9 +37,14 @@ FormTabParamExport::FormTabParamExport(QWidget *parent)
            static_cast<QWidget *>(ui->pushButton_viewDomeXmlFile),
            static_cast<QWidget *>(ui->checkBox_meari) })
         never->hide();
-    // The boxes are refilled for each camera: each grows to its longest item, not only at first show.
-    for (QComboBox *combo : findChildren<QComboBox *>())
+    // The boxes are refilled for each camera: each grows to its longest item, not only at first
+    // show, and a narrow window scrolls rather than cutting an item.
+    for (QComboBox *combo : findChildren<QComboBox *>()) {
         combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        QSizePolicy policy = combo->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Minimum);
+        combo->setSizePolicy(policy);
+    }
     for (QComboBox *combo : { ui->comboBox_language_def, ui->comboBox_customlg }) {
         combo->setStyleSheet(QString::fromLatin1(kComboPopupStyle));
         combo->setMaxVisibleItems(12);

@@ -14,6 +14,138 @@ bool isSpace(QChar c)
     return u == ' ' || u == '\t' || u == '\n' || u == '\r' || u == '\f';
 }
 
+// A character that continues a name (an identifier) in Qt's scanner.
+bool isNameChar(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '-'
+        || u > 127;
+}
+
+bool isLineEnd(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\f');
+}
+
+// Text as Qt's parser takes a token's text: each backslash that escapes a character dropped.
+QString withoutEscapes(const QStringRef &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('\\') && i + 1 < text.size())
+            ++i;
+        out += text.at(i);
+    }
+    return out;
+}
+
+// Where the spaces and comments from `at` end.
+int skipSpaces(const QString &text, int at)
+{
+    while (at < text.size()) {
+        if (isSpace(text.at(at))) {
+            ++at;
+        } else if (text.midRef(at, 2) == QLatin1String("/*")) {
+            const int end = text.indexOf(QLatin1String("*/"), at + 2);
+            at = end < 0 ? text.size() : end + 2;
+        } else {
+            break;
+        }
+    }
+    return at;
+}
+
+// From just after a function's "(": where the ")" that closes it is, as Qt's parser finds it:
+// parentheses, brackets and braces nest, quoted texts and comments hold none; -1 when the text ends
+// first or one closes more than was opened.
+int argumentEnd(const QString &text, int from)
+{
+    int parens = 1;
+    int brackets = 0;
+    int braces = 0;
+    QChar quote;
+    for (int i = from; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\\')) {
+            i += text.midRef(i + 1, 2) == QLatin1String("\r\n") ? 2 : 1;
+            continue;
+        }
+        if (!quote.isNull()) {
+            if (c == quote || isLineEnd(c))
+                quote = QChar();
+            continue;
+        }
+        if (text.midRef(i, 2) == QLatin1String("/*")) {
+            const int end = text.indexOf(QLatin1String("*/"), i + 2);
+            if (end < 0)
+                return -1;
+            i = end + 1;
+            continue;
+        }
+        switch (c.unicode()) {
+        case '"':
+        case '\'':
+            quote = c;
+            break;
+        case '(':
+            ++parens;
+            break;
+        case ')':
+            if (--parens <= 0 && brackets <= 0 && braces <= 0)
+                return i;
+            break;
+        case '[':
+            ++brackets;
+            break;
+        case ']':
+            --brackets;
+            break;
+        case '{':
+            ++braces;
+            break;
+        case '}':
+            --braces;
+            break;
+        default:
+            break;
+        }
+        if (parens < 0 || brackets < 0 || braces < 0)
+            return -1;
+    }
+    return -1;
+}
+
+// At the start of a name: when the name reads "url" (escapes taken) and "(" follows at once, the
+// argument as Qt's parser takes it: from the first character that is no space or comment to the
+// closing ")", escapes dropped, and a leading quote removed with the last character.
+bool readUrl(const QString &text, int at, QString *name)
+{
+    QString word;
+    int i = at;
+    for (; i < text.size() && word.size() <= 3; ++i) {
+        if (text.at(i) == QLatin1Char('\\') && i + 1 < text.size())
+            word += text.at(++i);
+        else if (isNameChar(text.at(i)))
+            word += text.at(i);
+        else
+            break;
+    }
+    if (i >= text.size() || text.at(i) != QLatin1Char('(')
+        || word.compare(QLatin1String("url"), Qt::CaseInsensitive) != 0)
+        return false;
+    const int from = skipSpaces(text, i + 1);
+    const int end = argumentEnd(text, from);
+    if (end < 0)
+        return false;
+    *name = withoutEscapes(text.midRef(from, end - from));
+    if (name->startsWith(QLatin1Char('"')) || name->startsWith(QLatin1Char('\''))) {
+        name->remove(0, 1);
+        name->chop(1);
+    }
+    return true;
+}
+
 // Qt's first pass: a backslash and one to six hex digits become the character they code when it fits
 // in 16 bits; a backslash before anything else stays, and the character after it is read afresh.
 QString replaceHexEscapes(const QString &sheet, int *replaced)
@@ -78,6 +210,7 @@ private:
 void Reader::read(const QString &text)
 {
     QChar quote;
+    bool inName = false; // the last character read belongs to a name
     const int size = text.size();
     for (int i = 0; i < size; ++i) {
         const QChar c = text.at(i);
@@ -88,8 +221,7 @@ void Reader::read(const QString &text)
                     && text.at(i + 2) == QLatin1Char('\n'))
                     ++i;
                 ++i;
-            } else if (c == quote || c == QLatin1Char('\n') || c == QLatin1Char('\r')
-                       || c == QLatin1Char('\f')) {
+            } else if (c == quote || isLineEnd(c)) {
                 quote = QChar();
             }
             continue;
@@ -98,13 +230,20 @@ void Reader::read(const QString &text)
             const int end = text.indexOf(QLatin1String("*/"), i + 2);
             i = end < 0 ? size : end + 1;
             onChar(QLatin1Char(' '), i); // a comment parts compound selectors as a space does
+            inName = false;
             continue;
         }
         if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
             quote = c;
             onChar(QLatin1Char('a'), i);
+            inName = false;
             continue;
         }
+        const bool nameChar = c == QLatin1Char('\\') || isNameChar(c);
+        QString image;
+        if (nameChar && !inName && readUrl(text, i, &image))
+            m_cost->images.append(image);
+        inName = nameChar;
         if (c == QLatin1Char('\\')) {
             ++i; // one escaped character, part of a name
             onChar(QLatin1Char('a'), i);

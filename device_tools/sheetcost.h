@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What a style sheet asks of Qt, read as Qt's style-sheet scanner reads it: hex escapes ("\7b")
 // stand for their character everywhere first; a backslash then escapes the next character, which
@@ -16,4 +17,5 @@ public:
     qint64 declarations = 0; // a rule's declarations, once per selector of the rule
     qint64 declarationChars = 0; // the text of a rule's block, once per selector of the rule
     int hexEscapes = 0; // each one Qt replaces in the whole text before it parses
+    QStringList images; // the name in each "url(...)", as Qt's parser takes it (for any property)
 };

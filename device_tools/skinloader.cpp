@@ -1,13 +1,18 @@
 #include "device_tools/skinloader.h"
 
 #include "device_tools/appsettings.h"
+#include "device_tools/regularfile.h"
 #include "device_tools/sheetcost.h"
 
 #include <QApplication>
 #include <QColor>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QPointer>
+#include <QSet>
 #include <QStyle>
 #include <QWidget>
 
@@ -88,8 +93,8 @@ QString SkinLoader::sheetText(QByteArray bytes)
 
 bool SkinLoader::readSheetFile(const QString &path, QByteArray *bytes)
 {
-    QFile file(path);
-    if (file.size() > kMaxSheetBytes || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (!RegularFile::open(path, &file, QIODevice::Text) || file.size() > kMaxSheetBytes)
         return false;
     // Bounded again in case the file grew since its size was taken.
     *bytes = file.read(kMaxSheetBytes + 1);
@@ -197,12 +202,77 @@ int SkinLoader::ruleCount(const QString &sheet)
     return SheetCost::of(sheet).selectors;
 }
 
+namespace {
+
+// The files Qt may load for an image name: the name itself and, for screens of a higher pixel
+// ratio, each "@2x" to "@9x" variant that exists.
+QStringList imageFiles(const QString &name)
+{
+    QStringList files { name };
+    int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        dot = name.size();
+    else if (name.midRef(0, dot).endsWith(QLatin1String(".9")))
+        dot -= 2;
+    for (int ratio = 2; ratio <= 9; ++ratio) {
+        const QString variant = QString(name).insert(dot, QStringLiteral("@%1x").arg(ratio));
+        if (QFileInfo::exists(variant))
+            files.append(variant);
+    }
+    return files;
+}
+
+// The bytes an image file takes decoded (4 a pixel), from its header alone; false when it is no
+// regular file or no image whose size its header gives.
+bool decodedBytes(const QString &path, qint64 *bytes)
+{
+    QFile file;
+    if (!RegularFile::open(path, &file))
+        return false;
+    QImageReader reader(&file);
+    const QSize size = reader.canRead() ? reader.size() : QSize();
+    if (!size.isValid())
+        return false;
+    *bytes = qint64(size.width()) * size.height() * 4;
+    return true;
+}
+
+// Qt keeps a loaded image in its pixmap cache when it fits and decodes it again for every use when
+// it does not: every image named must be one of the program's resources or an image file, the
+// files' decoded sizes together within the cache. A relative name is taken from the working folder,
+// as Qt takes it.
+bool imagesFit(const QStringList &names)
+{
+    const qint64 limit = qint64(QPixmapCache::cacheLimit()) * 1024;
+    qint64 total = 0;
+    QSet<QString> counted;
+    for (const QString &name : names) {
+        if (name.isEmpty())
+            continue; // Qt loads nothing for it
+        for (const QString &file : imageFiles(name)) {
+            const QString path = QFileInfo(file).absoluteFilePath();
+            if (counted.contains(path))
+                continue;
+            counted.insert(path);
+            qint64 bytes = 0;
+            if (file.startsWith(QLatin1Char(':')) ? !QFileInfo(file).isFile() : !decodedBytes(file, &bytes))
+                return false;
+            total += bytes;
+            if (total > limit)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 bool SkinLoader::withinCost(const QString &sheet)
 {
     const SheetCost cost = SheetCost::of(sheet);
     return cost.selectors <= kMaxSheetRules && cost.compounds <= kMaxSheetCompounds
         && cost.declarations <= kMaxSheetDeclarations && cost.declarationChars <= kMaxSheetDeclarationChars
-        && cost.hexEscapes <= kMaxSheetHexEscapes;
+        && cost.hexEscapes <= kMaxSheetHexEscapes && imagesFit(cost.images);
 }
 
 bool SkinLoader::isCustomSheet(const QString &text)

@@ -40,7 +40,9 @@ public:
     static const int kMaxSheetHexEscapes = 100;
     // The sheet's rules, a rule with several selectors counted once per selector.
     static int ruleCount(const QString &sheet);
-    // Whether a sheet stays within the bounds above.
+    // Whether a sheet stays within the bounds above, and every image it names is one of the
+    // program's resources or an image file, the files' decoded sizes together within Qt's pixmap
+    // cache (an image past it is decoded again wherever it is drawn).
     static bool withinCost(const QString &sheet);
     // A text the Custom skin takes: all colours and within the bounds above.
     static bool isCustomSheet(const QString &text);
@@ -59,7 +61,8 @@ public:
     static QString customFilePath();
     // The largest sheet file read: a larger one is refused before it is read.
     static const qint64 kMaxSheetBytes = 1024 * 1024;
-    // A sheet file's bytes; false when it cannot be read or is over kMaxSheetBytes.
+    // A sheet file's bytes; false when it is no regular file (a FIFO or a device is never waited
+    // on), cannot be read or is over kMaxSheetBytes.
     static bool readSheetFile(const QString &path, QByteArray *bytes);
     // A sheet file's text, empty when it cannot be read or is too large.
     static QString readText(const QString &path);

@@ -470,6 +470,30 @@ void AppSettings::Save()
         WriteSecret(*secret);
 }
 
+namespace {
+const char kSkinNoteKey[] = "Skin/CustomSheetNote";
+} // namespace
+
+QString AppSettings::SkinNote()
+{
+    return QSettings(ConfigFile, QSettings::IniFormat).value(QLatin1String(kSkinNoteKey)).toString();
+}
+
+void AppSettings::StoreSkinNote(const QString &note)
+{
+    if (note == SkinNote())
+        return;
+    {
+        QSettings s(ConfigFile, QSettings::IniFormat);
+        if (note.isEmpty())
+            s.remove(QLatin1String(kSkinNoteKey));
+        else
+            s.setValue(QLatin1String(kSkinNoteKey), note);
+    }
+    OrderGroups(ConfigFile);
+    AppSettings::MakePrivateFile(ConfigFile);
+}
+
 QString AppSettings::DocumentsPath()
 {
     return MERZAN::DocumentsFolder();

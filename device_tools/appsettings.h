@@ -82,6 +82,11 @@ public:
     static void Load();
     static void Save();
 
+    // A note of the skin loader's in the "Skin" group, written at once rather than by Save; empty
+    // when there is none, and an empty note removes it.
+    static QString SkinNote();
+    static void StoreSkinNote(const QString &note);
+
     // The twelve groups in file order.
     static QStringList GroupOrder();
 

@@ -1,6 +1,7 @@
 #include "device_tools/appstartup.h"
 
 #include "device_tools/appsettings.h"
+#include "device_tools/customskinnote.h"
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/formuiskin.h"
 #include "device_tools/framelesswindow.h"
@@ -15,6 +16,8 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+
+#include <memory>
 
 namespace {
 
@@ -56,6 +59,11 @@ FramelessWindow *AppStartup::start()
 
     LanguageResources::init();
     DeviceToolsApp::Init();
+    // A custom sheet stays noted until the main window has been painted with it.
+    CustomSkinNote::setAsideIfNoted();
+    std::unique_ptr<CustomSkinNote> skinNote;
+    if (AppSettings::SkinType == SkinLoader::Custom)
+        skinNote = std::make_unique<CustomSkinNote>(true);
     SkinLoader::apply(AppSettings::SkinType);
     setTitleBarServices();
 
@@ -64,6 +72,8 @@ FramelessWindow *AppStartup::start()
     g_mainWindow = window;
     window->resize(AppSizes::mainWidth, AppSizes::mainHeight);
     frame->setContentWidget(window);
+    if (skinNote)
+        skinNote.release()->endAfterPaint(frame);
     UiHelper::showWindow(frame);
     return frame;
 }

@@ -2,6 +2,7 @@
 #include "ui_formuiskin.h"
 
 #include "device_tools/appsettings.h"
+#include "device_tools/customskinnote.h"
 #include "device_tools/showmessagebox.h"
 #include "device_tools/skinloader.h"
 
@@ -11,6 +12,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -169,6 +172,10 @@ void FormUiSkin::changeQss(QString &old, const QString &color)
         return;
     QString sheet = SkinLoader::styleSheet;
     sheet.replace(old, color);
+    // An edited sheet passes the check an imported one passes, or is not applied: the row keeps
+    // the text typed and the sheet the colour it had.
+    if (!SkinLoader::isCustomSheet(sheet))
+        return;
     old = color;
     SkinLoader::readColors(sheet);
     SkinLoader::setSheet(sheet);
@@ -222,7 +229,15 @@ void FormUiSkin::importFile(const QString &fileName)
         return;
     }
     const QString sheet = SkinLoader::sheetText(bytes);
-    if (!SkinLoader::isCustomSheet(sheet) || !SkinLoader::applyChecked(sheet)) {
+    if (!SkinLoader::isCustomSheet(sheet)) {
+        slot_failedTip();
+        return;
+    }
+    // Noted until this window has been painted with the sheet: an import that ends the program
+    // there does not make the next start repeat it.
+    auto note = std::make_unique<CustomSkinNote>(false);
+    if (!SkinLoader::applyChecked(sheet)) {
+        note->cancel();
         slot_failedTip();
         return;
     }
@@ -230,6 +245,7 @@ void FormUiSkin::importFile(const QString &fileName)
     QSaveFile target(SkinLoader::customFilePath());
     if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.commit()) {
         SkinLoader::apply(AppSettings::SkinType);
+        note->cancel();
         slot_failedTip();
         return;
     }
@@ -238,6 +254,7 @@ void FormUiSkin::importFile(const QString &fileName)
     SkinLoader::apply(SkinLoader::Custom);
     AppSettings::SkinType = SkinLoader::Custom;
     AppSettings::Save();
+    note.release()->endAfterPaint(window());
     QTimer::singleShot(10, this, &FormUiSkin::Load);
 }
 

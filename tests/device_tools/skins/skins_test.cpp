@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +20,10 @@
 #include <QtTest>
 
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -83,6 +88,14 @@ QString fileText(const QString &path)
     return QString::fromUtf8(file.readAll());
 }
 
+// An image file of the given size.
+void writeImage(const QString &path, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkGray);
+    QVERIFY(image.save(path, "PNG"));
+}
+
 int storedSkinType()
 {
     return QSettings(AppSettings::ConfigFile, QSettings::IniFormat).value("Skin/SkinType", -1).toInt();
@@ -105,6 +118,9 @@ class SkinsTest : public QObject
 private:
     QTemporaryDir m_public;
     MemoryCredentialStore m_store;
+    QString m_images; // the working folder, with the images the sheets below name
+
+    QString image(const QString &name) const { return m_images + "/" + name; }
 
     // An editor after its delayed first Load.
     std::unique_ptr<FormUiSkin> openEditor()
@@ -122,6 +138,22 @@ private slots:
         qputenv("PUBLIC", m_public.path().toUtf8());
         AppSettings::SetCredentialStore(&m_store);
         AppSettings::ConfigFile = AppSettings::UserFolder() + "/config.ini";
+
+        // Qt's pixmap cache holds 10 MB: a wallpaper does not fit, nor two 1200 x 1200 images.
+        m_images = m_public.filePath("images");
+        QVERIFY(QDir().mkpath(m_images));
+        writeImage(image("wall.png"), 2560, 1440);
+        writeImage(image("icon.png"), 64, 64);
+        writeImage(image("half.png"), 1200, 1200);
+        writeImage(image("half2.png"), 1200, 1200);
+        writeImage(image("small.png"), 64, 64);
+        writeImage(image("small@2x.png"), 2560, 1440);
+        writeFile(image("notes.png"), "no image");
+#ifdef Q_OS_UNIX
+        QCOMPARE(::mkfifo(QFile::encodeName(image("pipe.png")).constData(), 0600), 0);
+#endif
+        // Relative names in a sheet are taken from the working folder, as Qt takes them.
+        QVERIFY(QDir::setCurrent(m_images));
     }
 
     void init()
@@ -519,6 +551,123 @@ private slots:
         QCOMPARE(qApp->styleSheet(), lookBefore);
         QCOMPARE(SkinLoader::styleSheet, lookBefore);
         QCOMPARE(SkinLoader::panelColor, panelBefore);
+    }
+
+    // The name in each url(), as Qt's parser reads it; none in comments or quoted texts.
+    void imageNames_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("properties") << "QLabel { background: url(a.png) no-repeat; } QPushButton "
+                                       "{ qproperty-icon: url(:/b.png); border-image: url(c.png) 1 }"
+                                    << QStringList { "a.png", ":/b.png", "c.png" };
+        QTest::newRow("quotes, spaces and comments")
+            << "QLabel { image: url( /* c */ \"d e.png\"); border-image: url('f.png' ); }"
+            << QStringList { "d e.png", "f.png'" };
+        QTest::newRow("escapes and nested parentheses")
+            << "QLabel { image: u\\72l(g\\)h.png); background: URL(i(j).png) }"
+            << QStringList { "g)h.png", "i(j).png" };
+        QTest::newRow("not a url") << "/* url(x.png) */ QLabel[text=\"url(y.png)\"] { image: xurl(z.png); }"
+                                   << QStringList {};
+    }
+    void imageNames()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QStringList, names);
+        QCOMPARE(SheetCost::of(sheet).images, names);
+    }
+
+    // Every image a custom sheet names is one of the program's resources or an image file whose
+    // decoded size, with the others', fits Qt's pixmap cache; the sheet itself is a regular file.
+    // What fails is refused at import and makes a start fall back to Default.
+    void customSheetImagesAndFile_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<bool>("fifo"); // the sheet's file is a FIFO
+        QTest::addColumn<bool>("taken");
+        const QString black = sheetWith(kBlack);
+        const auto naming = [&](const QString &rule) { return black + rule + "\n"; };
+        QTest::newRow("wallpaper-sized image")
+            << naming("QWidget { background-image: url(" + image("wall.png") + ") }") << false << false;
+        QTest::newRow("two images, together past the cache")
+            << naming("QLabel { border-image: url(" + image("half.png") + ") } QFrame { image: url("
+                      + image("half2.png") + ") }")
+            << false << false;
+        QTest::newRow("wallpaper named with escapes")
+            << naming("QWidget { background: u\\72l(\"" + image("wall.png") + "\") }") << false << false;
+        QTest::newRow("icon whose @2x file is wallpaper-sized")
+            << naming("QPushButton { qproperty-icon: url(" + image("small.png") + ") }") << false << false;
+        QTest::newRow("missing image")
+            << naming("QWidget { image: url(" + image("absent.png") + ") }") << false << false;
+        QTest::newRow("no image") << naming("QWidget { image: url(notes.png) }") << false << false;
+#ifdef Q_OS_UNIX
+        QTest::newRow("image that is a FIFO") << naming("QWidget { image: url(pipe.png) }") << false << false;
+        QTest::newRow("sheet that is a FIFO") << black << true << false;
+#endif
+        QTest::newRow("resources") << naming(
+            "QCheckBox::indicator { image: url(:/qss/black/checkbox_checked.png) }")
+                                   << false << true;
+        QTest::newRow("small image") << naming("QWidget { background-image: url(" + image("icon.png") + ") }")
+                                     << false << true;
+        QTest::newRow("small image, relative") << naming("QLabel { image: url(icon.png) }") << false << true;
+        QTest::newRow("Black x 4") << SkinLoader::readText(":/qss/black.css").repeated(4) << false << true;
+    }
+    void customSheetImagesAndFile()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(bool, fifo);
+        QFETCH(bool, taken);
+        const auto place = [&](const QString &path) {
+            QFile::remove(path);
+#ifdef Q_OS_UNIX
+            if (fifo) {
+                QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+                return;
+            }
+#endif
+            writeFile(path, sheet);
+        };
+        const QString imported = m_public.filePath("in/checked.css");
+        place(imported);
+        auto editor = openEditor();
+        auto *tip = editor->findChild<QLabel *>("label_tipMessage");
+        editor->importFile(imported);
+        QFile::remove(imported);
+        QCOMPARE(tip->text(), QString(taken ? "Configuration success!" : "Configuration failure!"));
+        QCOMPARE(AppSettings::SkinType, taken ? 3 : 0);
+        QCOMPARE(qApp->styleSheet(), taken ? sheet : SkinLoader::readText(":/qss/default.css"));
+        editor.reset();
+
+        // Start-up with the sheet stored as the custom file.
+        place(SkinLoader::customFilePath());
+        AppSettings::SkinType = 3;
+        SkinLoader::apply(3);
+        QCOMPARE(AppSettings::SkinType, taken ? 3 : 0);
+        QCOMPARE(qApp->styleSheet(), taken ? sheet : SkinLoader::readText(":/qss/default.css"));
+        QVERIFY(QFileInfo::exists(SkinLoader::customFilePath()));
+    }
+
+    // A colour edit that makes the sheet fail the check is not applied; the row keeps its text, and
+    // the next edit replaces the colour the sheet still holds.
+    void colourEditThatFailsTheCheckIsNotApplied()
+    {
+        auto editor = openEditor();
+        editor->findChild<QComboBox *>("comboBox_skinStyle")->setCurrentIndex(1);
+        editor->findChild<QCheckBox *>("checkBox_customSkin")->setChecked(true);
+        auto *panel = editor->findChild<QLineEdit *>("txtPanelColor");
+        const QString black = SkinLoader::readText(":/qss/black.css");
+        QCOMPARE(SkinLoader::styleSheet, black);
+
+        const QString typed = "#ABCDEF; background-image: url(" + image("wall.png") + ")";
+        panel->setText(typed);
+        QCOMPARE(panel->text(), typed);
+        QCOMPARE(SkinLoader::styleSheet, black);
+        QCOMPARE(qApp->styleSheet(), black);
+        QCOMPARE(SkinLoader::panelColor, QString("#444444"));
+
+        panel->setText("#ABCDEF");
+        QCOMPARE(SkinLoader::styleSheet, QString(black).replace("#444444", "#ABCDEF"));
+        QCOMPARE(qApp->styleSheet(), SkinLoader::styleSheet);
     }
 };
 

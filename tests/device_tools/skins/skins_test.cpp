@@ -621,6 +621,7 @@ private slots:
             QFile::remove(path);
 #ifdef Q_OS_UNIX
             if (fifo) {
+                QDir().mkpath(QFileInfo(path).absolutePath());
                 QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
                 return;
             }

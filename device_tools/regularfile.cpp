@@ -23,9 +23,7 @@ bool RegularFile::open(const QString &path, QFile *file, QIODevice::OpenMode ext
     // Checked before the open, so that no device is opened at all, and again on the open descriptor,
     // which a FIFO put in the file's place meanwhile cannot make wait.
     const QByteArray name = QFile::encodeName(path);
-    struct stat info
-    {
-    };
+    struct stat info = {};
     if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

@@ -56,11 +56,12 @@ int skipSpaces(const QString &text, int at)
     return at;
 }
 
-// From just after a function's "(": where the ")" that closes it is, as Qt's parser finds it:
-// parentheses, brackets and braces nest, quoted texts and comments hold none; -1 when the text ends
-// first or one closes more than was opened.
-int argumentEnd(const QString &text, int from)
+// From just after a function's "(": where Qt's parser ends its argument, at the ")" that closes it
+// (`closed`), or where one closes more than was opened, or at the text's end. Parentheses, brackets
+// and braces nest; quoted texts and comments hold none.
+int argumentEnd(const QString &text, int from, bool *closed)
 {
+    *closed = false;
     int parens = 1;
     int brackets = 0;
     int braces = 0;
@@ -79,7 +80,7 @@ int argumentEnd(const QString &text, int from)
         if (text.midRef(i, 2) == QLatin1String("/*")) {
             const int end = text.indexOf(QLatin1String("*/"), i + 2);
             if (end < 0)
-                return -1;
+                return text.size();
             i = end + 1;
             continue;
         }
@@ -92,7 +93,8 @@ int argumentEnd(const QString &text, int from)
             ++parens;
             break;
         case ')':
-            if (--parens <= 0 && brackets <= 0 && braces <= 0)
+            *closed = --parens <= 0 && brackets <= 0 && braces <= 0;
+            if (*closed)
                 return i;
             break;
         case '[':
@@ -111,15 +113,16 @@ int argumentEnd(const QString &text, int from)
             break;
         }
         if (parens < 0 || brackets < 0 || braces < 0)
-            return -1;
+            return i;
     }
-    return -1;
+    return text.size();
 }
 
 // At the start of a name: when the name reads "url" (escapes taken) and "(" follows at once, the
 // argument as Qt's parser takes it: from the first character that is no space or comment to the
-// closing ")", escapes dropped, and a leading quote removed with the last character.
-bool readUrl(const QString &text, int at, QString *name)
+// closing ")", escapes dropped, and a leading quote removed with the last character. `*scanned`
+// becomes where the argument's tokens end: a "url(" before it is part of them, no image to Qt.
+bool readUrl(const QString &text, int at, QString *name, int *scanned)
 {
     QString word;
     int i = at;
@@ -135,8 +138,10 @@ bool readUrl(const QString &text, int at, QString *name)
         || word.compare(QLatin1String("url"), Qt::CaseInsensitive) != 0)
         return false;
     const int from = skipSpaces(text, i + 1);
-    const int end = argumentEnd(text, from);
-    if (end < 0)
+    bool closed = false;
+    const int end = argumentEnd(text, from, &closed);
+    *scanned = end;
+    if (!closed)
         return false;
     *name = withoutEscapes(text.midRef(from, end - from));
     if (name->startsWith(QLatin1Char('"')) || name->startsWith(QLatin1Char('\''))) {
@@ -211,6 +216,7 @@ void Reader::read(const QString &text)
 {
     QChar quote;
     bool inName = false; // the last character read belongs to a name
+    int urlScanned = 0; // where the last url()'s argument ends
     const int size = text.size();
     for (int i = 0; i < size; ++i) {
         const QChar c = text.at(i);
@@ -241,7 +247,7 @@ void Reader::read(const QString &text)
         }
         const bool nameChar = c == QLatin1Char('\\') || isNameChar(c);
         QString image;
-        if (nameChar && !inName && readUrl(text, i, &image))
+        if (nameChar && !inName && i >= urlScanned && readUrl(text, i, &image, &urlScanned))
             m_cost->images.append(image);
         inName = nameChar;
         if (c == QLatin1Char('\\')) {

@@ -246,7 +246,7 @@ bool imagesFit(const QStringList &names)
     const qint64 limit = qint64(QPixmapCache::cacheLimit()) * 1024;
     qint64 total = 0;
     QSet<QString> counted;
-    for (const QString &name : names) {
+    for (const QString &name : QSet<QString>(names.begin(), names.end())) {
         if (name.isEmpty())
             continue; // Qt loads nothing for it
         for (const QString &file : imageFiles(name)) {

@@ -567,6 +567,9 @@ private slots:
         QTest::newRow("escapes and nested parentheses")
             << "QLabel { image: u\\72l(g\\)h.png); background: URL(i(j).png) }"
             << QStringList { "g)h.png", "i(j).png" };
+        QTest::newRow("url() inside a url()'s argument")
+            << "QLabel { image: url(a url(b.png) c); } QFrame { image: url(d.png }"
+            << QStringList { "a url(b.png) c" };
         QTest::newRow("not a url") << "/* url(x.png) */ QLabel[text=\"url(y.png)\"] { image: xurl(z.png); }"
                                    << QStringList {};
     }

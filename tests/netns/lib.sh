@@ -282,6 +282,49 @@ netns_fleet_ips()
     done <"$1"
 }
 
+# netns_start_app APP PUBLIC LOG [NAME=VALUE...]: the program, offscreen in the tool namespace with
+# its per-user folder below PUBLIC and the given environment, its output in LOG. No session bus: it
+# keeps its password for the session and never reaches a real store. QVX_APP_PID is its pid.
+netns_start_app()
+{
+    local app=$1 public=$2 log=$3
+    shift 3
+    ip netns exec "$QVX_NS_TOOL" "$QVX_NETNS_GUARD" -- env QT_QPA_PLATFORM=offscreen PUBLIC="$public" \
+        DBUS_SESSION_BUS_ADDRESS=disabled: "$@" "$app" >"$log" 2>&1 &
+    QVX_APP_PID=$!
+}
+
+# netns_wait_app_end SECONDS: waits up to SECONDS for the program of netns_start_app to end on its
+# own; fails, leaving it running, when it has not.
+netns_wait_app_end()
+{
+    local _
+    for _ in $(seq 1 $(($1 * 10))); do
+        kill -0 "$QVX_APP_PID" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    ! kill -0 "$QVX_APP_PID" 2>/dev/null
+}
+
+# netns_app_exit_trap WORK LOG: on exit, the program of netns_start_app is killed if it still runs,
+# LOG shown when the script failed, the folder WORK and the namespaces removed.
+netns_app_exit_trap()
+{
+    QVX_APP_WORK=$1
+    QVX_APP_LOG=$2
+    trap netns_app_finish EXIT
+}
+netns_app_finish()
+{
+    local rc=$?
+    set +e
+    [ -n "${QVX_APP_PID:-}" ] && kill -KILL "$QVX_APP_PID" 2>/dev/null
+    [ $rc -ne 0 ] && { echo "--- program"; cat "$QVX_APP_LOG"; }
+    rm -rf "$QVX_APP_WORK"
+    (exit $rc)
+    netns_cleanup
+}
+
 # netns_pid_running PID: the process runs and is not yet a zombie.
 netns_pid_running()
 {

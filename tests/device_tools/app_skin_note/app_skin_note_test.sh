@@ -15,17 +15,7 @@ netns_setup
 work=$(mktemp -d)
 folder=$work/Documents/Velmora
 app_log=$work/app.log
-finish()
-{
-    local rc=$?
-    set +e
-    [ -n "${app_pid:-}" ] && kill -KILL "$app_pid" 2>/dev/null
-    [ $rc -ne 0 ] && { echo "--- program"; cat "$app_log"; }
-    rm -rf "$work"
-    (exit $rc)
-    netns_cleanup
-}
-trap finish EXIT
+netns_app_exit_trap "$work" "$app_log"
 
 mkdir -p "$folder/log"
 {
@@ -41,56 +31,44 @@ cp "$folder/custom.css" "$work/custom.written"
 # that start applied.
 start()
 {
-    ip netns exec "$QVX_NS_TOOL" "$QVX_NETNS_GUARD" -- env QT_QPA_PLATFORM=offscreen PUBLIC="$work" \
-        DBUS_SESSION_BUS_ADDRESS=disabled: "$@" "$app" >"$app_log" 2>&1 &
-    app_pid=$!
-    for _ in $(seq 1 600); do
-        kill -0 "$app_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$app_pid" 2>/dev/null; then
+    netns_start_app "$app" "$work" "$app_log" "$@"
+    if ! netns_wait_app_end 60; then
         echo "FAILED: the program still runs 60 s after its start" >&2
         exit 1
     fi
-    wait "$app_pid"
-    app_pid=
+    wait "$QVX_APP_PID"
+    QVX_APP_PID=
     applied=$(sed -n 's/^test: the start applied the \(.*\) sheet$/\1/p' "$app_log")
 }
 
 stored() { sed -n "s/^$1=//p" "$folder/config.ini"; }
 set_aside_lines() { grep -c "Custom skin set aside: $1" "$folder/log/Velmora.log" 2>/dev/null || true; }
 
-failures=0
-expect()
-{
-    [ "$2" = "$3" ] || { echo "FAILED: $1: \"$3\", expected \"$2\"" >&2; failures=1; }
-}
-
 # A finished start.
 printf '[Skin]\nSkinType=3\n' >"$folder/config.ini"
 start
-expect "a start with Custom stored" custom "$applied"
-expect "the note after a finished start" "" "$(stored CustomSheetNote)"
+netns_check "a start with Custom stored" custom "$applied"
+netns_check "the note after a finished start" "" "$(stored CustomSheetNote)"
 start
-expect "the start after a finished one" custom "$applied"
-expect "the skin stored" 3 "$(stored SkinType)"
+netns_check "the start after a finished one" custom "$applied"
+netns_check "the skin stored" 3 "$(stored SkinType)"
 
 # The note a start leaves when it ends while applying the sheet.
 printf '[Skin]\nSkinType=3\nCustomSheetNote=applying\n' >"$folder/config.ini"
 start
-expect "the start after one that did not finish" default "$applied"
-expect "the skin stored" 0 "$(stored SkinType)"
-expect "the note" "" "$(stored CustomSheetNote)"
-expect "log lines" 1 "$(set_aside_lines 'the last start did not finish with it')"
-cmp -s "$work/custom.written" "$folder/custom.css" || { echo "FAILED: the custom file changed" >&2; failures=1; }
+netns_check "the start after one that did not finish" default "$applied"
+netns_check "the skin stored" 0 "$(stored SkinType)"
+netns_check "the note" "" "$(stored CustomSheetNote)"
+netns_check "log lines" 1 "$(set_aside_lines 'the last start did not finish with it')"
+cmp -s "$work/custom.written" "$folder/custom.css" || netns_check "the custom file" kept changed
 
 # A start whose apply reads as slower than the bound.
 printf '[Skin]\nSkinType=3\n' >"$folder/config.ini"
 start QVX_TEST_SLOW_START=1
-expect "a slow start" custom "$applied"
+netns_check "a slow start" custom "$applied"
 start
-expect "the start after a slow one" default "$applied"
-expect "the skin stored" 0 "$(stored SkinType)"
-expect "log lines" 1 "$(set_aside_lines 'applying it at the last start took longer')"
-cmp -s "$work/custom.written" "$folder/custom.css" || { echo "FAILED: the custom file changed" >&2; failures=1; }
-exit $failures
+netns_check "the start after a slow one" default "$applied"
+netns_check "the skin stored" 0 "$(stored SkinType)"
+netns_check "log lines" 1 "$(set_aside_lines 'applying it at the last start took longer')"
+cmp -s "$work/custom.written" "$folder/custom.css" || netns_check "the custom file" kept changed
+[ "$QVX_CHECK_FAILURES" -eq 0 ]

@@ -12,35 +12,19 @@ netns_setup
 
 work=$(mktemp -d)
 app_log=$work/app.log
-finish()
-{
-    local rc=$?
-    set +e
-    [ -n "${app_pid:-}" ] && kill -KILL "$app_pid" 2>/dev/null
-    [ $rc -ne 0 ] && { echo "--- program"; cat "$app_log"; }
-    rm -rf "$work"
-    (exit $rc)
-    netns_cleanup
-}
-trap finish EXIT
+netns_app_exit_trap "$work" "$app_log"
 
 mkdir -p "$work/Documents/Velmora"
-ip netns exec "$QVX_NS_TOOL" "$QVX_NETNS_GUARD" -- env QT_QPA_PLATFORM=offscreen PUBLIC="$work" \
-    DBUS_SESSION_BUS_ADDRESS=disabled: "$app" >"$app_log" 2>&1 &
-app_pid=$!
+netns_start_app "$app" "$work" "$app_log"
 
 # A program that never ends fails here; the exit bound is taken from the stop.
 status=0
-for _ in $(seq 1 600); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$app_pid" 2>/dev/null; then
+if ! netns_wait_app_end 60; then
     echo "FAILED: the program still runs 60 s after its start" >&2
     exit 1
 fi
-wait "$app_pid" || status=$?
-app_pid=
+wait "$QVX_APP_PID" || status=$?
+QVX_APP_PID=
 end_ms=$(($(date +%s%N) / 1000000))
 
 stop_ms=$(sed -n 's/^test: SIGTERM handled while the main window was being built, at \([0-9]*\) ms$/\1/p' "$app_log")

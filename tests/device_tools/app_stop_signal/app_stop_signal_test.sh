@@ -19,7 +19,7 @@ finish()
 {
     local rc=$?
     set +e
-    [ -n "${app_pid:-}" ] && kill -KILL "$app_pid" 2>/dev/null
+    [ -n "${QVX_APP_PID:-}" ] && kill -KILL "$QVX_APP_PID" 2>/dev/null
     [ -n "${QVX_CAMERAS_PID:-}" ] && kill -TERM "$QVX_CAMERAS_PID" 2>/dev/null && wait "$QVX_CAMERAS_PID"
     if [ $rc -ne 0 ]; then
         echo "--- cameras"; cat "$cameras_log"
@@ -36,19 +36,16 @@ mkdir -p "$work/Documents/Velmora"
 printf '[User]\nUser=admin\nDefaultPassword=%s\n' "$password" >"$work/Documents/Velmora/config.ini"
 
 netns_start_cameras "$simcam" "$fleet" "$cameras_log" --log-http
-# No session bus: the program keeps its password for the session and never reaches a real store.
-ip netns exec "$QVX_NS_TOOL" "$QVX_NETNS_GUARD" -- env QT_QPA_PLATFORM=offscreen PUBLIC="$work" \
-    DBUS_SESSION_BUS_ADDRESS=disabled: "$app" >"$app_log" 2>&1 &
-app_pid=$!
+netns_start_app "$app" "$work" "$app_log"
 
 # Logged in: the keep-alive of the finished login reaches the camera.
 netns_wait_for_line "$cameras_log" "http /cgi/auth.cgi?set=keep_alive" 30
 
 start=$(date +%s%N)
-kill -TERM "$app_pid"
+kill -TERM "$QVX_APP_PID"
 status=0
-wait "$app_pid" || status=$?
-app_pid=
+wait "$QVX_APP_PID" || status=$?
+QVX_APP_PID=
 elapsed_ms=$((($(date +%s%N) - start) / 1000000))
 echo "the program ended with status $status after ${elapsed_ms} ms"
 

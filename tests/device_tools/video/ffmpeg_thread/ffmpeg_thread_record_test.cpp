@@ -530,11 +530,13 @@ void FFmpegThreadRecordTest::bFrameRecordingsKeepEveryTime()
 }
 
 // An H.265 camera with B-frames and open key picture intervals: a recording begun mid-stream starts at
-// a CRA picture, whose leading pictures that refer to pictures before it cannot be decoded.
+// a CRA picture, whose leading pictures that refer to pictures before it cannot be decoded. With 23
+// pictures between key pictures, each CRA has two of them.
 void FFmpegThreadRecordTest::openGopRecordingsLeaveOutUndecodablePictures()
 {
     RtspTestServer server(QStringLiteral("127.0.0.8"), kUser, kPassword);
     server.setBFrames(true);
+    server.setKeyPictureInterval(24);
     QVERIFY2(server.start(), qPrintable(server.error()));
     QTemporaryDir folder;
     const QString file = folder.filePath("cra.mp4");

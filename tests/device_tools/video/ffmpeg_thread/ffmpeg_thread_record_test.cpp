@@ -511,7 +511,7 @@ void FFmpegThreadRecordTest::bFrameRecordingsKeepEveryTime()
         QTRY_VERIFY_WITH_TIMEOUT(run.started > pass && run.thread.getVideoPacketCount() >= 75, kBound_ms);
         QVERIFY(run.end(kBound_ms));
     }
-    for (const QString &name : { "cam.mp4", "cam_1.mp4" }) {
+    for (const QString &name : QStringList { "cam.mp4", "cam_1.mp4" }) {
         const QString file = folder.filePath(name);
         checkMp4(file, codec);
         QVERIFY(streamOf(ProbeMedia(file), "video").value("has_b_frames").toInt() > 0);

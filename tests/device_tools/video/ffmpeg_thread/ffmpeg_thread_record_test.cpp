@@ -255,6 +255,7 @@ private slots:
 private:
     void checkMp4(const QString &file, const QString &videoCodec);
     void recordFromOpen(const QString &url, const QString &file, int wait_ms);
+    void recordFromMidStream(StreamRun &run, const QString &file, int wait_ms);
     std::unique_ptr<RtspTestServer> m_server;
 };
 
@@ -285,6 +286,18 @@ void FFmpegThreadRecordTest::checkMp4(const QString &file, const QString &videoC
     // One whole picture per packet: never two pictures in one, never a picture that decodes to none.
     const QJsonObject counted = streamOf(ProbeMedia(file, { "-count_frames", "-count_packets" }), "video");
     QCOMPARE(counted.value("nb_read_frames").toString(), counted.value("nb_read_packets").toString());
+}
+
+// Opens the stream without recording and starts recording into file wait_ms after it plays: past
+// the key picture that begins each session.
+void FFmpegThreadRecordTest::recordFromMidStream(StreamRun &run, const QString &file, int wait_ms)
+{
+    run.thread.setFileName(file);
+    run.open();
+    QTRY_VERIFY_WITH_TIMEOUT(run.started > 0 && run.thread.getVideoPacketCount() > 0, kBound_ms);
+    QTest::qWait(wait_ms);
+    run.thread.setSaveFile(true);
+    run.thread.startSave();
 }
 
 // Records the stream from its open for wait_ms into file; no write may be refused.
@@ -541,13 +554,9 @@ void FFmpegThreadRecordTest::openGopRecordingsLeaveOutUndecodablePictures()
     QTemporaryDir folder;
     const QString file = folder.filePath("cra.mp4");
     StreamRun run(server.url(1, 3));
-    run.thread.setFileName(file);
-    run.open();
-    QTRY_VERIFY_WITH_TIMEOUT(run.started > 0 && run.thread.getVideoPacketCount() > 0, kBound_ms);
-    // Past the session's first key picture, which is forced at the open.
-    QTest::qWait(1500);
-    run.thread.setSaveFile(true);
-    run.thread.startSave();
+    recordFromMidStream(run, file, 1500);
+    if (QTest::currentTestFailed())
+        return;
     QTest::qWait(4000);
     run.thread.stopSave();
     QVERIFY(run.end(kBound_ms));
@@ -567,15 +576,11 @@ void FFmpegThreadRecordTest::longKeyPictureIntervalsStartAtAKeyPicture()
     QTemporaryDir folder;
     const QString file = folder.filePath("gop.mp4");
     StreamRun run(server.url(1, 1));
-    run.thread.setFileName(file);
-    run.open();
-    // Each session begins with a key picture.
-    QTRY_VERIFY_WITH_TIMEOUT(run.started > 0 && run.thread.getVideoPacketCount() > 0, kBound_ms);
-    QTest::qWait(1000);
+    recordFromMidStream(run, file, 1000);
+    if (QTest::currentTestFailed())
+        return;
     // Stopped before the next key picture: nothing recorded, no file left.
     const QString nothing = QStringLiteral("nothing recorded in %1").arg(file);
-    run.thread.setSaveFile(true);
-    run.thread.startSave();
     QTest::qWait(1000);
     run.thread.stopSave();
     QVERIFY(!QFile::exists(file));

@@ -15,7 +15,7 @@ namespace {
 AccessUnitJoiner::PacketPtr makePacket(const QByteArray &data, qint64 pts, qint64 dts)
 {
     AccessUnitJoiner::PacketPtr packet(av_packet_alloc());
-    if (packet && av_new_packet(packet.get(), data.size()) == 0)
+    if (av_new_packet(packet.get(), data.size()) == 0)
         memcpy(packet->data, data.constData(), size_t(data.size()));
     packet->pts = pts;
     packet->dts = dts;

@@ -1,8 +1,13 @@
 #include "device_tools/video/accessunitjoiner.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
+
+// The longest reorder delay that H.264 and H.265 allow: a stream whose decoding times come later
+// than that is not waited for.
+constexpr size_t kMostWaiting = 16;
 
 int64_t timeOf(const AVPacket *packet)
 {
@@ -65,34 +70,59 @@ bool AccessUnitJoiner::samePicture(const AVPacket *held, const AVPacket *packet)
     return time != AV_NOPTS_VALUE && timeOf(held) == time && held->pts == packet->pts;
 }
 
-AccessUnitJoiner::PacketPtr AccessUnitJoiner::push(const AVPacket *packet, AVCodecID codec)
+std::vector<AccessUnitJoiner::PacketPtr> AccessUnitJoiner::push(const AVPacket *packet, AVCodecID codec)
 {
+    std::vector<PacketPtr> released;
     const int64_t time = timeOf(packet);
     // Parameter sets or a delimiter alone belong to the picture that follows them.
     if (m_unit
         && (samePicture(m_unit.get(), packet) || !holdsSlice(codec, m_unit.get())
             || continuesPicture(codec, packet->data, packet->size))
         && append(packet))
-        return nullptr;
+        return released;
     PacketPtr done = std::move(m_unit);
     m_unit.reset(av_packet_clone(packet));
-    if (!done || time == AV_NOPTS_VALUE)
-        return done;
-    if (timeOf(done.get()) == AV_NOPTS_VALUE)
-        placeBefore(done.get(), packet);
-    else if (done->duration <= 0 && time > timeOf(done.get()))
-        done->duration = time - timeOf(done.get());
-    return done;
+    if (!done)
+        return released;
+    const int64_t doneTime = timeOf(done.get());
+    if (time != AV_NOPTS_VALUE && doneTime != AV_NOPTS_VALUE && done->duration <= 0 && time > doneTime)
+        done->duration = time - doneTime;
+    m_waiting.push_back(std::move(done));
+    // The demuxer gives the first pictures of a stream with B-frames a presentation time only,
+    // until it has seen enough of them to work out decoding times.
+    if (m_waiting.front()->dts == AV_NOPTS_VALUE && packet->dts == AV_NOPTS_VALUE
+        && packet->pts != AV_NOPTS_VALUE && m_waiting.size() < kMostWaiting)
+        return released;
+    timeWaiting(packet);
+    for (PacketPtr &picture : m_waiting)
+        released.push_back(std::move(picture));
+    m_waiting.clear();
+    return released;
 }
 
-void AccessUnitJoiner::placeBefore(AVPacket *untimed, const AVPacket *next)
+void AccessUnitJoiner::timeWaiting(const AVPacket *next)
 {
-    const int64_t step = untimed->duration > 0 ? untimed->duration : next->duration;
-    if (step <= 0)
-        return;
-    untimed->pts = next->pts != AV_NOPTS_VALUE ? next->pts - step : AV_NOPTS_VALUE;
-    untimed->dts = next->dts != AV_NOPTS_VALUE ? next->dts - step : AV_NOPTS_VALUE;
-    untimed->duration = step;
+    // From the last waiting picture back: the decoding time of the picture after it, the earliest
+    // presentation time after it (a packet without one is presented when it is decoded).
+    int64_t after = next->dts;
+    int64_t earliest = next->pts != AV_NOPTS_VALUE ? next->pts : next->dts;
+    int64_t stepAfter = next->duration;
+    for (auto it = m_waiting.rbegin(); it != m_waiting.rend(); ++it) {
+        AVPacket *picture = it->get();
+        const int64_t step = picture->duration > 0 ? picture->duration : stepAfter;
+        if (timeOf(picture) == AV_NOPTS_VALUE && earliest != AV_NOPTS_VALUE && step > 0) {
+            picture->pts = earliest - step;
+            picture->duration = step;
+        }
+        if (picture->dts == AV_NOPTS_VALUE && picture->pts != AV_NOPTS_VALUE)
+            picture->dts = after == AV_NOPTS_VALUE
+                ? picture->pts
+                : std::min(picture->pts, after - std::max<int64_t>(step, 1));
+        if (picture->pts != AV_NOPTS_VALUE)
+            earliest = earliest == AV_NOPTS_VALUE ? picture->pts : std::min(earliest, picture->pts);
+        after = picture->dts;
+        stepAfter = step;
+    }
 }
 
 bool AccessUnitJoiner::append(const AVPacket *packet)
@@ -119,4 +149,5 @@ bool AccessUnitJoiner::append(const AVPacket *packet)
 void AccessUnitJoiner::clear()
 {
     m_unit.reset();
+    m_waiting.clear();
 }

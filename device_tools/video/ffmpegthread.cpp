@@ -1268,7 +1268,7 @@ void FFmpegThread::inputPicture(const AVPacket *packet)
     }
     // The decoder takes each packet as a whole picture: the slices of one, each behind its own
     // parameter sets, go in together once the next picture begins.
-    if (AccessUnitJoiner::PacketPtr picture = m_pictureUnit.push(packet, codec)) {
+    for (const AccessUnitJoiner::PacketPtr &picture : m_pictureUnit.push(packet, codec)) {
         noteKeyPicture(picture.get());
         PlayLib_InputData(m_port, picture->data, picture->size);
     }

@@ -337,6 +337,7 @@ private:
     std::unique_ptr<AVFormatContext, OutputFree> m_output;
     bool m_headerWritten = false;
     bool m_keySeen = false;
+    bool m_leadingMayFollow = false; // pictures leading the recording's start picture may still come
     bool m_streamKeySeen = false; // a picture that may start a recording came since the open
     QDateTime m_recordStart;
     RecordFormat::Base m_videoBase;

@@ -226,7 +226,10 @@ void FFmpegThread::openRawLocked(const QString &fileName)
 
 void FFmpegThread::closeMp4Locked()
 {
-    if (m_output && m_headerWritten) {
+    QString empty; // a file that got no packet
+    if (m_output && m_headerWritten && !m_videoBase.set && !m_audioBase.set) {
+        empty = QString::fromUtf8(m_output->url);
+    } else if (m_output && m_headerWritten) {
         // A picture is written once the next one begins: the one still held may lack the slices
         // that the stop or the end of the stream cut off, so it is left out.
         const int result = av_write_trailer(m_output.get());
@@ -234,11 +237,16 @@ void FFmpegThread::closeMp4Locked()
             debug(recordError("record trailer error", result));
     }
     m_keySeen = false;
+    m_leadingMayFollow = false;
     m_videoUnit.clear();
     m_output.reset();
     m_headerWritten = false;
     m_videoBase = {};
     m_audioBase = {};
+    if (!empty.isEmpty()) {
+        QFile::remove(empty);
+        debug(QStringLiteral("nothing recorded in %1: the camera sent no key picture yet").arg(empty));
+    }
 }
 
 void FFmpegThread::closeRawLocked()
@@ -264,8 +272,11 @@ void FFmpegThread::writeMp4Packet(AVPacket *packet)
     const AVCodecID codec = m_input->streams[m_videoIndex]->codecpar->codec_id;
     if (video && m_joinPictures) {
         // The muxer takes one packet per time: the slices of a picture go in as one.
-        if (AccessUnitJoiner::PacketPtr unit = m_videoUnit.push(packet, codec))
+        for (const AccessUnitJoiner::PacketPtr &unit : m_videoUnit.push(packet, codec)) {
             result = writeMp4UnitLocked(unit.get(), true);
+            if (result < 0)
+                break;
+        }
     } else {
         result = writeMp4UnitLocked(packet, video);
     }
@@ -278,12 +289,13 @@ int FFmpegThread::writeMp4UnitLocked(AVPacket *packet, bool video)
     if (packet->duration <= 0)
         return 0;
     const bool timed = packet->pts != AV_NOPTS_VALUE || packet->dts != AV_NOPTS_VALUE;
+    const AVCodecID codec = m_input->streams[m_videoIndex]->codecpar->codec_id;
     if (!m_keySeen) {
-        const AVCodecID codec = m_input->streams[m_videoIndex]->codecpar->codec_id;
         // The SDP's parameter sets reach the muxer as the output stream's extradata.
         const bool setsKnown = m_output->streams[0]->codecpar->extradata_size > 0;
         if (video && timed && RecordFormat::startsRecording(codec, packet->data, packet->size, setsKnown)) {
             m_keySeen = true;
+            m_leadingMayFollow = true;
         } else {
             // A stream that has sent no key picture since its open is recorded as it comes; once one
             // came, the recording waits for the next, however long the stream's key picture interval.
@@ -291,6 +303,9 @@ int FFmpegThread::writeMp4UnitLocked(AVPacket *packet, bool video)
                 m_keySeen = true;
             return 0;
         }
+    } else if (video
+               && RecordFormat::undecodableLeading(codec, packet->data, packet->size, &m_leadingMayFollow)) {
+        return 0;
     }
     const AVRational from = m_input->streams[packet->stream_index]->time_base;
     AVStream *to = m_output->streams[video ? 0 : 1];

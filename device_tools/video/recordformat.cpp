@@ -120,6 +120,21 @@ bool RecordFormat::startsRecording(AVCodecID codec, const uint8_t *data, int siz
     return false;
 }
 
+bool RecordFormat::undecodableLeading(AVCodecID codec, const uint8_t *data, int size, bool *leading)
+{
+    if (!*leading || codec != AV_CODEC_ID_HEVC || !data)
+        return false;
+    const int type = PlayLibNal::firstSliceType(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data), size), codec, 0);
+    // RADL_N, RADL_R, RASL_N, RASL_R
+    if (type < 0 || type == 6 || type == 7)
+        return false;
+    if (type == 8 || type == 9)
+        return true;
+    *leading = false;
+    return false;
+}
+
 bool RecordFormat::relativeTimes(const AVPacket *packet, AVRational from, AVRational to, Base *base,
                                  qint64 *pts, qint64 *dts)
 {

@@ -38,6 +38,11 @@ public:
     // or BLA) whose parameter sets are known (setsKnown: from the stream's codec parameters) or come
     // in the packet, or any MJPEG picture. Annex B data.
     static bool startsRecording(AVCodecID codec, const uint8_t *data, int size, bool setsKnown);
+    // Whether a video packet that follows the picture a recording started at is one of that
+    // picture's leading pictures that refer to pictures before it (H.265 RASL), which cannot be
+    // decoded from the recording and are left out. *leading is set at the start and cleared by the
+    // first picture that does not lead the start picture: none of its leading pictures come after it.
+    static bool undecodableLeading(AVCodecID codec, const uint8_t *data, int size, bool *leading);
     // Presentation and decoding time of a recorded packet, both relative to the stream's first
     // decoding time (a packet without one takes its presentation time) and converted from one time
     // base to the other. Decoding times strictly increase and no presentation time lies below its

@@ -12,9 +12,10 @@ in a namespace whose interfaces are loopback and the test harness's own veths (t
 one slice per encoder thread). --no-headers-on-play sends the key picture forced at each PLAY
 without parameter sets, so that only the SDP and each stream's first key picture carry them (the
 H.264 payloader still puts them before every IDR slice). --bframes encodes H.264 in the Main
-profile with two B-frames between reference pictures, so that decoding and presentation order
-differ. --gop FRAMES sets the H.264 key picture interval (25 otherwise; the key picture forced at
-each PLAY comes all the same). --still-png writes the picture of the still mount as PNG and quits.
+profile with two B-frames between reference pictures, and H.265 with two B-frames too, so that
+decoding and presentation order differ. --gop FRAMES sets the H.264 and H.265 key picture interval
+(25 otherwise; the key picture forced at each PLAY comes all the same). --still-png writes the
+picture of the still mount as PNG and quits.
 """
 
 import argparse
@@ -37,7 +38,10 @@ H264 = ("x264enc tune=zerolatency speed-preset=ultrafast key-int-max={gop}{slice
         "rtph264pay name=pay0 pt=96 config-interval=-1")
 SLICES = " sliced-threads=false threads=1 option-string=slices={count}"
 BFRAMES = " bframes=2 b-adapt=false ! video/x-h264,profile=main"
-H265 = "x265enc tune=zerolatency speed-preset=ultrafast key-int-max=25 ! rtph265pay name=pay0 pt=96 config-interval=-1"
+# The zero-latency tune turns the lookahead off, and with it every B-frame.
+H265_BFRAMES = " option-string=bframes=2:b-adapt=0:rc-lookahead=5"
+H265 = ("x265enc tune=zerolatency speed-preset=ultrafast key-int-max={gop}{bframes} ! "
+        "rtph265pay name=pay0 pt=96 config-interval=-1")
 MJPEG = "jpegenc ! rtpjpegpay name=pay0 pt=26"
 AUDIO = "audiotestsrc is-live=true wave=sine ! audioconvert ! audioresample ! audio/x-raw,format=S16LE,rate={rate},channels=1"
 ALAW = "alawenc ! rtppcmapay name=pay1 pt=8"
@@ -52,10 +56,11 @@ STILL = "pattern=colors"
 def launch_lines(slices, bframes, gop):
     h264 = H264.format(gop=gop, slices=SLICES.format(count=slices) if slices > 0 else "",
                        bframes=BFRAMES if bframes else "")
+    h265 = H265.format(gop=gop, bframes=H265_BFRAMES if bframes else "")
     return {
         "/media/live/1/1": f"{VIDEO.format(pattern=BALL)} ! {h264} {AUDIO.format(rate=8000)} ! {ALAW}",
         "/media/live/1/2": f"{VIDEO.format(pattern=BALL)} ! {MJPEG}",
-        "/media/live/1/3": f"{VIDEO.format(pattern=BALL)} ! {H265} {AUDIO.format(rate=16000)} ! {AAC}",
+        "/media/live/1/3": f"{VIDEO.format(pattern=BALL)} ! {h265} {AUDIO.format(rate=16000)} ! {AAC}",
         "/media/live/2/1": f"{VIDEO.format(pattern=MOVING_BARS)} ! {h264}",
         "/media/live/3/1": f"{VIDEO.format(pattern=STILL)} ! {h264}",
     }

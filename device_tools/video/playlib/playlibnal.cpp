@@ -97,4 +97,19 @@ bool isKeyPacket(const QByteArray &packet, AVCodecID codec, int lengthSize)
     return true; // other codecs: no way to tell, every packet may start
 }
 
+int firstSliceType(const QByteArray &packet, AVCodecID codec, int lengthSize)
+{
+    int slice = -1;
+    if (codec != AV_CODEC_ID_H264 && codec != AV_CODEC_ID_HEVC)
+        return slice;
+    forEachNalHeader(packet, lengthSize, [codec, &slice](uchar header) {
+        const int type = codec == AV_CODEC_ID_H264 ? h264Type(header) : h265Type(header);
+        if (codec == AV_CODEC_ID_H264 ? type < 1 || type > 5 : type > 31)
+            return false;
+        slice = type;
+        return true;
+    });
+    return slice;
+}
+
 } // namespace PlayLibNal

@@ -22,4 +22,8 @@ int lengthSize(AVCodecID codec, const QByteArray &extradata);
 // Whether the packet holds a picture that decodes without earlier ones: H.264 IDR, H.265 IRAP.
 bool isKeyPacket(const QByteArray &packet, AVCodecID codec, int lengthSize);
 
+// The NAL unit type of the packet's first slice (H.264 1 to 5, H.265 0 to 31), or -1 when it holds
+// none.
+int firstSliceType(const QByteArray &packet, AVCodecID codec, int lengthSize);
+
 } // namespace PlayLibNal

@@ -24,9 +24,10 @@ public:
     // Whether the key picture forced at each PLAY carries the parameter sets (from the next start
     // on); without them only the SDP and each stream's first key picture have them.
     void setHeadersOnPlay(bool headers) { m_headersOnPlay = headers; }
-    // H.264 in the Main profile with two B-frames between reference pictures (from the next start on).
+    // H.264 in the Main profile, and H.265, with two B-frames between reference pictures (from the next
+    // start on).
     void setBFrames(bool bFrames) { m_bFrames = bFrames; }
-    // Pictures from one H.264 key picture to the next (from the next start on; 25 by default).
+    // Pictures from one H.264 or H.265 key picture to the next (from the next start on; 25 by default).
     void setKeyPictureInterval(int frames) { m_keyInterval = frames; }
     // Starts the server and waits (bounded) for its "ready" line; false with error() otherwise.
     bool start(int timeout_ms = 30000);

@@ -2,6 +2,7 @@
 // loopback: every recorded file is probed and decoded by FFmpeg's own tools; audio goes to a sink
 // that keeps what it is given.
 #include "device_tools/video/audiosink.h"
+#include "device_tools/video/playlib/playlibnal.h"
 #include "mediafixtures.h"
 #include "mediaprobe.h"
 #include "rtsptestserver.h"
@@ -64,6 +65,56 @@ QVector<QPair<qint64, qint64>> videoPacketTimes(const QString &file)
         times.append({ qint64(packet.toObject().value("pts").toDouble(-1)),
                        qint64(packet.toObject().value("dts").toDouble(-1)) });
     return times;
+}
+
+// Presentation times of the file's decoded video pictures, in the order the decoder shows them.
+QVector<qint64> shownPictureTimes(const QString &file)
+{
+    int code = 0;
+    const QByteArray out = runTool(
+        QStringLiteral("ffprobe"),
+        { "-v", "error", "-select_streams", "v", "-show_entries", "frame=pts", "-of", "json", file }, &code);
+    QVector<qint64> times;
+    for (const QJsonValue &frame : QJsonDocument::fromJson(out).object().value("frames").toArray())
+        times.append(qint64(frame.toObject().value("pts").toDouble(-1)));
+    return times;
+}
+
+// Everything ffmpeg says at error level while decoding the whole file; empty when it decodes clean.
+QByteArray errorLevelLog(const QString &file)
+{
+    int code = 0;
+    const QByteArray log = runTool(QStringLiteral("ffmpeg"),
+                                   { "-nostdin", "-v", "error", "-i", file, "-f", "null", "-" }, &code);
+    return code == 0 ? log.trimmed() : "exit " + QByteArray::number(code) + ": " + log;
+}
+
+// The NAL unit type of the first slice of the file's first video packet, or -1.
+int firstSliceTypeOf(const QString &file)
+{
+    AVFormatContext *input = nullptr;
+    if (avformat_open_input(&input, file.toUtf8().constData(), nullptr, nullptr) < 0)
+        return -1;
+    int type = -1;
+    AVPacket *packet = av_packet_alloc();
+    const int video = av_find_best_stream(input, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    while (video >= 0 && packet && av_read_frame(input, packet) >= 0) {
+        const bool found = packet->stream_index == video;
+        if (found) {
+            const AVCodecParameters *parameters = input->streams[video]->codecpar;
+            const QByteArray extradata(reinterpret_cast<const char *>(parameters->extradata),
+                                       parameters->extradata_size);
+            type = PlayLibNal::firstSliceType(
+                QByteArray(reinterpret_cast<const char *>(packet->data), packet->size), parameters->codec_id,
+                PlayLibNal::lengthSize(parameters->codec_id, extradata));
+        }
+        av_packet_unref(packet);
+        if (found)
+            break;
+    }
+    av_packet_free(&packet);
+    avformat_close_input(&input);
+    return type;
 }
 
 // For each key-frame packet of the file's H.264 stream, the number of IDR slice NAL units in it;
@@ -185,6 +236,9 @@ private slots:
     void multiSliceKeyFramesKeepEverySlice();
     void recordingsStartAtTheFirstKeyPicture();
     void bFrameStreamsRecordWhole();
+    void bFrameRecordingsKeepEveryTime_data();
+    void bFrameRecordingsKeepEveryTime();
+    void openGopRecordingsLeaveOutUndecodablePictures();
     void longKeyPictureIntervalsStartAtAKeyPicture();
     void failedWriteEndsTheRecording();
     void reopensContinueInNewFiles();
@@ -201,6 +255,7 @@ private slots:
 private:
     void checkMp4(const QString &file, const QString &videoCodec);
     void recordFromOpen(const QString &url, const QString &file, int wait_ms);
+    void recordFromMidStream(StreamRun &run, const QString &file, int wait_ms);
     std::unique_ptr<RtspTestServer> m_server;
 };
 
@@ -231,6 +286,18 @@ void FFmpegThreadRecordTest::checkMp4(const QString &file, const QString &videoC
     // One whole picture per packet: never two pictures in one, never a picture that decodes to none.
     const QJsonObject counted = streamOf(ProbeMedia(file, { "-count_frames", "-count_packets" }), "video");
     QCOMPARE(counted.value("nb_read_frames").toString(), counted.value("nb_read_packets").toString());
+}
+
+// Opens the stream without recording and starts recording into file wait_ms after it plays: past
+// the key picture that begins each session.
+void FFmpegThreadRecordTest::recordFromMidStream(StreamRun &run, const QString &file, int wait_ms)
+{
+    run.thread.setFileName(file);
+    run.open();
+    QTRY_VERIFY_WITH_TIMEOUT(run.started > 0 && run.thread.getVideoPacketCount() > 0, kBound_ms);
+    QTest::qWait(wait_ms);
+    run.thread.setSaveFile(true);
+    run.thread.startSave();
 }
 
 // Records the stream from its open for wait_ms into file; no write may be refused.
@@ -425,11 +492,78 @@ void FFmpegThreadRecordTest::bFrameStreamsRecordWhole()
         reordered = reordered || (i > 0 && times[i].first < times[i - 1].first);
     }
     QVERIFY(reordered);
-    int code = 0;
-    const QByteArray decoded = runTool(QStringLiteral("ffmpeg"),
-                                       { "-nostdin", "-v", "error", "-i", file, "-f", "null", "-" }, &code);
-    QCOMPARE(code, 0);
-    QVERIFY2(decoded.trimmed().isEmpty(), decoded.constData());
+    const QByteArray decoded = errorLevelLog(file);
+    QVERIFY2(decoded.isEmpty(), decoded.constData());
+}
+
+void FFmpegThreadRecordTest::bFrameRecordingsKeepEveryTime_data()
+{
+    QTest::addColumn<int>("stream");
+    QTest::addColumn<QString>("codec");
+    QTest::newRow("H.264") << 1 << "h264";
+    QTest::newRow("H.265") << 3 << "hevc";
+}
+
+// A camera that sends each B-frame picture as one packet: the demuxer gives the first pictures of
+// each session a presentation time only. The recording from the open and its continuation after a
+// reopen show every picture in order from the first.
+void FFmpegThreadRecordTest::bFrameRecordingsKeepEveryTime()
+{
+    QFETCH(int, stream);
+    QFETCH(QString, codec);
+    RtspTestServer server(QStringLiteral("127.0.0.7"), kUser, kPassword);
+    server.setSlices(1);
+    server.setBFrames(true);
+    QVERIFY2(server.start(), qPrintable(server.error()));
+    QTemporaryDir folder;
+    StreamRun run(server.url(1, stream));
+    run.thread.setSaveFile(true);
+    run.thread.setFileName(folder.filePath("cam.mp4"));
+    for (int pass = 0; pass < 2; ++pass) {
+        run.open();
+        QTRY_VERIFY_WITH_TIMEOUT(run.started > pass && run.thread.getVideoPacketCount() >= 75, kBound_ms);
+        QVERIFY(run.end(kBound_ms));
+    }
+    for (const QString &name : QStringList { "cam.mp4", "cam_1.mp4" }) {
+        const QString file = folder.filePath(name);
+        checkMp4(file, codec);
+        QVERIFY(streamOf(ProbeMedia(file), "video").value("has_b_frames").toInt() > 0);
+        const QByteArray decoded = errorLevelLog(file);
+        QVERIFY2(decoded.isEmpty(), decoded.constData());
+        const QVector<qint64> shown = shownPictureTimes(file);
+        QVERIFY(shown.size() >= 50);
+        for (int i = 1; i < shown.size(); ++i)
+            QVERIFY2(shown[i] > shown[i - 1],
+                     qPrintable(QStringLiteral("%1: picture %2 at %3 after %4")
+                                    .arg(name)
+                                    .arg(i)
+                                    .arg(shown[i])
+                                    .arg(shown[i - 1])));
+    }
+}
+
+// An H.265 camera with B-frames and open key picture intervals: a recording begun mid-stream starts at
+// a CRA picture, whose leading pictures that refer to pictures before it cannot be decoded. With 23
+// pictures between key pictures, each CRA has two of them.
+void FFmpegThreadRecordTest::openGopRecordingsLeaveOutUndecodablePictures()
+{
+    RtspTestServer server(QStringLiteral("127.0.0.8"), kUser, kPassword);
+    server.setBFrames(true);
+    server.setKeyPictureInterval(24);
+    QVERIFY2(server.start(), qPrintable(server.error()));
+    QTemporaryDir folder;
+    const QString file = folder.filePath("cra.mp4");
+    StreamRun run(server.url(1, 3));
+    recordFromMidStream(run, file, 1500);
+    if (QTest::currentTestFailed())
+        return;
+    QTest::qWait(4000);
+    run.thread.stopSave();
+    QVERIFY(run.end(kBound_ms));
+    QCOMPARE(firstSliceTypeOf(file), 21); // CRA
+    checkMp4(file, "hevc");
+    const QByteArray decoded = errorLevelLog(file);
+    QVERIFY2(decoded.isEmpty(), decoded.constData());
 }
 
 // A camera with a 15 s key picture interval: a recording begun 1 s after a key picture waits for the
@@ -442,11 +576,15 @@ void FFmpegThreadRecordTest::longKeyPictureIntervalsStartAtAKeyPicture()
     QTemporaryDir folder;
     const QString file = folder.filePath("gop.mp4");
     StreamRun run(server.url(1, 1));
-    run.thread.setFileName(file);
-    run.open();
-    // Each session begins with a key picture.
-    QTRY_VERIFY_WITH_TIMEOUT(run.started > 0 && run.thread.getVideoPacketCount() > 0, kBound_ms);
+    recordFromMidStream(run, file, 1000);
+    if (QTest::currentTestFailed())
+        return;
+    // Stopped before the next key picture: nothing recorded, no file left.
+    const QString nothing = QStringLiteral("nothing recorded in %1").arg(file);
     QTest::qWait(1000);
+    run.thread.stopSave();
+    QVERIFY(!QFile::exists(file));
+    QCOMPARE(DebugLines::count(nothing), 1);
     run.thread.setSaveFile(true);
     run.thread.startSave();
     QTest::qWait(17000);

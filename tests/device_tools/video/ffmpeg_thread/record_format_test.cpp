@@ -6,6 +6,24 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// One packet of the given bytes and times.
+AccessUnitJoiner::PacketPtr makePacket(const QByteArray &data, qint64 pts, qint64 dts)
+{
+    AccessUnitJoiner::PacketPtr packet(av_packet_alloc());
+    if (av_new_packet(packet.get(), data.size()) == 0)
+        memcpy(packet->data, data.constData(), size_t(data.size()));
+    packet->pts = pts;
+    packet->dts = dts;
+    return packet;
+}
+
+} // namespace
+
 class RecordFormatTest : public QObject
 {
     Q_OBJECT
@@ -18,6 +36,9 @@ private slots:
     void recordingStart();
     void joinedPictures_data();
     void joinedPictures();
+    void bFrameStreamStart_data();
+    void bFrameStreamStart();
+    void leadingPictures();
     void packetTimes();
 };
 
@@ -177,18 +198,103 @@ void RecordFormatTest::joinedPictures()
     QFETCH(int, size);
     QFETCH(QList<qint64>, first);
     AccessUnitJoiner joiner;
-    AccessUnitJoiner::PacketPtr done;
-    for (int i = 0; i < packets.size() && !done; ++i) {
-        AccessUnitJoiner::PacketPtr packet(av_packet_alloc());
-        QCOMPARE(av_new_packet(packet.get(), packets[i].size()), 0);
-        memcpy(packet->data, packets[i].constData(), size_t(packets[i].size()));
-        packet->pts = packet->dts = times[2 * i];
+    std::vector<AccessUnitJoiner::PacketPtr> done;
+    for (int i = 0; i < packets.size() && done.empty(); ++i) {
+        const AccessUnitJoiner::PacketPtr packet = makePacket(packets[i], times[2 * i], times[2 * i]);
         packet->duration = times[2 * i + 1];
         done = joiner.push(packet.get(), AV_CODEC_ID_H264);
     }
-    QVERIFY(done);
-    QCOMPARE(done->size, size);
-    QCOMPARE((QList<qint64> { done->pts, done->dts, done->duration }), first);
+    QCOMPARE(done.size(), size_t(1));
+    QCOMPARE(done[0]->size, size);
+    QCOMPARE((QList<qint64> { done[0]->pts, done[0]->dts, done[0]->duration }), first);
+}
+
+// The first pictures of a stream with B-frames, one packet each, as the RTSP demuxer gives them: the
+// key picture without any time, the next ones with a presentation time only until it has seen
+// enough to work out decoding times. Pictures 3600 apart.
+void RecordFormatTest::bFrameStreamStart_data()
+{
+    QTest::addColumn<int>("codec");
+    QTest::addColumn<QList<qint64>>("times"); // pts and dts of each picture after the key picture
+    const qint64 none = AV_NOPTS_VALUE;
+    QTest::newRow("H.264, one B-frame, then two")
+        << int(AV_CODEC_ID_H264)
+        << QList<qint64> { 8114, none, 4514, none, 11714, 4514, 22514, 8114, 15314, 11714, 18914, 15314 };
+    QTest::newRow("H.265, two B-frames")
+        << int(AV_CODEC_ID_HEVC)
+        << QList<qint64> { 26485, none, 22885, none, 19285, 19285, 37285, 22885, 33685, 26485, 30085, 30085 };
+    QTest::newRow("H.264, three B-frames in a pyramid")
+        << int(AV_CODEC_ID_H264)
+        << QList<qint64> { 15400, none, 8200, none, 4600, none, 11800, 4600, 29800, 8200, 22600, 11800 };
+}
+
+// Decoding times increase, every presentation time stays as sent, and the key picture is presented
+// one picture before the others.
+void RecordFormatTest::bFrameStreamStart()
+{
+    QFETCH(int, codec);
+    QFETCH(QList<qint64>, times);
+    const bool h264 = codec == AV_CODEC_ID_H264;
+    const QByteArray key = QByteArray::fromHex(h264 ? "000000016588" : "00000001260180");
+    const QByteArray other = QByteArray::fromHex(h264 ? "000000014188" : "00000001020180");
+    const AVRational base { 1, 90000 };
+    AccessUnitJoiner joiner;
+    RecordFormat::Base recorded;
+    QList<qint64> sent; // presentation times of the pictures written, as sent
+    QList<qint64> pts;
+    QList<qint64> dts;
+    for (int i = -1; i < times.size() / 2; ++i) {
+        const qint64 none = AV_NOPTS_VALUE;
+        const AccessUnitJoiner::PacketPtr packet
+            = makePacket(i < 0 ? key : other, i < 0 ? none : times[2 * i], i < 0 ? none : times[2 * i + 1]);
+        packet->duration = 3600;
+        for (const AccessUnitJoiner::PacketPtr &picture : joiner.push(packet.get(), AVCodecID(codec))) {
+            sent.append(pts.isEmpty() ? none : times[2 * (pts.size() - 1)]);
+            pts.append(0);
+            dts.append(0);
+            QVERIFY(
+                RecordFormat::relativeTimes(picture.get(), base, base, &recorded, &pts.last(), &dts.last()));
+        }
+    }
+    QCOMPARE(pts.size(), times.size() / 2); // the last picture waits for the next
+    for (int i = 1; i < pts.size(); ++i) {
+        const QString where = QStringLiteral("picture %1: pts %2 dts %3").arg(i).arg(pts[i]).arg(dts[i]);
+        QVERIFY2(dts[i] > dts[i - 1] && pts[i] >= dts[i], qPrintable(where));
+        QVERIFY2(pts[i] - sent[i] == pts[1] - sent[1], qPrintable(where));
+        QVERIFY2(pts[i] - 3600 >= pts[0], qPrintable(where));
+    }
+    QVERIFY(pts[0] >= dts[0]);
+    QVERIFY(std::count(pts.begin(), pts.end(), pts[0] + 3600) == 1);
+}
+
+// What follows a recording's H.265 start picture: its leading pictures that refer to pictures before
+// it are left out until a picture that does not lead it; parameter sets alone change nothing.
+void RecordFormatTest::leadingPictures()
+{
+    const struct
+    {
+        int codec;
+        const char *packet;
+        bool leftOut;
+    } packets[] = {
+        { AV_CODEC_ID_H264, "00000110018811", false }, // the same bytes in H.264 are no RASL picture
+        { AV_CODEC_ID_HEVC, "00000110018811", true }, // RASL_N
+        { AV_CODEC_ID_HEVC, "00000140018800000112018811", true }, // VPS, then RASL_R
+        { AV_CODEC_ID_HEVC, "0000010c018811", false }, // RADL_N
+        { AV_CODEC_ID_HEVC, "00000112018811", true }, // RASL_R
+        { AV_CODEC_ID_HEVC, "00000140018811", false }, // VPS alone
+        { AV_CODEC_ID_HEVC, "00000102018811", false }, // TRAIL_R: no leading picture after it
+        { AV_CODEC_ID_HEVC, "00000110018811", false },
+    };
+    bool leading = true;
+    for (const auto &p : packets) {
+        const QByteArray data = QByteArray::fromHex(p.packet);
+        QCOMPARE(RecordFormat::undecodableLeading(AVCodecID(p.codec),
+                                                  reinterpret_cast<const uint8_t *>(data.constData()),
+                                                  data.size(), &leading),
+                 p.leftOut);
+    }
+    QVERIFY(!leading);
 }
 
 void RecordFormatTest::packetTimes()

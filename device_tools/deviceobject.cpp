@@ -1,5 +1,6 @@
 #include "device_tools/deviceobject.h"
 
+#include "device_tools/appstopping.h"
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/rtspreadback.h"
 
@@ -455,10 +456,16 @@ void DeviceObject::Post(int type, int result)
 
 // ---- Requests ----
 
+bool DeviceObject::MayRequest(bool weakToo) const
+{
+    // Once the program ends, work let go of starts no new request (the logout is none of these).
+    return !AppStopping::IsSet() && (m_login || (weakToo && m_weak)) && m_session.load();
+}
+
 int DeviceObject::GetParam(int kind, void *record, int ch, int sub)
 {
     std::shared_lock<std::shared_mutex> lock(m_sessionLock);
-    if (!m_login || !m_session.load())
+    if (!MayRequest(false))
         return -1;
     return NETSDK_GetParam(m_session.load(), kind, record, ch, sub);
 }
@@ -468,7 +475,7 @@ int DeviceObject::SetParam(int kind, const void *record, int ch, int sub)
     int result = -1;
     {
         std::shared_lock<std::shared_mutex> lock(m_sessionLock);
-        if (!(m_login || m_weak) || !m_session.load())
+        if (!MayRequest(true))
             return -1;
         result = NETSDK_SetParam(m_session.load(), kind, record, ch, sub);
     }
@@ -484,7 +491,7 @@ int DeviceObject::SetParamLoggedIn(int kind, const void *record, int ch, int sub
 int DeviceObject::CheckParam(int kind, const void *record, int ch, int sub, int *out)
 {
     std::shared_lock<std::shared_mutex> lock(m_sessionLock);
-    if (!(m_login || m_weak) || !m_session.load())
+    if (!MayRequest(true))
         return -1;
     return NETSDK_CheckParam(m_session.load(), kind, record, ch, sub, out);
 }
@@ -492,7 +499,7 @@ int DeviceObject::CheckParam(int kind, const void *record, int ch, int sub, int 
 int DeviceObject::GetAbility(const NSD_ABILITY_REQUEST *request, void *out, int size, const char *data)
 {
     std::shared_lock<std::shared_mutex> lock(m_sessionLock);
-    if (!m_login || !m_session.load())
+    if (!MayRequest(false))
         return -1;
     return NETSDK_GetAbility(m_session.load(), request, out, size, data);
 }
@@ -500,7 +507,7 @@ int DeviceObject::GetAbility(const NSD_ABILITY_REQUEST *request, void *out, int 
 int DeviceObject::DeviceCommand(int cmd, const void *data, const char *name, int id, int length, int port)
 {
     std::shared_lock<std::shared_mutex> lock(m_sessionLock);
-    if (!m_login || !m_session.load())
+    if (!MayRequest(false))
         return -1;
     return NETSDK_DeviceCommand(m_session.load(), cmd, data, name, id, length, uint16_t(port));
 }
@@ -508,7 +515,7 @@ int DeviceObject::DeviceCommand(int cmd, const void *data, const char *name, int
 int DeviceObject::GetFile(const char *request, char *buf, int size, unsigned *outLength, int arg)
 {
     std::shared_lock<std::shared_mutex> lock(m_sessionLock);
-    if (!m_login || !m_session.load())
+    if (!MayRequest(false))
         return -1;
     return NETSDK_GetFile(m_session.load(), request, buf, size, outLength, arg);
 }
@@ -516,7 +523,7 @@ int DeviceObject::GetFile(const char *request, char *buf, int size, unsigned *ou
 int DeviceObject::ExportConfig(const int *kinds, int count, int reserved1, int reserved2)
 {
     std::shared_lock<std::shared_mutex> lock(m_sessionLock);
-    if (!m_login || !m_session.load())
+    if (!MayRequest(false))
         return -1;
     return NETSDK_ExportConfig(m_session.load(), kinds, count, reserved1, reserved2);
 }

@@ -65,7 +65,7 @@ public:
     // Keep-alive report: state 1 online, 0 offline, 2 insecure password.
     void OnNetEvent(NSD_HANDLE handle, int port, int state);
 
-    // ---- Requests; -1 without an exchange when the session does not allow them ----
+    // ---- Requests; -1 without an exchange when the session does not allow them or the program ends ----
     int GetParam(int kind, void *record, int ch, int sub);
     int SetParam(int kind, const void *record, int ch, int sub);
     int SetParamLoggedIn(int kind, const void *record, int ch, int sub);
@@ -144,6 +144,9 @@ private:
 
     void CheckLogin();
     int Login();
+    // Under the session lock: a session, logged in (or, with weakToo, on a weak password), and the
+    // program not ending.
+    bool MayRequest(bool weakToo) const;
     // Destroys the parameter session under the write lock; clears the logged-in and weak flags.
     void DestroySession();
     bool SleepWhileKeeping(int ms);

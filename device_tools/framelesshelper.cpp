@@ -72,7 +72,9 @@ public:
     void restore()
     {
         m_window->setAttribute(Qt::WA_MouseTracking, false);
-        if (m_window->windowFlags() != m_savedFlags)
+        // A window that deletes itself on close goes right after: its flags set back would make it
+        // a child of its parent, which may itself be in its destructor.
+        if (!m_window->testAttribute(Qt::WA_DeleteOnClose) && m_window->windowFlags() != m_savedFlags)
             m_window->setWindowFlags(m_savedFlags);
         m_window->setAttribute(Qt::WA_Hover, false);
         delete m_band;

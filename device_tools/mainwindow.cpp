@@ -217,6 +217,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         m_search->CloseVideoView();
     if (m_param)
         m_param->CloseVideos();
+    // The result list goes with the window, not later as a child of a window being destroyed.
+    CloseConfigureStatus();
     hide();
     AppSettings::IsMax = isMaximized();
     AppSettings::Save();

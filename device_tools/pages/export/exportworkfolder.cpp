@@ -6,6 +6,25 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <mutex>
+
+namespace {
+
+// The folder is one for the whole program, and so is the count of runs that fill it.
+struct Runs
+{
+    std::mutex lock;
+    quint64 newest = 0;
+};
+
+Runs &FolderRuns()
+{
+    static Runs runs;
+    return runs;
+}
+
+} // namespace
+
 QString ExportWorkFolder::Root()
 {
     return DeviceToolsApp::GetUserFolder() + QStringLiteral("/devConfigFile");
@@ -97,4 +116,21 @@ bool ExportWorkFolder::WriteBytes(const QString &path, const QByteArray &bytes, 
     const bool written = file.write(bytes) == bytes.size() && file.flush();
     file.close();
     return written && file.error() == QFileDevice::NoError;
+}
+
+quint64 ExportWorkFolder::BeginRun()
+{
+    Runs &runs = FolderRuns();
+    std::lock_guard<std::mutex> lock(runs.lock);
+    return ++runs.newest;
+}
+
+bool ExportWorkFolder::IfNewestRun(quint64 run, const std::function<void()> &act)
+{
+    Runs &runs = FolderRuns();
+    std::lock_guard<std::mutex> lock(runs.lock);
+    if (run != runs.newest)
+        return false;
+    act();
+    return true;
 }

@@ -34,4 +34,9 @@ public:
 
     // Writes bytes exactly as given: the file truncated, or appended to when append is set.
     static bool WriteBytes(const QString &path, const QByteArray &bytes, bool append = false);
+
+    // The runs that fill the folder, numbered as they begin; the folder is the newest run's.
+    static quint64 BeginRun();
+    // Runs act() when no run began after run; a run that begins meanwhile waits for it.
+    static bool IfNewestRun(quint64 run, const std::function<void()> &act);
 };

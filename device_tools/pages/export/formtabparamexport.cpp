@@ -54,10 +54,10 @@ FormTabParamExport::FormTabParamExport(QWidget *parent)
 FormTabParamExport::~FormTabParamExport()
 {
     // A run that waits for the camera's export: the files it leaves hold the camera's settings
-    // (those it writes from now on are cleared as it ends).
+    // (those it writes from now on are cleared as it ends, unless a newer run has the folder).
     if (m_work.Busy()) {
         m_work.Abandon();
-        PrepareWorkFolders();
+        ClearWorkFoldersOf(m_folderRun);
     }
     delete ui;
 }

@@ -206,6 +206,11 @@ private:
     // Files and folders.
     QString ChooseLogo();
     void ShowFolder(const QString &sub);
+    // A new run takes the working folder: emptied, and numbered so that an older run let go of
+    // leaves it alone.
+    bool TakeWorkFolders();
+    // PrepareWorkFolders unless a run began after run.
+    static void ClearWorkFoldersOf(quint64 run);
     // A ticked settings box: its text and its kinds.
     struct ExportRow
     {
@@ -261,6 +266,7 @@ private:
     std::unique_ptr<TarGzArchiver> m_archiver = std::make_unique<TarGzArchiver>();
     bool m_exporting = false;
     bool m_syncAfterRun = false; // the tab became current while a run went on
+    quint64 m_folderRun = 0; // the working folder's number of this tab's last run
     PageWork m_work;
     std::unique_ptr<DeviceTree> m_tree;
     QString m_currentDevice;

@@ -62,6 +62,17 @@ bool FormTabParamExport::PrepareWorkFolders()
     return ready;
 }
 
+bool FormTabParamExport::TakeWorkFolders()
+{
+    m_folderRun = ExportWorkFolder::BeginRun();
+    return PrepareWorkFolders();
+}
+
+void FormTabParamExport::ClearWorkFoldersOf(quint64 run)
+{
+    ExportWorkFolder::IfNewestRun(run, [] { PrepareWorkFolders(); });
+}
+
 void FormTabParamExport::ShowFolder(const QString &sub)
 {
     const QString folder = ExportWorkFolder::Folder(sub);

@@ -49,7 +49,7 @@ void FormTabParamExport::on_pushButton_export_clicked()
         return;
     m_exporting = true;
     // Nothing of an earlier, stopped run may find its way into this package.
-    PrepareWorkFolders();
+    TakeWorkFolders();
     RunExportSteps();
 }
 

@@ -183,7 +183,7 @@ FormTabParamExport::RowsExported FormTabParamExport::CheckedExport(DeviceObject 
 
 void FormTabParamExport::ExportDeviceConfig(const std::function<void(bool)> &then)
 {
-    const bool prepared = PrepareWorkFolders();
+    const bool prepared = TakeWorkFolders();
     if (DeviceToolsApp::GetCheckedCount() <= 0) {
         m_plan.configFolder = false;
         ShowMessageBox(tr("Exporting configuration"), tr("Please check the device!"), kInformation, this);
@@ -222,7 +222,7 @@ void FormTabParamExport::ExportDeviceConfig(const std::function<void(bool)> &the
     const bool started = m_work.Start(
         this, [device, rows] { return CheckedExport(*device, rows); },
         [this, then](const RowsExported &exported) { then(EndDeviceExport(exported)); }, nullptr,
-        [] { PrepareWorkFolders(); });
+        [run = m_folderRun] { ClearWorkFoldersOf(run); });
     if (!started) // an export of the camera's settings is under way already
         then(false);
 }

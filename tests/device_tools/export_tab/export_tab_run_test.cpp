@@ -197,6 +197,16 @@ private:
         button->click();
         QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 20000);
     }
+    // A tab with the camera selected (which reads the camera).
+    std::unique_ptr<FormTabParamExport> openTab()
+    {
+        auto tab = std::make_unique<FormTabParamExport>();
+        tab->show();
+        tab->AddOrUpdateDevice(m_device->GetMac());
+        MessageBoxRecorder boxes;
+        ClickDeviceItem(tab.get(), DeviceItemOf(tab.get(), m_device->GetMac()));
+        return tab;
+    }
 
 private slots:
     void initTestCase()
@@ -216,11 +226,7 @@ private slots:
         m_device = DeviceToolsApp::GetDeviceObject(DeviceToolsApp::FormatMac(record.mac));
         QVERIFY(m_device);
         QVERIFY(WaitFor([&] { return m_device->IsLogin(); }));
-        m_tab = std::make_unique<FormTabParamExport>();
-        m_tab->show();
-        m_tab->AddOrUpdateDevice(m_device->GetMac());
-        MessageBoxRecorder boxes;
-        ClickDeviceItem(w(), DeviceItemOf(w(), m_device->GetMac()));
+        m_tab = openTab();
         QVERIFY(Find<QPushButton>(w(), "pushButton_export")->isEnabled());
     }
     void cleanupTestCase()
@@ -595,6 +601,35 @@ private slots:
         Find<QPushButton>(w(), "pushButton_export")->click();
         SetMessageBoxHook(nullptr);
         QCOMPARE(shown, 1);
+    }
+
+    // A tab destroyed while its run waits for the camera's settings, and a newer tab's run under way
+    // when the camera answers the old one: the old run's end leaves the newer run's files (the
+    // kcmark.def written before its own read), and its package holds them all.
+    void aRunLetGoOfLeavesANewerRunsFiles()
+    {
+        const QString videoGet = QStringLiteral("/cgi/media.cgi?get=video");
+        std::unique_ptr<FormTabParamExport> newer = openTab(); // selected before the camera is held
+        tick("groupBox_CustomParam");
+        tick("checkBox_video");
+        m_camera->log().clear();
+        // The old run's read held; the newer run's waits behind it on the camera's one connection.
+        m_camera->queueFaults(videoGet, { *SimFault::parse("delay:3000"), *SimFault::parse("delay:300") });
+        Find<QPushButton>(w(), "pushButton_export")->click();
+        QVERIFY(
+            m_camera->log().waitForCount([&](const SimLogEntry &e) { return e.key == videoGet; }, 1, 5000));
+        m_tab = std::move(newer);
+        init();
+        tick("groupBox_CustomParam");
+        tick("checkBox_video");
+        tick("checkBox_kcmark");
+        MessageBoxRecorder boxes;
+        DialogAnswers dialogs;
+        run(dialogs, m_sources.filePath(QStringLiteral("newer.dev")));
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().text, QString("Export configuration successfully!"));
+        QVERIFY2(m_log->files.contains("000/kcmark.def") && m_log->files.contains("000/video.def"),
+                 qPrintable(m_log->files.keys().join(' ')));
     }
 
     // The tab destroyed (as a language switch does) while its run waits for the camera's settings:

@@ -26,6 +26,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <memory>
 #include <thread>
 
 class MainWindowTest : public QObject
@@ -261,6 +262,37 @@ private slots:
         QVERIFY(!window.configureStatus());
         emit window.ShowConfigureStatus({ failedDevice(2, "127.0.0.3", 532225) });
         QCOMPARE(listedIps(window), QStringList({ "127.0.0.3" }));
+    }
+
+    // The program's end with the result window open, in the frame as the program builds it: as a
+    // stop signal ends it (the frame closed, the shut-down, the frame deleted with the main window
+    // in it), and the frame deleted without a close. The result window goes first.
+    // Last: the close ends the core (started again for the next row) and asks the loop to end.
+    void endsWithTheResultWindowOpen_data()
+    {
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("closed, shut down, deleted") << true;
+        QTest::newRow("deleted without a close") << false;
+    }
+    void endsWithTheResultWindowOpen()
+    {
+        QFETCH(bool, closed);
+        auto frame = std::make_unique<FramelessWindow>();
+        auto *window = new MainWindow;
+        frame->setContentWidget(window);
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        emit window->ShowConfigureStatus({ failedDevice(1, "127.0.0.2", 532225) });
+        QPointer<QWidget> host = window->configureStatus()->window();
+        QVERIFY(QTest::qWaitForWindowExposed(host));
+        if (closed) {
+            frame->close();
+            QVERIFY(host.isNull());
+            DeviceToolsApp::Shutdown();
+        }
+        frame.reset();
+        QVERIFY(host.isNull());
+        DeviceToolsApp::Init();
     }
 };
 

@@ -12,7 +12,10 @@
 #include "device_tools/devicetoolsapp.h"
 
 #include "core_base/iputil.h"
+#include "core_base/joinedthread.h"
 #include "device_protocol/cuploadobj.h"
+#include "device_protocol/paramkindtable.h"
+#include "device_protocol/paramvideo.h"
 #include "tools/simcam/simcamera.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +37,35 @@ constexpr int kFirstIndex = 170;
 constexpr qint64 kExitBoundMs = 6000;
 const QString kLogin = QStringLiteral("/cgi/auth.cgi?act=auth");
 const QString kLogout = QStringLiteral("/cgi/auth.cgi?act=auth_logout");
+const QString kVideoSet = QStringLiteral("/cgi/media.cgi?set=video");
+
+// Page work that the window let go of, kept by the core as a page's work is: a write to the ticked
+// cameras, then the camera's read-back and a settings export, as the Day-Night write and the
+// Export tab's run go.
+class LetGoPageWork : public MERZAN::JoinedThread
+{
+public:
+    explicit LetGoPageWork(DevicePtr device)
+        : m_device(std::move(device))
+    {
+    }
+    ~LetGoPageWork() override { wait(); }
+
+protected:
+    void run() override
+    {
+        const RunEnd end(this);
+        NSD_VIDEO_CFG_S video {};
+        DeviceToolsApp::SetParamToChecked(NSD_PARAM_VIDEO, &video, 0, 0);
+        m_device->GetParam(NSD_PARAM_VIDEO, &video, 0, 0);
+        const int kind = NSD_PARAM_VIDEO;
+        m_device->ExportConfig(&kind, 1, 0, 0);
+        m_device.reset();
+    }
+
+private:
+    DevicePtr m_device;
+};
 
 class ShutdownBoundsTest : public ::testing::Test
 {
@@ -167,6 +199,32 @@ TEST_F(ShutdownBoundsTest, AddByAddressStopsWithTheShutdownNotAfterIt)
     EXPECT_TRUE(added.log().http("/cgi/devicemanage.cgi?get=deviceinfo").isEmpty());
     EXPECT_EQ(DeviceToolsApp::GetDeviceCount(), 0);
     EXPECT_EQ(DeviceObject::LiveCount(), 0);
+}
+
+TEST_F(ShutdownBoundsTest, PageWorkLetGoOfStartsNoRequestOnceTheShutdownBegins)
+{
+    StartFleet(30, 1);
+    SimCamera &camera = *cameras.front();
+    {
+        const DevicePtr device = DeviceToolsApp::GetDeviceObject(macs[0]);
+        ASSERT_TRUE(device && WaitFor([&] { return device->IsLogin(); }));
+        DeviceToolsApp::SetAllChecked(true);
+        camera.log().clear();
+        camera.queueFaults(kVideoSet, { *SimFault::parse("delay:2000") });
+        auto work = std::make_shared<LetGoPageWork>(device);
+        work->start();
+        DeviceToolsApp::KeepPageWork(work);
+    }
+    ASSERT_TRUE(camera.log().waitForCount([](const SimLogEntry &e) { return e.key == kVideoSet; }, 1, 5000));
+
+    DeviceToolsApp::Shutdown(); // the write still held
+    QStringList sent;
+    for (const SimLogEntry &entry : camera.log().http()) {
+        if (entry.key.startsWith(QLatin1String("/cgi/media.cgi")))
+            sent << entry.key;
+    }
+    EXPECT_EQ(sent.join(' ').toStdString(), kVideoSet.toStdString()) << "only the write in flight";
+    EXPECT_EQ(camera.log().http(kLogout).size(), 1);
 }
 
 TEST_F(ShutdownBoundsTest, DeviceDroppedDuringItsUploadEndsWithTheShutdown)

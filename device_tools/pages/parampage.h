@@ -145,7 +145,8 @@ protected:
     void SetTipLine(QLabel *tip) { m_tipLine = tip; }
     QLabel *TipLine() const { return m_tipLine; }
     // A tip colours its line, shows the text and arms a single-shot slot_defaultTip() after the
-    // page's delay; the line is cleared from then on by every slot_defaultTip().
+    // page's delay, counted from when the window's thread next runs its event loop; the line is
+    // cleared from then on by every slot_defaultTip().
     void SetTipDelay(int ms) { m_tipDelayMs = ms; }
     void ShowTip(QLabel *tip, bool success, const QString &text);
     // A tip that stays until another tip or slot_defaultTip() replaces it: no earlier tip's

@@ -172,6 +172,14 @@ private:
     QPointer<QWidget> m_focus;
 };
 
+QList<QPointer<QWidget>> Guarded(std::initializer_list<QWidget *> widgets)
+{
+    QList<QPointer<QWidget>> guarded;
+    for (QWidget *widget : widgets)
+        guarded << widget;
+    return guarded;
+}
+
 // A bound text that holds more UTF-8 bytes than its field (set other than by typing).
 QLineEdit *TextOverLimit(QWidget *page)
 {
@@ -245,7 +253,7 @@ void ParamPage::Load()
     const QString mac = m_mac;
     bool read = false;
     const auto blank = [this](const QString &why, const QList<QPointer<QWidget>> &kept) {
-        BlankInputs(this, m_showing, kept);
+        BlankInputs(this, m_showing, kept + m_ownControls);
         m_shown.clear();
         QLabel *tip = m_tipLine ? m_tipLine : findChild<QLabel *>(QStringLiteral("label_tipMessage"));
         // A save's outcome still on the line stays: the user reads it first.
@@ -272,7 +280,7 @@ void ParamPage::Load()
         UnblankInputs(this); // a page's read may set its inputs' states itself
         // Nothing of another camera or channel stays in view while this one is read.
         if (!m_shown.isEmpty() && m_shown != ShownKey())
-            EmptyInputs(this, m_showing, m_selectors);
+            EmptyInputs(this, m_showing, m_selectors + m_ownControls);
         m_shown.clear();
         const ReadingScope reading(this);
         read = ReadParams(*device);
@@ -304,9 +312,12 @@ QString ParamPage::ShownKey() const
 
 void ParamPage::SetRecordSelectors(std::initializer_list<QWidget *> selectors)
 {
-    m_selectors.clear();
-    for (QWidget *selector : selectors)
-        m_selectors << selector;
+    m_selectors = Guarded(selectors);
+}
+
+void ParamPage::SetOwnControls(std::initializer_list<QWidget *> controls)
+{
+    m_ownControls = Guarded(controls);
 }
 
 void ParamPage::slot_defaultTip()
@@ -474,9 +485,13 @@ bool ParamPage::CheckServicePorts(ServicePorts::Page page, const QVector<quint16
 void ParamPage::ShowTip(QLabel *tip, bool success, const QString &text)
 {
     const quint64 shown = PutTip(tip, success, text);
-    QTimer::singleShot(m_tipDelayMs, this, [this, shown] {
-        if (shown == m_tipCount)
-            slot_defaultTip();
+    // The delay counts once the window's thread is free again: a request that holds it right
+    // after the tip (a save's read-back) takes none of the time the tip is seen.
+    QTimer::singleShot(0, this, [this, shown, delayMs = m_tipDelayMs] {
+        QTimer::singleShot(delayMs, this, [this, shown] {
+            if (shown == m_tipCount)
+                slot_defaultTip();
+        });
     });
 }
 

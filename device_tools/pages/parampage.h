@@ -80,6 +80,7 @@ public slots:
     // of the record selectors, its inputs but the selectors are empty meanwhile. A device that is absent or
     // not logged in is skipped without a message; a failed read shows "Failed to get parameters!". Either way
     // the inputs are left empty and disabled (after a failed read, all but the record selectors).
+    // The page's own controls (SetOwnControls) keep their state throughout.
     void Load();
     // Clears the text of every tip line; the style sheet stays.
     virtual void slot_defaultTip();
@@ -144,7 +145,8 @@ protected:
     void SetTipLine(QLabel *tip) { m_tipLine = tip; }
     QLabel *TipLine() const { return m_tipLine; }
     // A tip colours its line, shows the text and arms a single-shot slot_defaultTip() after the
-    // page's delay; the line is cleared from then on by every slot_defaultTip().
+    // page's delay, counted from when the window's thread next runs its event loop; the line is
+    // cleared from then on by every slot_defaultTip().
     void SetTipDelay(int ms) { m_tipDelayMs = ms; }
     void ShowTip(QLabel *tip, bool success, const QString &text);
     // A tip that stays until another tip or slot_defaultTip() replaces it: no earlier tip's
@@ -160,6 +162,9 @@ protected:
     // The channel and stream selectors of the record a load reads: after a failed read they stay
     // enabled and keep their choice, while the other inputs are emptied and disabled.
     void SetRecordSelectors(std::initializer_list<QWidget *> selectors);
+    // The controls that hold no value of the camera but what the page keeps for itself (preview
+    // stream and decoding switches, speeds, view choices): a load neither empties nor disables them.
+    void SetOwnControls(std::initializer_list<QWidget *> controls);
 
     // Makes the loaded mark void (a page that zeroes its record or changes its channel).
     void ClearLoaded() { m_loaded = false; }
@@ -193,6 +198,7 @@ private:
     bool m_loaded = false;
     QString m_shown; // ShownKey() of the last load shown; empty while nothing of a camera is shown
     QList<QPointer<QWidget>> m_selectors;
+    QList<QPointer<QWidget>> m_ownControls;
     QTimer m_loadTimer;
     QList<QLabel *> m_tipLines;
     QLabel *m_tipLine = nullptr;

@@ -50,6 +50,7 @@ FormParamImg::FormParamImg(QWidget *parent)
     ui->setupUi(this);
     SetTipLine(ui->label_tipMessage);
     SetRecordSelectors({ ui->comboBox_chn });
+    SetOwnControls({ ui->checkBox_mainStream, ui->checkBox_hwDecode });
     SetTipDelay(kTipMs);
 
     const ChoiceBinder::Names profiles

@@ -120,6 +120,7 @@ FormParamOsd::FormParamOsd(QWidget *parent)
     ui->setupUi(this);
     SetTipLine(ui->label_tipMessage);
     SetRecordSelectors({ ui->comboBox_chn });
+    SetOwnControls({ ui->checkBox_mainStream, ui->checkBox_hwDecode, ui->comboBox_customId });
     connect(this, &FormParamOsd::CloseVideo, this, &FormParamOsd::OnCloseVideo);
     connect(this, &ParamPage::RequestParam, this, &FormParamOsd::PrepareRequest);
     BindFields();

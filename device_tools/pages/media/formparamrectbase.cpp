@@ -38,6 +38,7 @@ void FormParamRectBase::Setup(const Widgets &widgets, const Record &record)
     m_record = record;
     SetTipLine(m_ui.tip);
     SetRecordSelectors({ m_ui.chn });
+    SetOwnControls({ m_ui.area });
     const QSignalBlocker blocker(m_ui.area);
     for (int i = 0; i < m_record.shownAreas; ++i)
         m_ui.area->addItem(QStringLiteral("%1").arg(i + 1), i);

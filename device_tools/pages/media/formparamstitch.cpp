@@ -43,6 +43,7 @@ FormParamStitch::FormParamStitch(QWidget *parent)
 {
     ui->setupUi(this);
     SetTipLine(ui->label_tipMessage);
+    SetOwnControls({ ui->checkBox_mainStream, ui->checkBox_hwDecode });
     ui->lineEdit_distance->setValidator(
         new QRegExpValidator(QRegExp(QStringLiteral("[0-9]+$"), Qt::CaseSensitive), this));
     connect(this, &FormParamStitch::CloseVideo, this, &FormParamStitch::OnCloseVideo);

@@ -110,6 +110,7 @@ FormParamDate::FormParamDate(QWidget *parent)
 {
     ui->setupUi(this);
     SetTipLine(ui->label_tipMessage);
+    SetOwnControls({ ui->lineEdit_pcTime });
 
     using namespace DateTimeLists;
     struct Choice
@@ -181,7 +182,7 @@ bool FormParamDate::ReadParams(DeviceObject &device)
 
 void FormParamDate::ShowParams()
 {
-    ShowPcTime(); // the manual row starts from it; a camera change emptied it
+    ShowPcTime(); // the manual row starts from it
     ShowTimeParam();
     ShowNtpParam();
 }

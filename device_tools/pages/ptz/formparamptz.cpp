@@ -36,6 +36,7 @@ FormParamPtz::FormParamPtz(QWidget *parent)
     , ui(new Ui::FormParamPtz)
 {
     ui->setupUi(this);
+    SetOwnControls({ ui->horizontalSlider_ptzSpeed, ui->checkBox_mainStream, ui->checkBox_hwDecode });
     SetPtzSpeed(100);
     connect(this, &FormParamPtz::CloseVideo, this, &FormParamPtz::OnCloseVideo);
     connect(ui->horizontalSlider_ptzSpeed, &QSlider::valueChanged, this, &FormParamPtz::SetPtzSpeed);

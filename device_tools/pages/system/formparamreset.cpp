@@ -92,6 +92,7 @@ FormParamReset::FormParamReset(QWidget *parent)
     page->addWidget(group);
     page->addStretch();
     SetTipLine(m_tip);
+    SetOwnControls({ m_module, m_retainIp, m_retainAccount, m_retainPort, m_retainPtz });
 
     connect(m_reset, &QPushButton::clicked, this, &FormParamReset::on_pushButton_reset_clicked);
     connect(m_module, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

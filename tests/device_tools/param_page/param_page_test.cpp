@@ -49,6 +49,7 @@ public:
         StoreFields();
         SaveToChecked(NSD_PARAM_AUDIO, &record, 0, 0, tip);
     }
+    using ParamPage::SetOwnControls;
     using ParamPage::SetRecordSelectors;
     using ParamPage::SetTipDelay;
     using ParamPage::ShowFailureTip;
@@ -439,6 +440,54 @@ private slots:
         for (const Input &input : inputs)
             QVERIFY2(input.empty(), input.kind);
         QCOMPARE(channel->currentIndex(), 1);
+    }
+
+    // The page's own controls keep their state, enabled, wherever a load empties the camera's
+    // inputs: while another camera is read, after a failed read and for a camera not ready.
+    void ownControlsKept()
+    {
+        PageFleet fleet;
+        QVERIFY(fleet.Start({ 0, 1 }));
+        ProbePage page;
+        auto *name = new QLineEdit(&page);
+        auto *speed = new QSlider(&page);
+        speed->setRange(1, 100);
+        auto *mainStream = new QCheckBox(&page);
+        page.SetOwnControls({ speed, mainStream });
+        MessageBoxRecorder boxes;
+        struct Step
+        {
+            const char *name;
+            std::function<void()> next;
+            QString whileReading; // name, speed and tick during the read; empty when nothing is read
+        };
+        const Step steps[] = {
+            { "another camera", [&] { page.SetMac(fleet.Mac(1)); }, " 60 1" },
+            { "a failed read", [&] { fleet.Camera(0).queueFaults(kGet, { *SimFault::parse("close") }); },
+              "camera A 60 1" },
+            { "a camera not ready", [&] { page.SetMac("00:00:00:00:00:00"); }, "" },
+        };
+        QString whileReading;
+        page.afterRead = [&] {
+            whileReading = QStringLiteral("%1 %2 %3")
+                               .arg(name->text())
+                               .arg(speed->value())
+                               .arg(mainStream->isChecked());
+        };
+        for (const Step &step : steps) {
+            page.SetMac(fleet.Mac(0));
+            LoadNow(page);
+            name->setText("camera A");
+            speed->setValue(60);
+            mainStream->setChecked(true);
+            whileReading.clear();
+            step.next();
+            page.Load();
+            QCOMPARE(whileReading, step.whileReading);
+            QVERIFY2(speed->value() == 60 && speed->isEnabled(), step.name);
+            QVERIFY2(mainStream->isChecked() && mainStream->isEnabled(), step.name);
+            QVERIFY2(name->text().isEmpty() && name->isEnabled() == page.IsLoaded(), step.name);
+        }
     }
 
     // A device dropped by another thread while the page waits for its answer stays alive until

@@ -202,6 +202,36 @@ private slots:
         QVERIFY(expected < 90); // a jump, not a page step
     }
 
+    // Whatever the next load meets, the slider shows the speed the moves use.
+    void speedKeptByALoad_data()
+    {
+        QTest::addColumn<QString>("next");
+        QTest::newRow("another camera") << "another";
+        QTest::newRow("a failed read") << "failed";
+        QTest::newRow("a camera not logged in") << "offline";
+    }
+    void speedKeptByALoad()
+    {
+        QFETCH(QString, next);
+        PageFleet fleet;
+        QVERIFY(Start(fleet, { 0, 1 }));
+        const int offline = fleet.Add(2, [](SimCameraConfig &config) { config.password = "other"; });
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        auto *slider = PageWidget<QSlider>(&p.page, "horizontalSlider_ptzSpeed");
+        slider->setValue(37);
+        if (next == "failed")
+            fleet.Camera(0).setFault(kGetPtz, *SimFault::parse(QStringLiteral("close")));
+        else
+            p.page.SetMac(fleet.Mac(next == "another" ? 1 : offline));
+        p.page.Load();
+        QCOMPARE(p.page.IsLoaded(), next == "another");
+        QCOMPARE(p.page.Speed(), 37);
+        QCOMPARE(slider->value(), 37);
+        QCOMPARE(PageWidget<QLabel>(&p.page, "label_ptzSpeedTip")->text(), QString("37"));
+        QVERIFY(slider->isEnabled());
+    }
+
     // ---- Light and wiper ----
 
     void lightAndWiper()

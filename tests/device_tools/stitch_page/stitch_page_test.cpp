@@ -253,6 +253,38 @@ private slots:
         QVERIFY(p.Url().endsWith(sub));
     }
 
+    // Whatever the next load meets, the two boxes show the stream and decoding the preview uses.
+    void switchesKeptByALoad_data()
+    {
+        QTest::addColumn<QString>("next");
+        QTest::newRow("another camera") << "another";
+        QTest::newRow("a failed read") << "failed";
+        QTest::newRow("an absent camera") << "absent";
+    }
+    void switchesKeptByALoad()
+    {
+        QFETCH(QString, next);
+        PageFleet fleet;
+        QVERIFY(Start(fleet));
+        Page p(fleet);
+        QVERIFY(p.Load());
+        auto *mainStream = p.Widget<QCheckBox>("checkBox_mainStream");
+        auto *hwDecode = p.Widget<QCheckBox>("checkBox_hwDecode");
+        mainStream->setChecked(true);
+        hwDecode->setChecked(true);
+        if (next == "failed")
+            fleet.Camera(0).setFault(kGet, *SimFault::parse("code:1"));
+        else
+            p.page.SetMac(next == "another" ? fleet.Mac(1) : QStringLiteral("00:00:00:00:00:99"));
+        p.page.Load();
+        QCOMPARE(p.page.IsLoaded(), next == "another");
+        QVERIFY(mainStream->isChecked() && mainStream->isEnabled());
+        QVERIFY(hwDecode->isChecked() && hwDecode->isEnabled());
+        QCOMPARE(p.page.Preview()->getHardware(), QString("dxva2"));
+        if (next != "absent")
+            QVERIFY2(p.Url().endsWith("/media/live/1/1"), qPrintable(p.page.PreviewUrl()));
+    }
+
     // A closed preview or a failed read leaves Save without a request.
     void nothingSentWithoutPreviewOrRecord()
     {

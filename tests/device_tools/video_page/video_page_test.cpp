@@ -539,6 +539,28 @@ private slots:
         QCOMPARE(p.boxes.count(), 0);
     }
 
+    // A failed write whose read-back fails later than the tip's delay: the tip is still there when
+    // the box about the read-back opens and runs its event loop.
+    void saveTipOutlivesASlowReadBack()
+    {
+        PageFleet fleet;
+        QVERIFY(Start(fleet, { 0 }));
+        Page p(fleet.Mac(0));
+        QVERIFY(p.Load());
+        fleet.Camera(0).setFault(kSet, *SimFault::parse("code:532274"));
+        const QString delay = QString::number(ParamPage::kTipResetMs + 300);
+        fleet.Camera(0).queueFaults(kGet, { *SimFault::parse("delay:" + delay + "+code:532225") });
+        QString tipAtBox;
+        SetMessageBoxHook([&](const QString &, const QString &, int, QWidget *) {
+            QTest::qWait(100); // the box's own event loop
+            tipAtBox = p.Label("label_tipMessage")->text();
+            return 0;
+        });
+        p.Click("pushButton_save_encode");
+        QCOMPARE(tipAtBox, QString("Configuration failure!"));
+        QCOMPARE(Requests(fleet.Camera(0), kSet).size(), 1);
+    }
+
     // The input save writes every ticked camera the same body, then the page reads again.
     void inputSave()
     {

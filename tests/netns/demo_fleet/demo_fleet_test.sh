@@ -10,7 +10,7 @@ probe=$3
 netns_require
 netns_setup
 log=$(mktemp)
-password=$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')
+password=$(netns_demo_password)
 finish()
 {
     local rc=$?

@@ -371,14 +371,15 @@ netns_allow_pings()
 
 # netns_follow_moves LOG: while it runs, pings follow the cameras that simcam reports moved in LOG
 # ("moved from OLD to NEW"): the address a camera left goes unanswered, the one it took answers.
+# Run in the background; it ends when killed or, should that never come, with this shell.
 netns_follow_moves()
 {
-    local self=$BASHPID line
+    local line
     while read -r line; do
         [[ "$line" =~ moved\ from\ ([0-9.]+)\ to\ ([0-9.]+)$ ]] || continue
         netns_refuse_pings "${BASH_REMATCH[1]}"
         netns_allow_pings "${BASH_REMATCH[2]}"
-    done < <(exec tail -n +1 -s 0.2 -F --pid="$self" "$1" 2>/dev/null)
+    done < <(exec tail -n +1 -s 0.2 -F --pid=$$ "$1" 2>/dev/null)
 }
 
 # netns_start_demo_fleet SIMCAM LOG USER PASSWORD [SIMCAM-OPTIONS...]: the cameras of

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # demo_fleet_test.sh GUARD SIMCAM PROBE: the demo's cameras and their RTSP servers as ./run.sh --demo
-# starts them (netns_start_demo_fleet), without the program's window; PROBE checks them from the
-# tool namespace.
+# starts them (netns_start_demo_fleet), with a password made as demo.sh makes it, without the
+# program's window; PROBE checks them from the tool namespace.
 set -euo pipefail
 export QVX_NETNS_GUARD=$1
 simcam=$2

@@ -3,15 +3,17 @@
 #   ./run.sh          start the program on this machine's network
 #   ./run.sh --demo   start it in a private network namespace with simulated cameras
 #   QUORVEX_JOBS=N builds with N jobs (default: every core)
+# Started through sudo, it configures and builds as the user who called sudo.
 set -euo pipefail
 cd "$(dirname "$0")"
+. tools/sudo-caller.sh
 
 demo=0
 [ "${1:-}" = "--demo" ] && demo=1
 
 tools/setup-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "${QUORVEX_JOBS:-$(nproc)}"
+as_caller cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+as_caller cmake --build build -j "${QUORVEX_JOBS:-$(nproc)}"
 
 app=build/device_tools/quorvex
 if [ ! -x "$app" ]; then

@@ -11,8 +11,11 @@
 #                         against ffmpeg on the same RTSP streams (loopback) for s seconds (20)
 #   Extra arguments after -- go to ctest, e.g. ./test.sh -- -R socket
 #   QUORVEX_JOBS=N builds with N jobs (default: every core)
+# Started through sudo (the tests that make network namespaces need root), it configures and builds
+# as the user who called sudo, and what the tests leave in the build folder goes back to that user.
 set -euo pipefail
 cd "$(dirname "$0")"
+. tools/sudo-caller.sh
 
 mode=normal
 fuzz_seconds=60
@@ -44,7 +47,7 @@ esac
 if [ "$mode" = fuzz ]; then
     # TinyXML compiled with the fuzzing flags from Debian's source package; the system library
     # (uninstrumented) when the archive cannot be reached.
-    if tinyxml_source=$(tools/fetch-tinyxml-source.sh "$dir/tinyxml-src"); then
+    if tinyxml_source=$(as_caller tools/fetch-tinyxml-source.sh "$dir/tinyxml-src"); then
         flags+=(-DQUORVEX_TINYXML_SOURCE="$tinyxml_source")
     else
         echo "TinyXML source package not fetched: the fuzz targets use the uninstrumented system library." >&2
@@ -52,11 +55,11 @@ if [ "$mode" = fuzz ]; then
     fi
 fi
 
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" >/dev/null
+as_caller cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" >/dev/null
 if [ "$mode" = fuzz ]; then
-    cmake --build "$dir" -j "$jobs" --target fuzz_targets
+    as_caller cmake --build "$dir" -j "$jobs" --target fuzz_targets
 else
-    cmake --build "$dir" -j "$jobs"
+    as_caller cmake --build "$dir" -j "$jobs"
 fi
 
 if [ "$mode" = bench ]; then
@@ -85,4 +88,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 cd "$dir"
-ctest --output-on-failure -j "$jobs" "${ctest_args[@]}"
+status=0
+ctest --output-on-failure -j "$jobs" "${ctest_args[@]}" || status=$?
+give_back_to_caller .
+exit $status

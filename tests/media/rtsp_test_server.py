@@ -3,6 +3,7 @@
 
     /usr/bin/python3 rtsp_test_server.py ADDRESS PORT USER PASSWORD [--netns] [--slices N]
                                          [--no-headers-on-play] [--bframes] [--gop FRAMES]
+                                         [--accounts FILE]
     /usr/bin/python3 rtsp_test_server.py --still-png FILE
 
 PORT 0 takes a free port. Prints "ready ADDRESS PORT" once bound and quits on SIGTERM or SIGINT.
@@ -14,12 +15,18 @@ without parameter sets, so that only the SDP and each stream's first key picture
 H.264 payloader still puts them before every IDR slice). --bframes encodes H.264 in the Main
 profile with two B-frames between reference pictures, and H.265 with two B-frames too, so that
 decoding and presentation order differ. --gop FRAMES sets the H.264 and H.265 key picture interval
-(25 otherwise; the key picture forced at each PLAY comes all the same). --still-png writes the
-picture of the still mount as PNG and quits.
+(25 otherwise; the key picture forced at each PLAY comes all the same). --accounts FILE takes the
+accounts from FILE instead of USER and PASSWORD: the login digests (MD5 of "user:password", hex)
+that it holds one a line, read again at each request, so that the server follows a simulated
+camera's account changes (simcam's account-digests=). --still-png writes the picture of the still
+mount as PNG and quits.
 """
 
 import argparse
+import base64
+import binascii
 import ctypes
+import hashlib
 import ipaddress
 import signal
 import socket
@@ -28,8 +35,9 @@ import sys
 import gi
 
 gi.require_version("Gst", "1.0")
+gi.require_version("GstRtsp", "1.0")
 gi.require_version("GstRtspServer", "1.0")
-from gi.repository import GLib, Gst, GstRtspServer  # noqa: E402
+from gi.repository import GLib, Gst, GstRtsp, GstRtspServer  # noqa: E402
 
 # Raw pictures in 4:2:0: rtpjpegpay takes no other layout and x265enc would otherwise pick 4:4:4.
 VIDEO = ("videotestsrc is-live=true {pattern} ! "
@@ -107,6 +115,37 @@ def die_with_parent():
         pass
 
 
+class DigestFileAuth(GstRtspServer.RTSPAuth):
+    """Basic authentication against the login digests in a file: before each check, the request's
+    credentials are admitted when their digest is in the file and dropped when it is not."""
+
+    def __init__(self, path, token):
+        super().__init__()
+        self.path = path
+        self.token = token
+
+    def digests(self):
+        try:
+            with open(self.path, encoding="ascii") as lines:
+                return {line.strip().lower() for line in lines if line.strip()}
+        except (OSError, ValueError):
+            return set()
+
+    def do_authenticate(self, ctx):
+        found, value = ctx.request.get_header(GstRtsp.RTSPHeaderField.AUTHORIZATION, 0)
+        scheme, _, basic = (value or "").strip().partition(" ")
+        if found == GstRtsp.RTSPResult.OK and scheme.lower() == "basic" and basic:
+            try:
+                credentials = base64.b64decode(basic, validate=True)
+            except (binascii.Error, ValueError):
+                credentials = None
+            if credentials is not None and hashlib.md5(credentials).hexdigest() in self.digests():
+                self.add_basic(basic, self.token)
+            else:
+                self.remove_basic(basic)
+        return GstRtspServer.RTSPAuth.do_authenticate(self, ctx)
+
+
 def key_unit_on_play(context, headers):
     """A new viewer of a shared stream starts at a key picture (with its parameter sets unless told
     otherwise), as a camera starts a new session, instead of joining mid-way and waiting up to a
@@ -133,6 +172,7 @@ def main():
     parser.add_argument("--no-headers-on-play", action="store_true")
     parser.add_argument("--bframes", action="store_true")
     parser.add_argument("--gop", type=int, default=25)
+    parser.add_argument("--accounts")
     args = parser.parse_args()
 
     reason = refusal(args.address, args.netns)
@@ -146,10 +186,13 @@ def main():
     server.set_address(args.address)
     server.set_service(str(args.port))
 
-    auth = GstRtspServer.RTSPAuth()
     token = GstRtspServer.RTSPToken()
     token.set_string("media.factory.role", "viewer")
-    auth.add_basic(GstRtspServer.RTSPAuth.make_basic(args.user, args.password), token)
+    if args.accounts:
+        auth = DigestFileAuth(args.accounts, token)
+    else:
+        auth = GstRtspServer.RTSPAuth()
+        auth.add_basic(GstRtspServer.RTSPAuth.make_basic(args.user, args.password), token)
     server.set_auth(auth)
     role = Gst.Structure.from_string(
         "viewer, media.factory.access=(boolean)true, media.factory.construct=(boolean)true")[0]

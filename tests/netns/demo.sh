@@ -6,12 +6,13 @@
 # --set password=other for cameras that refuse the program's login.
 # The program runs with settings of its own (a private folder, removed at the end) whose account
 # the cameras share: QVX_DEMO_USER (default admin) and QVX_DEMO_PASSWORD (default: made for this
-# run). It is kept away from the desktop's credential store, whose password it would otherwise
-# prefer and overwrite.
+# run, one that the program's password rule takes; printed at the start). It is kept away from the
+# desktop's credential store, whose password it would otherwise prefer and overwrite.
 # What the user saves (snapshots, recordings, exports) goes to the program's Documents folder,
 # "Documents" in QVX_DEMO_FOLDER (default ~/quorvex-demo of the user who runs the program), which
-# outlives the demo; its settings file and log there are links into the private folder. The
-# demo names the folder when it starts and when it ends.
+# outlives the demo; its settings file and log there are links into the private folder, and the
+# Export tab's working folder (Velmora/devConfigFile) goes when the demo ends. The demo names the
+# folder when it starts and when it ends.
 # QVX_SIMCAM and QVX_NETNS_GUARD override where simcam and netns_guard are (default: the build
 # folder that holds APP).
 # Ctrl-C, SIGTERM or SIGHUP end the program (one SIGTERM, then its own shut-down, at most
@@ -33,20 +34,17 @@ fi
 for program in "$app" "$simcam" "$QVX_NETNS_GUARD"; do
     [ -x "$program" ] || { echo "demo: $program is missing; build first" >&2; exit 1; }
 done
+. "$here/lib.sh"
 user=${QVX_DEMO_USER:-admin}
-password=${QVX_DEMO_PASSWORD:-$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')}
+password=${QVX_DEMO_PASSWORD:-$(netns_demo_password)}
 for value in "$user" "$password"; do
     # Both go unquoted into a simcam --set list and an INI line.
     [[ "$value" =~ ^[A-Za-z0-9._@%+-]+$ ]] \
         || { echo "demo: QVX_DEMO_USER and QVX_DEMO_PASSWORD take letters, digits and ._@%+-" >&2; exit 2; }
 done
 
-. "$here/lib.sh"
 netns_require
 netns_setup
-# 10.77.0.8 is on the camera side but no camera's: a spare that "Config IP" can move a camera to.
-# Pings to it go unanswered, so that the program's check finds it free, as a free address is.
-ip -n "$QVX_NS_TOOL" rule add to 10.77.0.8 ipproto icmp prohibit
 
 # The program runs as the user who called sudo. setpriv execs (runuser would stay in between and
 # pass a signal on twice), so the program's pid is the one this script signals.
@@ -90,6 +88,8 @@ demo_cleanup()
     demo_stop_app
     netns_stop_demo_fleet
     demo_unlink_settings
+    # The Export tab's working folder holds copies of the cameras' settings, not what the user saved.
+    "${run_as[@]}" rm -rf "$user_folder/devConfigFile"
     rm -rf "$settings"
     echo "demo: what you saved is in $saved"
     (exit $rc)
@@ -115,6 +115,7 @@ printf '[User]\nUser=%s\nDefaultPassword=%s\n' "$user" "$password" >"$settings/c
 "${run_as[@]}" ln -s "$settings/config.ini" "$user_folder/config.ini"
 "${run_as[@]}" ln -s "$settings/log" "$user_folder/log"
 echo "demo: what you save goes to $saved and stays there after the demo"
+echo "demo: the cameras' account, which the program logs in with: user $user, password $password"
 
 # The cameras' and the RTSP servers' output, removed with the settings.
 log=$settings/cameras.log

@@ -3,7 +3,8 @@
 # once by SIGTERM to the script and once by a Ctrl-C (SIGINT to its process group) after the
 # program has logged in: the script ends, the program by its own shut-down (status 0), and no
 # process of the program, the cameras or the RTSP servers and neither namespace is left. What is
-# saved in the folder the demo names stays; its settings file and the camera log go.
+# saved in the folder the demo names stays; its settings file, the camera log and the Export tab's
+# working folder go.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 export QVX_NETNS_GUARD=$1
@@ -53,7 +54,11 @@ stop_demo()
     fi
     camlog=$(sed -n 's/^demo: camera log in \([^;]*\);.*/\1/p' "$out")
     saved=$(sed -n 's/^demo: what you save goes to \(.*\) and stays there after the demo$/\1/p' "$out")
-    [ -z "$saved" ] || echo "saved by the user" >"$saved/kept.txt"
+    if [ -n "$saved" ]; then
+        echo "saved by the user" >"$saved/kept.txt"
+        # What the Export tab leaves in its working folder: settings read from a camera.
+        mkdir -p "$saved/Velmora/devConfigFile/000" && echo "[net]" >"$saved/Velmora/devConfigFile/000/net.ini"
+    fi
     # Logged in: the keep-alive of a finished login reaches a camera.
     netns_wait_for_line "$camlog" "http /cgi/auth.cgi?set=keep_alive" 60
     local pids
@@ -105,10 +110,10 @@ stop_demo()
     netns_check "$signal: a file saved in the demo's folder stays" "saved by the user" \
         "$(cat "$saved/kept.txt" 2>/dev/null)"
     left=none
-    for path in "$saved/Velmora/config.ini" "$camlog"; do
+    for path in "$saved/Velmora/config.ini" "$camlog" "$saved/Velmora/devConfigFile"; do
         [ ! -e "$path" ] && [ ! -L "$path" ] || left=$path
     done
-    netns_check "$signal: the settings file and the camera log go" none "$left"
+    netns_check "$signal: the settings file, the camera log and the Export tab's working folder go" none "$left"
     [ $QVX_CHECK_FAILURES -eq 0 ] || cat "$out"
     rm -f "$camlog"
 }

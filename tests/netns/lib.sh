@@ -336,15 +336,19 @@ netns_pid_running()
 
 # netns_start_rtsp_servers LOG USER PASSWORD ADDRESS...: one RTSP test server per address, in the
 # camera namespace on port 554 with that account, output in LOG; waits until each is ready and fails
-# when one is not. QVX_RTSP_PIDS holds their pids; netns_stop_rtsp_servers ends them.
+# when one is not. QVX_RTSP_PIDS holds their pids; netns_stop_rtsp_servers ends them. With
+# QVX_RTSP_ACCOUNTS set to a folder, each server takes its accounts from the file named after its
+# address there instead (the login digests a simulated camera keeps with account-digests=).
 QVX_RTSP_PIDS=()
 netns_start_rtsp_servers()
 {
-    local log=$1 user=$2 password=$3 server ip status=0
+    local log=$1 user=$2 password=$3 server ip status=0 accounts
     shift 3
     server=$(cd "$(dirname "${BASH_SOURCE[0]}")/../media" && pwd)/rtsp_test_server.py
     for ip in "$@"; do
-        netns_cam_exec /usr/bin/python3 "$server" "$ip" 554 "$user" "$password" --netns \
+        accounts=()
+        [ -z "${QVX_RTSP_ACCOUNTS:-}" ] || accounts=(--accounts "$QVX_RTSP_ACCOUNTS/$ip")
+        netns_cam_exec /usr/bin/python3 "$server" "$ip" 554 "$user" "$password" --netns "${accounts[@]}" \
             </dev/null >>"$log" 2>&1 &
         QVX_RTSP_PIDS+=($!)
     done
@@ -376,35 +380,96 @@ netns_stop_rtsp_servers()
     return 0
 }
 
+# netns_demo_password: a password made for one run that the program's password rule takes (9 to 16
+# characters with a letter, a digit and one of its special characters) and that goes unquoted into
+# a simcam --set list and an INI line: a letter, nine letters or digits, a digit and one of ".", "@"
+# and "%", without the look-alikes 0, O, 1, I and l.
+netns_demo_password()
+{
+    local letters=ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz digits=23456789 set byte i=0 password=
+    for byte in $(od -An -N12 -tu1 /dev/urandom); do
+        case $i in
+            0) set=$letters ;;
+            10) set=$digits ;;
+            11) set=.@% ;;
+            *) set=$letters$digits ;;
+        esac
+        password+=${set:$((byte % ${#set})):1}
+        i=$((i + 1))
+    done
+    echo "$password"
+}
+
+# netns_refuse_pings ADDRESS: pings from the tool namespace to ADDRESS go unanswered, as at an
+# address that nothing holds; netns_allow_pings ADDRESS undoes it.
+netns_refuse_pings()
+{
+    ip -n "$QVX_NS_TOOL" rule add to "$1" ipproto icmp prohibit 2>/dev/null || true
+}
+
+netns_allow_pings()
+{
+    while ip -n "$QVX_NS_TOOL" rule del to "$1" ipproto icmp prohibit 2>/dev/null; do :; done
+}
+
+# netns_follow_moves LOG: while it runs, pings follow the cameras that simcam reports moved in LOG
+# ("moved from OLD to NEW"): the address a camera left goes unanswered, the one it took answers.
+# Run in the background; it ends when killed or, should that never come, with this shell.
+netns_follow_moves()
+{
+    local line
+    while read -r line; do
+        [[ "$line" =~ moved\ from\ ([0-9.]+)\ to\ ([0-9.]+)$ ]] || continue
+        netns_refuse_pings "${BASH_REMATCH[1]}"
+        netns_allow_pings "${BASH_REMATCH[2]}"
+    done < <(exec tail -n +1 -s 0.2 -F --pid=$$ "$1" 2>/dev/null)
+}
+
 # netns_start_demo_fleet SIMCAM LOG USER PASSWORD [SIMCAM-OPTIONS...]: the cameras of
 # demo_fleet.conf (./run.sh --demo) with that account, and their RTSP servers; output in LOG; fails
 # when the cameras do not start. The fleet as started, its fixture folders filled in, is the file
 # that QVX_DEMO_FLEET names (removed by netns_stop_demo_fleet). The cameras take the program's
-# field key (demo_field_key beside QVX_NETNS_GUARD), so that account changes take effect.
+# field key (demo_field_key beside QVX_NETNS_GUARD), so that account changes take effect, and
+# each RTSP server takes its camera's accounts as they change. Pings reach only the addresses that
+# a camera holds: a spare address of the camera veth, and one that a camera has left, stay unanswered.
 netns_start_demo_fleet()
 {
-    local simcam=$1 log=$2 user=$3 password=$4 here ai key
+    local simcam=$1 log=$2 user=$3 password=$4 here ai key line ip
     shift 4
     key=$("$(dirname "$QVX_NETNS_GUARD")/demo_field_key") || return 1
     here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
     QVX_DEMO_FLEET=$(mktemp /tmp/quorvex-demo-fleet.XXXXXX)
-    sed "s|@DEMO_FIXTURES@|$here/demo_fixtures|g" "$here/demo_fleet.conf" >"$QVX_DEMO_FLEET"
+    QVX_DEMO_ACCOUNTS=$(mktemp -d /tmp/quorvex-demo-accounts.XXXXXX)
+    # Each camera keeps its accounts in a file named after its first address.
+    while read -r line; do
+        [[ -z "${line// /}" || "$line" == \#* ]] \
+            || line+=" account-digests=$QVX_DEMO_ACCOUNTS/$(netns_camera_ip "$line")"
+        echo "$line"
+    done < <(sed "s|@DEMO_FIXTURES@|$here/demo_fixtures|g" "$here/demo_fleet.conf") >"$QVX_DEMO_FLEET"
+    for ip in "${QVX_CAM_IPS[@]}"; do
+        grep -qE "=${ip//./\\.}([ ,]|\$)" "$QVX_DEMO_FLEET" || netns_refuse_pings "$ip"
+    done
     # The AI fixtures keep the detectors' defaults and a working status. A reboot keeps a camera
     # away for three keep-alive ticks, so that the program sees it go offline and come back.
     ai=$(cd "$here/../../tools/simcam/fixtures-ai" && pwd)
     netns_start_cameras "$simcam" "$QVX_DEMO_FLEET" "$log" \
         --set "user=$user,password=$password,field-key=$key,fixtures=$ai,clock-runs=1,reboot-downtime=10000" "$@" \
         || return 1
-    netns_start_rtsp_servers "$log" "$user" "$password" $(netns_fleet_ips "$QVX_DEMO_FLEET") \
-        || echo "netns: not every demo camera has a live stream" >&2
+    netns_follow_moves "$log" </dev/null >/dev/null 2>&1 &
+    QVX_MOVES_PID=$!
+    QVX_RTSP_ACCOUNTS=$QVX_DEMO_ACCOUNTS netns_start_rtsp_servers "$log" "$user" "$password" \
+        $(netns_fleet_ips "$QVX_DEMO_FLEET") || echo "netns: not every demo camera has a live stream" >&2
     return 0
 }
 
-# The RTSP servers and the fleet file of netns_start_demo_fleet; the cameras end with their
-# namespace.
+# The RTSP servers, the follower of moves and the files of netns_start_demo_fleet; the cameras end
+# with their namespace.
 netns_stop_demo_fleet()
 {
     netns_stop_rtsp_servers
+    [ -z "${QVX_MOVES_PID:-}" ] || kill "$QVX_MOVES_PID" 2>/dev/null || true
+    QVX_MOVES_PID=
     [ -z "${QVX_DEMO_FLEET:-}" ] || rm -f "$QVX_DEMO_FLEET"
+    [ -z "${QVX_DEMO_ACCOUNTS:-}" ] || rm -rf "$QVX_DEMO_ACCOUNTS"
     return 0
 }

@@ -35,8 +35,8 @@ int main(int argc, char *argv[])
             dialog->okButton()->click();
         }
     });
-    ShowMessageBox(QStringLiteral("Warning"),
-                   QStringLiteral("Are you sure you want to reboot the selected devices?"), 3, nullptr);
+    // The question of the Search tab's "Batch Reboot".
+    ShowMessageBox(QStringLiteral("Warning"), QStringLiteral("Do you want to reboot?"), 3, nullptr);
 
     // A window with its title bar over a small form.
     FramelessWindow window;

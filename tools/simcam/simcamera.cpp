@@ -8,6 +8,7 @@
 #include "tools/simcam/simuploadservice.h"
 
 #include <QDateTime>
+#include <QSaveFile>
 
 #include <tinyxml.h>
 
@@ -78,6 +79,7 @@ bool SimCamera::start(QString *error)
     QByteArray users;
     params_.read(QString::fromLatin1(kUserListGet), &users);
     users_.reset(users, config.user.toUtf8(), config.password.toUtf8(), config.fieldKey.toUtf8());
+    writeAccountDigests();
     QByteArray httpsFiles;
     params_.read(QString::fromLatin1(kHttpsFileListGet), &httpsFiles);
     httpsFiles_.reset(httpsFiles);
@@ -315,6 +317,29 @@ bool SimCamera::takeScriptedAnswer(const QString &key, QByteArray *body)
         return false;
     *body = script->size() > 1 ? script->takeFirst() : script->first();
     return true;
+}
+
+int SimCamera::applyUserCommand(int command, const QByteArray &xml)
+{
+    const int code = users_.apply(command, xml);
+    writeAccountDigests();
+    return code;
+}
+
+void SimCamera::writeAccountDigests()
+{
+    const QString path = config().accountDigestFile;
+    if (path.isEmpty())
+        return;
+    // Read under the lock, so that the last writer writes the accounts as they stand.
+    std::lock_guard<std::mutex> lock(accountFileMutex_);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    for (const QByteArray &digest : users_.loginDigests())
+        file.write(digest + '\n');
+    if (!file.commit())
+        qWarning("simcam: cannot write %s", qPrintable(path));
 }
 
 void SimCamera::attach(std::shared_ptr<SimCameraService> service)

@@ -76,6 +76,10 @@ public:
     SimHttpsFiles &httpsFiles() { return httpsFiles_; }
     SimVoiceFiles &voiceFiles() { return voiceFiles_; }
 
+    // Applies an account command (733 to 735) and gives its answer code; the account digest file
+    // (config().accountDigestFile) follows.
+    int applyUserCommand(int command, const QByteArray &xml);
+
     // Keeps names, ports and the clock in the parameters in step with a write the camera took.
     void noteWrite(const QString &setKey);
     // A reboot command was answered: sessions end and HTTP stays away for the configured time.
@@ -91,6 +95,7 @@ private:
     // With config().clockRuns: the time record's value becomes the clock's offset from the host,
     // and a read of the record shows the host's time plus that offset.
     void setClockFromRecord();
+    void writeAccountDigests();
     void showClock();
     bool bindAll(const QString &ip, QString *error);
     void closeAll();
@@ -107,6 +112,7 @@ private:
     SimAuthSessions sessions_;
     SimParamStore params_;
     SimUserStore users_;
+    std::mutex accountFileMutex_; // one writer of the account digest file at a time
     SimHttpsFiles httpsFiles_; // seeded from the file list fixture at each start
     SimVoiceFiles voiceFiles_;
     std::unique_ptr<SimHttpService> http_;

@@ -128,6 +128,8 @@ bool SimCameraConfig::set(const QString &key, const QString &value, QString *err
         text = &password;
     else if (key == QLatin1String("field-key"))
         text = &fieldKey;
+    else if (key == QLatin1String("account-digests"))
+        text = &accountDigestFile;
     else if (key == QLatin1String("upload-user"))
         text = &uploadUser;
     else if (key == QLatin1String("upload-password"))
@@ -276,6 +278,7 @@ QString SimCameraConfig::keyHelp()
         "      0 picks a free port, -1 switches the service off\n"
         "  user (admin), password (empty), weak-password (0/1)\n"
         "  field-key: key of account request passwords (empty: adds and modifies change nothing)\n"
+        "  account-digests=FILE: the accounts' login digests, one a line, kept up to date in FILE\n"
         "  upload-user, upload-password: framed upload account (empty accepts any)\n"
         "  talk-reply, upload-login: accept | refuse[:CODE] | silent\n"
         "  prepare-reply: prepare | other | silent\n"

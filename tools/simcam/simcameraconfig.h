@@ -72,6 +72,9 @@ struct SimCameraConfig
     // Key of the password fields in account requests; without one, adds and modifies are answered
     // but change nothing.
     QString fieldKey;
+    // File that holds the login digest of each account, one a line, rewritten at the start and
+    // after every account command, so that a stream server beside the camera takes its accounts.
+    QString accountDigestFile;
 
     // Framed upload account; empty accepts any account.
     QString uploadUser;

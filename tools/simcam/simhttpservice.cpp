@@ -216,7 +216,7 @@ SimHttpService::Answer SimHttpService::answer(const SimHttpRequest &request)
         const bool user = command >= 733 && command <= 735;
         const bool httpsFile = command == 743 || command == 744;
         const bool voice = command == 738 || command == 739;
-        Answer a = codeAnswer(user        ? camera_.users().apply(command, data)
+        Answer a = codeAnswer(user        ? camera_.applyUserCommand(command, data)
                               : httpsFile ? httpsFileCommand(command, data, request.body)
                               : voice     ? camera_.voiceFiles().apply(command, data, request.body)
                                           : 0);

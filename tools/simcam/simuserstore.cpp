@@ -107,6 +107,15 @@ bool SimUserStore::acceptsLogin(const QByteArray &digest) const
     return false;
 }
 
+QList<QByteArray> SimUserStore::loginDigests() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    QList<QByteArray> digests;
+    for (auto it = passwords_.begin(); it != passwords_.end(); ++it)
+        digests.append(digestOf(it.key(), it.value()));
+    return digests;
+}
+
 int SimUserStore::apply(int command, const QByteArray &xml)
 {
     const QMap<QByteArray, QByteArray> attributes = userAttributes(xml);

@@ -22,6 +22,8 @@ public:
     QByteArray listDocument() const;
     // Whether a login digest (MD5 of "user:password", hex) names an account with that password.
     bool acceptsLogin(const QByteArray &digest) const;
+    // The login digest of every account whose password the camera knows, by user name.
+    QList<QByteArray> loginDigests() const;
 
     // Applies a user command (733 delete, 734 add, 735 modify) and gives the answer code.
     int apply(int command, const QByteArray &xml);

@@ -1,6 +1,7 @@
 // The cameras of ./run.sh --demo as demo_fleet_test.sh starts them, seen from the tool namespace
 // through the program's protocol layer: every camera the live view can list has a stream that
 // answers, and what the pages show agrees with what the search list shows and with each other.
+#include "core_base/iputil.h"
 #include "device_protocol/bcastcommandxml.h"
 #include "device_protocol/netsdk.h"
 #include "device_protocol/parameth.h"
@@ -12,12 +13,17 @@
 #include "device_protocol/searchdef.h"
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/pages/export/exportoptiontables.h"
+#include "device_tools/pages/pagechecks.h"
+#include "device_tools/reachabilitycheck.h"
+#include "device_tools/video/rtspaddress.h"
+#include "ffmpeginput.h"
 #include "tests/device_tools/support/e2edriver.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSet>
 #include <QTcpSocket>
 
@@ -32,6 +38,7 @@ using namespace NETSDK;
 namespace {
 
 const char kToolIp[] = "10.77.0.1";
+const char kSpareIp[] = "10.77.0.8"; // on the camera side, no camera's
 
 struct Camera
 {
@@ -110,6 +117,57 @@ int ChangePassword(NSD_HANDLE session, const QString &from, const QString &to)
     qstrncpy(change.currentPassword, from.toUtf8().constData(), sizeof change.currentPassword);
     std::strncpy(change.password, to.toUtf8().constData(), sizeof change.password);
     return NETSDK_SetParam(session, NSD_PARAM_USER, &change, 0, 0);
+}
+
+int RtspPort(const Camera &camera)
+{
+    NSD_RTSP_CFG_S rtsp {};
+    return NETSDK_GetParam(camera.session, NSD_PARAM_RTSP, &rtsp, 0, 0) == 0 ? rtsp.port : 0;
+}
+
+// Whether the camera's main stream opens with that password, through the address the live view
+// builds.
+bool StreamOpens(const Camera &camera, const QString &password)
+{
+    FFmpegInput input;
+    return input.open(RtspAddress(TheDemo().user, password, camera.ip, RtspPort(camera), 1, 1).url(), 10000)
+        == 0;
+}
+
+// Whether the program's "Check" finds something answering at ip.
+bool Answers(const QString &ip)
+{
+    QObject context;
+    QEventLoop loop;
+    bool answers = false;
+    ReachabilityCheck::Start(ip, &context, [&](bool answered) {
+        answers = answered;
+        loop.quit();
+    });
+    loop.exec();
+    return answers;
+}
+
+// "Config IP" for one camera: its network settings by MAC, with another address.
+void MoveCamera(const Camera &camera, const QString &to)
+{
+    const std::string mac = DeviceToolsApp::FormatMac(camera.found.mac).toStdString();
+    BroadcastNetworkSettings settings;
+    settings.ip = MERZAN::IpToHostOrder(to.toStdString());
+    const auto address = [](const char *field, size_t size) {
+        return MERZAN::IpToHostOrder(Text(field, size).toStdString());
+    };
+    settings.submask = address(camera.found.mask, sizeof camera.found.mask);
+    settings.gateway = address(camera.found.gateway, sizeof camera.found.gateway);
+    settings.dns1 = address(camera.found.dns1, sizeof camera.found.dns1);
+    ASSERT_EQ(NETSDK_OpenBroadcast(), 0);
+    NSD_HANDLE broadcast = nullptr;
+    ASSERT_EQ(NETSDK_CreateObject(NSD_OBJ_BROADCAST, "", 0, "", "", nullptr, &broadcast), 0);
+    EXPECT_EQ(NETSDK_BroadcastCommand(broadcast, BuildSetNetworkCommandXml(mac, settings).c_str(),
+                                      NSD_BCAST_SET_NETWORK, mac.c_str(), 2, 0),
+              0);
+    NETSDK_DestroyObject(broadcast);
+    NETSDK_CloseBroadcast();
 }
 
 // The search, then a login to every camera of the tool's subnet.
@@ -266,19 +324,47 @@ TEST(DemoFleet, RebootByMacDropsTheCameraAndBringsItBack)
     std::printf("info: the camera was away for %lld ms\n", static_cast<long long>(away.elapsed()));
 }
 
-// A changed password is the one the camera takes; the demo's own is put back at the end.
+TEST(DemoFleet, DefaultPasswordPassesTheProgramsRule)
+{
+    EXPECT_TRUE(PageChecks::IsPasswordAllowed(TheDemo().password)) << qPrintable(TheDemo().password);
+}
+
+// A changed password is the one the camera and its live stream take, whatever special characters
+// it holds; the demo's own is put back at the end.
 TEST(DemoFleet, PasswordChangeTakesEffect)
 {
     const Camera &camera = Cameras().back();
     const QString demoPassword = TheDemo().password;
-    const QString changed = QStringLiteral("Nw") + demoPassword.left(10);
+    const QString changed = QStringLiteral("#$^&*!~2") + demoPassword.left(8);
+    ASSERT_TRUE(PageChecks::IsPasswordAllowed(changed));
+    EXPECT_TRUE(StreamOpens(camera, demoPassword)) << "the live stream refuses the demo's password";
     ASSERT_EQ(ChangePassword(camera.session, demoPassword, changed), NSD_CODE_PERMISSION_CHANGED);
     EXPECT_FALSE(LoginTakes(camera, demoPassword)) << "the old password still logs in";
+    EXPECT_TRUE(StreamOpens(camera, changed)) << "the live stream refuses the new password";
+    EXPECT_FALSE(StreamOpens(camera, demoPassword)) << "the live stream still takes the old password";
     const NSD_HANDLE session = Login(camera, changed);
     ASSERT_NE(session, nullptr) << "the new password does not log in";
     EXPECT_EQ(ChangePassword(session, changed, demoPassword), NSD_CODE_PERMISSION_CHANGED);
     NETSDK_DestroyObject(session);
     EXPECT_TRUE(LoginTakes(camera, demoPassword));
+}
+
+// "Config IP" to the spare address and back, as the program's "Check" sees it: the spare is free
+// before, the camera answers there after the move, and the address it left is free.
+TEST(DemoFleet, CheckFollowsAMovedCamera)
+{
+    const Camera &camera = Cameras().front();
+    const QString spare = QString::fromLatin1(kSpareIp);
+    EXPECT_FALSE(Answers(spare)) << "the spare address answers before a move";
+    ASSERT_TRUE(Answers(camera.ip));
+    MoveCamera(camera, spare);
+    EXPECT_TRUE(waitFor([&] { return Answers(spare); }, 5000)) << "nothing answers where the camera went";
+    EXPECT_TRUE(waitFor([&] { return !Answers(camera.ip); }, 5000)) << "the address the camera left answers";
+    MoveCamera(camera, camera.ip);
+    EXPECT_TRUE(waitFor([&] { return Answers(camera.ip) && LoginTakes(camera, TheDemo().password); }, 5000))
+        << "the camera did not come back";
+    EXPECT_TRUE(waitFor([&] { return !Answers(spare); }, 5000))
+        << "the spare address answers after the camera left";
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # demo_fleet_test.sh GUARD SIMCAM PROBE: the demo's cameras and their RTSP servers as ./run.sh --demo
-# starts them (netns_start_demo_fleet), without the program's window; PROBE checks them from the
-# tool namespace.
+# starts them (netns_start_demo_fleet), with a password made as demo.sh makes it, without the
+# program's window; PROBE checks them from the tool namespace.
 set -euo pipefail
 export QVX_NETNS_GUARD=$1
 simcam=$2
@@ -10,7 +10,7 @@ probe=$3
 netns_require
 netns_setup
 log=$(mktemp)
-password=$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')
+password=$(netns_demo_password)
 finish()
 {
     local rc=$?

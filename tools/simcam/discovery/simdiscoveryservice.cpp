@@ -103,10 +103,13 @@ bool SimDiscoveryService::start(SimCamera &camera, QString *error)
         if (report)
             report(SimDiscoveryLogLine(mac, entry));
     });
-    responder->setAddressChangedHandler([cam, report, mac](const QString &, const QString &newIp) {
+    responder->setAddressChangedHandler([cam, report, mac](const QString &oldIp, const QString &newIp) {
         QString why;
-        if (!cam->moveTo(newIp, &why) && report)
-            report(QString("camera %1: cannot move to %2: %3").arg(mac, newIp, why));
+        const bool moved = cam->moveTo(newIp, &why);
+        if (!report)
+            return;
+        report(moved ? QString("camera %1: moved from %2 to %3").arg(mac, oldIp, newIp)
+                     : QString("camera %1: cannot move to %2: %3").arg(mac, newIp, why));
     });
     if (!responder->start(error)) {
         m_responder.reset();

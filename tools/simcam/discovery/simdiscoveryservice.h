@@ -16,7 +16,7 @@ class SimDiscoveryService : public SimCameraService
 public:
     using Report = std::function<void(const QString &line)>;
 
-    // report receives one line per command carried out and per failed move.
+    // report receives one line per command carried out and per move, done or failed.
     explicit SimDiscoveryService(Report report = Report());
     ~SimDiscoveryService() override;
 

@@ -161,15 +161,15 @@ bool SkinLoader::applyChecked(const QString &sheet)
 void SkinLoader::apply(int skin)
 {
     initSkinResources();
-    QString path = sheetPath(skin);
-    if (skin == Custom && !isCustomSheet(readText(path))) {
-        path = sheetPath(Default);
+    // Read once: the sheet applied is the sheet checked, whatever the file becomes meanwhile.
+    QByteArray bytes;
+    bool read = readSheetFile(sheetPath(skin), &bytes);
+    if (skin == Custom && !(read && isCustomSheet(sheetText(bytes)))) {
         AppSettings::SkinType = Default;
         AppSettings::Save();
+        read = readSheetFile(sheetPath(Default), &bytes);
     }
-
-    QByteArray bytes;
-    if (!readSheetFile(path, &bytes))
+    if (!read)
         return;
     styleSheet = sheetText(bytes);
     readColors(styleSheet);

@@ -1,6 +1,6 @@
-# Sourced by run.sh and test.sh. Started through sudo by another user (SUDO_USER), they configure
-# and build as that user, so that the build folders stay the user's; root keeps what needs it
-# (installing packages, the tests that make network namespaces).
+# Sourced by run.sh, test.sh and the demo. Started through sudo by another user (SUDO_USER), they
+# configure and build (and the demo runs the program) as that user, so that what they make stays
+# the user's; root keeps what needs it (installing packages, the network namespaces).
 
 # sudo_caller: prints the user who called sudo; fails when not started through sudo as root.
 sudo_caller()
@@ -9,14 +9,24 @@ sudo_caller()
     echo "$SUDO_USER"
 }
 
-# as_caller COMMAND...: COMMAND as the user who called sudo, with that user's groups and home;
-# as it is otherwise.
-as_caller()
+# caller_words: sets the array AS_CALLER to the words that run a program as the user who called
+# sudo, with that user's groups and home (setpriv execs the program); empty when not started
+# through sudo.
+caller_words()
 {
     local user
-    user=$(sudo_caller) || { "$@"; return; }
-    setpriv --reuid="$user" --regid="$(id -g "$user")" --init-groups \
-        env HOME="$(getent passwd "$user" | cut -d: -f6)" USER="$user" LOGNAME="$user" "$@"
+    AS_CALLER=()
+    user=$(sudo_caller) || return 0
+    AS_CALLER=(setpriv --reuid="$user" --regid="$(id -g "$user")" --init-groups
+               env HOME="$(getent passwd "$user" | cut -d: -f6)" USER="$user" LOGNAME="$user")
+}
+
+# as_caller COMMAND...: COMMAND as the user who called sudo; as it is otherwise.
+as_caller()
+{
+    local AS_CALLER
+    caller_words
+    "${AS_CALLER[@]}" "$@"
 }
 
 # give_back_to_caller PATH: what root owns under PATH becomes the user's who called sudo.

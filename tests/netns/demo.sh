@@ -48,13 +48,9 @@ netns_setup
 
 # The program runs as the user who called sudo. setpriv execs (runuser would stay in between and
 # pass a signal on twice), so the program's pid is the one this script signals.
-run_as=()
-home=$(getent passwd "$(id -un)" | cut -d: -f6)
-if [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
-    home=$(getent passwd "$SUDO_USER" | cut -d: -f6)
-    run_as=(setpriv --reuid="$SUDO_USER" --regid="$(id -g "$SUDO_USER")" --init-groups
-            env HOME="$home" USER="$SUDO_USER" LOGNAME="$SUDO_USER")
-fi
+. "$here/../../tools/sudo-caller.sh"
+caller_words
+home=$(getent passwd "$(sudo_caller || id -un)" | cut -d: -f6)
 settings=$(mktemp -d /tmp/quorvex-demo-settings.XXXXXX)
 public=${QVX_DEMO_FOLDER:-$home/quorvex-demo}
 saved=$public/Documents
@@ -89,7 +85,7 @@ demo_cleanup()
     netns_stop_demo_fleet
     demo_unlink_settings
     # The Export tab's working folder holds copies of the cameras' settings, not what the user saved.
-    "${run_as[@]}" rm -rf "$user_folder/devConfigFile"
+    "${AS_CALLER[@]}" rm -rf "$user_folder/devConfigFile"
     rm -rf "$settings"
     echo "demo: what you saved is in $saved"
     (exit $rc)
@@ -108,12 +104,12 @@ demo_unlink_settings()
 trap demo_cleanup EXIT
 mkdir -p "$settings/log"
 printf '[User]\nUser=%s\nDefaultPassword=%s\n' "$user" "$password" >"$settings/config.ini"
-[ ${#run_as[@]} -eq 0 ] || chown -R "$SUDO_USER" "$settings"
+[ ${#AS_CALLER[@]} -eq 0 ] || chown -R "$SUDO_USER" "$settings"
 # Made by the user who runs the program, so that it owns what it saves there.
-"${run_as[@]}" mkdir -p "$user_folder"
-"${run_as[@]}" rm -rf "$user_folder/config.ini" "$user_folder/log"
-"${run_as[@]}" ln -s "$settings/config.ini" "$user_folder/config.ini"
-"${run_as[@]}" ln -s "$settings/log" "$user_folder/log"
+"${AS_CALLER[@]}" mkdir -p "$user_folder"
+"${AS_CALLER[@]}" rm -rf "$user_folder/config.ini" "$user_folder/log"
+"${AS_CALLER[@]}" ln -s "$settings/config.ini" "$user_folder/config.ini"
+"${AS_CALLER[@]}" ln -s "$settings/log" "$user_folder/log"
 echo "demo: what you save goes to $saved and stays there after the demo"
 echo "demo: the cameras' account, which the program logs in with: user $user, password $password"
 
@@ -131,7 +127,7 @@ echo "demo: camera log in $log; the program runs in namespace $QVX_NS_TOOL ($QVX
 # A simple command (not netns_tool_exec, a function that runs in a subshell of its own), so that
 # the pid is the program's: ip, the guard, setsid, setpriv and env each exec the next.
 ip netns exec "$QVX_NS_TOOL" "$QVX_NETNS_GUARD" -- \
-    setsid "${run_as[@]}" env PUBLIC="$public" DBUS_SESSION_BUS_ADDRESS=disabled: "$app" &
+    setsid "${AS_CALLER[@]}" env PUBLIC="$public" DBUS_SESSION_BUS_ADDRESS=disabled: "$app" &
 app_pid=$!
 status=0
 wait "$app_pid" || status=$?

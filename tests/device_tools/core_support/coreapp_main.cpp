@@ -1,5 +1,7 @@
 // Test entry for the core's tests: an application object for event loops and
 // timers, and a per-user folder inside a temporary folder.
+#include "gtestrun.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -11,5 +13,5 @@ int main(int argc, char **argv)
     QTemporaryDir publicFolder;
     qputenv("PUBLIC", publicFolder.path().toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return QuorvexTest::runAllTests();
 }

@@ -11,8 +11,9 @@
 #                         against ffmpeg on the same RTSP streams (loopback) for s seconds (20)
 #   Extra arguments after -- go to ctest, e.g. ./test.sh -- -R socket
 #   QUORVEX_JOBS=N builds with N jobs (default: every core)
-# Started through sudo (the tests that make network namespaces need root), it configures and builds
-# as the user who called sudo, and what the tests leave in the build folder goes back to that user.
+# Started through sudo (the tests that make network namespaces need root) in the user's checkout, it
+# configures and builds as the user who called sudo; what root owns in the build folder (left by an
+# earlier root run, or by the tests) goes back to that user before the build and after the tests.
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/sudo-caller.sh
@@ -43,6 +44,7 @@ case "$mode" in
     tsan) dir=build-tsan; flags=(-DQUORVEX_TSAN=ON) ;;
     fuzz) dir=build-fuzz; flags=(-DQUORVEX_FUZZ=ON -DQUORVEX_TESTS=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
 esac
+give_back_to_caller "$dir"
 
 if [ "$mode" = fuzz ]; then
     # TinyXML compiled with the fuzzing flags from Debian's source package; the system library
@@ -87,8 +89,7 @@ fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-cd "$dir"
 status=0
-ctest --output-on-failure -j "$jobs" "${ctest_args[@]}" || status=$?
-give_back_to_caller .
+(cd "$dir" && exec ctest --output-on-failure -j "$jobs" "${ctest_args[@]}") || status=$?
+give_back_to_caller "$dir"
 exit $status

@@ -15,11 +15,12 @@ function(quorvex_test_environment)
 endfunction()
 
 # quorvex_gtest(NAME <ctest name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
-# One executable per unit, registered with CTest under the unit's name.
+# One executable per unit, registered with CTest under the unit's name. Its main (tests/support)
+# ends with 77 when every case that ran was skipped, so CTest counts the unit skipped, not passed.
 function(quorvex_gtest)
     cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(test_${T_NAME} ${T_SOURCES})
-    target_link_libraries(test_${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+    target_link_libraries(test_${T_NAME} PRIVATE ${T_LIBS} quorvex_gtest_main Threads::Threads)
     add_test(NAME ${T_NAME} COMMAND test_${T_NAME})
     set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
     quorvex_test_environment(${T_NAME})

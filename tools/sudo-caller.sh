@@ -1,11 +1,18 @@
-# Sourced by run.sh, test.sh and the demo. Started through sudo by another user (SUDO_USER), they
-# configure and build (and the demo runs the program) as that user, so that what they make stays
-# the user's; root keeps what needs it (installing packages, the network namespaces).
+# Sourced by run.sh, test.sh and the demo. Started through sudo by another user (SUDO_USER) in that
+# user's checkout, they configure and build (and the demo runs the program) as that user, so that
+# what they make stays the user's; root keeps what needs it (installing packages, the network
+# namespaces). A checkout that is not the user's (one cloned as root, run from a root shell of
+# sudo -s, sudo -i or sudo su, which keep SUDO_USER) stays root's: everything runs as root.
 
-# sudo_caller: prints the user who called sudo; fails when not started through sudo as root.
+# The checkout's top folder, whose owner says whose run it is.
+sudo_caller_top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)
+
+# sudo_caller: prints the user who called sudo; fails when not started through sudo as root or
+# when the checkout is not that user's.
 sudo_caller()
 {
     [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ] || return 1
+    [ "$(stat -c %u "$sudo_caller_top")" = "$(id -u "$SUDO_USER" 2>/dev/null)" ] || return 1
     echo "$SUDO_USER"
 }
 
@@ -29,10 +36,12 @@ as_caller()
     "${AS_CALLER[@]}" "$@"
 }
 
-# give_back_to_caller PATH: what root owns under PATH becomes the user's who called sudo.
+# give_back_to_caller PATH: what root owns under PATH becomes the user's who called sudo. A PATH
+# that is a symbolic link is left alone, and so is what it points to.
 give_back_to_caller()
 {
     local user
     user=$(sudo_caller) || return 0
+    [ -d "$1" ] && [ ! -L "$1" ] || return 0
     chown -R --from=0 "$user:$(id -g "$user")" "$1"
 }

@@ -2,8 +2,8 @@
 # demo.sh APP [SIMCAM-OPTIONS...]: runs APP (the program) under the current display in a network
 # namespace of its own, with the simulated cameras of demo_fleet.conf in a second namespace beside
 # it; nothing either sends leaves the two. Needs root (asks through sudo); the program itself runs
-# as the user who called sudo. Extra options go to simcam after the account, e.g.
-# --set password=other for cameras that refuse the program's login.
+# as the user who called sudo, or as root in a checkout that is not that user's. Extra options go to
+# simcam after the account, e.g. --set password=other for cameras that refuse the program's login.
 # The program runs with settings of its own (a private folder, removed at the end) whose account
 # the cameras share: QVX_DEMO_USER (default admin) and QVX_DEMO_PASSWORD (default: made for this
 # run, one that the program's password rule takes; printed at the start). It is kept away from the
@@ -46,11 +46,13 @@ done
 netns_require
 netns_setup
 
-# The program runs as the user who called sudo. setpriv execs (runuser would stay in between and
-# pass a signal on twice), so the program's pid is the one this script signals.
+# The program runs as the user who called sudo (as root in a checkout that is not that user's).
+# setpriv execs (runuser would stay in between and pass a signal on twice), so the program's pid is
+# the one this script signals.
 . "$here/../../tools/sudo-caller.sh"
 caller_words
-home=$(getent passwd "$(sudo_caller || id -un)" | cut -d: -f6)
+runner=$(sudo_caller || id -un)
+home=$(getent passwd "$runner" | cut -d: -f6)
 settings=$(mktemp -d /tmp/quorvex-demo-settings.XXXXXX)
 public=${QVX_DEMO_FOLDER:-$home/quorvex-demo}
 saved=$public/Documents
@@ -104,7 +106,7 @@ demo_unlink_settings()
 trap demo_cleanup EXIT
 mkdir -p "$settings/log"
 printf '[User]\nUser=%s\nDefaultPassword=%s\n' "$user" "$password" >"$settings/config.ini"
-[ ${#AS_CALLER[@]} -eq 0 ] || chown -R "$SUDO_USER" "$settings"
+chown -R "$runner" "$settings"
 # Made by the user who runs the program, so that it owns what it saves there.
 "${AS_CALLER[@]}" mkdir -p "$user_folder"
 "${AS_CALLER[@]}" rm -rf "$user_folder/config.ini" "$user_folder/log"

@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# demo_stop_test.sh GUARD SIMCAM APP: demo.sh (./run.sh --demo) with the program offscreen, stopped
-# once by SIGTERM to the script and once by a Ctrl-C (SIGINT to its process group) after the
+# demo_stop_test.sh GUARD SIMCAM APP [caller]: demo.sh (./run.sh --demo) with the program offscreen,
+# stopped once by SIGTERM to the script and once by a Ctrl-C (SIGINT to its process group) after the
 # program has logged in: the script ends, the program by its own shut-down (status 0), and no
 # process of the program, the cameras or the RTSP servers and neither namespace is left. What is
 # saved in the folder the demo names stays; its settings file, the camera log and the Export tab's
 # working folder go.
+# Run by root; with "caller", as sudo runs it for a user in that user's checkout (SUDO_USER set, the
+# scripts in a copy that is the user's), so that the program runs as that user: the checkout's
+# owner, or nobody when that is root. Skipped (77) when that user cannot run APP (a build in a
+# folder only root can enter).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 export QVX_NETNS_GUARD=$1
 export QVX_SIMCAM=$2
 app=$3
+mode=${4:-root}
 . "$here/lib.sh"
 netns_require
 # Job control: the demo gets a process group of its own, as in a terminal, and does not start
@@ -18,6 +23,28 @@ set -m
 
 hang_s=40
 work=$(mktemp -d)
+# Others may pass through to what is theirs inside.
+chmod 711 "$work"
+demo=$here/demo.sh
+unset SUDO_USER
+runner=root
+if [ "$mode" = caller ]; then
+    runner=$(stat -c %U "$here/../..")
+    [ "$runner" != root ] || runner=nobody
+    top=$(cd "$here/../.." && pwd)
+    tree=$work/tree
+    mkdir "$tree"
+    (cd "$top" && cp -r --parents tests/netns tests/media/rtsp_test_server.py tools/sudo-caller.sh \
+        tools/simcam/fixtures-ai "$tree")
+    chown -R "$runner" "$tree"
+    demo=$tree/tests/netns/demo.sh
+    export SUDO_USER=$runner
+    . "$tree/tools/sudo-caller.sh"
+    caller_words
+    "${AS_CALLER[@]}" test -x "$app" || netns_skip "$runner cannot run $app"
+fi
+# The folder where the user keeps the demo's folders.
+install -d -o "$runner" "$work/user"
 demo_pid=
 finish()
 {
@@ -44,7 +71,7 @@ alive()
 stop_demo()
 {
     local signal=$1 how=$2 expected=$3 out=$work/demo-$1.log camlog saved path pid left status elapsed_ms start
-    QT_QPA_PLATFORM=offscreen QVX_DEMO_FOLDER="$work/folder-$signal" bash "$here/demo.sh" "$app" --log-http \
+    QT_QPA_PLATFORM=offscreen QVX_DEMO_FOLDER="$work/user/folder-$signal" bash "$demo" "$app" --log-http \
         >"$out" 2>&1 &
     demo_pid=$!
     if ! netns_wait_for_line "$out" "demo: camera log in " 60; then
@@ -58,13 +85,14 @@ stop_demo()
         echo "saved by the user" >"$saved/kept.txt"
         # What the Export tab leaves in its working folder: settings read from a camera.
         mkdir -p "$saved/Velmora/devConfigFile/000" && echo "[net]" >"$saved/Velmora/devConfigFile/000/net.ini"
+        chown -R --reference="$saved" "$saved/kept.txt" "$saved/Velmora/devConfigFile"
     fi
     # Logged in: the keep-alive of a finished login reaches a camera.
     netns_wait_for_line "$camlog" "http /cgi/auth.cgi?set=keep_alive" 60
     local pids
     pids="$(ip netns pids "$QVX_NS_TOOL" 2>/dev/null) $(ip netns pids "$QVX_NS_CAM" 2>/dev/null)"
-    netns_check "$signal: the program runs in the tool namespace" yes \
-        "$([ -n "$(ip netns pids "$QVX_NS_TOOL" 2>/dev/null)" ] && echo yes || echo no)"
+    netns_check "$signal: the program runs in the tool namespace as $runner" "$runner" \
+        "$(for pid in $(ip netns pids "$QVX_NS_TOOL" 2>/dev/null); do stat -c %U "/proc/$pid" 2>/dev/null; done | sort -u | xargs)"
     # The spare address "Config IP" offers looks free to the program's ping; a camera answers.
     netns_check "$signal: pings to 10.77.0.8 and 10.77.0.2" "no yes" \
         "$(for ip in 10.77.0.8 10.77.0.2; do

@@ -1,6 +1,8 @@
 // Test entry for the core's tests: an application object for event loops and
 // timers, and a per-user folder inside a temporary folder. Built with QUORVEX_WIDGET_APP, the
 // application object is a QApplication, for tests that make widgets too.
+#include "gtestrun.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -18,5 +20,5 @@ int main(int argc, char **argv)
     QTemporaryDir publicFolder;
     qputenv("PUBLIC", publicFolder.path().toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return QuorvexTest::runAllTests();
 }

@@ -20,6 +20,7 @@
 #include "device_tools/pages/camerafile.h"
 #include "device_tools/pages/export/formtabparamexport.h"
 #include "tools/simcam/simcamera.h"
+#include "gtestrun.h"
 
 #include <gtest/gtest.h>
 
@@ -284,5 +285,5 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return QuorvexTest::runAllTests();
 }

@@ -12,6 +12,7 @@
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/formtabsearch.h"
 #include "tools/simcam/simcamera.h"
+#include "gtestrun.h"
 
 #include <gtest/gtest.h>
 
@@ -169,5 +170,5 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return QuorvexTest::runAllTests();
 }

@@ -367,6 +367,7 @@ QList<Sent> arrivals(const QList<Stream> &streams, const QList<double> &pause)
         const Stream &stream = streams[s];
         for (int i = 0; i * stream.interval_s < 15.0; ++i) {
             const double at = i * stream.interval_s;
+            // Place in presentation order: I0 P3 B1 B2 P6 B4 B5 ...
             const int shown
                 = !stream.bFrames || i == 0 ? i : ((i - 1) / 3) * 3 + ((i - 1) % 3 == 0 ? 3 : (i - 1) % 3);
             double clock = at;

@@ -19,6 +19,7 @@
 #include <QTransform>
 #include <QtDebug>
 
+#include <chrono>
 #include <cmath>
 #include <mutex>
 
@@ -75,6 +76,13 @@ QString errorText(int code)
 qint64 now_ms()
 {
     return QDateTime::currentMSecsSinceEpoch();
+}
+
+qint64 steadyNow_us()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 int scalingFilter(FFmpegThread::ImageFlag flag)
@@ -481,6 +489,9 @@ bool FFmpegThread::readPacket()
         m_packetRead = true;
         m_readErrorCount = 0;
         m_lastRead_ms = now_ms();
+        // Read times follow the camera only where nothing paces the reads.
+        if (m_saveFile && !m_usePacing && m_imageFlag == ImageFlag_RealTime)
+            RecordFormat::stampArrival(m_packet.get(), steadyNow_us());
         if (m_packet->stream_index == m_videoIndex) {
             ++m_videoPackets;
             handleVideoPacket(m_packet.get());

@@ -311,8 +311,8 @@ int FFmpegThread::writeMp4UnitLocked(AVPacket *packet, bool video)
     AVStream *to = m_output->streams[video ? 0 : 1];
     qint64 pts = 0;
     qint64 dts = 0;
-    if (!RecordFormat::relativeTimes(packet, from, to->time_base, video ? &m_videoBase : &m_audioBase, &pts,
-                                     &dts))
+    if (!RecordFormat::relativeTimes(packet, RecordFormat::arrivalOf(packet), from, to->time_base,
+                                     video ? &m_videoBase : &m_audioBase, &pts, &dts))
         return 0;
     PacketPtr copy(av_packet_clone(packet));
     if (!copy)

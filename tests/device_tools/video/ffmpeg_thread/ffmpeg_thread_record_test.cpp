@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <csignal>
@@ -232,6 +234,7 @@ private slots:
     void cleanupTestCase();
     void recordsOneMp4_data();
     void recordsOneMp4();
+    void recordingsFromTheOpenKeepTheirLength();
     void rotatesToNewFiles();
     void multiSliceKeyFramesKeepEverySlice();
     void recordingsStartAtTheFirstKeyPicture();
@@ -353,6 +356,41 @@ void FFmpegThreadRecordTest::recordsOneMp4()
     QCOMPARE(audio.value("codec_name").toString(), audioCodec);
     if (audioRate > 0)
         QCOMPARE(audio.value("sample_rate").toString().toInt(), audioRate);
+}
+
+// A recording from the open spans the stream's first RTCP sync, where the demuxer may move the
+// stream's times on: the file lasts as long as its pictures, audio with video, without a frozen gap.
+void FFmpegThreadRecordTest::recordingsFromTheOpenKeepTheirLength()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("open.mp4");
+    recordFromOpen(m_server->url(1, 1), file, 7000);
+    if (QTest::currentTestFailed())
+        return;
+    checkMp4(file, "h264");
+    const QByteArray decoded = errorLevelLog(file);
+    QVERIFY2(decoded.isEmpty(), decoded.constData());
+    const QJsonObject probed = ProbeMedia(file, { "-count_packets" });
+    const QJsonObject video = streamOf(probed, "video");
+    const double recorded_s
+        = video.value("nb_read_packets").toString().toDouble() / 25; // 25 pictures a second
+    QVERIFY2(recorded_s >= 6.0, qPrintable(QString::number(recorded_s)));
+    for (const QString &type : { QStringLiteral("video"), QStringLiteral("audio") }) {
+        const double seconds = streamOf(probed, type).value("duration").toString().toDouble();
+        QVERIFY2(std::abs(seconds - recorded_s) <= 0.2,
+                 qPrintable(QStringLiteral("%1 %2 s of %3 s").arg(type).arg(seconds).arg(recorded_s)));
+    }
+    const QStringList timeBase = video.value("time_base").toString().split('/');
+    QCOMPARE(timeBase.size(), 2);
+    const double unit_s = timeBase[0].toDouble() / timeBase[1].toDouble();
+    QVector<qint64> shown;
+    for (const QPair<qint64, qint64> &times : videoPacketTimes(file))
+        shown.append(times.first);
+    std::sort(shown.begin(), shown.end());
+    qint64 largest = 0;
+    for (int i = 1; i < shown.size(); ++i)
+        largest = std::max(largest, shown[i] - shown[i - 1]);
+    QVERIFY2(largest * unit_s < 0.5, qPrintable(QString::number(largest * unit_s)));
 }
 
 void FFmpegThreadRecordTest::rotatesToNewFiles()

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -40,6 +41,8 @@ private slots:
     void bFrameStreamStart();
     void leadingPictures();
     void packetTimes();
+    void clockSteps_data();
+    void clockSteps();
 };
 
 void RecordFormatTest::fileNameAndFolder_data()
@@ -166,7 +169,8 @@ void RecordFormatTest::recordingStart()
 
 // The joiner gives out whole pictures with times: a session's first picture may come before the
 // stream's clock and takes the time one picture before the next instead of going unwritten; a
-// delimiter or parameter sets alone belong to the picture that follows them.
+// delimiter or parameter sets alone belong to the picture that follows them. Each keeps the arrival
+// time of its first packet.
 void RecordFormatTest::joinedPictures_data()
 {
     QTest::addColumn<QByteArrayList>("packets");
@@ -202,11 +206,14 @@ void RecordFormatTest::joinedPictures()
     for (int i = 0; i < packets.size() && done.empty(); ++i) {
         const AccessUnitJoiner::PacketPtr packet = makePacket(packets[i], times[2 * i], times[2 * i]);
         packet->duration = times[2 * i + 1];
+        RecordFormat::stampArrival(packet.get(), 1000 + i);
         done = joiner.push(packet.get(), AV_CODEC_ID_H264);
     }
     QCOMPARE(done.size(), size_t(1));
     QCOMPARE(done[0]->size, size);
     QCOMPARE((QList<qint64> { done[0]->pts, done[0]->dts, done[0]->duration }), first);
+    // A picture arrived with its first packet, not with the next picture that gives it out.
+    QCOMPARE(RecordFormat::arrivalOf(done[0].get()), qint64(1000));
 }
 
 // The first pictures of a stream with B-frames, one packet each, as the RTSP demuxer gives them: the
@@ -252,8 +259,8 @@ void RecordFormatTest::bFrameStreamStart()
             sent.append(pts.isEmpty() ? none : times[2 * (pts.size() - 1)]);
             pts.append(0);
             dts.append(0);
-            QVERIFY(
-                RecordFormat::relativeTimes(picture.get(), base, base, &recorded, &pts.last(), &dts.last()));
+            QVERIFY(RecordFormat::relativeTimes(picture.get(), AV_NOPTS_VALUE, base, base, &recorded,
+                                                &pts.last(), &dts.last()));
         }
     }
     QCOMPARE(pts.size(), times.size() / 2); // the last picture waits for the next
@@ -323,14 +330,151 @@ void RecordFormatTest::packetTimes()
         packet->dts = c.dts;
         qint64 pts = -1;
         qint64 dts = -1;
-        QCOMPARE(RecordFormat::relativeTimes(packet, AVRational { 1, 90000 }, AVRational { 1, 45000 }, &base,
-                                             &pts, &dts),
+        QCOMPARE(RecordFormat::relativeTimes(packet, AV_NOPTS_VALUE, AVRational { 1, 90000 },
+                                             AVRational { 1, 45000 }, &base, &pts, &dts),
                  c.written);
         if (c.written)
             QCOMPARE((QList<qint64> { pts, dts }), (QList<qint64> { c.outPts, c.outDts }));
     }
     av_packet_free(&packet);
     QCOMPARE(base.value, qint64(9000));
+}
+
+namespace {
+
+// One stream of a recording as read from the camera: packets every interval_s seconds for 15 s.
+struct Stream
+{
+    AVRational timeBase;
+    double interval_s;
+    bool bFrames;
+    QList<double> step; // when the stream's clock jumps and by how much, seconds; empty: never
+};
+
+struct Sent
+{
+    int stream;
+    qint64 pts, dts;
+    double arrival_s;
+};
+
+// Packets of both streams in the order they arrive. Nothing arrives for pause[1] s from pause[0];
+// the clock runs on meanwhile. B-frames: I P B B ... in decoding order, presented one picture late.
+QList<Sent> arrivals(const QList<Stream> &streams, const QList<double> &pause)
+{
+    QList<Sent> sent;
+    for (int s = 0; s < streams.size(); ++s) {
+        const Stream &stream = streams[s];
+        for (int i = 0; i * stream.interval_s < 15.0; ++i) {
+            const double at = i * stream.interval_s;
+            // Place in presentation order: I0 P3 B1 B2 P6 B4 B5 ...
+            const int shown
+                = !stream.bFrames || i == 0 ? i : ((i - 1) / 3) * 3 + ((i - 1) % 3 == 0 ? 3 : (i - 1) % 3);
+            double clock = at;
+            double arrival = 1000.0 + at;
+            if (!pause.isEmpty() && at >= pause[0]) {
+                clock += pause[1];
+                arrival += pause[1];
+            }
+            if (!stream.step.isEmpty() && at >= stream.step[0])
+                clock += stream.step[1];
+            const auto ticks = [&](double seconds) {
+                return qint64(std::llround(seconds * stream.timeBase.den / stream.timeBase.num));
+            };
+            const qint64 dts = ticks(clock);
+            sent.append(
+                { s, dts + ticks((shown - i + (stream.bFrames ? 1 : 0)) * stream.interval_s), dts, arrival });
+        }
+    }
+    std::stable_sort(sent.begin(), sent.end(),
+                     [](const Sent &a, const Sent &b) { return a.arrival_s < b.arrival_s; });
+    return sent;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Stream)
+
+// The camera's clock steps back or forward (a restarted encoder, the demuxer's first RTCP sync): the
+// recording goes on by the time that passed between arrivals, each stream on its own, so that it
+// lasts as long as it was read and audio stays with video. A real pause stays a pause.
+void RecordFormatTest::clockSteps_data()
+{
+    QTest::addColumn<QList<Stream>>("streams");
+    QTest::addColumn<QList<double>>("pause");
+    const AVRational video { 1, 90000 };
+    const AVRational audio { 1, 8000 };
+    QTest::newRow("back 7.2 s") << QList<Stream> { { video, 0.04, false, { 7.2, -7.2 } } }
+                                << QList<double> {};
+    QTest::newRow("forward 1.85 s at 1.8 s")
+        << QList<Stream> { { video, 0.04, false, { 1.8, 1.85 } } } << QList<double> {};
+    QTest::newRow("2 s pause") << QList<Stream> { { video, 0.04, false, {} }, { audio, 0.02, false, {} } }
+                               << QList<double> { 5.0, 2.0 };
+    QTest::newRow("B-frames, back 7.2 s between two B-frames")
+        << QList<Stream> { { video, 0.04, true, { 4.04, -7.2 } } } << QList<double> {};
+    QTest::newRow("video and audio forward at different times")
+        << QList<Stream> { { video, 0.04, false, { 1.8, 1.85 } }, { audio, 0.02, false, { 3.2, 1.94 } } }
+        << QList<double> {};
+}
+
+void RecordFormatTest::clockSteps()
+{
+    QFETCH(QList<Stream>, streams);
+    QFETCH(QList<double>, pause);
+    QVector<RecordFormat::Base> bases(streams.size());
+    QVector<QList<Sent>> written(streams.size()); // times as written, arrival as read
+    QVector<double> largestArrivalGap_s(streams.size(), 0.0);
+    for (const Sent &packet : arrivals(streams, pause)) {
+        const Stream &stream = streams[packet.stream];
+        AccessUnitJoiner::PacketPtr sent = makePacket(QByteArray(8, '\x11'), packet.pts, packet.dts);
+        sent->duration = qint64(std::llround(stream.interval_s * stream.timeBase.den / stream.timeBase.num));
+        Sent out { packet.stream, 0, 0, packet.arrival_s };
+        QVERIFY(RecordFormat::relativeTimes(sent.get(), qint64(std::llround(packet.arrival_s * 1e6)),
+                                            stream.timeBase, stream.timeBase, &bases[packet.stream], &out.pts,
+                                            &out.dts));
+        QList<Sent> &mine = written[packet.stream];
+        const QString where = QStringLiteral("stream %1 at %2 s: pts %3 dts %4")
+                                  .arg(packet.stream)
+                                  .arg(packet.arrival_s - 1000.0)
+                                  .arg(out.pts)
+                                  .arg(out.dts);
+        if (!mine.isEmpty()) {
+            QVERIFY2(out.dts > mine.last().dts, qPrintable(where));
+            largestArrivalGap_s[packet.stream]
+                = std::max(largestArrivalGap_s[packet.stream], packet.arrival_s - mine.last().arrival_s);
+        }
+        QVERIFY2(out.pts - out.dts == packet.pts - packet.dts, qPrintable(where));
+        mine.append(out);
+        // Audio and video written as far apart as they were read.
+        if (written.size() == 2 && !written[0].isEmpty() && !written[1].isEmpty()) {
+            const double apart_s = av_q2d(streams[0].timeBase) * written[0].last().dts
+                - av_q2d(streams[1].timeBase) * written[1].last().dts;
+            const double read_s = written[0].last().arrival_s - written[1].last().arrival_s;
+            QVERIFY2(std::abs(apart_s - read_s) <= 0.1, qPrintable(where));
+        }
+    }
+    for (int s = 0; s < streams.size(); ++s) {
+        const double unit = av_q2d(streams[s].timeBase);
+        const QList<Sent> &mine = written[s];
+        qint64 first = mine[0].pts;
+        qint64 last = mine[0].pts;
+        qint64 largestGap = 0;
+        for (int i = 1; i < mine.size(); ++i) {
+            first = std::min(first, mine[i].pts);
+            last = std::max(last, mine[i].pts);
+            largestGap = std::max(largestGap, mine[i].dts - mine[i - 1].dts);
+        }
+        const double span_s = (last - first) * unit;
+        const double read_s = mine.last().arrival_s - mine.first().arrival_s;
+        const QString lengths = QStringLiteral("stream %1: %2 s written, %3 s read, largest gap %4 s of %5 s")
+                                    .arg(s)
+                                    .arg(span_s)
+                                    .arg(read_s)
+                                    .arg(largestGap * unit)
+                                    .arg(largestArrivalGap_s[s]);
+        QVERIFY2(std::abs(span_s - read_s) <= 0.04, qPrintable(lengths));
+        QVERIFY2(std::abs(largestGap * unit - largestArrivalGap_s[s]) <= 0.001, qPrintable(lengths));
+    }
 }
 
 QTEST_GUILESS_MAIN(RecordFormatTest)

@@ -5,6 +5,8 @@
 namespace {
 
 std::atomic<bool> g_stopping { false };
+std::atomic<bool> g_signalled { false };
+static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler's mark must be lock-free");
 
 } // namespace
 
@@ -15,5 +17,15 @@ void AppStopping::Set(bool stopping)
 
 bool AppStopping::IsSet()
 {
-    return g_stopping;
+    return g_stopping || g_signalled;
+}
+
+void AppStopping::MarkSignal()
+{
+    g_signalled = true;
+}
+
+void AppStopping::ClearSignal()
+{
+    g_signalled = false;
 }

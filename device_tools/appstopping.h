@@ -7,4 +7,10 @@ class AppStopping
 public:
     static void Set(bool stopping);
     static bool IsSet();
+
+    // A stop signal's mark, async-signal-safe: counts as set from the signal on, so the request in
+    // flight is the last one, also while the window's thread is busy. The start-up's Set(false)
+    // keeps it; only ClearSignal() (a new set of stop-signal handlers) takes it back.
+    static void MarkSignal();
+    static void ClearSignal();
 };

@@ -1,5 +1,6 @@
 #include "device_tools/showmessagebox.h"
 
+#include "device_tools/appstopping.h"
 #include "device_tools/framelesswindow.h"
 #include "device_tools/quimessageboxdialog.h"
 
@@ -23,6 +24,9 @@ void SetMessageBoxHook(MessageBoxHook value)
 
 int ShowMessageBox(const QString &title, const QString &text, int type, QWidget *parent)
 {
+    // Once the program is ending no box holds its thread: the answer is that of a closed box.
+    if (AppStopping::IsSet())
+        return 1;
     if (hook())
         return hook()(title, text, type, parent);
 

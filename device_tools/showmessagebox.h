@@ -8,7 +8,8 @@ class QWidget;
 
 // The program's one message box: a modal frameless window with the title, an icon and the text.
 // type: 0 information, 1 warning, 2 critical (each with "OK"), 3 question ("Yes" and "No").
-// Returns 0 for OK or Yes, 1 for Cancel, No or a window closed any other way.
+// Returns 0 for OK or Yes, 1 for Cancel, No or a window closed any other way; 1 at once, with
+// nothing shown, once the program is ending (AppStopping).
 int ShowMessageBox(const QString &title, const QString &text, int type, QWidget *parent);
 
 // Test hook: while set, ShowMessageBox shows nothing and returns what the hook returns.

@@ -1,5 +1,7 @@
 #include "device_tools/stopsignals.h"
 
+#include "device_tools/appstopping.h"
+
 #ifdef Q_OS_UNIX
 
 #include <QSocketNotifier>
@@ -21,6 +23,7 @@ void OnStopSignal(int signal)
     if (s_received)
         _exit(128 + signal); // the shut-down of the first signal is under way
     s_received = signal;
+    AppStopping::MarkSignal(); // no new request from here on, whatever holds the window's thread
     const char byte = char(signal);
     const ssize_t written = ::write(s_pipe[1], &byte, 1);
     (void)written;
@@ -45,6 +48,7 @@ StopSignals::StopSignals(std::function<void()> stop, QObject *parent)
     if (s_pipe[0] >= 0 || ::pipe2(s_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     s_received = 0;
+    AppStopping::ClearSignal();
     m_notifier = new QSocketNotifier(s_pipe[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &StopSignals::onSignal);
     SetHandler(&OnStopSignal);
@@ -59,6 +63,7 @@ StopSignals::~StopSignals()
     ::close(s_pipe[0]);
     ::close(s_pipe[1]);
     s_pipe[0] = s_pipe[1] = -1;
+    AppStopping::ClearSignal();
 }
 
 void StopSignals::onSignal()

@@ -6,8 +6,9 @@
 
 class QSocketNotifier;
 
-// SIGTERM, SIGINT and SIGHUP on POSIX systems (a terminal, a session manager): the first one runs
-// `stop` on the thread that made this object, through its event loop, never from the handler;
+// SIGTERM, SIGINT and SIGHUP on POSIX systems (a terminal, a session manager): the first one marks
+// the program as ending (AppStopping) in the handler, so no camera request starts after it and no
+// message box opens, and runs `stop` on the thread that made this object, through its event loop;
 // a second one while the first is being handled ends the process at once. One object at a time;
 // elsewhere (Windows) it does nothing.
 class StopSignals : public QObject

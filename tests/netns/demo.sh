@@ -16,7 +16,7 @@
 # QVX_SIMCAM and QVX_NETNS_GUARD override where simcam and netns_guard are (default: the build
 # folder that holds APP).
 # Ctrl-C, SIGTERM or SIGHUP end the program (one SIGTERM, then its own shut-down, at most
-# QVX_DEMO_STOP_S seconds, default 5, before SIGKILL), then the cameras and both namespaces.
+# QVX_DEMO_STOP_S seconds, default 8, before SIGKILL), then the cameras and both namespaces.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 [ $# -ge 1 ] || { echo "usage: $0 APP [SIMCAM-OPTIONS...]" >&2; exit 2; }
@@ -56,7 +56,7 @@ public=${QVX_DEMO_FOLDER:-$home/quorvex-demo}
 saved=$public/Documents
 user_folder=$saved/Velmora
 app_pid=
-stop_s=${QVX_DEMO_STOP_S:-5}
+stop_s=${QVX_DEMO_STOP_S:-8}
 
 # One SIGTERM to the program, its own shut-down for up to stop_s seconds, then SIGKILL.
 demo_stop_app()

@@ -5,11 +5,14 @@
 #include "../core_support/devicefixtures.h"
 #include "../core_support/simfleet.h"
 #include "../core_support/windowprobe.h"
+#include "../support/messageboxrecorder.h"
 
 #include "device_tools/adddevicerecord.h"
 #include "device_tools/addthread.h"
 #include "device_tools/appsettings.h"
 #include "device_tools/devicetoolsapp.h"
+#include "device_tools/pages/media/formparamimg.h"
+#include "device_tools/stopsignals.h"
 
 #include "core_base/iputil.h"
 #include "core_base/joinedthread.h"
@@ -20,13 +23,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -224,6 +230,50 @@ TEST_F(ShutdownBoundsTest, PageWorkLetGoOfStartsNoRequestOnceTheShutdownBegins)
             sent << entry.key;
     }
     EXPECT_EQ(sent.join(' ').toStdString(), kVideoSet.toStdString()) << "only the write in flight";
+    EXPECT_EQ(camera.log().http(kLogout).size(), 1);
+}
+
+TEST_F(ShutdownBoundsTest, StopSignalEndsAPageLoadOnTheWindowsThreadAfterTheReadInFlight)
+{
+    // The image page reads three records on the window's thread, each answered late; the signal
+    // comes while the first is in flight, and the close it asks for can only run after the load.
+    StartFleet(40, 1);
+    SimCamera &camera = *cameras.front();
+    {
+        const DevicePtr device = DeviceToolsApp::GetDeviceObject(macs[0]);
+        ASSERT_TRUE(device && WaitFor([&] { return device->IsLogin(); }));
+    }
+    const QString firstRead = QStringLiteral("/cgi/media.cgi?get=img");
+    for (const char *key : { "/cgi/media.cgi?get=img", "/cgi/media.cgi?get=isp", "/cgi/media.cgi?get=ae" })
+        camera.setFault(QString::fromLatin1(key), *SimFault::parse("delay:1500"));
+    camera.log().clear();
+
+    MessageBoxRecorder boxes;
+    bool stopRan = false;
+    const StopSignals stopSignals([&stopRan] { stopRan = true; });
+    ASSERT_TRUE(stopSignals.isActive());
+    FormParamImg page(nullptr);
+    page.SetMac(macs[0]);
+    std::thread signaller([&] {
+        if (camera.log().waitForCount([&](const SimLogEntry &e) { return e.key == firstRead; }, 1, 10000))
+            std::raise(SIGTERM);
+    });
+    page.Load();
+    signaller.join();
+
+    EXPECT_FALSE(page.IsLoaded());
+    EXPECT_EQ(boxes.count(), 0) << "no box holds the exit";
+    ASSERT_TRUE(WaitFor([&] {
+        QCoreApplication::processEvents();
+        return stopRan;
+    }));
+    DeviceToolsApp::Shutdown();
+    QStringList sent; // the keep-alive runs on its own, as the logout does
+    for (const SimLogEntry &entry : camera.log().http()) {
+        if (!entry.key.startsWith(QLatin1String("/cgi/auth.cgi")))
+            sent << entry.key;
+    }
+    EXPECT_EQ(sent.join(' ').toStdString(), firstRead.toStdString()) << "the read in flight is the last request";
     EXPECT_EQ(camera.log().http(kLogout).size(), 1);
 }
 

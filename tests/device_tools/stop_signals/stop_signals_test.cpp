@@ -1,4 +1,6 @@
-// Stop signals reach the program through its event loop; a second one during the stop ends it.
+// Stop signals mark the program as ending at once and reach it through its event loop; a second
+// one during the stop ends it.
+#include "device_tools/appstopping.h"
 #include "device_tools/stopsignals.h"
 
 #include <gtest/gtest.h>
@@ -36,10 +38,15 @@ TEST(StopSignals, EachStopSignalRunsTheStopThroughTheEventLoop)
         bool stopped = false;
         const StopSignals stopSignals([&stopped] { stopped = true; });
         ASSERT_TRUE(stopSignals.isActive());
+        ASSERT_FALSE(AppStopping::IsSet());
         ASSERT_EQ(std::raise(signal), 0);
         EXPECT_FALSE(stopped) << "nothing runs inside the handler";
+        EXPECT_TRUE(AppStopping::IsSet()) << "the handler marks the stop for every request";
+        AppStopping::Set(false); // the start-up's clear keeps a stop that came before it
+        EXPECT_TRUE(AppStopping::IsSet());
         EXPECT_TRUE(RunUntil(stopped));
     }
+    EXPECT_FALSE(AppStopping::IsSet());
     // Once the object is gone the signal's own action is back.
     EXPECT_EXIT(std::raise(SIGTERM), ::testing::KilledBySignal(SIGTERM), "");
 }

@@ -3,8 +3,9 @@
 # applied and then stops it. Run offscreen in the tool namespace with settings of its own and a
 # stored Custom skin: a finished start leaves no note and the next one applies Custom again; a note
 # left by a start that did not finish makes the next start apply Default, store it, keep the custom
-# file and log why. With the slow bound lowered to 1 s of the window thread's processor time: a
-# start held 1.5 s asleep keeps Custom, one that spends 1.5 s sets it aside from the next start on.
+# file and log why. With the slow bound lowered to 3 s of the window thread's processor time (a
+# start here spends about 1 s): a start held 4 s asleep keeps Custom, one that spends 4 s more sets
+# it aside from the next start on.
 # A stop during an ordinary start ends it with status 0 and Custom kept; a stop while the apply
 # spends past the bound ends the program at once with status 0, and the next start sets Custom
 # aside.
@@ -69,10 +70,10 @@ cmp -s "$work/custom.written" "$folder/custom.css" || netns_check "the custom fi
 
 # The bound counts the window thread's processor time, not the time the start is held.
 printf '[Skin]\nSkinType=3\n' >"$folder/config.ini"
-start QVX_TEST_SLOW_BOUND_MS=1000 QVX_TEST_BUILD=sleep
+start QVX_TEST_SLOW_BOUND_MS=3000 QVX_TEST_BUILD=sleep
 netns_check "a start held asleep" custom "$applied"
 netns_check "the note after it" "" "$(stored CustomSheetNote)"
-start QVX_TEST_SLOW_BOUND_MS=1000 QVX_TEST_BUILD=spin
+start QVX_TEST_SLOW_BOUND_MS=3000 QVX_TEST_BUILD=spin
 netns_check "a start that spends past the bound" custom "$applied"
 start
 netns_check "the start after a slow one" default "$applied"
@@ -88,7 +89,7 @@ start
 netns_check "the start after a stopped one" custom "$applied"
 
 # A stop while the apply spends past the bound ends the program there.
-start QVX_TEST_SLOW_BOUND_MS=1000 QVX_TEST_BUILD=stop-spin
+start QVX_TEST_SLOW_BOUND_MS=3000 QVX_TEST_BUILD=stop-spin
 netns_check "spins that ended" 0 "$(grep -c '^test: the spin ended$' "$app_log" || true)"
 netns_check "the note after a stop past the bound" applying "$(stored CustomSheetNote)"
 start

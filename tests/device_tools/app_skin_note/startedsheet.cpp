@@ -1,8 +1,8 @@
 // Linked into a copy of the program: once the main window is shown, says which sheet the start
 // applied and stops the program as a stop signal does. QVX_TEST_SLOW_BOUND_MS lowers the skin
 // note's bound; QVX_TEST_BUILD makes the main window's first show, inside the start's apply,
-// "sleep" 1.5 s, "spin" 1.5 s of processor time, "stop" (a stop signal, then 1 s asleep) or
-// "stop-spin" (a stop signal, then 20 s of processor time, saying so if they end).
+// "sleep" 4 s, "spin" 4 s of processor time, "stop" (a stop signal, then 1 s asleep) or
+// "stop-spin" (a stop signal, then 30 s of processor time, saying so if they end).
 #include "device_tools/appstartup.h"
 #include "device_tools/customskinnote.h"
 #include "device_tools/mainwindow.h"
@@ -63,13 +63,13 @@ protected:
             std::raise(SIGTERM);
         }
         if (m_what == "sleep")
-            QThread::msleep(1500);
+            QThread::msleep(4000);
         else if (m_what == "spin")
-            spin(1500);
+            spin(4000);
         else if (m_what == "stop")
             QThread::msleep(1000);
         else if (m_what == "stop-spin") {
-            spin(20000);
+            spin(30000);
             std::fprintf(stderr, "test: the spin ended\n");
         }
         return false;

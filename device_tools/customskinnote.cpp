@@ -40,7 +40,8 @@ void CustomSkinNote::setAsideIfNoted()
     AppSettings::Save();
     if (note == QLatin1String(kSlow))
         WriteLog(__FILE__, __func__, __LINE__, 1,
-                 "Custom skin set aside: applying it at the last start took longer than %d s",
+                 "Custom skin set aside: applying it at the last start took longer than %d s of processor "
+                 "time",
                  int(slowBoundMs() / 1000));
     else
         WriteLog(__FILE__, __func__, __LINE__, 1,

@@ -1,17 +1,17 @@
 #include "device_tools/sheetwarningbound.h"
 
 #include <QAbstractEventDispatcher>
-#include <QMutex>
 #include <QVector>
 
+#include <mutex>
 #include <utility>
 
 namespace {
 
 // Guards the one object and everything in it: the handler runs on any thread.
-QMutex &lock()
+std::mutex &lock()
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     return mutex;
 }
 
@@ -51,7 +51,7 @@ SheetWarningBound::SheetWarningBound(QObject *parent)
     : QObject(parent)
 {
     {
-        QMutexLocker locker(&lock());
+        std::lock_guard<std::mutex> locker(lock());
         s_bound = this;
         m_previous = qInstallMessageHandler(&SheetWarningBound::handle);
     }
@@ -62,7 +62,7 @@ SheetWarningBound::SheetWarningBound(QObject *parent)
 SheetWarningBound::~SheetWarningBound()
 {
     {
-        QMutexLocker locker(&lock());
+        std::lock_guard<std::mutex> locker(lock());
         qInstallMessageHandler(m_previous);
         s_bound = nullptr;
     }
@@ -73,7 +73,7 @@ void SheetWarningBound::handle(QtMsgType type, const QMessageLogContext &context
 {
     QtMessageHandler previous = nullptr;
     {
-        QMutexLocker locker(&lock());
+        std::lock_guard<std::mutex> locker(lock());
         if (!s_bound)
             return;
         previous = s_bound->m_previous;
@@ -106,7 +106,7 @@ void SheetWarningBound::sayDropped()
 {
     QVector<QPair<QtMsgType, QString>> lines;
     {
-        QMutexLocker locker(&lock());
+        std::lock_guard<std::mutex> locker(lock());
         if (!m_anyDropped)
             return;
         m_anyDropped = false;

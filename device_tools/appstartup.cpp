@@ -63,7 +63,7 @@ FramelessWindow *AppStartup::start()
     CustomSkinNote::setAsideIfNoted();
     std::unique_ptr<CustomSkinNote> skinNote;
     if (AppSettings::SkinType == SkinLoader::Custom)
-        skinNote = std::make_unique<CustomSkinNote>(true);
+        skinNote = std::make_unique<CustomSkinNote>(CustomSkinNote::AtStart);
     SkinLoader::apply(AppSettings::SkinType);
     setTitleBarServices();
 

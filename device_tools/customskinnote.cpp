@@ -1,6 +1,8 @@
 #include "device_tools/customskinnote.h"
 
+#include "device_tools/applywatchdog.h"
 #include "device_tools/appsettings.h"
+#include "device_tools/appstopping.h"
 #include "device_tools/skinloader.h"
 #include "device_tools/writelog.h"
 
@@ -8,28 +10,22 @@
 #include <QEvent>
 #include <QWidget>
 
-#include <chrono>
-
 namespace {
 
 const char kApplying[] = "applying";
 const char kSlow[] = "slow";
 
-CustomSkinNote::Clock &timeSource()
+qint64 &slowBoundMs()
 {
-    static CustomSkinNote::Clock now = [] {
-        return qint64(std::chrono::duration_cast<std::chrono::milliseconds>(
-                          std::chrono::steady_clock::now().time_since_epoch())
-                          .count());
-    };
-    return now;
+    static qint64 bound = CustomSkinNote::kSlowStartMs;
+    return bound;
 }
 
 } // namespace
 
-void CustomSkinNote::setClock(Clock now)
+void CustomSkinNote::setSlowBoundMs(qint64 ms)
 {
-    timeSource() = std::move(now);
+    slowBoundMs() = ms;
 }
 
 void CustomSkinNote::setAsideIfNoted()
@@ -44,30 +40,24 @@ void CustomSkinNote::setAsideIfNoted()
     AppSettings::Save();
     if (note == QLatin1String(kSlow))
         WriteLog(__FILE__, __func__, __LINE__, 1,
-                 "Custom skin set aside: applying it at the last start took longer than %d s",
-                 int(kSlowStartMs / 1000));
+                 "Custom skin set aside: applying it at the last start took longer than %d s of processor "
+                 "time",
+                 int(slowBoundMs() / 1000));
     else
         WriteLog(__FILE__, __func__, __LINE__, 1,
                  "Custom skin set aside: the last start did not finish with it");
 }
 
-CustomSkinNote::CustomSkinNote(bool timed)
-    : m_before(AppSettings::SkinNote())
-    , m_timed(timed)
-    , m_startMs(timeSource()())
+CustomSkinNote::CustomSkinNote(Use use)
+    : m_use(use)
 {
     AppSettings::StoreSkinNote(QLatin1String(kApplying));
+    m_watchdog = std::make_unique<ApplyWatchdog>(slowBoundMs());
 }
 
 CustomSkinNote::~CustomSkinNote()
 {
-    if (!m_ended)
-        end();
-}
-
-void CustomSkinNote::cancel()
-{
-    finish(m_before);
+    end();
 }
 
 void CustomSkinNote::endAfterPaint(QWidget *window)
@@ -90,16 +80,14 @@ bool CustomSkinNote::eventFilter(QObject *watched, QEvent *event)
 
 void CustomSkinNote::end()
 {
-    const bool slow = m_timed && timeSource()() - m_startMs > kSlowStartMs;
-    finish(slow ? QLatin1String(kSlow) : QString());
-}
-
-void CustomSkinNote::finish(const QString &note)
-{
-    if (m_ended)
+    if (!m_watchdog)
         return;
-    m_ended = true;
+    const bool slow = m_watchdog->spentMs() > slowBoundMs();
+    m_watchdog.reset();
     if (QCoreApplication *app = QCoreApplication::instance())
         app->removeEventFilter(this);
-    AppSettings::StoreSkinNote(note);
+    // An import the program was stopped in is not tried again at the next start.
+    if (m_use == AtImport && AppStopping::IsSet())
+        return;
+    AppSettings::StoreSkinNote(m_use == AtStart && slow ? QLatin1String(kSlow) : QString());
 }

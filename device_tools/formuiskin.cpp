@@ -17,6 +17,8 @@
 
 namespace {
 
+const int kTipMs = 2000;
+
 // A colour text the editor takes: "#" and at least six more characters.
 bool isColorText(const QString &color)
 {
@@ -220,37 +222,25 @@ void FormUiSkin::importFile(const QString &fileName)
         slot_failedTip();
         return;
     }
-    // A file over the limit is refused before it is read and a sheet of too many rules before Qt
-    // parses it; the sheet is applied before it is stored, so a sheet Qt cannot parse leaves the
-    // look and the stored file as they were.
+    // A file over the limit is refused before it is read, and a sheet the Custom skin does not take
+    // before Qt parses it.
     QByteArray bytes;
-    if (!SkinLoader::readSheetFile(fileName, &bytes)) {
-        slot_failedTip();
-        return;
-    }
-    const QString sheet = SkinLoader::sheetText(bytes);
-    if (!SkinLoader::isCustomSheet(sheet)) {
-        slot_failedTip();
-        return;
-    }
-    // Noted until this window has been painted with the sheet: an import that ends the program
-    // there does not make the next start repeat it.
-    auto note = std::make_unique<CustomSkinNote>(false);
-    if (!SkinLoader::applyChecked(sheet)) {
-        note->cancel();
+    if (!SkinLoader::readSheetFile(fileName, &bytes)
+        || !SkinLoader::isCustomSheet(SkinLoader::sheetText(bytes))) {
         slot_failedTip();
         return;
     }
     // Replaced in one step, so a failed write keeps the stored file.
     QSaveFile target(SkinLoader::customFilePath());
     if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.commit()) {
-        SkinLoader::apply(AppSettings::SkinType);
-        note->cancel();
         slot_failedTip();
         return;
     }
 
     slot_successTip();
+    // Noted until this window has been painted with the sheet: an import that ends the program
+    // there does not make the next start repeat it.
+    auto note = std::make_unique<CustomSkinNote>(CustomSkinNote::AtImport);
     SkinLoader::apply(SkinLoader::Custom);
     AppSettings::SkinType = SkinLoader::Custom;
     AppSettings::Save();
@@ -295,14 +285,21 @@ void FormUiSkin::slot_successTip()
 {
     ui->label_tipMessage->setStyleSheet(QStringLiteral("#label_tipMessage{color:rgb(0,170,255);}"));
     ui->label_tipMessage->setText(tr("Configuration success!"));
-    QTimer::singleShot(2000, this, &FormUiSkin::slot_defaultTip);
+    clearTipLater();
 }
 
 void FormUiSkin::slot_failedTip()
 {
     ui->label_tipMessage->setStyleSheet(QStringLiteral("#label_tipMessage{color:rgb(255,0,0);}"));
     ui->label_tipMessage->setText(tr("Configuration failure!"));
-    QTimer::singleShot(2000, this, &FormUiSkin::slot_defaultTip);
+    clearTipLater();
+}
+
+void FormUiSkin::clearTipLater()
+{
+    // Counted once the window's thread is back in its event loop: an apply that holds it right
+    // after the tip takes none of the time the tip is seen.
+    QTimer::singleShot(0, this, [this] { QTimer::singleShot(kTipMs, this, &FormUiSkin::slot_defaultTip); });
 }
 
 void FormUiSkin::slot_defaultTip()

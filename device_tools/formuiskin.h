@@ -46,6 +46,7 @@ private:
     void changeQss(QString &old, const QString &color);
     void changeColor(QLineEdit *edit);
     void clearColors();
+    void clearTipLater();
     int currentSkin() const;
 
     Ui::FormUiSkin *ui;

@@ -2,6 +2,7 @@
 #include "device_tools/appstartup.h"
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/framelesswindow.h"
+#include "device_tools/sheetwarningbound.h"
 #include "device_tools/stopsignals.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@ int main(int argc, char *argv[])
 {
     AppStartup::beforeApplication();
     QApplication app(argc, argv);
+    // A costly style sheet warns of the same fault for every widget it styles.
+    const SheetWarningBound warnings;
     std::unique_ptr<FramelessWindow> frame;
     bool stopBeforeLoop = false;
     // A stop signal (terminal, session manager) ends the program as the close button does. It is

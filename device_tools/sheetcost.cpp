@@ -1,5 +1,9 @@
 #include "device_tools/sheetcost.h"
 
+#include <QVector>
+
+#include <algorithm>
+
 namespace {
 
 bool isHexDigit(QChar c)
@@ -153,7 +157,8 @@ bool readUrl(const QString &text, int at, QString *name, int *scanned)
 
 // Qt's first pass: a backslash and one to six hex digits become the character they code when it fits
 // in 16 bits; a backslash before anything else stays, and the character after it is read afresh.
-QString replaceHexEscapes(const QString &sheet, int *replaced)
+// `at` gets where each replaced character stands in the result.
+QString replaceHexEscapes(const QString &sheet, int *replaced, QVector<int> *at)
 {
     QString out;
     out.reserve(sheet.size());
@@ -171,6 +176,7 @@ QString replaceHexEscapes(const QString &sheet, int *replaced)
         bool ok = false;
         const ushort code = digits ? sheet.mid(i, digits).toUShort(&ok, 16) : 0;
         if (ok) {
+            at->append(out.size());
             out += QChar(code);
             i += digits;
             ++*replaced;
@@ -181,13 +187,36 @@ QString replaceHexEscapes(const QString &sheet, int *replaced)
     return out;
 }
 
+// A character a quoted text handed to a widget property may hold: names, flag lists, plain words.
+bool isPlainValueChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('_') || c == QLatin1Char('-')
+        || c == QLatin1Char('.') || c == QLatin1Char('|');
+}
+
+// A declaration's property name as Qt takes it: comments, spaces and escapes left out.
+QString propertyName(const QStringRef &text)
+{
+    QString name;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.mid(i, 2) == QLatin1String("/*")) {
+            const int end = text.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? text.size() : end + 1;
+        } else if (!isSpace(text.at(i))) {
+            name += text.at(i);
+        }
+    }
+    return withoutEscapes(QStringRef(&name));
+}
+
 // One pass over the replaced text. A segment is the text since the last "{", ";" or "}": ended by
 // "{" it is a selector list, by ";" or "}" inside a block a declaration.
 class Reader
 {
 public:
-    explicit Reader(SheetCost *cost)
+    Reader(SheetCost *cost, const QVector<int> &escapes)
         : m_cost(cost)
+        , m_escapes(escapes)
     {
     }
 
@@ -198,8 +227,13 @@ private:
     void beginBlock(int at);
     void endSegment(bool blockEnds, int at);
     void endBlock(int at);
+    void beginValue(int at);
+    void endValue(int at);
+    void quotedText(const QStringRef &text, bool closed);
 
     SheetCost *m_cost;
+    const QVector<int> &m_escapes; // where hex escapes were replaced, in order
+    const QString *m_text = nullptr;
     bool m_inBlock = false;
     int m_blockSelectors = 0; // selectors of the rule whose block is open
     int m_blockDeclarations = 0;
@@ -210,11 +244,18 @@ private:
     int m_nesting = 0; // inside "[...]" or "(...)", where spaces part no compound selectors
     bool m_inCompound = false;
     bool m_hasText = false;
+    int m_segmentStart = 0;
+    bool m_colonSeen = false;
+    bool m_inPropertyValue = false; // after the ":" of a "qproperty-*" declaration
+    int m_valueStart = 0;
+    bool m_valueCarries = false;
 };
 
 void Reader::read(const QString &text)
 {
+    m_text = &text;
     QChar quote;
+    int quoteStart = 0;
     bool inName = false; // the last character read belongs to a name
     int urlScanned = 0; // where the last url()'s argument ends
     const int size = text.size();
@@ -227,7 +268,9 @@ void Reader::read(const QString &text)
                     && text.at(i + 2) == QLatin1Char('\n'))
                     ++i;
                 ++i;
+                m_valueCarries = m_valueCarries || m_inPropertyValue;
             } else if (c == quote || isLineEnd(c)) {
+                quotedText(text.midRef(quoteStart + 1, i - quoteStart - 1), c == quote);
                 quote = QChar();
             }
             continue;
@@ -241,26 +284,66 @@ void Reader::read(const QString &text)
         }
         if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
             quote = c;
+            quoteStart = i;
             onChar(QLatin1Char('a'), i);
             inName = false;
             continue;
         }
         const bool nameChar = c == QLatin1Char('\\') || isNameChar(c);
         QString image;
-        if (nameChar && !inName && i >= urlScanned && readUrl(text, i, &image, &urlScanned))
+        if (nameChar && !inName && i >= urlScanned && readUrl(text, i, &image, &urlScanned)) {
             m_cost->images.append(image);
+            if (m_inPropertyValue)
+                m_cost->propertyImages.append(image);
+        }
         inName = nameChar;
         if (c == QLatin1Char('\\')) {
+            m_valueCarries = m_valueCarries || m_inPropertyValue;
             ++i; // one escaped character, part of a name
             onChar(QLatin1Char('a'), i);
             continue;
         }
         onChar(c, i);
     }
+    if (!quote.isNull())
+        quotedText(text.midRef(quoteStart + 1), false);
+    endValue(size);
+}
+
+void Reader::beginValue(int at)
+{
+    m_colonSeen = true;
+    const QString name = propertyName(m_text->midRef(m_segmentStart, at - m_segmentStart));
+    m_inPropertyValue = name.startsWith(QLatin1String("qproperty-"), Qt::CaseInsensitive);
+    m_valueStart = at + 1;
+    m_valueCarries = false;
+}
+
+void Reader::endValue(int at)
+{
+    if (m_inPropertyValue) {
+        const auto escape = std::lower_bound(m_escapes.begin(), m_escapes.end(), m_valueStart);
+        if (escape != m_escapes.end() && *escape < at)
+            m_valueCarries = true;
+        if (m_valueCarries)
+            ++m_cost->carriedTexts;
+    }
+    m_segmentStart = at + 1;
+    m_colonSeen = m_inPropertyValue = m_valueCarries = false;
+}
+
+void Reader::quotedText(const QStringRef &text, bool closed)
+{
+    if (!m_inPropertyValue)
+        return;
+    if (!closed || !std::all_of(text.begin(), text.end(), isPlainValueChar))
+        m_valueCarries = true;
 }
 
 void Reader::onChar(QChar c, int at)
 {
+    if (c == QLatin1Char(':') && m_inBlock && !m_colonSeen)
+        beginValue(at);
     switch (c.unicode()) {
     case '{':
         beginBlock(at);
@@ -307,6 +390,7 @@ void Reader::onChar(QChar c, int at)
 
 void Reader::beginBlock(int at)
 {
+    endValue(at);
     // A block inside a block (Qt refuses it, or skips it while recovering) is counted as a rule.
     if (m_inBlock)
         endBlock(at);
@@ -329,6 +413,7 @@ void Reader::endBlock(int at)
 
 void Reader::endSegment(bool blockEnds, int at)
 {
+    endValue(at);
     if (m_inBlock && m_hasText)
         ++m_blockDeclarations;
     if (blockEnds && m_inBlock)
@@ -342,7 +427,8 @@ void Reader::endSegment(bool blockEnds, int at)
 SheetCost SheetCost::of(const QString &sheet)
 {
     SheetCost cost;
-    const QString text = replaceHexEscapes(sheet, &cost.hexEscapes);
-    Reader(&cost).read(text);
+    QVector<int> escapes;
+    const QString text = replaceHexEscapes(sheet, &cost.hexEscapes, &escapes);
+    Reader(&cost, escapes).read(text);
     return cost;
 }

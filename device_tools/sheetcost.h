@@ -18,4 +18,9 @@ public:
     qint64 declarationChars = 0; // the text of a rule's block, once per selector of the rule
     int hexEscapes = 0; // each one Qt replaces in the whole text before it parses
     QStringList images; // the name in each "url(...)", as Qt's parser takes it (for any property)
+    // Values that Qt hands to a widget property ("qproperty-*") as they are: one counts when a quoted
+    // text in it holds more than letters, digits, spaces and "_-.|" (a style sheet, rich text), or
+    // when the value holds an escape.
+    int carriedTexts = 0;
+    QStringList propertyImages; // the names of images among them, which Qt hands over as text too
 };

@@ -107,57 +107,6 @@ QString SkinLoader::readText(const QString &path)
     return readSheetFile(path, &bytes) ? sheetText(bytes) : QString();
 }
 
-namespace {
-
-// Set while a sheet is tried: Qt's parser says "Could not parse ... stylesheet" as a warning.
-bool s_sheetRejected = false;
-bool s_lastStandardPalette = false; // the palette the last applied sheet came with
-QtMessageHandler s_previousHandler = nullptr;
-
-void catchSheetWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QLatin1String("Could not parse"))
-        && message.contains(QLatin1String("stylesheet"))) {
-        s_sheetRejected = true;
-        return;
-    }
-    if (s_previousHandler)
-        s_previousHandler(type, context, message);
-}
-
-} // namespace
-
-bool SkinLoader::applyChecked(const QString &sheet)
-{
-    const QString before = styleSheet;
-    const bool standardBefore = s_lastStandardPalette;
-    const QStringList colorsBefore = [] {
-        QStringList colors;
-        for (int i = 0; i < colorKeys().size(); ++i)
-            colors << colorAt(i);
-        return colors;
-    }();
-    s_sheetRejected = false;
-    s_previousHandler = qInstallMessageHandler(catchSheetWarning);
-    styleSheet = sheet;
-    readColors(styleSheet);
-    applySheet(false);
-    {
-        // The sheet is parsed when a widget is polished; one that nobody shows forces it.
-        QWidget probe;
-        probe.ensurePolished();
-    }
-    qInstallMessageHandler(s_previousHandler);
-    s_previousHandler = nullptr;
-    if (!s_sheetRejected)
-        return true;
-    styleSheet = before;
-    for (int i = 0; i < colorsBefore.size(); ++i)
-        colorAt(i) = colorsBefore.at(i);
-    applySheet(standardBefore);
-    return false;
-}
-
 void SkinLoader::apply(int skin)
 {
     initSkinResources();
@@ -238,11 +187,16 @@ bool decodedBytes(const QString &path, qint64 *bytes)
 }
 
 // Qt keeps a loaded image in its pixmap cache when it fits and decodes it again for every use when
-// it does not: every image named must be one of the program's resources or an image file, the
-// files' decoded sizes together within the cache. A relative name is taken from the working folder,
-// as Qt takes it.
-bool imagesFit(const QStringList &names)
+// it does not: every file an image name finds must be an image file, the files' decoded sizes
+// together within the cache. A name that finds no file loads nothing and counts nothing; a
+// relative name is taken from the working folder, as Qt takes it. A name Qt hands to a widget
+// property must find a file, so that it carries no other text.
+bool imagesFit(const QStringList &names, const QStringList &propertyNames)
 {
+    for (const QString &name : propertyNames) {
+        if (!name.isEmpty() && !QFileInfo::exists(name))
+            return false;
+    }
     const qint64 limit = qint64(QPixmapCache::cacheLimit()) * 1024;
     qint64 total = 0;
     QSet<QString> counted;
@@ -250,12 +204,15 @@ bool imagesFit(const QStringList &names)
         if (name.isEmpty())
             continue; // Qt loads nothing for it
         for (const QString &file : imageFiles(name)) {
+            // The program's own resources are images; a missing file is drawn without.
+            if (file.startsWith(QLatin1Char(':')) || !QFileInfo::exists(file))
+                continue;
             const QString path = QFileInfo(file).absoluteFilePath();
             if (counted.contains(path))
                 continue;
             counted.insert(path);
             qint64 bytes = 0;
-            if (file.startsWith(QLatin1Char(':')) ? !QFileInfo(file).isFile() : !decodedBytes(file, &bytes))
+            if (!decodedBytes(file, &bytes))
                 return false;
             total += bytes;
             if (total > limit)
@@ -272,7 +229,8 @@ bool SkinLoader::withinCost(const QString &sheet)
     const SheetCost cost = SheetCost::of(sheet);
     return cost.selectors <= kMaxSheetRules && cost.compounds <= kMaxSheetCompounds
         && cost.declarations <= kMaxSheetDeclarations && cost.declarationChars <= kMaxSheetDeclarationChars
-        && cost.hexEscapes <= kMaxSheetHexEscapes && imagesFit(cost.images);
+        && cost.hexEscapes <= kMaxSheetHexEscapes && cost.carriedTexts == 0
+        && imagesFit(cost.images, cost.propertyImages);
 }
 
 bool SkinLoader::isCustomSheet(const QString &text)
@@ -351,7 +309,6 @@ void SkinLoader::applySheet(bool standardPalette)
     if (styleSheet == s_lastApplied)
         return;
     s_lastApplied = styleSheet;
-    s_lastStandardPalette = standardPalette;
     QApplication::setPalette(standardPalette ? QApplication::style()->standardPalette()
                                              : QPalette(QColor(panelColor)));
     const std::vector<SheetMinimum> held = NoteOwnMinimums();

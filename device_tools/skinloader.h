@@ -40,9 +40,9 @@ public:
     static const int kMaxSheetHexEscapes = 100;
     // The sheet's rules, a rule with several selectors counted once per selector.
     static int ruleCount(const QString &sheet);
-    // Whether a sheet stays within the bounds above, and every image it names is one of the
-    // program's resources or an image file, the files' decoded sizes together within Qt's pixmap
-    // cache (an image past it is decoded again wherever it is drawn).
+    // Whether a sheet stays within the bounds above, every image file it names is an image, the
+    // files' decoded sizes together within Qt's pixmap cache (an image past it is decoded again
+    // wherever it is drawn), and it hands widget properties no style sheet or rich text.
     static bool withinCost(const QString &sheet);
     // A text the Custom skin takes: all colours and within the bounds above.
     static bool isCustomSheet(const QString &text);
@@ -66,9 +66,6 @@ public:
     static bool readSheetFile(const QString &path, QByteArray *bytes);
     // A sheet file's text, empty when it cannot be read or is too large.
     static QString readText(const QString &path);
-    // Makes a sheet the current one and applies it with the panel colour's palette; false, with the
-    // look left as it was, when Qt could not parse it.
-    static bool applyChecked(const QString &sheet);
     // A sheet's text from its bytes: up to the first zero byte, as UTF-8.
     static QString sheetText(QByteArray bytes);
 

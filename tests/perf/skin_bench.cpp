@@ -69,28 +69,25 @@ int time(int argc, char **argv)
     const bool startKept = AppSettings::SkinType == SkinLoader::Custom;
 
     qint64 importMs = -1;
-    bool parsed = false;
     if (argc < 4) {
         SkinLoader::apply(SkinLoader::Default);
         settle(frame.get());
         timer.restart();
-        parsed = SkinLoader::applyChecked(sheet);
+        SkinLoader::readColors(sheet);
+        SkinLoader::setSheet(sheet);
         settle(frame.get());
         importMs = timer.elapsed();
     }
 
     std::printf("%d widgets; ", int(QApplication::allWidgets().size()));
-    std::printf(
-        "%s: %d bytes, %d selectors, %d compounds, %lld declarations (%lld characters), %d hex "
-        "escapes; check %s; "
-        "start %lld ms (%s); import %s\n",
-        argv[2], int(sheet.toUtf8().size()), cost.selectors, cost.compounds,
-        static_cast<long long>(cost.declarations), static_cast<long long>(cost.declarationChars),
-        cost.hexEscapes, SkinLoader::isCustomSheet(sheet) ? "passes" : "refuses",
-        static_cast<long long>(startMs), startKept ? "custom" : "fell back to Default",
-        importMs < 0
-            ? "not timed"
-            : qPrintable(QStringLiteral("%1 ms (%2)").arg(importMs).arg(parsed ? "parsed" : "not parsed")));
+    std::printf("%s: %d bytes, %d selectors, %d compounds, %lld declarations (%lld characters), %d hex "
+                "escapes; check %s; "
+                "start %lld ms (%s); import %s\n",
+                argv[2], int(sheet.toUtf8().size()), cost.selectors, cost.compounds,
+                static_cast<long long>(cost.declarations), static_cast<long long>(cost.declarationChars),
+                cost.hexEscapes, SkinLoader::isCustomSheet(sheet) ? "passes" : "refuses",
+                static_cast<long long>(startMs), startKept ? "custom" : "fell back to Default",
+                importMs < 0 ? "not timed" : qPrintable(QStringLiteral("%1 ms").arg(importMs)));
     frame->close();
     DeviceToolsApp::Shutdown();
     AppSettings::FinishCredentialWrites();

@@ -3,8 +3,12 @@
 # applied and then stops it. Run offscreen in the tool namespace with settings of its own and a
 # stored Custom skin: a finished start leaves no note and the next one applies Custom again; a note
 # left by a start that did not finish makes the next start apply Default, store it, keep the custom
-# file and log why; a start whose apply reads as too slow (the hook's clock) sets Custom aside from
-# the next start on.
+# file and log why. With the slow bound lowered to 3 s of the window thread's processor time (a
+# start here spends about 1 s): a start held 4 s asleep keeps Custom, one that spends 4 s more sets
+# it aside from the next start on.
+# A stop during an ordinary start ends it with status 0 and Custom kept; a stop while the apply
+# spends past the bound ends the program at once with status 0, and the next start sets Custom
+# aside.
 set -euo pipefail
 export QVX_NETNS_GUARD=$1
 app=$2
@@ -28,7 +32,7 @@ mkdir -p "$folder/log"
 cp "$folder/custom.css" "$work/custom.written"
 
 # start [NAME=VALUE...]: one start of the program, ended by its hook; sets `applied` to the sheet
-# that start applied.
+# that start applied and `status` to its exit status.
 start()
 {
     netns_start_app "$app" "$work" "$app_log" "$@"
@@ -36,9 +40,11 @@ start()
         echo "FAILED: the program still runs 60 s after its start" >&2
         exit 1
     fi
-    wait "$QVX_APP_PID"
+    status=0
+    wait "$QVX_APP_PID" || status=$?
     QVX_APP_PID=
     applied=$(sed -n 's/^test: the start applied the \(.*\) sheet$/\1/p' "$app_log")
+    netns_check "the exit status" 0 "$status"
 }
 
 stored() { sed -n "s/^$1=//p" "$folder/config.ini"; }
@@ -62,13 +68,31 @@ netns_check "the note" "" "$(stored CustomSheetNote)"
 netns_check "log lines" 1 "$(set_aside_lines 'the last start did not finish with it')"
 cmp -s "$work/custom.written" "$folder/custom.css" || netns_check "the custom file" kept changed
 
-# A start whose apply reads as slower than the bound.
+# The bound counts the window thread's processor time, not the time the start is held.
 printf '[Skin]\nSkinType=3\n' >"$folder/config.ini"
-start QVX_TEST_SLOW_START=1
-netns_check "a slow start" custom "$applied"
+start QVX_TEST_SLOW_BOUND_MS=3000 QVX_TEST_BUILD=sleep
+netns_check "a start held asleep" custom "$applied"
+netns_check "the note after it" "" "$(stored CustomSheetNote)"
+start QVX_TEST_SLOW_BOUND_MS=3000 QVX_TEST_BUILD=spin
+netns_check "a start that spends past the bound" custom "$applied"
 start
 netns_check "the start after a slow one" default "$applied"
 netns_check "the skin stored" 0 "$(stored SkinType)"
 netns_check "log lines" 1 "$(set_aside_lines 'applying it at the last start took longer')"
 cmp -s "$work/custom.written" "$folder/custom.css" || netns_check "the custom file" kept changed
+
+# A stop during an ordinary start is held until the start is over.
+printf '[Skin]\nSkinType=3\n' >"$folder/config.ini"
+start QVX_TEST_BUILD=stop
+netns_check "the note after a stopped start" "" "$(stored CustomSheetNote)"
+start
+netns_check "the start after a stopped one" custom "$applied"
+
+# A stop while the apply spends past the bound ends the program there.
+start QVX_TEST_SLOW_BOUND_MS=3000 QVX_TEST_BUILD=stop-spin
+netns_check "spins that ended" 0 "$(grep -c '^test: the spin ended$' "$app_log" || true)"
+netns_check "the note after a stop past the bound" applying "$(stored CustomSheetNote)"
+start
+netns_check "the start after it" default "$applied"
+netns_check "log lines" 2 "$(set_aside_lines 'the last start did not finish with it')"
 [ "$QVX_CHECK_FAILURES" -eq 0 ]

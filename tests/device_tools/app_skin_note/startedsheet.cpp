@@ -1,18 +1,24 @@
 // Linked into a copy of the program: once the main window is shown, says which sheet the start
-// applied and stops the program as a stop signal does. With QVX_TEST_SLOW_START set, the skin
-// note's clock moves past its bound at every reading, so the start's apply reads as too slow.
+// applied and stops the program as a stop signal does. QVX_TEST_SLOW_BOUND_MS lowers the skin
+// note's bound; QVX_TEST_BUILD makes the main window's first show, inside the start's apply,
+// "sleep" 4 s, "spin" 4 s of processor time, "stop" (a stop signal, then 1 s asleep) or
+// "stop-spin" (a stop signal, then 30 s of processor time, saying so if they end).
 #include "device_tools/appstartup.h"
 #include "device_tools/customskinnote.h"
 #include "device_tools/mainwindow.h"
 #include "device_tools/skinloader.h"
 
 #include <QApplication>
+#include <QThread>
 #include <QTimer>
 
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 
 namespace {
+
+bool g_stopRaised = false;
 
 const char *appliedSheet()
 {
@@ -22,13 +28,64 @@ const char *appliedSheet()
     return sheet == SkinLoader::readText(QStringLiteral(":/qss/default.css")) ? "default" : "another";
 }
 
+qint64 threadCpuMs()
+{
+    timespec now = {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+void spin(qint64 ms)
+{
+    const qint64 until = threadCpuMs() + ms;
+    while (threadCpuMs() < until) { }
+}
+
+// What the main window's first show does.
+class FirstShow : public QObject
+{
+public:
+    FirstShow(QByteArray what, QObject *parent)
+        : QObject(parent)
+        , m_what(std::move(what))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const MainWindow *window = AppStartup::mainWindow();
+        if (event->type() != QEvent::Show || !window || watched != window->window())
+            return false;
+        QCoreApplication::instance()->removeEventFilter(this);
+        if (m_what.startsWith("stop")) {
+            g_stopRaised = true;
+            std::raise(SIGTERM);
+        }
+        if (m_what == "sleep")
+            QThread::msleep(4000);
+        else if (m_what == "spin")
+            spin(4000);
+        else if (m_what == "stop")
+            QThread::msleep(1000);
+        else if (m_what == "stop-spin") {
+            spin(30000);
+            std::fprintf(stderr, "test: the spin ended\n");
+        }
+        return false;
+    }
+
+private:
+    QByteArray m_what;
+};
+
 void reportTheStartedSheet()
 {
-    if (qEnvironmentVariableIsSet("QVX_TEST_SLOW_START")) {
-        CustomSkinNote::setClock([] {
-            static qint64 now = 0;
-            return now += CustomSkinNote::kSlowStartMs + 1000;
-        });
+    if (qEnvironmentVariableIsSet("QVX_TEST_SLOW_BOUND_MS"))
+        CustomSkinNote::setSlowBoundMs(qEnvironmentVariableIntValue("QVX_TEST_SLOW_BOUND_MS"));
+    if (qEnvironmentVariableIsSet("QVX_TEST_BUILD")) {
+        QCoreApplication *app = QCoreApplication::instance();
+        app->installEventFilter(new FirstShow(qgetenv("QVX_TEST_BUILD"), app));
     }
     auto *timer = new QTimer(QCoreApplication::instance());
     timer->setInterval(50);
@@ -38,7 +95,8 @@ void reportTheStartedSheet()
             return;
         timer->stop();
         std::fprintf(stderr, "test: the start applied the %s sheet\n", appliedSheet());
-        std::raise(SIGTERM);
+        if (!g_stopRaised)
+            std::raise(SIGTERM);
     });
     timer->start();
 }

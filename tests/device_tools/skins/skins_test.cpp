@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -96,6 +97,13 @@ void writeImage(const QString &path, int width, int height)
     QVERIFY(image.save(path, "PNG"));
 }
 
+// The text with one character left out: the last of the first occurrence of `where`.
+QString withoutFirst(const QString &text, const QString &where, const QString &character)
+{
+    const int at = text.indexOf(where);
+    return at < 0 ? QString() : QString(text).remove(at + where.lastIndexOf(character), 1);
+}
+
 int storedSkinType()
 {
     return QSettings(AppSettings::ConfigFile, QSettings::IniFormat).value("Skin/SkinType", -1).toInt();
@@ -108,6 +116,23 @@ QStringList comboTexts(QComboBox *combo)
         texts << combo->itemText(i);
     return texts;
 }
+
+// Holds the thread once, for longer than a tip is shown, when a sheet's palette is applied.
+class SlowApply : public QObject
+{
+public:
+    bool held = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ApplicationPaletteChange && !held) {
+            held = true;
+            QThread::msleep(2100);
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -399,6 +424,23 @@ private slots:
         QCOMPARE(boxes.count(), 1);
     }
 
+    // The import's tip is timed from when the window's thread is free again.
+    void importTipOutlastsASlowApply()
+    {
+        const QString path = m_public.filePath("in/slow.css");
+        writeFile(path, sheetWith(kBlack));
+        auto editor = openEditor();
+        auto *tip = editor->findChild<QLabel *>("label_tipMessage");
+        SlowApply slow;
+        qApp->installEventFilter(&slow);
+        editor->importFile(path);
+        qApp->removeEventFilter(&slow);
+        QVERIFY(slow.held);
+        QCoreApplication::processEvents();
+        QCOMPARE(tip->text(), QString("Configuration success!"));
+        QTRY_COMPARE_WITH_TIMEOUT(tip->text(), QString(), 5000);
+    }
+
     // Rules are counted per selector; comments, quoted texts and declarations add none.
     void ruleCount_data()
     {
@@ -491,9 +533,9 @@ private slots:
     }
 
     // A file over 1 MB is refused before it is read, a sheet past the cost bounds before Qt parses
-    // it, and a sheet Qt cannot parse once applied; none is stored nor changes the look. Exactly
-    // 1 MB and sheets exactly at the bounds are taken.
-    void importRefusesLargeAndUnparsableSheets_data()
+    // it; neither is stored nor changes the look. Exactly 1 MB, sheets exactly at the bounds and a
+    // sheet Qt cannot parse whole are taken.
+    void importRefusesLargeSheets_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<qint64>("size"); // the file grown to this size with zero bytes; 0: as written
@@ -504,7 +546,7 @@ private slots:
         QTest::newRow("1 MB and one byte") << good << SkinLoader::kMaxSheetBytes + 1 << false;
         QTest::newRow("300 MB") << good << qint64(300) * 1024 * 1024 << false;
         QTest::newRow("unclosed rule")
-            << sheetWith(kGray, "QWidget { color: red;\n").toUtf8() << qint64(0) << false;
+            << sheetWith(kGray, "QWidget { color: red;\n").toUtf8() << qint64(0) << true;
         QTest::newRow("rules at the bound")
             << sheetOfRules(kGray, SkinLoader::kMaxSheetRules).toUtf8() << qint64(0) << true;
         QTest::newRow("one rule past the bound")
@@ -518,7 +560,7 @@ private slots:
         QTest::newRow("costliest, one rule past the declaration bound")
             << costlySheet(kPastDeclarationBound).toUtf8() << qint64(0) << false;
     }
-    void importRefusesLargeAndUnparsableSheets()
+    void importRefusesLargeSheets()
     {
         QFETCH(QByteArray, content);
         QFETCH(qint64, size);
@@ -580,9 +622,49 @@ private slots:
         QCOMPARE(SheetCost::of(sheet).images, names);
     }
 
-    // Every image a custom sheet names is one of the program's resources or an image file whose
-    // decoded size, with the others', fits Qt's pixmap cache; the sheet itself is a regular file.
-    // What fails is refused at import and makes a start fall back to Default.
+    // What a "qproperty-*" value may hand its widget property as it is: names, flag lists, plain
+    // words, numbers, colours, images that exist. A quoted text of any other form (a sheet, rich
+    // text), an escape, or an image name that finds no file refuses the sheet, however the
+    // property's name is written; quoted texts elsewhere are no property's.
+    void propertyValues_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("flag list") << "QLabel { qproperty-alignment: 'AlignRight | AlignVCenter'; }" << true;
+        QTest::newRow("plain words") << "QLabel { qproperty-text: \"Hello world_2.0\" }" << true;
+        QTest::newRow("number, colour, name")
+            << "QLabel { qproperty-margin: 4; qproperty-color: #123456; qproperty-textFormat: PlainText }"
+            << true;
+        QTest::newRow("images that exist")
+            << "QToolButton { qproperty-icon: url(:/qss/black/calendar_prevmonth.png) } QLabel { "
+               "qproperty-pixmap: url(icon.png) }"
+            << true;
+        QTest::newRow("quoted texts elsewhere")
+            << "QLabel[text=\"a:{<b>}\"] { font-family: \"A<B>\"; } /* QLabel { qproperty-text: \"<b>\" } */"
+            << true;
+        QTest::newRow("style sheet") << "QWidget { qproperty-styleSheet: \"color: red\"; }" << false;
+        QTest::newRow("rich text") << "QLabel { color: red; qproperty-text: '<b>x</b>' }" << false;
+        QTest::newRow("name in capitals") << "QLabel { QProperty-Text: \"a/b\"; }" << false;
+        QTest::newRow("name with escapes") << "QLabel { \\71 propert\\y-text: \"(x)\"; }" << false;
+        QTest::newRow("hex escape") << "QLabel { qproperty-text: \"\\41\"; }" << false;
+        QTest::newRow("escaped character") << "QLabel { qproperty-text: \"a\\ b\"; }" << false;
+        QTest::newRow("escapes outside quotes") << "QLabel { qproperty-text: \\3c b\\3e x; }" << false;
+        QTest::newRow("quote ended by the line end") << "QLabel { qproperty-text: \"abc\n; }" << false;
+        QTest::newRow("sheet in a url()")
+            << "QWidget { qproperty-styleSheet: url(background-image:url(icon.png)); }" << false;
+        QTest::newRow("image that finds no file") << "QLabel { qproperty-pixmap: url(absent.png) }" << false;
+    }
+    void propertyValues()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(bool, taken);
+        QCOMPARE(SkinLoader::withinCost(sheet), taken);
+    }
+
+    // Every image file a custom sheet names is an image whose decoded size, with the others', fits
+    // Qt's pixmap cache; a name that finds no file counts nothing. The sheet itself is a regular
+    // file, and hands widget properties no sheet or rich text. What Qt cannot parse is no reason
+    // to refuse. What fails is refused at import and makes a start fall back to Default.
     void customSheetImagesAndFile_data()
     {
         QTest::addColumn<QString>("sheet");
@@ -590,6 +672,7 @@ private slots:
         QTest::addColumn<bool>("taken");
         const QString black = sheetWith(kBlack);
         const auto naming = [&](const QString &rule) { return black + rule + "\n"; };
+        const QString builtInBlack = SkinLoader::readText(":/qss/black.css");
         QTest::newRow("wallpaper-sized image")
             << naming("QWidget { background-image: url(" + image("wall.png") + ") }") << false << false;
         QTest::newRow("two images, together past the cache")
@@ -600,8 +683,15 @@ private slots:
             << naming("QWidget { background: u\\72l(\"" + image("wall.png") + "\") }") << false << false;
         QTest::newRow("icon whose @2x file is wallpaper-sized")
             << naming("QPushButton { qproperty-icon: url(" + image("small.png") + ") }") << false << false;
-        QTest::newRow("missing image")
-            << naming("QWidget { image: url(" + image("absent.png") + ") }") << false << false;
+        QTest::newRow("sheet in qproperty-styleSheet")
+            << naming("MainWindow { qproperty-styleSheet: \"QWidget { background-image: url("
+                      + image("icon.png") + ") }\"; }")
+            << false << false;
+        QTest::newRow("rich text in qproperty-text")
+            << naming("QLabel { qproperty-text: \"<img src=\\\"" + image("icon.png") + "\\\">\"; }") << false
+            << false;
+        QTest::newRow("escaped qproperty value")
+            << naming("QLabel { qproperty-text: \\3c img src=icon.png\\3e; }") << false << false;
         QTest::newRow("no image") << naming("QWidget { image: url(notes.png) }") << false << false;
 #ifdef Q_OS_UNIX
         QTest::newRow("image that is a FIFO") << naming("QWidget { image: url(pipe.png) }") << false << false;
@@ -613,13 +703,27 @@ private slots:
         QTest::newRow("small image") << naming("QWidget { background-image: url(" + image("icon.png") + ") }")
                                      << false << true;
         QTest::newRow("small image, relative") << naming("QLabel { image: url(icon.png) }") << false << true;
-        QTest::newRow("Black x 4") << SkinLoader::readText(":/qss/black.css").repeated(4) << false << true;
+        QTest::newRow("Black x 4") << builtInBlack.repeated(4) << false << true;
+        QTest::newRow("qproperty flag list")
+            << naming("QLabel { qproperty-alignment: 'AlignRight | AlignVCenter'; }") << false << true;
+        QTest::newRow("Black, a ';' missing")
+            << withoutFirst(builtInBlack, "color: #DCDCDC;", ";") << false << true;
+        QTest::newRow("Black, a '}' missing")
+            << withoutFirst(builtInBlack, "color: #838383;\n}", "}") << false << true;
+        QTest::newRow("missing image")
+            << naming("QWidget { image: url(" + image("absent.png") + ") }") << false << true;
+        QTest::newRow("relative image not in the working folder")
+            << naming("QWidget { background-image: url(images/bg.png) }") << false << true;
+        QTest::newRow("file:// name")
+            << naming("QLabel { image: url(file://" + image("icon.png") + ") }") << false << true;
+        QTest::newRow("name with a query") << naming("QLabel { image: url(icon.png?v=2) }") << false << true;
     }
     void customSheetImagesAndFile()
     {
         QFETCH(QString, sheet);
         QFETCH(bool, fifo);
         QFETCH(bool, taken);
+        QVERIFY(SkinLoader::hasAllColors(sheet));
         const auto place = [&](const QString &path) {
             QFile::remove(path);
 #ifdef Q_OS_UNIX

@@ -1,8 +1,9 @@
-// Linked into a copy of the program: once the main window is shown, says which sheet the start
+// Linked into a copy of the program: once the main window is shown and painted, says which sheet the start
 // applied and stops the program as a stop signal does. QVX_TEST_SLOW_BOUND_MS lowers the skin
 // note's bound; QVX_TEST_BUILD makes the main window's first show, inside the start's apply,
 // "sleep" 4 s, "spin" 4 s of processor time, "stop" (a stop signal, then 1 s asleep) or
 // "stop-spin" (a stop signal, then 30 s of processor time, saying so if they end).
+#include "device_tools/appsettings.h"
 #include "device_tools/appstartup.h"
 #include "device_tools/customskinnote.h"
 #include "device_tools/mainwindow.h"
@@ -92,6 +93,9 @@ void reportTheStartedSheet()
     QObject::connect(timer, &QTimer::timeout, timer, [timer] {
         const MainWindow *window = AppStartup::mainWindow();
         if (!window || !window->window()->isVisible())
+            return;
+        // The note ends at the first paint; a stop before it would meet an apply still under way.
+        if (AppSettings::SkinNote() == QLatin1String("applying"))
             return;
         timer->stop();
         std::fprintf(stderr, "test: the start applied the %s sheet\n", appliedSheet());

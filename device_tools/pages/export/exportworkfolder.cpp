@@ -6,15 +6,21 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 
 namespace {
 
-// The folder is one for the whole program, and so is the count of runs that fill it.
+// The folder is one for the whole program, and so are the count of runs that fill it and the
+// requests under way that write into it.
 struct Runs
 {
     std::mutex lock;
+    std::condition_variable idle;
     quint64 newest = 0;
+    quint64 stopped = 0; // a run that asks for nothing more
+    int requests = 0;
 };
 
 Runs &FolderRuns()
@@ -133,4 +139,43 @@ bool ExportWorkFolder::IfNewestRun(quint64 run, const std::function<void()> &act
         return false;
     act();
     return true;
+}
+
+void ExportWorkFolder::StopRun(quint64 run)
+{
+    Runs &runs = FolderRuns();
+    std::lock_guard<std::mutex> lock(runs.lock);
+    if (run == runs.newest)
+        runs.stopped = run;
+}
+
+bool ExportWorkFolder::RequestFor(quint64 run, const std::function<void()> &request)
+{
+    Runs &runs = FolderRuns();
+    {
+        std::lock_guard<std::mutex> lock(runs.lock);
+        if (run != runs.newest || run == runs.stopped)
+            return false;
+        ++runs.requests;
+    }
+    struct Done
+    {
+        Runs &runs;
+        ~Done()
+        {
+            std::lock_guard<std::mutex> lock(runs.lock);
+            if (--runs.requests == 0)
+                runs.idle.notify_all();
+        }
+    } done { runs };
+    request();
+    return true;
+}
+
+bool ExportWorkFolder::AwaitRequests(int timeout_ms)
+{
+    Runs &runs = FolderRuns();
+    std::unique_lock<std::mutex> lock(runs.lock);
+    return runs.idle.wait_for(lock, std::chrono::milliseconds(timeout_ms),
+                              [&runs] { return runs.requests == 0; });
 }

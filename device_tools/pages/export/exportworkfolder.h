@@ -39,4 +39,11 @@ public:
     static quint64 BeginRun();
     // Runs act() when no run began after run; a run that begins meanwhile waits for it.
     static bool IfNewestRun(quint64 run, const std::function<void()> &act);
+    // The run asks for nothing more (its tab is gone); its clean-up still runs.
+    static void StopRun(quint64 run);
+    // Runs request() (a camera request that writes into the folder) while run is the newest and
+    // not stopped, counted as under way until it returns; false, running nothing, otherwise.
+    static bool RequestFor(quint64 run, const std::function<void()> &request);
+    // Waits until no request is under way, at most timeout_ms; true when none is.
+    static bool AwaitRequests(int timeout_ms);
 };

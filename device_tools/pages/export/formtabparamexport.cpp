@@ -3,6 +3,7 @@
 #include "ui_formtabparamexport.h"
 
 #include "device_tools/devicetoolsapp.h"
+#include "device_tools/pages/export/exportworkfolder.h"
 #include "device_tools/uihelper.h"
 #include "device_tools/widgets/devicetree.h"
 
@@ -56,6 +57,7 @@ FormTabParamExport::~FormTabParamExport()
     // A run that waits for the camera's export: the files it leaves hold the camera's settings
     // (those it writes from now on are cleared as it ends, unless a newer run has the folder).
     if (m_work.Busy()) {
+        ExportWorkFolder::StopRun(m_folderRun);
         m_work.Abandon();
         ClearWorkFoldersOf(m_folderRun);
     }

@@ -206,9 +206,11 @@ private:
     // Files and folders.
     QString ChooseLogo();
     void ShowFolder(const QString &sub);
-    // A new run takes the working folder: emptied, and numbered so that an older run let go of
-    // leaves it alone.
-    bool TakeWorkFolders();
+    // A new run takes the working folder: numbered, so that an older run let go of asks for
+    // nothing more and leaves it alone, then emptied once that run's request under way has ended
+    // (waited for at most one request time-out). False when a file stayed or, *settled false
+    // too, when the request outlasted the wait.
+    bool TakeWorkFolders(bool *settled = nullptr);
     // PrepareWorkFolders unless a run began after run.
     static void ClearWorkFoldersOf(quint64 run);
     // A ticked settings box: its text and its kinds.
@@ -225,9 +227,9 @@ private:
     };
     // The ticked settings boxes, in export order.
     QVector<ExportRow> TickedRows(bool faceEx) const;
-    // Exports the rows' kinds one by one (off the window's thread); complete when none failed.
-    // Kinds the camera lacks are left out and their boxes named.
-    static RowsExported CheckedExport(DeviceObject &device, const QVector<ExportRow> &rows);
+    // Exports the rows' kinds one by one (off the window's thread) while run may ask; complete
+    // when none failed. Kinds the camera lacks are left out and their boxes named.
+    static RowsExported CheckedExport(DeviceObject &device, const QVector<ExportRow> &rows, quint64 run);
     // One kind's export: 0, NSD_CODE_NO_SUCH_OPTION, or a failure (also a file not written).
     static int ExportKind(DeviceObject &device, int kind);
     // What follows the camera's export: the failure message or the account file.

@@ -27,6 +27,7 @@ constexpr quint64 kIsp2aTotalMax = 1048576;
 constexpr int kWarning = 1;
 constexpr int kInformation = 0;
 constexpr int kQuestion = 3;
+constexpr int kRequestTimeout_ms = 5000;
 
 const char kDomeFile[] = "ptz_preset.xml";
 const char kLanguageFile[] = "240.xml";
@@ -62,10 +63,14 @@ bool FormTabParamExport::PrepareWorkFolders()
     return ready;
 }
 
-bool FormTabParamExport::TakeWorkFolders()
+bool FormTabParamExport::TakeWorkFolders(bool *settled)
 {
     m_folderRun = ExportWorkFolder::BeginRun();
-    return PrepareWorkFolders();
+    // An answer still on its way to a run let go of would land in the emptied folders.
+    const bool idle = ExportWorkFolder::AwaitRequests(kRequestTimeout_ms);
+    if (settled)
+        *settled = idle;
+    return PrepareWorkFolders() && idle;
 }
 
 void FormTabParamExport::ClearWorkFoldersOf(quint64 run)

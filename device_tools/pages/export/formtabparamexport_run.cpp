@@ -48,8 +48,15 @@ void FormTabParamExport::on_pushButton_export_clicked()
     if (m_exporting)
         return;
     m_exporting = true;
-    // Nothing of an earlier, stopped run may find its way into this package.
-    TakeWorkFolders();
+    // Nothing of an earlier, stopped run may find its way into this package: a request of a run
+    // let go of that outlasts the wait could still write into it.
+    bool settled = true;
+    TakeWorkFolders(&settled);
+    if (!settled) {
+        FailExport(tr("Failed to get configuration!"));
+        EndRun(false);
+        return;
+    }
     RunExportSteps();
 }
 

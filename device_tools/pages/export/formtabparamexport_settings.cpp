@@ -159,14 +159,16 @@ QVector<FormTabParamExport::ExportRow> FormTabParamExport::TickedRows(bool faceE
     return rows;
 }
 
-FormTabParamExport::RowsExported FormTabParamExport::CheckedExport(DeviceObject &device,
-                                                                   const QVector<ExportRow> &rows)
+FormTabParamExport::RowsExported
+FormTabParamExport::CheckedExport(DeviceObject &device, const QVector<ExportRow> &rows, quint64 run)
 {
     RowsExported exported;
     // Kind by kind, so that a kind the camera lacks is left out and the rest still exported.
     for (const ExportRow &row : rows) {
         for (const int kind : row.kinds) {
-            const int result = ExportKind(device, kind);
+            // A run let go of asks for nothing more: the folder is a newer run's, or its tab is gone.
+            int result = NETSDK_ERR_FAILED;
+            ExportWorkFolder::RequestFor(run, [&] { result = ExportKind(device, kind); });
             QStringList *names = result == NSD_CODE_NO_SUCH_OPTION ? &exported.leftOut
                 : result != 0                                      ? &exported.failed
                                                                    : nullptr;
@@ -220,7 +222,7 @@ void FormTabParamExport::ExportDeviceConfig(const std::function<void(bool)> &the
         return;
     }
     const bool started = m_work.Start(
-        this, [device, rows] { return CheckedExport(*device, rows); },
+        this, [device, rows, run = m_folderRun] { return CheckedExport(*device, rows, run); },
         [this, then](const RowsExported &exported) { then(EndDeviceExport(exported)); }, nullptr,
         [run = m_folderRun] { ClearWorkFoldersOf(run); });
     if (!started) // an export of the camera's settings is under way already

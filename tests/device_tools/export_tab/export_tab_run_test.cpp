@@ -1,6 +1,7 @@
 // The "Export" run against a simulated camera on loopback: the entries it hands to the package
 // builder (a recorder here), byte for byte, for each plan; and each stop of the run with its
 // message, the camera's requests, and the working folder left without the camera's files.
+#include "device_tools/pages/export/exportworkfolder.h"
 #include "device_tools/pages/export/formtabparamexport.h"
 #include "device_tools/pages/export/pkgbuilder.h"
 #include "tests/device_tools/core_support/coresession.h"
@@ -22,7 +23,9 @@
 
 #include <cstring>
 #include <functional>
+#include <future>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -30,6 +33,7 @@ const QString kSysinfo = QStringLiteral("/cgi/devicemanage.cgi?get=sysinfo");
 const QString kTitle = QStringLiteral("Exporting configuration");
 const QString kApp = QStringLiteral("Velmora");
 constexpr int kLoopbackIndex = 225;
+const char kFirmware[] = "V1.0.4.6-build:20250901000000";
 
 // What the tab handed to the package builder, and the working folder when the list was added.
 struct BuilderLog
@@ -157,16 +161,19 @@ private:
     }
     void text(const char *edit, const QString &value) { Find<QLineEdit>(w(), edit)->setText(value); }
     QString source(const QString &name, int size) { return SizedFile(m_sources.filePath(name), size); }
-    // The camera's requests, keep-alives left out.
-    QStringList requests() const
+    // A camera's requests, the upkeep of its sessions (keep-alives, the logout of a device
+    // removed) left out.
+    static QStringList requestsOf(SimCamera &camera)
     {
         QStringList keys;
-        for (const SimLogEntry &entry : m_camera->log().http()) {
-            if (entry.key != QLatin1String("/cgi/auth.cgi?set=keep_alive"))
+        for (const SimLogEntry &entry : camera.log().http()) {
+            if (entry.key != QLatin1String("/cgi/auth.cgi?set=keep_alive")
+                && entry.key != QLatin1String("/cgi/auth.cgi?act=auth_logout"))
                 keys << entry.key;
         }
         return keys;
     }
+    QStringList requests() const { return requestsOf(*m_camera); }
     // Every option of a package off; English default with English ticked; collected files gone.
     void baseline()
     {
@@ -198,14 +205,32 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 20000);
     }
     // A tab with the camera selected (which reads the camera).
-    std::unique_ptr<FormTabParamExport> openTab()
+    std::unique_ptr<FormTabParamExport> openTab(const DevicePtr &device)
     {
         auto tab = std::make_unique<FormTabParamExport>();
         tab->show();
-        tab->AddOrUpdateDevice(m_device->GetMac());
+        tab->AddOrUpdateDevice(device->GetMac());
         MessageBoxRecorder boxes;
-        ClickDeviceItem(tab.get(), DeviceItemOf(tab.get(), m_device->GetMac()));
+        ClickDeviceItem(tab.get(), DeviceItemOf(tab.get(), device->GetMac()));
         return tab;
+    }
+    // A camera of these tests at loopback index `index`.
+    static SimCameraConfig cameraConfig(int index)
+    {
+        SimCameraConfig config = SimCameraConfig::loopback(index);
+        config.password = "secret";
+        config.firmware = kFirmware;
+        config.fixtureBodies[kSysinfo] = SysinfoBody({});
+        return config;
+    }
+    // The camera found as discovery reports it; its device once logged in, else null.
+    static DevicePtr findCamera(const SimCamera &camera, int index)
+    {
+        const DeviceSearchRecord record
+            = MakeRecord(uint8_t(2 + index), qPrintable(camera.ip()), camera.httpPort(), kFirmware);
+        DeviceToolsApp::OnSearchReply(&record, 0);
+        const DevicePtr device = DeviceToolsApp::GetDeviceObject(DeviceToolsApp::FormatMac(record.mac));
+        return device && WaitFor([&] { return device->IsLogin(); }) ? device : DevicePtr();
     }
 
 private slots:
@@ -213,20 +238,12 @@ private slots:
     {
         qputenv("PUBLIC", m_public.path().toUtf8());
         StartCore(&m_probe);
-        SimCameraConfig config = SimCameraConfig::loopback(kLoopbackIndex);
-        config.password = "secret";
-        config.firmware = "V1.0.4.6-build:20250901000000";
-        config.fixtureBodies[kSysinfo] = SysinfoBody({});
-        m_camera = std::make_unique<SimCamera>(config);
+        m_camera = std::make_unique<SimCamera>(cameraConfig(kLoopbackIndex));
         QString error;
         QVERIFY2(m_camera->start(&error), qPrintable(error));
-        const DeviceSearchRecord record = MakeRecord(uint8_t(2 + kLoopbackIndex), qPrintable(m_camera->ip()),
-                                                     m_camera->httpPort(), qPrintable(config.firmware));
-        DeviceToolsApp::OnSearchReply(&record, 0);
-        m_device = DeviceToolsApp::GetDeviceObject(DeviceToolsApp::FormatMac(record.mac));
+        m_device = findCamera(*m_camera, kLoopbackIndex);
         QVERIFY(m_device);
-        QVERIFY(WaitFor([&] { return m_device->IsLogin(); }));
-        m_tab = openTab();
+        m_tab = openTab(m_device);
         QVERIFY(Find<QPushButton>(w(), "pushButton_export")->isEnabled());
     }
     void cleanupTestCase()
@@ -609,7 +626,7 @@ private slots:
     void aRunLetGoOfLeavesANewerRunsFiles()
     {
         const QString videoGet = QStringLiteral("/cgi/media.cgi?get=video");
-        std::unique_ptr<FormTabParamExport> newer = openTab(); // selected before the camera is held
+        std::unique_ptr<FormTabParamExport> newer = openTab(m_device); // selected before the camera is held
         tick("groupBox_CustomParam");
         tick("checkBox_video");
         m_camera->log().clear();
@@ -632,8 +649,149 @@ private slots:
                  qPrintable(m_log->files.keys().join(' ')));
     }
 
+    // A run let go of while its camera holds an answer, that answer due while a newer run goes on:
+    // the run let go of asks for nothing once the newer run began, and the newer package holds
+    // only the newer run's files. Runs are let go of as a language switch does (every camera
+    // removed and found again, the tab destroyed), or with the tab alone destroyed.
+    void aPackageHoldsOnlyItsOwnRunsAnswers()
+    {
+        const QString video = QStringLiteral("/cgi/media.cgi?get=video");
+        const QString img = QStringLiteral("/cgi/media.cgi?get=img");
+        const QStringList imgKeys
+            = { img, QStringLiteral("/cgi/media.cgi?get=ae"), QStringLiteral("/cgi/media.cgi?get=awb"),
+                QStringLiteral("/cgi/media.cgi?get=isp") };
+        const QStringList imgFiles = { "000/ae.def", "000/awb.def", "000/img.def", "000/isp.def" };
+        QByteArray answerA;
+        QVERIFY(m_camera->params().read(video, &answerA));
+        SimCameraConfig configB = cameraConfig(kLoopbackIndex + 1);
+        configB.fixtureBodies[video] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<video ch=\"0\" "
+                                       "camera=\"B\" />\n</root>\n";
+        SimCamera cameraB(configB);
+        QString error;
+        QVERIFY2(cameraB.start(&error), qPrintable(error));
+        DevicePtr deviceB = findCamera(cameraB, kLoopbackIndex + 1);
+        QVERIFY(deviceB);
+        // The newer run's boxes, its package's files and camera A's requests.
+        const QStringList imgBox = { "checkBox_img" }, kcmarkVideo = { "checkBox_video", "checkBox_kcmark" },
+                          bothBoxes = { "checkBox_video", "checkBox_img" };
+        const QStringList kcmarkFiles = { "000/kcmark.def", "000/video.def" },
+                          bothFiles = QStringList(imgFiles) << "000/video.def";
+        const QStringList videoKeys = { video }, bothKeys = QStringList(video) << imgKeys;
+        const struct
+        {
+            const char *what;
+            bool onB; // the run let go of exports camera B (else A)
+            const char *oldBox;
+            QString oldHeld; // its read the camera holds 3 s
+            bool relogin; // the cameras removed and found again; else the tab alone goes
+            QStringList newBoxes; // the newer run exports camera A
+            QString newHeld; // held 4 s: the older answer comes while the newer run goes on
+            QStringList files;
+            QStringList newRequests; // camera A's from the newer run's start; B's: none
+        } rows[] = {
+            { "one camera", false, "checkBox_video", video, true, imgBox, img, imgFiles, imgKeys },
+            { "two cameras", true, "checkBox_video", video, true, imgBox, img, imgFiles, imgKeys },
+            { "tab gone, camera kept", false, "checkBox_img", img, false, kcmarkVideo, "", kcmarkFiles,
+              videoKeys },
+            { "both runs export Video", true, "checkBox_video", video, true, bothBoxes, img, bothFiles,
+              bothKeys },
+        };
+        for (const auto &r : rows) {
+            SimCamera &oldCamera = r.onB ? cameraB : *m_camera;
+            m_tab = openTab(r.onB ? deviceB : m_device);
+            init();
+            tick("groupBox_CustomParam");
+            tick(r.oldBox);
+            // Selected before the camera is held: the tab reads the camera.
+            std::unique_ptr<FormTabParamExport> newer = r.relogin ? nullptr : openTab(m_device);
+            oldCamera.log().clear();
+            oldCamera.queueFaults(r.oldHeld, { *SimFault::parse("delay:3000") });
+            Find<QPushButton>(w(), "pushButton_export")->click();
+            QVERIFY2(oldCamera.log().waitForCount([&](const SimLogEntry &e) { return e.key == r.oldHeld; }, 1,
+                                                  5000),
+                     r.what);
+            if (r.relogin) {
+                m_tab.reset();
+                m_device.reset();
+                deviceB.reset();
+                DeviceToolsApp::RemoveAllDevice();
+                m_device = findCamera(*m_camera, kLoopbackIndex);
+                deviceB = findCamera(cameraB, kLoopbackIndex + 1);
+                QVERIFY2(m_device && deviceB, r.what);
+                newer = openTab(m_device);
+            }
+            m_tab = std::move(newer);
+            init();
+            tick("groupBox_CustomParam");
+            for (const QString &box : r.newBoxes)
+                tick(qPrintable(box));
+            if (!r.newHeld.isEmpty())
+                m_camera->queueFaults(r.newHeld, { *SimFault::parse("delay:4000") });
+            cameraB.log().clear();
+            MessageBoxRecorder boxes;
+            DialogAnswers dialogs;
+            run(dialogs, m_sources.filePath(QStringLiteral("own.dev")));
+            QVERIFY2(boxes.count() == 1 && boxes.last().text == "Export configuration successfully!", r.what);
+            QStringList packed = m_log->files.keys();
+            packed.sort();
+            QVERIFY2(packed == r.files, qPrintable(r.what + (": " + packed.join(' '))));
+            if (r.files.contains("000/video.def"))
+                QVERIFY2(m_log->files.value("000/video.def") == answerA, r.what);
+            QVERIFY2(requests() == r.newRequests, qPrintable(r.what + (": " + requests().join(' '))));
+            QVERIFY2(requestsOf(cameraB).isEmpty(),
+                     qPrintable(r.what + (": " + requestsOf(cameraB).join(' '))));
+        }
+        m_tab.reset();
+        m_device.reset();
+        deviceB.reset();
+        DeviceToolsApp::RemoveAllDevice();
+        m_device = findCamera(*m_camera, kLoopbackIndex);
+        QVERIFY(m_device);
+        m_tab = openTab(m_device);
+    }
+
+    // A request of a run let go of that outlasts the wait of one request time-out: the newer run
+    // fails before it asks the camera anything, and the next run's package leaves out the answer
+    // that came late.
+    void aRequestOutlastingTheWaitFailsTheNewerRun()
+    {
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        const quint64 old = ExportWorkFolder::BeginRun();
+        std::thread late([old, released] {
+            ExportWorkFolder::RequestFor(old, [&] {
+                released.wait();
+                WriteFile(WorkPath("000/video.def"), "late");
+            });
+        });
+        QVERIFY(WaitFor([] { return !ExportWorkFolder::AwaitRequests(0); }));
+        tick("groupBox_CustomParam");
+        tick("checkBox_img");
+        const QString package = m_sources.filePath(QStringLiteral("late.dev"));
+        {
+            MessageBoxRecorder boxes;
+            DialogAnswers dialogs;
+            run(dialogs, package);
+            release.set_value();
+            late.join();
+            QCOMPARE(boxes.count(), 1);
+            QCOMPARE(boxes.last().text, QString("Failed to get configuration!"));
+            QCOMPARE(m_log->creates, 0);
+            QVERIFY2(requests().isEmpty(), qPrintable(requests().join(' ')));
+        }
+        QCOMPARE(CameraFilesLeft(), QStringList { "000/video.def" });
+        MessageBoxRecorder boxes;
+        DialogAnswers dialogs;
+        run(dialogs, package);
+        QCOMPARE(boxes.last().text, QString("Export configuration successfully!"));
+        QStringList packed = m_log->files.keys();
+        packed.sort();
+        QCOMPARE(packed, (QStringList { "000/ae.def", "000/awb.def", "000/img.def", "000/isp.def" }));
+    }
+
     // The tab destroyed (as a language switch does) while its run waits for the camera's settings:
-    // it goes without waiting, and what the camera answers afterwards leaves no file and no box.
+    // it goes without waiting, asks for nothing more, and what the camera answers afterwards
+    // leaves no file and no box.
     // The last test: it takes the tab.
     void aTabGoneDuringTheRunLeavesNothing()
     {
@@ -653,9 +811,11 @@ private slots:
         m_tab.reset();
         QVERIFY2(clock.elapsed() < 1500, "the tab waited for the camera");
         QVERIFY(!QGuiApplication::overrideCursor());
-        // The answer is written where the settings go, and cleared as the work ends.
+        // The answer is written where the settings go, and cleared as the work ends; the kinds
+        // after it are not asked for.
         QTest::qWait(4000);
         QVERIFY2(CameraFilesLeft().isEmpty(), qPrintable(CameraFilesLeft().join(' ')));
+        QCOMPARE(requests(), QStringList { kImgGet });
         QCOMPARE(boxes.count(), 0);
         QCOMPARE(m_log->creates, 0);
     }

@@ -1,8 +1,9 @@
-// Linked into a copy of the program: once the main window is shown and painted, says which sheet the start
-// applied and stops the program as a stop signal does. QVX_TEST_SLOW_BOUND_MS lowers the skin
-// note's bound; QVX_TEST_BUILD makes the main window's first show, inside the start's apply,
-// "sleep" 4 s, "spin" 4 s of processor time, "stop" (a stop signal, then 1 s asleep) or
-// "stop-spin" (a stop signal, then 30 s of processor time, saying so if they end).
+// Linked into a copy of the program: once the main window is shown and painted, says which sheet the
+// start applied and the processor time the window's thread has spent, and stops the program as a
+// stop signal does. QVX_TEST_SLOW_BOUND_MS lowers the skin note's bound (B); QVX_TEST_BUILD makes
+// the main window's first show, inside the start's apply, "sleep" B + 1 s, "spin" B + 1 s of
+// processor time, "stop" (a stop signal, then 1 s asleep) or "stop-spin" (a stop signal, then
+// 10 B of processor time, at least 30 s, saying so if they end).
 #include "device_tools/appsettings.h"
 #include "device_tools/appstartup.h"
 #include "device_tools/customskinnote.h"
@@ -13,6 +14,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -63,14 +65,15 @@ protected:
             g_stopRaised = true;
             std::raise(SIGTERM);
         }
+        const qint64 bound = qEnvironmentVariableIntValue("QVX_TEST_SLOW_BOUND_MS");
         if (m_what == "sleep")
-            QThread::msleep(4000);
+            QThread::msleep(bound + 1000);
         else if (m_what == "spin")
-            spin(4000);
+            spin(bound + 1000);
         else if (m_what == "stop")
             QThread::msleep(1000);
         else if (m_what == "stop-spin") {
-            spin(30000);
+            spin(std::max<qint64>(10 * bound, 30000));
             std::fprintf(stderr, "test: the spin ended\n");
         }
         return false;
@@ -99,6 +102,7 @@ void reportTheStartedSheet()
             return;
         timer->stop();
         std::fprintf(stderr, "test: the start applied the %s sheet\n", appliedSheet());
+        std::fprintf(stderr, "test: the start spent %lld ms of processor time\n", threadCpuMs());
         if (!g_stopRaised)
             std::raise(SIGTERM);
     });

@@ -5,6 +5,7 @@
 #include "device_tools/customskinnote.h"
 #include "device_tools/showmessagebox.h"
 #include "device_tools/skinloader.h"
+#include "device_tools/uihelper.h"
 
 #include <QColorDialog>
 #include <QFile>
@@ -297,9 +298,8 @@ void FormUiSkin::slot_failedTip()
 
 void FormUiSkin::clearTipLater()
 {
-    // Counted once the window's thread is back in its event loop: an apply that holds it right
-    // after the tip takes none of the time the tip is seen.
-    QTimer::singleShot(0, this, [this] { QTimer::singleShot(kTipMs, this, &FormUiSkin::slot_defaultTip); });
+    // An apply that holds the window's thread right after the tip takes none of the time it is seen.
+    UiHelper::singleShotAfterLoop(kTipMs, this, [this] { slot_defaultTip(); });
 }
 
 void FormUiSkin::slot_defaultTip()

@@ -158,7 +158,7 @@ bool readUrl(const QString &text, int at, QString *name, int *scanned)
 // Qt's first pass: a backslash and one to six hex digits become the character they code when it fits
 // in 16 bits; a backslash before anything else stays, and the character after it is read afresh.
 // `at` gets where each replaced character stands in the result.
-QString replaceHexEscapes(const QString &sheet, int *replaced, QVector<int> *at)
+QString replaceHexEscapes(const QString &sheet, QVector<int> *at)
 {
     QString out;
     out.reserve(sheet.size());
@@ -179,7 +179,6 @@ QString replaceHexEscapes(const QString &sheet, int *replaced, QVector<int> *at)
             at->append(out.size());
             out += QChar(code);
             i += digits;
-            ++*replaced;
         } else {
             out += c;
         }
@@ -428,7 +427,8 @@ SheetCost SheetCost::of(const QString &sheet)
 {
     SheetCost cost;
     QVector<int> escapes;
-    const QString text = replaceHexEscapes(sheet, &cost.hexEscapes, &escapes);
+    const QString text = replaceHexEscapes(sheet, &escapes);
+    cost.hexEscapes = escapes.size();
     Reader(&cost, escapes).read(text);
     return cost;
 }

@@ -59,8 +59,8 @@ ThreadCpuClock::~ThreadCpuClock() = default;
 
 qint64 ThreadCpuClock::ms() const
 {
-    timespec now = {};
-    if (m_clock == CLOCK_MONOTONIC || clock_gettime(m_clock, &now) != 0)
+    timespec now = {}; // CLOCK_MONOTONIC where the thread has no clock of its own
+    if (clock_gettime(m_clock, &now) != 0)
         return steadyMs();
     return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }

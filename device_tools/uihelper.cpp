@@ -25,6 +25,7 @@
 #include <QTextEdit>
 #include <QThread>
 #include <QTime>
+#include <QTimer>
 #include <QTranslator>
 #include <QUrl>
 #include <QUuid>
@@ -343,6 +344,11 @@ void UiHelper::sleep(int ms)
 {
     if (ms > 0)
         QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void UiHelper::singleShotAfterLoop(int ms, QObject *context, std::function<void()> act)
+{
+    QTimer::singleShot(0, context, [ms, context, act = std::move(act)] { QTimer::singleShot(ms, context, act); });
 }
 
 QString UiHelper::appendMsg(QTextEdit *edit, int type, const QString &text, int maxCount, int &count,

@@ -8,12 +8,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QDialog;
 class QFileDialog;
 class QTableView;
 class QTextEdit;
 class QWidget;
 class QFont;
+class QObject;
 
 // Static helpers for application set-up, paths, screen geometry, window placement and small tasks.
 class UiHelper
@@ -59,6 +62,10 @@ public:
     static QStringList randomPoints(int count, float baseX, float baseY, float rangeX, float rangeY);
     static QString uuid();
     static void sleep(int ms);
+    // Runs act on context's thread ms after that thread is back in its event loop, so that a call
+    // that holds the thread right after (a camera request, a style-sheet apply) takes none of the
+    // time; nothing when context is gone.
+    static void singleShotAfterLoop(int ms, QObject *context, std::function<void()> act);
 
     // Text, bytes and files.
     static QString appendMsg(QTextEdit *edit, int type, const QString &text, int maxCount, int &count,

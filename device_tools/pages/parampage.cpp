@@ -6,6 +6,7 @@
 #include "device_tools/pages/resetrequest.h"
 #include "device_tools/pages/utf8lengthvalidator.h"
 #include "device_tools/showmessagebox.h"
+#include "device_tools/uihelper.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -485,13 +486,10 @@ bool ParamPage::CheckServicePorts(ServicePorts::Page page, const QVector<quint16
 void ParamPage::ShowTip(QLabel *tip, bool success, const QString &text)
 {
     const quint64 shown = PutTip(tip, success, text);
-    // The delay counts once the window's thread is free again: a request that holds it right
-    // after the tip (a save's read-back) takes none of the time the tip is seen.
-    QTimer::singleShot(0, this, [this, shown, delayMs = m_tipDelayMs] {
-        QTimer::singleShot(delayMs, this, [this, shown] {
-            if (shown == m_tipCount)
-                slot_defaultTip();
-        });
+    // A save's read-back right after the tip takes none of the time the tip is seen.
+    UiHelper::singleShotAfterLoop(m_tipDelayMs, this, [this, shown] {
+        if (shown == m_tipCount)
+            slot_defaultTip();
     });
 }
 

@@ -19,7 +19,6 @@
 #include <QTransform>
 #include <QtDebug>
 
-#include <chrono>
 #include <cmath>
 #include <mutex>
 
@@ -76,13 +75,6 @@ QString errorText(int code)
 qint64 now_ms()
 {
     return QDateTime::currentMSecsSinceEpoch();
-}
-
-qint64 steadyNow_us()
-{
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
 }
 
 int scalingFilter(FFmpegThread::ImageFlag flag)
@@ -491,7 +483,7 @@ bool FFmpegThread::readPacket()
         m_lastRead_ms = now_ms();
         // Read times follow the camera only where nothing paces the reads.
         if (m_saveFile && !m_usePacing && m_imageFlag == ImageFlag_RealTime)
-            RecordFormat::stampArrival(m_packet.get(), steadyNow_us());
+            RecordFormat::stampArrival(m_packet.get(), av_gettime_relative());
         if (m_packet->stream_index == m_videoIndex) {
             ++m_videoPackets;
             handleVideoPacket(m_packet.get());

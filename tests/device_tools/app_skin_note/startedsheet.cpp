@@ -9,6 +9,7 @@
 #include "device_tools/customskinnote.h"
 #include "device_tools/mainwindow.h"
 #include "device_tools/skinloader.h"
+#include "device_tools/threadcpuclock.h"
 
 #include <QApplication>
 #include <QThread>
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
-#include <ctime>
 
 namespace {
 
@@ -33,15 +33,14 @@ const char *appliedSheet()
 
 qint64 threadCpuMs()
 {
-    timespec now = {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    return ThreadCpuClock().ms();
 }
 
 void spin(qint64 ms)
 {
-    const qint64 until = threadCpuMs() + ms;
-    while (threadCpuMs() < until) { }
+    const ThreadCpuClock clock;
+    const qint64 until = clock.ms() + ms;
+    while (clock.ms() < until) { }
 }
 
 // What the main window's first show does.

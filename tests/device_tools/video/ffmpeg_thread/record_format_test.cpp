@@ -336,8 +336,28 @@ void RecordFormatTest::packetTimes()
         if (c.written)
             QCOMPARE((QList<qint64> { pts, dts }), (QList<qint64> { c.outPts, c.outDts }));
     }
-    av_packet_free(&packet);
     QCOMPARE(base.value, qint64(9000));
+
+    // With no arrival time known, a step back of more than 1 s starts a new base one packet on;
+    // a jump forward is written as it comes, since it cannot be told from a pause.
+    struct Step
+    {
+        qint64 in, out;
+    };
+    const Step steps[] = {
+        { 37800 - 2 * 90000, 14401 + 900 }, // 2 s back, the packet 1800 long
+        { 37800 - 2 * 90000 + 3 * 90000, 14401 + 900 + 3 * 45000 }, // then 3 s on
+    };
+    packet->duration = 1800;
+    for (const Step &step : steps) {
+        packet->pts = packet->dts = step.in;
+        qint64 pts = -1;
+        qint64 dts = -1;
+        QVERIFY(RecordFormat::relativeTimes(packet, AV_NOPTS_VALUE, AVRational { 1, 90000 },
+                                            AVRational { 1, 45000 }, &base, &pts, &dts));
+        QCOMPARE((QList<qint64> { pts, dts }), (QList<qint64> { step.out, step.out }));
+    }
+    av_packet_free(&packet);
 }
 
 namespace {

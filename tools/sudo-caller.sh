@@ -6,6 +6,8 @@
 
 # The checkout's top folder, whose owner says whose run it is.
 sudo_caller_top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)
+# When the run started, in seconds since the epoch.
+sudo_caller_start=$(date +%s.%N)
 
 # sudo_caller: prints the user who called sudo; fails when not started through sudo as root or
 # when the checkout is not that user's.
@@ -36,12 +38,19 @@ as_caller()
     "${AS_CALLER[@]}" "$@"
 }
 
-# give_back_to_caller PATH: what root owns under PATH becomes the user's who called sudo. A PATH
-# that is a symbolic link is left alone, and so is what it points to.
+# give_back_to_caller PATH: what root owns under PATH becomes the user's who called sudo. When PATH
+# is a symbolic link to a folder, only what root owns there and has made or changed since the run
+# started does, reached through that one link: links inside it are not followed, and what was
+# root's before stays root's.
 give_back_to_caller()
 {
-    local user
+    local user owner
     user=$(sudo_caller) || return 0
-    [ -d "$1" ] && [ ! -L "$1" ] || return 0
-    chown -R --from=0 "$user:$(id -g "$user")" "$1"
+    [ -d "$1" ] || return 0
+    owner="$user:$(id -g "$user")"
+    if [ -L "$1" ]; then
+        find -H "$1" -mindepth 1 -user 0 -newermt "@$sudo_caller_start" -exec chown -h "$owner" {} +
+    else
+        chown -R --from=0 "$owner" "$1"
+    fi
 }

@@ -16,7 +16,9 @@
 # QVX_SIMCAM and QVX_NETNS_GUARD override where simcam and netns_guard are (default: the build
 # folder that holds APP).
 # Ctrl-C, SIGTERM or SIGHUP end the program (one SIGTERM, then its own shut-down, at most
-# QVX_DEMO_STOP_S seconds, default 8, before SIGKILL), then the cameras and both namespaces.
+# QVX_DEMO_STOP_S seconds, default 8, before SIGKILL), then the cameras and both namespaces. Once
+# that clean-up has begun, further signals are ignored: it runs to its end, and the program's own
+# shut-down (that of its close button) is not cut short.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 [ $# -ge 1 ] || { echo "usage: $0 APP [SIMCAM-OPTIONS...]" >&2; exit 2; }
@@ -82,6 +84,7 @@ demo_stop_app()
 demo_cleanup()
 {
     local rc=$?
+    netns_finishing
     set +e
     demo_stop_app
     netns_stop_demo_fleet
@@ -102,7 +105,8 @@ demo_unlink_settings()
     done
 }
 
-# INT, TERM and HUP exit (netns_setup's traps), and the exit runs this.
+# INT, TERM and HUP exit (netns_setup's traps), and the exit runs this; once it runs, they are
+# ignored.
 trap demo_cleanup EXIT
 mkdir -p "$settings/log"
 printf '[User]\nUser=%s\nDefaultPassword=%s\n' "$user" "$password" >"$settings/config.ini"

@@ -16,6 +16,7 @@ log=$(mktemp)
 stop_servers()
 {
     local rc=$?
+    netns_finishing
     set +e
     netns_stop_rtsp_servers
     rm -f "$log"

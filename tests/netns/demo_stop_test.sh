@@ -3,8 +3,10 @@
 # stopped once by SIGTERM to the script and once by a Ctrl-C (SIGINT to its process group) after the
 # program has logged in: the script ends, the program by its own shut-down (status 0), and no
 # process of the program, the cameras or the RTSP servers and neither namespace is left. What is
-# saved in the folder the demo names stays; its settings file, the camera log and the Export tab's
-# working folder go.
+# saved in the folder the demo names stays; the links of its settings file and log, its private
+# settings folder (with the camera log) and the Export tab's working folder go. The same when
+# further signals (a second TERM; a HUP and an INT to the group, as from a terminal closed) come
+# while the clean-up waits for the program's shut-down.
 # Run by root; with "caller", as sudo runs it for a user in that user's checkout (SUDO_USER set, the
 # scripts in a copy that is the user's), so that the program runs as that user: the checkout's
 # owner, or nobody when that is root. Skipped (77) when that user cannot run APP (a build in a
@@ -66,16 +68,42 @@ alive()
     [ -r "/proc/$1/stat" ] && [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" != Z ]
 }
 
-# stop_demo SIGNAL-NAME HOW EXPECTED-STATUS: one demo run; HOW is "script" (the signal to the
-# script's pid) or "group" (to its process group, as a terminal's Ctrl-C).
+# term_pending PID: PID holds a SIGTERM it has not taken yet (it is stopped).
+term_pending()
+{
+    local mask
+    mask=$(awk '/^ShdPnd:/ {print $2}' "/proc/$1/status" 2>/dev/null)
+    [ -n "$mask" ] && (((0x$mask >> 14) & 1))
+}
+
+# send SIGNAL-NAME HOW: HOW is "script" (the signal to the script's pid) or "group" (to its process
+# group, as a terminal's Ctrl-C or hang-up).
+send()
+{
+    if [ "$2" = group ]; then
+        kill -"$1" -- "-$demo_pid"
+    else
+        kill -"$1" "$demo_pid"
+    fi
+}
+
+# stop_demo SIGNAL-NAME HOW EXPECTED-STATUS [FURTHER-SIGNAL...]: one demo run, stopped by SIGNAL
+# sent HOW. With further signals, the program is held (SIGSTOP) before SIGNAL, so that the clean-up
+# waits for its shut-down; once the program holds the clean-up's SIGTERM, the further signals go
+# the same way, then the program goes on.
+rows=0
 stop_demo()
 {
-    local signal=$1 how=$2 expected=$3 out=$work/demo-$1.log camlog saved path pid left status elapsed_ms start
-    QT_QPA_PLATFORM=offscreen QVX_DEMO_FOLDER="$work/user/folder-$signal" bash "$demo" "$app" --log-http \
+    local label=$1 how=$2 expected=$3 camlog saved path pid left status elapsed_ms start held= again
+    local further=("${@:4}") out
+    rows=$((rows + 1))
+    out=$work/demo-$rows.log
+    [ ${#further[@]} -eq 0 ] || label="$label then ${further[*]}"
+    QT_QPA_PLATFORM=offscreen QVX_DEMO_FOLDER="$work/user/folder-$rows" bash "$demo" "$app" --log-http \
         >"$out" 2>&1 &
     demo_pid=$!
     if ! netns_wait_for_line "$out" "demo: camera log in " 60; then
-        netns_check "$signal: demo started" yes no
+        netns_check "$label: demo started" yes no
         cat "$out"
         return
     fi
@@ -91,19 +119,33 @@ stop_demo()
     netns_wait_for_line "$camlog" "http /cgi/auth.cgi?set=keep_alive" 60
     local pids
     pids="$(ip netns pids "$QVX_NS_TOOL" 2>/dev/null) $(ip netns pids "$QVX_NS_CAM" 2>/dev/null)"
-    netns_check "$signal: the program runs in the tool namespace as $runner" "$runner" \
+    netns_check "$label: the program runs in the tool namespace as $runner" "$runner" \
         "$(for pid in $(ip netns pids "$QVX_NS_TOOL" 2>/dev/null); do stat -c %U "/proc/$pid" 2>/dev/null; done | sort -u | xargs)"
     # The spare address "Config IP" offers looks free to the program's ping; a camera answers.
-    netns_check "$signal: pings to 10.77.0.8 and 10.77.0.2" "no yes" \
+    netns_check "$label: pings to 10.77.0.8 and 10.77.0.2" "no yes" \
         "$(for ip in 10.77.0.8 10.77.0.2; do
                ip netns exec "$QVX_NS_TOOL" ping -c1 -W1 "$ip" >/dev/null 2>&1 && echo yes || echo no
            done | xargs)"
 
+    if [ ${#further[@]} -gt 0 ]; then
+        held=$(ip netns pids "$QVX_NS_TOOL" 2>/dev/null | xargs)
+        kill -STOP $held
+    fi
     start=$(date +%s%N)
-    if [ "$how" = group ]; then
-        kill -"$signal" -- "-$demo_pid"
-    else
-        kill -"$signal" "$demo_pid"
+    send "$1" "$how"
+    if [ -n "$held" ]; then
+        for _ in $(seq 1 100); do
+            for pid in $held; do term_pending "$pid" && break 2; done
+            sleep 0.1
+        done
+        netns_check "$label: the clean-up has sent the program its SIGTERM" yes \
+            "$(for pid in $held; do term_pending "$pid" && echo yes; done | head -n1)"
+        for again in "${further[@]}"; do
+            send "$again" "$how"
+            sleep 0.2
+        done
+        netns_check "$label: the clean-up goes on" yes "$(alive "$demo_pid" && echo yes || echo no)"
+        kill -CONT $held
     fi
     for _ in $(seq 1 $((hang_s * 10))); do
         alive "$demo_pid" || break
@@ -111,16 +153,16 @@ stop_demo()
     done
     elapsed_ms=$((($(date +%s%N) - start) / 1000000))
     if alive "$demo_pid"; then
-        netns_check "$signal: the demo ends" ended "running after ${hang_s}s"
+        netns_check "$label: the demo ends" ended "running after ${hang_s}s"
         cat "$out"
         return
     fi
     wait "$demo_pid"
     status=$?
     demo_pid=
-    echo "info: $signal ($how): the demo ended after ${elapsed_ms} ms"
-    netns_check "$signal: the demo's status" "$expected" "$status"
-    netns_check "$signal: the program ended by its own shut-down" 1 \
+    echo "info: $label ($how): the demo ended after ${elapsed_ms} ms"
+    netns_check "$label: the demo's status" "$expected" "$status"
+    netns_check "$label: the program ended by its own shut-down" 1 \
         "$(grep -c '^demo: the program ended with status 0$' "$out")"
     left=
     for pid in $pids; do
@@ -130,22 +172,26 @@ stop_demo()
         [ -z "$state" ] || [ "$state" = Z ] && continue
         left="$left $pid($(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | cut -c1-60))"
     done
-    netns_check "$signal: no process left" "" "$left"
-    netns_check "$signal: both namespaces removed" no \
+    netns_check "$label: no process left" "" "$left"
+    netns_check "$label: both namespaces removed" no \
         "$(netns_exists "$QVX_NS_TOOL" || netns_exists "$QVX_NS_CAM" && echo yes || echo no)"
-    netns_check "$signal: the demo named its folder at the end" 1 \
+    netns_check "$label: the demo named its folder at the end" 1 \
         "$(grep -cxF "demo: what you saved is in $saved" "$out")"
-    netns_check "$signal: a file saved in the demo's folder stays" "saved by the user" \
+    netns_check "$label: a file saved in the demo's folder stays" "saved by the user" \
         "$(cat "$saved/kept.txt" 2>/dev/null)"
     left=none
-    for path in "$saved/Velmora/config.ini" "$camlog" "$saved/Velmora/devConfigFile"; do
+    for path in "$saved/Velmora/config.ini" "$saved/Velmora/log" "$(dirname "$camlog")" \
+        "$saved/Velmora/devConfigFile"; do
         [ ! -e "$path" ] && [ ! -L "$path" ] || left=$path
     done
-    netns_check "$signal: the settings file, the camera log and the Export tab's working folder go" none "$left"
+    netns_check "$label: the settings links, the private settings folder and the Export tab's working folder go" \
+        none "$left"
     [ $QVX_CHECK_FAILURES -eq 0 ] || cat "$out"
     rm -f "$camlog"
 }
 
 stop_demo TERM script 143
 stop_demo INT group 130
+stop_demo TERM script 143 TERM
+stop_demo INT group 130 HUP INT
 exit $((QVX_CHECK_FAILURES > 0))

@@ -105,19 +105,31 @@ tag="${QVX_NETNS_TAG}_seg2"
 netns_check "second segment: guard accepts the namespaces, two addresses on the second card" 0 $?
 netns_check "second segment: namespaces removed" 0 "$(names_of "$tag")"
 
-tag="${QVX_NETNS_TAG}_term"
-(inner "$tag" "$sleeper") &
-runner=$!
-if wait_for_camera_process "$tag"; then
-    camera=$(ip netns pids "qvx_cam_$tag")
-    kill -TERM $runner
-    wait $runner
-    netns_check "TERM: namespaces removed" 0 "$(names_of "$tag")"
-    netns_check "TERM: camera process ended" no "$(ended_within_5s "$camera")"
-else
-    netns_check "TERM: namespaces made" yes no
-    kill $runner
-fi
+# Signals 1 s apart. A camera process that ignores TERM holds the clean-up for 3 s, until it is
+# killed; signals that come meanwhile do not cut the clean-up short.
+stubborn='ip netns exec $QVX_NS_CAM sh -c "trap \"\" TERM; exec sleep 300" & wait'
+while IFS='|' read -r name signals body; do
+    tag="${QVX_NETNS_TAG}_$name"
+    (inner "$tag" "${!body}") &
+    runner=$!
+    if wait_for_camera_process "$tag"; then
+        camera=$(ip netns pids "qvx_cam_$tag")
+        for signal in $signals; do
+            kill -"$signal" $runner
+            sleep 1
+        done
+        wait $runner
+        netns_check "$signals: namespaces removed" 0 "$(names_of "$tag")"
+        netns_check "$signals: camera process ended" no "$(ended_within_5s "$camera")"
+    else
+        netns_check "$signals: namespaces made" yes no
+        kill $runner
+    fi
+done <<'ROWS'
+term|TERM|sleeper
+term2|TERM TERM|stubborn
+hup|HUP HUP TERM|stubborn
+ROWS
 
 # A run killed outright leaves its namespaces; the next setup removes them (its owner is gone).
 (inner "" "$sleeper") &

@@ -1,6 +1,7 @@
 # Network namespaces for everything that sends discovery or broadcast datagrams.
 # Source it, call netns_require and netns_setup; both namespaces are removed when the shell exits,
-# whatever the exit status, and on INT, TERM and HUP.
+# whatever the exit status, and on INT, TERM and HUP. A script's own EXIT trap calls
+# netns_finishing first and netns_cleanup last.
 #
 #   tool namespace   $QVX_NS_TOOL, veth $QVX_TOOL_IF with 10.77.0.1/24
 #   camera namespace $QVX_NS_CAM,  veth $QVX_CAM_IF with 10.77.0.2 ... 10.77.0.9/24
@@ -95,10 +96,18 @@ netns_remove_stale()
     return 0
 }
 
+# netns_finishing: from here on this shell and what it starts ignore INT, TERM and HUP, so that a
+# clean-up under way runs to its end whatever else a terminal or a session sends.
+netns_finishing()
+{
+    trap '' INT TERM HUP
+}
+
 netns_cleanup()
 {
     local rc=$?
-    trap - EXIT INT TERM HUP
+    netns_finishing
+    trap - EXIT
     netns_remove "$QVX_NS_CAM2"
     netns_remove "$QVX_NS_CAM"
     netns_remove "$QVX_NS_TOOL"
@@ -110,9 +119,9 @@ netns_setup()
     local ns dev ip
     netns_remove_stale
     trap netns_cleanup EXIT
-    trap 'exit 130' INT
-    trap 'exit 143' TERM
-    trap 'exit 129' HUP
+    trap 'netns_finishing; exit 130' INT
+    trap 'netns_finishing; exit 143' TERM
+    trap 'netns_finishing; exit 129' HUP
     ip netns add "$QVX_NS_TOOL" || netns_skip "cannot create network namespaces here"
     ip netns add "$QVX_NS_CAM" || netns_skip "cannot create network namespaces here"
     # The pair is made inside the tool namespace, so it never appears in the machine's own.
@@ -317,6 +326,7 @@ netns_app_exit_trap()
 netns_app_finish()
 {
     local rc=$?
+    netns_finishing
     set +e
     [ -n "${QVX_APP_PID:-}" ] && kill -KILL "$QVX_APP_PID" 2>/dev/null
     [ $rc -ne 0 ] && { echo "--- program"; cat "$QVX_APP_LOG"; }

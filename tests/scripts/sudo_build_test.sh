@@ -4,7 +4,8 @@
 # what they leave in the build folder is the user's. The scripts run from a copy of the tree's top
 # whose setup-deps.sh installs nothing: first with a stand-in cmake and ctest first on PATH that
 # record who runs them, then with the real ones on a small project, so that permissions are real: a
-# build folder left root's by an earlier root run, a checkout that is root's, a linked build folder.
+# build folder left root's by an earlier root run, a checkout that is root's, a linked build folder,
+# after which a run without sudo goes on in it.
 # Skipped (77) when not root.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -59,12 +60,15 @@ run.sh|cmake UID cmake UID
 test.sh|cmake UID cmake UID ctest 0
 ROWS
 
-# The real cmake and ctest on a project with one test, which leaves a file of root's in build/.
-cat >"$work/tree/CMakeLists.txt" <<'PROJECT'
+# The real cmake and ctest on a project whose tests leave in build/ a file of root's and a link of
+# root's to a file of root's outside it.
+touch "$work/outside"
+cat >"$work/tree/CMakeLists.txt" <<PROJECT
 cmake_minimum_required(VERSION 3.16)
 project(small NONE)
 enable_testing()
-add_test(NAME touch COMMAND ${CMAKE_COMMAND} -E touch made-by-test)
+add_test(NAME touch COMMAND \${CMAKE_COMMAND} -E touch made-by-test)
+add_test(NAME link COMMAND \${CMAKE_COMMAND} -E create_symlink $work/outside made-link)
 PROJECT
 # script | the tree's owner | what is there before | status | whose everything in build/ is
 # (run.sh ends with 1 after the build: the project has no program to start)
@@ -84,9 +88,16 @@ while IFS='|' read -r script owner before expected_status expected_owner; do
     status=$?
     netns_check "$script, $owner's tree, $before: status" "$expected_status" "$status"
     [ "$status" = "$expected_status" ] || cat "$work/out"
+    netns_check "$script, $owner's tree, $before: nothing outside build/ changes owner" "" \
+        "$(not_owned_by root "$work/outside")"
     if [ "$before" = linked-build ]; then
-        netns_check "$script, $before: nothing outside build/ changes owner" "" \
-            "$(not_owned_by root "$work/elsewhere/roots")"
+        netns_check "$script, $before: what the run made there is the caller's, the rest stays root's" \
+            "$work/elsewhere/roots" "$(not_owned_by "$caller" "$work/elsewhere")"
+        setpriv --reuid="$caller" --regid="$(id -g "$caller")" --clear-groups \
+            env -u SUDO_USER bash "$work/tree/$script" >"$work/out" 2>&1
+        status=$?
+        netns_check "$script, $before: a run without sudo after it: status" "$expected_status" "$status"
+        [ "$status" = "$expected_status" ] || cat "$work/out"
     else
         netns_check "$script, $owner's tree, $before: everything in build/ is $expected_owner's" "" \
             "$(not_owned_by "$expected_owner" "$work/tree/build")"

@@ -18,6 +18,7 @@ app_log=$work/app.log
 finish()
 {
     local rc=$?
+    netns_finishing
     set +e
     [ -n "${QVX_APP_PID:-}" ] && kill -KILL "$QVX_APP_PID" 2>/dev/null
     [ -n "${QVX_CAMERAS_PID:-}" ] && kill -TERM "$QVX_CAMERAS_PID" 2>/dev/null && wait "$QVX_CAMERAS_PID"

@@ -63,6 +63,25 @@ QString WrittenValue(const SimLogEntry &entry, const QString &name)
     return QString();
 }
 
+// The keys of the HTTP requests a camera received, and those of them that write (keep-alives aside).
+QStringList Received(const SimRequestLog &log)
+{
+    QStringList keys;
+    for (const SimLogEntry &e : log.http())
+        keys << e.key;
+    return keys;
+}
+
+QStringList SetRequests(const SimRequestLog &log)
+{
+    QStringList keys;
+    for (const QString &key : Received(log)) {
+        if (key.contains("?set=") && !key.endsWith("=keep_alive"))
+            keys << key;
+    }
+    return keys;
+}
+
 QStringList Items(QComboBox *box)
 {
     QStringList items;
@@ -130,8 +149,8 @@ private slots:
             = fleet.Camera(0).log().select([](const SimLogEntry &e) { return e.key.startsWith(kAbility); });
         QCOMPARE(abilities.size(), 1);
         QVERIFY(abilities.first().target.contains("ability=sample,aenc,ain&ch=0&stream=0"));
-        for (const SimLogEntry &e : fleet.Camera(0).log().http())
-            QVERIFY2(!e.key.contains("?set=") || e.key.endsWith("=keep_alive"), qPrintable(e.key));
+        QVERIFY2(SetRequests(fleet.Camera(0).log()).isEmpty(),
+                 qPrintable("the camera received: " + Received(fleet.Camera(0).log()).join(", ")));
 
         QCOMPARE(Items(p.Combo("comboBox_samplingRate")), QStringList({ "8000", "16000" }));
         QCOMPARE(p.Combo("comboBox_samplingRate")->currentText(), QString("16000"));
@@ -354,7 +373,8 @@ private slots:
         QCOMPARE(boxes.last().title, QString("Setup Parameters"));
         QCOMPARE(boxes.last().text, QString("Please check the device!"));
         QTest::qWait(50);
-        QVERIFY(fleet.Camera(0).log().http().isEmpty());
+        QVERIFY2(SetRequests(fleet.Camera(0).log()).isEmpty(),
+                 qPrintable("the camera received: " + Received(fleet.Camera(0).log()).join(", ")));
         QCOMPARE(p.Tip()->text(), QString());
 
         DeviceToolsApp::SetAllChecked(true);

@@ -14,6 +14,7 @@ password=$(netns_demo_password)
 finish()
 {
     local rc=$?
+    netns_finishing
     set +e
     netns_stop_demo_fleet
     [ $rc -eq 0 ] || cat "$log"

@@ -11,7 +11,8 @@
 // The worker keeps only the MACs. Right before each command it looks the MAC up in the
 // registry and holds the device for that call; a MAC that is gone is skipped without a
 // command, report or pause. Each camera's row gets result 1 when the command went out and
-// 0 when it did not.
+// 0 when it did not. Once the program ends (AppStopping) no further command goes out, also
+// during a pause; the cameras not reached get 0.
 class CBatchCommandThread : public MERZAN::JoinedThread
 {
     Q_OBJECT
@@ -34,7 +35,9 @@ protected:
     void run() override;
 
 private:
-    void SendTo(const QString &mac);
+    // The command to one camera and the pause after it; false, sending nothing, once the
+    // program ends.
+    bool SendTo(const QString &mac);
 
     const Operation m_operation;
     QStringList m_macs;

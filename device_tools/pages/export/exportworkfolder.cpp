@@ -1,14 +1,17 @@
 #include "device_tools/pages/export/exportworkfolder.h"
 
+#include "device_tools/appstopping.h"
 #include "device_tools/devicetoolsapp.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 
 namespace {
 
@@ -16,11 +19,22 @@ namespace {
 // requests under way that write into it.
 struct Runs
 {
+    using Clock = std::chrono::steady_clock;
+
     std::mutex lock;
-    std::condition_variable idle;
+    std::condition_variable changed;
     quint64 newest = 0;
     quint64 stopped = 0; // a run that asks for nothing more
-    int requests = 0;
+    bool running = false; // the newest run has begun and not ended
+    std::function<void()> empty; // the newest run's clean-up of the folder
+    std::multiset<Clock::time_point> requests; // the starts of the requests under way
+
+    // Called under the lock: the folder is emptied once nothing uses it.
+    void EmptyIfUnused()
+    {
+        if (!running && requests.empty() && empty)
+            empty();
+    }
 };
 
 Runs &FolderRuns()
@@ -124,21 +138,26 @@ bool ExportWorkFolder::WriteBytes(const QString &path, const QByteArray &bytes, 
     return written && file.error() == QFileDevice::NoError;
 }
 
-quint64 ExportWorkFolder::BeginRun()
+quint64 ExportWorkFolder::BeginRun(std::function<void()> empty)
 {
     Runs &runs = FolderRuns();
     std::lock_guard<std::mutex> lock(runs.lock);
+    runs.running = true;
+    runs.empty = std::move(empty);
+    runs.changed.notify_all();
     return ++runs.newest;
 }
 
-bool ExportWorkFolder::IfNewestRun(quint64 run, const std::function<void()> &act)
+void ExportWorkFolder::EndRun(quint64 run)
 {
     Runs &runs = FolderRuns();
     std::lock_guard<std::mutex> lock(runs.lock);
-    if (run != runs.newest)
-        return false;
-    act();
-    return true;
+    if (run != runs.newest || !runs.running)
+        return;
+    runs.running = false;
+    // Its own files go now; an answer of an older request still under way goes as that ends.
+    if (runs.empty)
+        runs.empty();
 }
 
 void ExportWorkFolder::StopRun(quint64 run)
@@ -147,35 +166,56 @@ void ExportWorkFolder::StopRun(quint64 run)
     std::lock_guard<std::mutex> lock(runs.lock);
     if (run == runs.newest)
         runs.stopped = run;
+    runs.changed.notify_all();
 }
 
 bool ExportWorkFolder::RequestFor(quint64 run, const std::function<void()> &request)
 {
     Runs &runs = FolderRuns();
+    std::multiset<Runs::Clock::time_point>::iterator start;
     {
         std::lock_guard<std::mutex> lock(runs.lock);
         if (run != runs.newest || run == runs.stopped)
             return false;
-        ++runs.requests;
+        start = runs.requests.insert(Runs::Clock::now());
     }
     struct Done
     {
         Runs &runs;
+        std::multiset<Runs::Clock::time_point>::iterator start;
         ~Done()
         {
             std::lock_guard<std::mutex> lock(runs.lock);
-            if (--runs.requests == 0)
-                runs.idle.notify_all();
+            runs.requests.erase(start);
+            runs.EmptyIfUnused();
+            runs.changed.notify_all();
         }
-    } done { runs };
+    } done { runs, start };
     request();
     return true;
 }
 
-bool ExportWorkFolder::AwaitRequests(int timeout_ms)
+bool ExportWorkFolder::RequestsUnderWay()
 {
     Runs &runs = FolderRuns();
+    std::lock_guard<std::mutex> lock(runs.lock);
+    return !runs.requests.empty();
+}
+
+bool ExportWorkFolder::AwaitRequests(quint64 run, int bound_ms)
+{
+    constexpr auto kStep = std::chrono::milliseconds(50); // how soon the program's end is seen
+    Runs &runs = FolderRuns();
     std::unique_lock<std::mutex> lock(runs.lock);
-    return runs.idle.wait_for(lock, std::chrono::milliseconds(timeout_ms),
-                              [&runs] { return runs.requests == 0; });
+    for (;;) {
+        if (runs.requests.empty())
+            return true;
+        if (run != runs.newest || run == runs.stopped || AppStopping::IsSet())
+            return false;
+        const Runs::Clock::time_point overdue = *runs.requests.begin() + std::chrono::milliseconds(bound_ms);
+        const Runs::Clock::time_point now = Runs::Clock::now();
+        if (now >= overdue)
+            return false;
+        runs.changed.wait_for(lock, std::min<Runs::Clock::duration>(overdue - now, kStep));
+    }
 }

@@ -35,15 +35,20 @@ public:
     // Writes bytes exactly as given: the file truncated, or appended to when append is set.
     static bool WriteBytes(const QString &path, const QByteArray &bytes, bool append = false);
 
-    // The runs that fill the folder, numbered as they begin; the folder is the newest run's.
-    static quint64 BeginRun();
-    // Runs act() when no run began after run; a run that begins meanwhile waits for it.
-    static bool IfNewestRun(quint64 run, const std::function<void()> &act);
-    // The run asks for nothing more (its tab is gone); its clean-up still runs.
+    // The runs that fill the folder, numbered as they begin; the folder is the newest run's. It is
+    // in use while that run goes on and while any request is under way; whichever of them ends
+    // last runs the newest run's empty() (under the folder's lock, so a run beginning waits).
+    static quint64 BeginRun(std::function<void()> empty);
+    // The run has ended: when it is the newest, empty() runs now and again once the requests
+    // still under way have ended.
+    static void EndRun(quint64 run);
+    // The run asks for nothing more (its tab is gone).
     static void StopRun(quint64 run);
     // Runs request() (a camera request that writes into the folder) while run is the newest and
     // not stopped, counted as under way until it returns; false, running nothing, otherwise.
     static bool RequestFor(quint64 run, const std::function<void()> &request);
-    // Waits until no request is under way, at most timeout_ms; true when none is.
-    static bool AwaitRequests(int timeout_ms);
+    static bool RequestsUnderWay();
+    // Waits until no request is under way: true. False once the oldest request under way has
+    // taken bound_ms, or run is no longer the newest, is stopped, or the program ends.
+    static bool AwaitRequests(quint64 run, int bound_ms);
 };

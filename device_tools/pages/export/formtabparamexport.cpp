@@ -55,11 +55,12 @@ FormTabParamExport::FormTabParamExport(QWidget *parent)
 FormTabParamExport::~FormTabParamExport()
 {
     // A run that waits for the camera's export: the files it leaves hold the camera's settings
-    // (those it writes from now on are cleared as it ends, unless a newer run has the folder).
+    // (those it writes from now on are cleared as its request ends, unless a newer run has the
+    // folder).
     if (m_work.Busy()) {
         ExportWorkFolder::StopRun(m_folderRun);
         m_work.Abandon();
-        ClearWorkFoldersOf(m_folderRun);
+        ExportWorkFolder::EndRun(m_folderRun);
     }
     delete ui;
 }

@@ -207,12 +207,15 @@ private:
     QString ChooseLogo();
     void ShowFolder(const QString &sub);
     // A new run takes the working folder: numbered, so that an older run let go of asks for
-    // nothing more and leaves it alone, then emptied once that run's request under way has ended
-    // (waited for at most one request time-out). False when a file stayed or, *settled false
-    // too, when the request outlasted the wait.
-    bool TakeWorkFolders(bool *settled = nullptr);
-    // PrepareWorkFolders unless a run began after run.
-    static void ClearWorkFoldersOf(quint64 run);
+    // nothing more. A request of such a run still under way is waited for off the window's thread
+    // (the tab busy), for as long as it can take; then StartRun.
+    void TakeWorkFolders();
+    // The run's steps on the emptied folder; settled false (the run fails) when an older request
+    // outlived its bounds.
+    void StartRun(bool settled);
+    // How long one export request can take: connect, send and answer, each within the request
+    // time-out, after the camera's request lock, which a request ahead holds as long at most.
+    static int RequestBound_ms();
     // A ticked settings box: its text and its kinds.
     struct ExportRow
     {

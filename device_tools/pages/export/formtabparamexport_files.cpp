@@ -4,6 +4,7 @@
 
 #include "ui_formtabparamexport.h"
 
+#include "device_protocol/sdkcontext.h"
 #include "device_tools/appsettings.h"
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/filechooser.h"
@@ -27,7 +28,6 @@ constexpr quint64 kIsp2aTotalMax = 1048576;
 constexpr int kWarning = 1;
 constexpr int kInformation = 0;
 constexpr int kQuestion = 3;
-constexpr int kRequestTimeout_ms = 5000;
 
 const char kDomeFile[] = "ptz_preset.xml";
 const char kLanguageFile[] = "240.xml";
@@ -63,19 +63,26 @@ bool FormTabParamExport::PrepareWorkFolders()
     return ready;
 }
 
-bool FormTabParamExport::TakeWorkFolders(bool *settled)
+void FormTabParamExport::TakeWorkFolders()
 {
-    m_folderRun = ExportWorkFolder::BeginRun();
+    m_folderRun = ExportWorkFolder::BeginRun(&PrepareWorkFolders);
+    if (!ExportWorkFolder::RequestsUnderWay()) {
+        StartRun(true);
+        return;
+    }
     // An answer still on its way to a run let go of would land in the emptied folders.
-    const bool idle = ExportWorkFolder::AwaitRequests(kRequestTimeout_ms);
-    if (settled)
-        *settled = idle;
-    return PrepareWorkFolders() && idle;
+    const bool waiting = m_work.Start(
+        this, [run = m_folderRun] { return ExportWorkFolder::AwaitRequests(run, RequestBound_ms()); },
+        [this](bool settled) { StartRun(settled); });
+    if (!waiting)
+        StartRun(false);
 }
 
-void FormTabParamExport::ClearWorkFoldersOf(quint64 run)
+int FormTabParamExport::RequestBound_ms()
 {
-    ExportWorkFolder::IfNewestRun(run, [] { PrepareWorkFolders(); });
+    constexpr int kPhases = 3; // connect, send, answer
+    constexpr int kRequests = 2; // the request ahead on the camera's lock, then this one
+    return kRequests * kPhases * NETSDK::CSdkContext::Instance().RequestTimeoutMs();
 }
 
 void FormTabParamExport::ShowFolder(const QString &sub)

@@ -48,15 +48,19 @@ void FormTabParamExport::on_pushButton_export_clicked()
     if (m_exporting)
         return;
     m_exporting = true;
+    TakeWorkFolders();
+}
+
+void FormTabParamExport::StartRun(bool settled)
+{
     // Nothing of an earlier, stopped run may find its way into this package: a request of a run
-    // let go of that outlasts the wait could still write into it.
-    bool settled = true;
-    TakeWorkFolders(&settled);
+    // let go of that outlived its bounds could still write into it.
     if (!settled) {
         FailExport(tr("Failed to get configuration!"));
         EndRun(false);
         return;
     }
+    PrepareWorkFolders();
     RunExportSteps();
 }
 
@@ -104,7 +108,7 @@ void FormTabParamExport::EndRun(bool save)
         ResetLanguageFolder();
     }
     // "000", "fixed" and "2a" can hold the camera's accounts and network secrets.
-    PrepareWorkFolders();
+    ExportWorkFolder::EndRun(m_folderRun);
     m_exporting = false;
     if (m_syncAfterRun) {
         m_syncAfterRun = false;

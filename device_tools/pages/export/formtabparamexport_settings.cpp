@@ -185,7 +185,9 @@ FormTabParamExport::CheckedExport(DeviceObject &device, const QVector<ExportRow>
 
 void FormTabParamExport::ExportDeviceConfig(const std::function<void(bool)> &then)
 {
-    const bool prepared = TakeWorkFolders();
+    // The run's own number (no older request is under way by now): its requests may write.
+    m_folderRun = ExportWorkFolder::BeginRun(&PrepareWorkFolders);
+    const bool prepared = PrepareWorkFolders();
     if (DeviceToolsApp::GetCheckedCount() <= 0) {
         m_plan.configFolder = false;
         ShowMessageBox(tr("Exporting configuration"), tr("Please check the device!"), kInformation, this);
@@ -223,8 +225,7 @@ void FormTabParamExport::ExportDeviceConfig(const std::function<void(bool)> &the
     }
     const bool started = m_work.Start(
         this, [device, rows, run = m_folderRun] { return CheckedExport(*device, rows, run); },
-        [this, then](const RowsExported &exported) { then(EndDeviceExport(exported)); }, nullptr,
-        [run = m_folderRun] { ClearWorkFoldersOf(run); });
+        [this, then](const RowsExported &exported) { then(EndDeviceExport(exported)); });
     if (!started) // an export of the camera's settings is under way already
         then(false);
 }

@@ -41,6 +41,7 @@ struct State
     QVector<unsigned> durations;
     QVector<QByteArray> talkFrames;
     QStringList broadcastTexts;
+    std::function<void()> broadcastHook;
 };
 
 State &S()
@@ -118,6 +119,7 @@ void FakeNetSdk::Reset()
     S().durations.clear();
     S().talkFrames.clear();
     S().broadcastTexts.clear();
+    S().broadcastHook = nullptr;
 }
 
 void FakeNetSdk::SetCamera(const FakeCamera &camera)
@@ -181,6 +183,12 @@ QStringList FakeNetSdk::BroadcastTexts() const
 {
     std::lock_guard<std::recursive_mutex> lock(S().lock);
     return S().broadcastTexts;
+}
+
+void FakeNetSdk::SetBroadcastHook(std::function<void()> hook)
+{
+    std::lock_guard<std::recursive_mutex> lock(S().lock);
+    S().broadcastHook = std::move(hook);
 }
 
 QVector<QByteArray> FakeNetSdk::TalkFrames() const
@@ -451,6 +459,13 @@ int NETSDK_BroadcastCommand(NSD_HANDLE handle, const char *xml, int command, con
     Camera(h->ip, &camera);
     if (camera.broadcastReportsSent)
         RaiseBroadcast(h->userValue, 1); // the last step of the command, as the real layer does
+    std::function<void()> hook;
+    {
+        std::lock_guard<std::recursive_mutex> lock(S().lock);
+        hook = S().broadcastHook;
+    }
+    if (hook)
+        hook();
     return 0;
 }
 

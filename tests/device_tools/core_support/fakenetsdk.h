@@ -49,6 +49,8 @@ public:
     QVector<QByteArray> TalkFrames() const;
     // The XML text of every broadcast command sent, in order.
     QStringList BroadcastTexts() const;
+    // Runs on the sending thread after each broadcast command; Reset() clears it.
+    void SetBroadcastHook(std::function<void()> hook);
 
     // Raises a keep-alive event for every started parameter session of ip; the number raised.
     int RaiseKeepAlive(const QString &ip, int code);

@@ -1,6 +1,7 @@
 // The "Export" run against a simulated camera on loopback: the entries it hands to the package
 // builder (a recorder here), byte for byte, for each plan; and each stop of the run with its
 // message, the camera's requests, and the working folder left without the camera's files.
+#include "device_protocol/sdkcontext.h"
 #include "device_tools/pages/export/exportworkfolder.h"
 #include "device_tools/pages/export/formtabparamexport.h"
 #include "device_tools/pages/export/pkgbuilder.h"
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <future>
@@ -193,15 +196,17 @@ private:
         for (const char *sub : { "voice", "language", "dome", "script" })
             QDir(WorkPath(sub)).removeRecursively();
     }
-    // Clicks "Export" with the save dialog answered by save (empty: cancelled); returns once the
-    // run has ended (the tab waits for the camera's settings with the button disabled).
-    void run(DialogAnswers &dialogs, const QString &save)
+    // Clicks "Export" with the save dialog answered by save (empty: cancelled), then clicked();
+    // returns once the run has ended (the tab waits with the button disabled).
+    void run(DialogAnswers &dialogs, const QString &save, const std::function<void()> &clicked = {})
     {
         if (!save.isEmpty())
             dialogs.answers << save;
         m_camera->log().clear();
         auto *button = Find<QPushButton>(w(), "pushButton_export");
         button->click();
+        if (clicked)
+            clicked();
         QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 20000);
     }
     // A tab with the camera selected (which reads the camera).
@@ -750,43 +755,77 @@ private slots:
         m_tab = openTab(m_device);
     }
 
-    // A request of a run let go of that outlasts the wait of one request time-out: the newer run
-    // fails before it asks the camera anything, and the next run's package leaves out the answer
-    // that came late.
-    void aRequestOutlastingTheWaitFailsTheNewerRun()
+    // A request of a run let go of still under way as a newer run starts: the newer run waits
+    // for it off the window's thread, the click answered at once, and succeeds with only its own
+    // answers; a request outliving its bounds (a shortened request time-out) fails the newer run
+    // before it asks the camera anything, and the answer that comes late does not stay.
+    void aRunBehindAnOlderRequest()
     {
-        std::promise<void> release;
-        std::shared_future<void> released = release.get_future().share();
-        const quint64 old = ExportWorkFolder::BeginRun();
-        std::thread late([old, released] {
-            ExportWorkFolder::RequestFor(old, [&] {
-                released.wait();
-                WriteFile(WorkPath("000/video.def"), "late");
-            });
-        });
-        QVERIFY(WaitFor([] { return !ExportWorkFolder::AwaitRequests(0); }));
-        tick("groupBox_CustomParam");
-        tick("checkBox_img");
-        const QString package = m_sources.filePath(QStringLiteral("late.dev"));
+        const QStringList imgFiles = { "000/ae.def", "000/awb.def", "000/img.def", "000/isp.def" };
+        const QStringList imgKeys = { "/cgi/media.cgi?get=img", "/cgi/media.cgi?get=ae",
+                                      "/cgi/media.cgi?get=awb", "/cgi/media.cgi?get=isp" };
+        const struct
         {
+            const char *what;
+            int requestTimeout_ms; // 0: the program's own
+            int held_ms; // the older request's time, unless released once the newer run ended
+            QString message;
+            QStringList packed;
+            QStringList requests;
+        } rows[] = {
+            { "6 s older request", 0, 6000, "Export configuration successfully!", imgFiles, imgKeys },
+            { "outliving its bounds", 100, 60000, "Failed to get configuration!", {}, {} },
+        };
+        for (const auto &r : rows) {
+            init();
+            tick("groupBox_CustomParam");
+            tick("checkBox_img");
+            struct Timeout
+            {
+                explicit Timeout(int ms) { NETSDK::CSdkContext::Instance().SetRequestTimeoutForTest(ms); }
+                ~Timeout() { NETSDK::CSdkContext::Instance().SetRequestTimeoutForTest(0); }
+            };
+            // The older request ends (released, if still held) and is joined however the block ends.
+            struct Older
+            {
+                std::promise<void> release;
+                std::thread thread;
+                ~Older()
+                {
+                    release.set_value();
+                    if (thread.joinable())
+                        thread.join();
+                }
+            };
+            std::atomic<bool> ended { false };
+            bool endedAtClick = true;
             MessageBoxRecorder boxes;
-            DialogAnswers dialogs;
-            run(dialogs, package);
-            release.set_value();
-            late.join();
-            QCOMPARE(boxes.count(), 1);
-            QCOMPARE(boxes.last().text, QString("Failed to get configuration!"));
-            QCOMPARE(m_log->creates, 0);
-            QVERIFY2(requests().isEmpty(), qPrintable(requests().join(' ')));
+            {
+                Older older;
+                const std::shared_future<void> released = older.release.get_future().share();
+                const quint64 old = ExportWorkFolder::BeginRun(&FormTabParamExport::PrepareWorkFolders);
+                older.thread = std::thread([&ended, old, released, held_ms = r.held_ms] {
+                    ExportWorkFolder::RequestFor(old, [&] {
+                        released.wait_for(std::chrono::milliseconds(held_ms));
+                        WriteFile(WorkPath("000/video.def"), "late");
+                    });
+                    ended = true;
+                });
+                QVERIFY2(WaitFor([] { return ExportWorkFolder::RequestsUnderWay(); }), r.what);
+                const Timeout timeout(r.requestTimeout_ms);
+                DialogAnswers dialogs;
+                run(dialogs, m_sources.filePath(QStringLiteral("late.dev")), [&] { endedAtClick = ended; });
+            }
+            QVERIFY2(!endedAtClick, r.what);
+            QVERIFY2(boxes.count() == 1 && boxes.last().text == r.message,
+                     qPrintable(r.what + (": " + (boxes.count() ? boxes.last().text : QString()))));
+            QStringList packed = m_log->files.keys();
+            packed.sort();
+            QVERIFY2(packed == r.packed, qPrintable(r.what + (": " + packed.join(' '))));
+            QVERIFY2(requests() == r.requests, qPrintable(r.what + (": " + requests().join(' '))));
+            // The answer that came last is gone with the last user of the folder.
+            QVERIFY2(CameraFilesLeft().isEmpty(), qPrintable(r.what + (": " + CameraFilesLeft().join(' '))));
         }
-        QCOMPARE(CameraFilesLeft(), QStringList { "000/video.def" });
-        MessageBoxRecorder boxes;
-        DialogAnswers dialogs;
-        run(dialogs, package);
-        QCOMPARE(boxes.last().text, QString("Export configuration successfully!"));
-        QStringList packed = m_log->files.keys();
-        packed.sort();
-        QCOMPARE(packed, (QStringList { "000/ae.def", "000/awb.def", "000/img.def", "000/isp.def" }));
     }
 
     // The tab destroyed (as a language switch does) while its run waits for the camera's settings:

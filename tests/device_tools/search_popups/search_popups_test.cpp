@@ -406,6 +406,61 @@ private slots:
                  qPrintable(FakeNetSdk::Instance().BroadcastTexts().join('\n')));
     }
 
+    // A stop signal raised by a batch's first command, on the batch's thread: that command is the
+    // last, and the cameras not reached say so.
+    void batchEndsWithTheProgram_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<QString>("notDone");
+        QTest::newRow("reboot") << "on_pushButton_batchReboot_clicked"
+                                << "Rebooting..."
+                                << "Reboot failed!";
+        QTest::newRow("reset") << "on_pushButton_batchReset_clicked"
+                               << "Reset successful,ready to reboot"
+                               << "Reset failed!";
+        QTest::newRow("subnet open") << "slot_openAllSbunet"
+                                     << "Open all subnet!"
+                                     << "Open all subnet failed!";
+        QTest::newRow("subnet close") << "slot_closeAllSbunet"
+                                      << "Close all subnet!"
+                                      << "Close all subnet failed!";
+    }
+    void batchEndsWithTheProgram()
+    {
+        QFETCH(QString, handler);
+        QFETCH(QString, sent);
+        QFETCH(QString, notDone);
+        const uint8_t lasts[] = { 0x81, 0x82, 0x83, 0x84, 0x85 };
+        for (uint8_t last : lasts)
+            AddCamera(last, qPrintable(QStringLiteral("10.0.0.%1").arg(last)));
+        // The logins' own reports come first, so that the batch's reports end the rows.
+        QVERIFY(WaitFor([&] {
+            return std::all_of(std::begin(lasts), std::end(lasts),
+                               [](uint8_t last) { return LoggedIn(last); });
+        }));
+        for (uint8_t last : lasts)
+            Tick(last);
+        struct SignalMark
+        {
+            ~SignalMark() { AppStopping::ClearSignal(); }
+        } mark;
+        FakeNetSdk::Instance().SetBroadcastHook([] { AppStopping::MarkSignal(); });
+        MessageBoxRecorder boxes;
+        Press(handler.toLatin1().constData());
+        const auto status = [this](uint8_t last) {
+            return SearchTabText(m_tab.get(), SearchTabRow(m_tab.get(), MacOf(last)),
+                                 FormTabSearch::ColStatus);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(status(lasts[4]), notDone, 5000);
+        QCOMPARE(status(lasts[0]), sent);
+        for (uint8_t last : { lasts[1], lasts[2], lasts[3] })
+            QCOMPARE(status(last), notDone);
+        const QStringList texts = FakeNetSdk::Instance().BroadcastTexts();
+        QVERIFY2(texts.size() == 1, qPrintable(texts.join('\n')));
+        QVERIFY2(texts[0].contains(MacOf(lasts[0])), qPrintable(texts[0]));
+    }
+
     // Save: one command per registered camera with the planned addresses; a dropped camera uses
     // none; a camera whose command cannot go out stays registered and says so; the popup closes.
     void ipAssignment()

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QtGui/private/qcssparser_p.h>
 
+#include <algorithm>
+
 namespace {
 
 bool isLengthProperty(QCss::Property id)
@@ -166,13 +168,19 @@ private:
 
 } // namespace
 
-QVector<QtSheetReader::Rule> QtSheetReader::read(const QString &sheet)
+QVector<QtSheetReader::Rule> QtSheetReader::read(const QString &sheet, int maxTokens, int *tokens)
 {
     // As the style-sheet style reads the application's sheet. Once the whole text is read, the
     // parser moves each selector that names a class or an object into an index of its own.
-    QCss::Parser parser(sheet);
     QCss::StyleSheet parsed;
-    parser.parse(&parsed);
+    {
+        QCss::Parser parser(sheet);
+        *tokens = int(std::count_if(parser.symbols.cbegin(), parser.symbols.cend(),
+                                    [](const QCss::Symbol &symbol) { return symbol.token != QCss::S; }));
+        if (*tokens > maxTokens)
+            return {};
+        parser.parse(&parsed);
+    }
     RuleList rules;
     rules.add(parsed.styleRules);
     rules.add(parsed.nameIndex.values().toVector());

@@ -34,6 +34,7 @@ public:
     };
 
     // Every rule Qt's parser yields from the text, @media and @page rules' included, also those read
-    // before an error that stops it: Qt applies them.
-    static QVector<Rule> read(const QString &sheet);
+    // before an error that stops it: Qt applies them. `tokens` gets the tokens Qt's scanner finds,
+    // spaces and comments aside; past `maxTokens` the text is left unparsed.
+    static QVector<Rule> read(const QString &sheet, int maxTokens, int *tokens);
 };

@@ -225,12 +225,12 @@ int SheetCost::hexEscapesOf(const QString &sheet)
     return count;
 }
 
-SheetCost SheetCost::of(const QString &sheet)
+SheetCost SheetCost::of(const QString &sheet, int maxTokens)
 {
     SheetCost cost;
     cost.hexEscapes = hexEscapesOf(sheet);
     Reader reader(&cost);
-    for (const QtSheetReader::Rule &rule : QtSheetReader::read(sheet))
+    for (const QtSheetReader::Rule &rule : QtSheetReader::read(sheet, maxTokens, &cost.tokens))
         reader.read(rule);
     reader.finish();
     return cost;

@@ -3,15 +3,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
+
 // What a style sheet asks of Qt, read with Qt's own style-sheet parser (QtSheetReader): every rule
 // and declaration it yields, whatever precedes them.
 class SheetCost
 {
 public:
-    static SheetCost of(const QString &sheet);
+    // Past `maxTokens` tokens the text is left unparsed: only the tokens and escapes are counted.
+    static SheetCost of(const QString &sheet, int maxTokens = std::numeric_limits<int>::max());
     // The hex escapes ("\7b") Qt replaces, each with a pass over the whole text, before it parses.
     static int hexEscapesOf(const QString &sheet);
 
+    int tokens = 0; // as Qt's scanner finds them, spaces and comments aside
     int selectors = 0; // a rule with several selectors counts each
     int compounds = 0; // the compound selectors of all selectors: "QFrame > QLabel#x" holds 2
     qint64 declarations = 0; // a rule's declarations, once per selector of the rule

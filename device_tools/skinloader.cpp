@@ -201,9 +201,11 @@ QSizeF screenPixels()
 // Qt keeps a loaded image in its pixmap cache when it fits and decodes it again for every use when
 // it does not: every file an image name finds must be an image file, the files' decoded sizes (4
 // bytes a pixel) together within the cache. A raster image counts at its own size, which Qt never
-// scales up; an SVG at the size it states or the largest length the sheet names, and at least the
-// screen's, as an icon or an image fills its widget. A name that finds no file loads nothing and
-// counts nothing; a relative name is taken from the working folder, as Qt takes it.
+// scales up, and must decode whole (one that does not is reported wherever it is drawn); an SVG
+// counts at the size it states or the largest length the sheet names, and at least the screen's,
+// as an icon or an image fills its widget. A name that finds no file loads nothing and counts
+// nothing; a relative name is taken from the working folder, as Qt takes it. The files read are
+// bounded in number and bytes.
 bool imagesFit(const QStringList &names, double largestLength, qint64 maxSvgBytes)
 {
     const QSet<QString> distinct(names.begin(), names.end());
@@ -214,6 +216,7 @@ bool imagesFit(const QStringList &names, double largestLength, qint64 maxSvgByte
     double total = 0;
     QSet<QString> counted;
     QStringList rasters;
+    qint64 fileBytes = 0;
     for (const QString &name : distinct) {
         if (name.isEmpty())
             continue; // Qt loads nothing for it
@@ -225,6 +228,9 @@ bool imagesFit(const QStringList &names, double largestLength, qint64 maxSvgByte
             if (path.isEmpty() || counted.contains(path))
                 continue;
             counted.insert(path);
+            fileBytes += QFileInfo(path).size();
+            if (fileBytes > SkinLoader::kMaxSheetImageBytes)
+                return false;
             const ImageFileSize image = ImageFileSize::of(file, maxSvgBytes);
             if (!image.image)
                 return false;
@@ -251,8 +257,8 @@ bool SkinLoader::withinCost(const QString &sheet, qint64 maxSvgBytes)
     // Checked before Qt's parser replaces them, each with a pass over the whole text.
     if (SheetCost::hexEscapesOf(sheet) > kMaxSheetHexEscapes)
         return false;
-    const SheetCost cost = SheetCost::of(sheet);
-    return cost.selectors <= kMaxSheetRules && cost.compounds <= kMaxSheetCompounds
+    const SheetCost cost = SheetCost::of(sheet, kMaxSheetTokens);
+    return cost.tokens <= kMaxSheetTokens && cost.selectors <= kMaxSheetRules && cost.compounds <= kMaxSheetCompounds
         && cost.declarations <= kMaxSheetDeclarations && cost.declarationChars <= kMaxSheetDeclarationChars
         && cost.carriedTexts == 0 && cost.largestLength <= kMaxSheetLength
         && cost.largestFont <= kMaxSheetFontSize && imagesFit(cost.images, cost.largestLength, maxSvgBytes);

@@ -40,12 +40,15 @@ public:
     static const int kMaxSheetDeclarations = 1500; // once per selector of their rule
     static const int kMaxSheetDeclarationChars = 80000; // names and values, once per selector of the rule
     static const int kMaxSheetHexEscapes = 100;
+    // Tokens, spaces aside: a text past it is not parsed (its parse alone would cost Qt over 64 MB).
+    static const int kMaxSheetTokens = 65536;
     // No window larger than a screen: a length in pixels (a size, border, margin, padding, spacing,
     // icon size, a number handed to a widget property), and a font's size, of which a line of text
     // is many times wider.
     static constexpr double kMaxSheetLength = 8192;
     static constexpr double kMaxSheetFontSize = 256;
     static const int kMaxSheetImages = 512; // image names
+    static const qint64 kMaxSheetImageBytes = 32 * 1024 * 1024; // the image files they find, on disk
     // The sheet's rules, a rule with several selectors counted once per selector.
     static int ruleCount(const QString &sheet);
     // Whether a sheet stays within the bounds above as Qt's own parser reads it, is no name of a

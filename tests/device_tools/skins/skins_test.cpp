@@ -653,11 +653,11 @@ private slots:
         QCOMPARE(images, names);
     }
 
-    // Each sheet applied by Qt to a small window and read back, next to the check's verdict: the
-    // check refuses exactly the sheets with which Qt hands a widget a style sheet, rich text or a
-    // document with an image, draws an icon past the pixmap cache, or makes the window larger than
-    // any screen. Qt's own parser decides where a declaration ends, what a value is and which rules
-    // apply.
+    // Each sheet applied by Qt to a small window and read back (an icon's size as Qt draws it, which
+    // renders an SVG), next to the check's verdict: the check refuses exactly the sheets with which
+    // Qt hands a widget a style sheet, rich text or a document with an image, draws an icon past the
+    // pixmap cache, or makes the window larger than any screen. Qt's own parser decides where a
+    // declaration ends, what a value is and which rules apply.
     void sheetsAsQtAppliesThem_data()
     {
         QTest::addColumn<QString>("sheet");
@@ -687,8 +687,6 @@ private slots:
         QTest::newRow("rich text format, a tag Qt's guess misses")
             << "QLabel { qproperty-textFormat: RichText; qproperty-text: \"a < 1 <img src=icon.png>\"; }" << false
             << "";
-        QTest::newRow("SVG icon at 30000 px")
-            << "QPushButton { qproperty-icon: url(tiny.svg); qproperty-iconSize: 30000px 30000px; }" << false << "";
         QTest::newRow("SVG icon at 2000 px")
             << "QPushButton { qproperty-icon: url(tiny.svg); qproperty-iconSize: 2000px 2000px; }" << false << "";
         QTest::newRow("minimum size of every widget") << "* { min-width: 30000px; min-height: 30000px; }"
@@ -697,6 +695,11 @@ private slots:
             << "QWidget#window { qproperty-minimumSize: 30000px 30000px; }" << false << "";
         QTest::newRow("font size") << "* { font-size: 4000px; }" << false << "";
         QTest::newRow("border") << "* { border: 30000px solid red; }" << false << "";
+        QTest::newRow("margin as a quoted text") << "QLabel { qproperty-margin: \"30000\"; }" << false << "";
+        QTest::newRow("geometry") << "QWidget#window { qproperty-geometry: rect(0 0 30000 30000); }" << false << "";
+        QTest::newRow("font as a text") << "QLabel { qproperty-font: \"Sans,3000\"; }" << false << "";
+        QTest::newRow("width with an exponent") << "QLabel { min-width: 1e5; }" << false << "";
+        QTest::newRow("width in em") << "QLabel { min-width: 600em; }" << false << "";
 
         QTest::newRow("SVG icon at 16 px")
             << "QPushButton { qproperty-icon: url(tiny.svg); qproperty-iconSize: 16px 16px; }" << true << "";
@@ -711,6 +714,9 @@ private slots:
         QTest::newRow("apostrophe") << "QLabel { qproperty-text: \"Don't\"; }" << true << "Don't";
         QTest::newRow("a known word") << "QLabel { qproperty-text: none; }" << true << "39";
         QTest::newRow("only the first value") << "QLabel { qproperty-text: \"a\" \"<b>b</b>\"; }" << true << "a";
+        QTest::newRow("numbers that are no lengths")
+            << "QLineEdit { lineedit-password-character: 9679; font-weight: 900; }" << true
+            << "A label of the window";
         QTest::newRow("flag list") << "QLabel { qproperty-alignment: 'AlignRight | AlignVCenter'; }" << true
                                    << "A label of the window";
         QTest::newRow("@import first") << "@import url(other.css);\nQLabel { qproperty-text: \"Imported\"; }"
@@ -755,7 +761,10 @@ private slots:
         const QSize icon = button->icon().actualSize(button->iconSize());
         if (qint64(icon.width()) * icon.height() * 4 > qint64(QPixmapCache::cacheLimit()) * 1024)
             carried << "an icon past the cache";
-        const QSize size = window.sizeHint().expandedTo(window.minimumSizeHint()).expandedTo(window.minimumSize());
+        const QSize size = window.sizeHint()
+                               .expandedTo(window.minimumSizeHint())
+                               .expandedTo(window.minimumSize())
+                               .expandedTo(window.size());
         if (qMax(size.width(), size.height()) > SkinLoader::kMaxSheetLength)
             carried << "a window larger than a screen";
         qApp->setStyleSheet(SkinLoader::styleSheet);

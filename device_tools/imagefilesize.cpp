@@ -53,7 +53,8 @@ bool inflateStart(QFile *file, qint64 bound, QByteArray *root, qint64 *inflated)
             const int produced = output.size() - int(stream.avail_out);
             *inflated += produced;
             if (root->size() < ImageFileSize::kRootBytes)
-                root->append(output.constData(), std::min(produced, ImageFileSize::kRootBytes - root->size()));
+                root->append(output.constData(),
+                             std::min(produced, ImageFileSize::kRootBytes - root->size()));
             if (*inflated > bound) {
                 inflateEnd(&stream);
                 return false;
@@ -122,7 +123,8 @@ bool rootSize(const QByteArray &root, QSizeF *size)
         } else if (name == QLatin1String("height")) {
             height = std::max(height, svgLength(value));
         } else {
-            const QStringList box = value.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+            const QStringList box
+                = value.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
             width = std::max(width, svgLength(box.value(2)));
             height = std::max(height, svgLength(box.value(3)));
         }

@@ -54,9 +54,12 @@ double numberOf(QString text, QString *unit = nullptr)
 // A text format that draws no document: plain or chosen from the text.
 bool isPlainFormat(const QString &text)
 {
-    static const QStringList plain { QStringLiteral("0"),         QStringLiteral("2"),
-                                     QStringLiteral("PlainText"), QStringLiteral("AutoText"),
-                                     QStringLiteral("Qt::PlainText"), QStringLiteral("Qt::AutoText") };
+    static const QStringList plain { QStringLiteral("0"),
+                                     QStringLiteral("2"),
+                                     QStringLiteral("PlainText"),
+                                     QStringLiteral("AutoText"),
+                                     QStringLiteral("Qt::PlainText"),
+                                     QStringLiteral("Qt::AutoText") };
     return plain.contains(text.trimmed());
 }
 

@@ -27,15 +27,22 @@ bool isHexDigit(QChar c)
 // sheet names reports, at every look Qt builds with it.
 bool isBounded(const QMessageLogContext &context, const QString &text)
 {
-    static const char *const starts[] = { "Unknown property ", "Could not parse ", "Could not create pixmap",
-                                          "libpng ",           "QPixmap",          "QImage",
-                                          "QIcon",             "Corrupt JPEG",     "Premature end of JPEG" };
+    static const char *const starts[] = { "Unknown property ",
+                                          "Could not parse ",
+                                          "Could not create pixmap",
+                                          "libpng ",
+                                          "QPixmap",
+                                          "QImage",
+                                          "QIcon",
+                                          "Corrupt JPEG",
+                                          "Premature end of JPEG" };
     for (const char *start : starts) {
         if (text.startsWith(QLatin1String(start)))
             return true;
     }
     const QLatin1String category(context.category ? context.category : "");
-    return category.startsWith(QLatin1String("qt.svg")) || category.startsWith(QLatin1String("qt.gui.imageio"))
+    return category.startsWith(QLatin1String("qt.svg"))
+        || category.startsWith(QLatin1String("qt.gui.imageio"))
         || text.contains(QLatin1String(" does not have a property named "))
         || text.contains(QLatin1String(" cannot design property named "));
 }

@@ -258,10 +258,11 @@ bool SkinLoader::withinCost(const QString &sheet, qint64 maxSvgBytes)
     if (SheetCost::hexEscapesOf(sheet) > kMaxSheetHexEscapes)
         return false;
     const SheetCost cost = SheetCost::of(sheet, kMaxSheetTokens);
-    return cost.tokens <= kMaxSheetTokens && cost.selectors <= kMaxSheetRules && cost.compounds <= kMaxSheetCompounds
-        && cost.declarations <= kMaxSheetDeclarations && cost.declarationChars <= kMaxSheetDeclarationChars
-        && cost.carriedTexts == 0 && cost.largestLength <= kMaxSheetLength
-        && cost.largestFont <= kMaxSheetFontSize && imagesFit(cost.images, cost.largestLength, maxSvgBytes);
+    return cost.tokens <= kMaxSheetTokens && cost.selectors <= kMaxSheetRules
+        && cost.compounds <= kMaxSheetCompounds && cost.declarations <= kMaxSheetDeclarations
+        && cost.declarationChars <= kMaxSheetDeclarationChars && cost.carriedTexts == 0
+        && cost.largestLength <= kMaxSheetLength && cost.largestFont <= kMaxSheetFontSize
+        && imagesFit(cost.images, cost.largestLength, maxSvgBytes);
 }
 
 bool SkinLoader::isCustomSheet(const QString &text)

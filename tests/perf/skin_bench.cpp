@@ -145,7 +145,8 @@ int bombs(char **argv)
     writeText(path("escapes.css"), filled("QLabel#", "\\41", " { }"));
     writeText(path("quotes.css"), filled("QLabel { qproperty-text: \"", "<b>x</b>", "\"; }"));
     writeText(path("urls.css"), filled("QLabel { qproperty-icon: url(x0)", ", url(x1)", "; }"));
-    writeText(path("black4.css"), SkinLoader::readText(QStringLiteral(":/qss/black.css")).repeated(4).toUtf8());
+    writeText(path("black4.css"),
+              SkinLoader::readText(QStringLiteral(":/qss/black.css")).repeated(4).toUtf8());
     // An SVG that inflates to 1.5 GB, and one of 100 MB as it is (sparse).
     const QByteArray head = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">";
     gzFile bomb = gzopen(QFile::encodeName(path("bomb.svgz")).constData(), "wb9");

@@ -5,14 +5,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMutex>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
-#include <QToolButton>
-#include <QMutex>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStringList>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -61,7 +61,8 @@ private slots:
                 thread.join();
             for (int i = 0; i < 5; ++i) {
                 qWarning("Could not parse stylesheet of object QLabel(0x%x)", 0x5a0 + i);
-                qWarning("QLabel(0x%x, name=\"label \\\"%d\\\"\")  does not have a property named  \"p\"", 0x5a0 + i, i);
+                qWarning("QLabel(0x%x, name=\"label \\\"%d\\\"\")  does not have a property named  \"p\"",
+                         0x5a0 + i, i);
                 qWarning("Could not create pixmap from cut.png");
                 qWarning("a line of the program's own");
             }
@@ -70,7 +71,8 @@ private slots:
             QCOMPARE(lines.filter("Could not parse stylesheet of object QLabel(0x").size(),
                      SheetWarningBound::kShownOfAKind);
             QCOMPARE(lines.filter("does not have a property named").size(), SheetWarningBound::kShownOfAKind);
-            QCOMPARE(lines.count("warning: Could not create pixmap from cut.png"), SheetWarningBound::kShownOfAKind);
+            QCOMPARE(lines.count("warning: Could not create pixmap from cut.png"),
+                     SheetWarningBound::kShownOfAKind);
             QCOMPARE(lines.count("warning: a line of the program's own"), 5);
             QCOMPARE(lines.size(), 4 * SheetWarningBound::kShownOfAKind + 5);
 
@@ -78,12 +80,13 @@ private slots:
             lines = taken();
             lines.sort();
             QCOMPARE(lines,
-                     (QStringList { "debug: 197 more of this message dropped: Unknown property colr",
-                                    "warning: 2 more of this message dropped: Could not create pixmap from cut.png",
-                                    "warning: 2 more of this message dropped: Could not parse stylesheet of "
-                                    "object QLabel(0x)",
-                                    "warning: 2 more of this message dropped: QLabel(0x)  does not have a "
-                                    "property named  \"p\"" }));
+                     (QStringList {
+                         "debug: 197 more of this message dropped: Unknown property colr",
+                         "warning: 2 more of this message dropped: Could not create pixmap from cut.png",
+                         "warning: 2 more of this message dropped: Could not parse stylesheet of "
+                         "object QLabel(0x)",
+                         "warning: 2 more of this message dropped: QLabel(0x)  does not have a "
+                         "property named  \"p\"" }));
             bound.sayDropped();
             QVERIFY(taken().isEmpty());
 
@@ -140,8 +143,8 @@ private slots:
             auto *layout = new QVBoxLayout(&window);
             for (int i = 0; i < 3; ++i) {
                 for (QWidget *widget : std::initializer_list<QWidget *> {
-                         new QLabel, new QPushButton, new QLineEdit, new QCheckBox, new QRadioButton, new QComboBox,
-                         new QSpinBox, new QToolButton, new QGroupBox, new QProgressBar }) {
+                         new QLabel, new QPushButton, new QLineEdit, new QCheckBox, new QRadioButton,
+                         new QComboBox, new QSpinBox, new QToolButton, new QGroupBox, new QProgressBar }) {
                     widget->setObjectName(QString("widget %1 \"%2\"").arg(i).arg(layout->count()));
                     layout->addWidget(widget);
                 }

@@ -673,30 +673,32 @@ private slots:
             << "QWidget#window { color: foo({}); qproperty-styleSheet: \"QLabel { color: red }\"; }" << false
             << "";
         QTest::newRow("sheet as a url()'s text, its image present")
-            << "QWidget#window { qproperty-styleSheet: url(QLabel{background-image:url(icon.png)}); }" << false
-            << "";
+            << "QWidget#window { qproperty-styleSheet: url(QLabel{background-image:url(icon.png)}); }"
+            << false << "";
         QTest::newRow("rich text as a url()'s text")
             << "QLabel { qproperty-text: url(\"<b>x</b>\"); }" << false << "";
         QTest::newRow("file:/// sheet naming a carrier") << "file:///carrier.css" << false << "";
         QTest::newRow("QPROPERTY-styleSheet")
             << "QWidget#window { QPROPERTY-styleSheet: \"QLabel { color: red }\"; }" << false << "";
-        QTest::newRow("markdown with an image") << "QTextEdit { qproperty-markdown: \"![a](icon.png)\"; }"
-                                                << false << "";
-        QTest::newRow("hex escapes in a quoted text") << "QLabel { qproperty-text: \"\\3c b\\3e x\"; }" << false
-                                                      << "";
+        QTest::newRow("markdown with an image")
+            << "QTextEdit { qproperty-markdown: \"![a](icon.png)\"; }" << false << "";
+        QTest::newRow("hex escapes in a quoted text")
+            << "QLabel { qproperty-text: \"\\3c b\\3e x\"; }" << false << "";
         QTest::newRow("rich text format, a tag Qt's guess misses")
-            << "QLabel { qproperty-textFormat: RichText; qproperty-text: \"a < 1 <img src=icon.png>\"; }" << false
-            << "";
+            << "QLabel { qproperty-textFormat: RichText; qproperty-text: \"a < 1 <img src=icon.png>\"; }"
+            << false << "";
         QTest::newRow("SVG icon at 2000 px")
-            << "QPushButton { qproperty-icon: url(tiny.svg); qproperty-iconSize: 2000px 2000px; }" << false << "";
-        QTest::newRow("minimum size of every widget") << "* { min-width: 30000px; min-height: 30000px; }"
-                                                      << false << "";
+            << "QPushButton { qproperty-icon: url(tiny.svg); qproperty-iconSize: 2000px 2000px; }" << false
+            << "";
+        QTest::newRow("minimum size of every widget")
+            << "* { min-width: 30000px; min-height: 30000px; }" << false << "";
         QTest::newRow("window's minimum size")
             << "QWidget#window { qproperty-minimumSize: 30000px 30000px; }" << false << "";
         QTest::newRow("font size") << "* { font-size: 4000px; }" << false << "";
         QTest::newRow("border") << "* { border: 30000px solid red; }" << false << "";
         QTest::newRow("margin as a quoted text") << "QLabel { qproperty-margin: \"30000\"; }" << false << "";
-        QTest::newRow("geometry") << "QWidget#window { qproperty-geometry: rect(0 0 30000 30000); }" << false << "";
+        QTest::newRow("geometry") << "QWidget#window { qproperty-geometry: rect(0 0 30000 30000); }" << false
+                                  << "";
         QTest::newRow("font as a text") << "QLabel { qproperty-font: \"Sans,3000\"; }" << false << "";
         QTest::newRow("width with an exponent") << "QLabel { min-width: 1e5; }" << false << "";
         QTest::newRow("width in em") << "QLabel { min-width: 600em; }" << false << "";
@@ -705,24 +707,26 @@ private slots:
             << "QPushButton { qproperty-icon: url(tiny.svg); qproperty-iconSize: 16px 16px; }" << true << "";
         QTest::newRow("text in escapes Qt cannot parse")
             << "QLabel { qproperty-text: \\3c img src=icon.png\\3e; }" << true << "A label of the window";
-        QTest::newRow("url() text Qt cannot parse") << "QLabel { qproperty-text: url(<b>x</b>); }" << true
-                                                    << "A label of the window";
-        QTest::newRow("quote ended by the line end") << "QLabel { qproperty-text: \"abc\n; }" << true
-                                                     << "A label of the window";
+        QTest::newRow("url() text Qt cannot parse")
+            << "QLabel { qproperty-text: url(<b>x</b>); }" << true << "A label of the window";
+        QTest::newRow("quote ended by the line end")
+            << "QLabel { qproperty-text: \"abc\n; }" << true << "A label of the window";
         QTest::newRow("colon") << "QLabel { qproperty-text: \"Settings:\"; }" << true << "Settings:";
-        QTest::newRow("parentheses") << "QLabel { qproperty-text: \"Open (Ctrl+O)\"; }" << true << "Open (Ctrl+O)";
+        QTest::newRow("parentheses") << "QLabel { qproperty-text: \"Open (Ctrl+O)\"; }" << true
+                                     << "Open (Ctrl+O)";
         QTest::newRow("apostrophe") << "QLabel { qproperty-text: \"Don't\"; }" << true << "Don't";
         QTest::newRow("a known word") << "QLabel { qproperty-text: none; }" << true << "39";
-        QTest::newRow("only the first value") << "QLabel { qproperty-text: \"a\" \"<b>b</b>\"; }" << true << "a";
+        QTest::newRow("only the first value")
+            << "QLabel { qproperty-text: \"a\" \"<b>b</b>\"; }" << true << "a";
         QTest::newRow("numbers that are no lengths")
             << "QLineEdit { lineedit-password-character: 9679; font-weight: 900; }" << true
             << "A label of the window";
         QTest::newRow("flag list") << "QLabel { qproperty-alignment: 'AlignRight | AlignVCenter'; }" << true
                                    << "A label of the window";
-        QTest::newRow("@import first") << "@import url(other.css);\nQLabel { qproperty-text: \"Imported\"; }"
-                                       << true << "Imported";
-        QTest::newRow("unknown at-rule") << "@font-face { src: url(other.css); }\nQLabel { qproperty-text: \"B\"; }"
-                                         << true << "B";
+        QTest::newRow("@import first")
+            << "@import url(other.css);\nQLabel { qproperty-text: \"Imported\"; }" << true << "Imported";
+        QTest::newRow("unknown at-rule")
+            << "@font-face { src: url(other.css); }\nQLabel { qproperty-text: \"B\"; }" << true << "B";
         for (const char *path : { ":/qss/default.css", ":/qss/black.css", ":/qss/gray.css" })
             QTest::newRow(path) << SkinLoader::readText(path) << true << "A label of the window";
     }
@@ -781,9 +785,8 @@ private slots:
     {
         const qint64 bound = 1024 * 1024;
         const QByteArray head = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">";
-        const auto svg = [&](qint64 bytes) {
-            return head + QByteArray(int(bytes - head.size() - 6), ' ') + "</svg>";
-        };
+        const auto svg
+            = [&](qint64 bytes) { return head + QByteArray(int(bytes - head.size() - 6), ' ') + "</svg>"; };
         writeGzip("at.svgz", svg(bound));
         writeGzip("past.svgz", svg(bound + 1));
         writeFile("past.svg", QString::fromLatin1(svg(bound + 1)));

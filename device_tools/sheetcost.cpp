@@ -76,8 +76,9 @@ QString handedText(const Declaration &declaration)
 // Whether a "qproperty-*" declaration hands its widget a document Qt would load or draw.
 bool carriesDocument(const Declaration &declaration)
 {
-    // Qt strips the prefix and looks the rest up as it is written.
-    const QString name = declaration.property.mid(10);
+    // Qt strips the prefix and looks the rest up as it is written, as a C string.
+    QString name = declaration.property.mid(10);
+    name.truncate(name.indexOf(QChar(0)) < 0 ? name.size() : name.indexOf(QChar(0)));
     static const QStringList documents { QStringLiteral("styleSheet"), QStringLiteral("html"),
                                          QStringLiteral("markdown"), QStringLiteral("source") };
     if (documents.contains(name))

@@ -69,16 +69,19 @@ bool inflateStart(QFile *file, qint64 bound, QByteArray *root, qint64 *inflated)
     return true;
 }
 
-// An SVG length in pixels as Qt's SVG reader converts one; a percentage or no number: 0.
+// An SVG length in pixels as Qt's SVG reader converts one: the number it starts with, in the unit
+// that follows (what is no unit Qt knows counts as inches, the largest); a percentage or no number:
+// 0.
 double svgLength(const QString &text)
 {
     static const QRegularExpression number(
-        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*([A-Za-z%]*)\\s*$"));
+        QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?)(.*)$"),
+        QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = number.match(text);
     if (!match.hasMatch())
         return 0;
-    const double value = std::fabs(text.trimmed().left(match.capturedStart(3)).toDouble());
-    const QString unit = match.captured(3).toLower();
+    const double value = std::fabs(match.captured(1).toDouble());
+    const QString unit = match.captured(4).trimmed().toLower();
     if (unit.isEmpty() || unit == QLatin1String("px"))
         return value;
     if (unit == QLatin1String("%"))
@@ -91,38 +94,52 @@ double svgLength(const QString &text)
         return value * 3.543307;
     if (unit == QLatin1String("cm"))
         return value * 35.43307;
-    return value * 90; // inches, and what an inch bounds
+    return value * 90;
+}
+
+// The text without the comments and processing instructions that may come before the root
+// element, and without a document type that declares nothing.
+QString withoutProlog(QString text)
+{
+    static const QRegularExpression skipped(
+        QStringLiteral("<!--.*?(-->|$)|<\\?.*?(\\?>|$)|<!DOCTYPE[^\\[>]*>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    return text.replace(skipped, QStringLiteral(" "));
 }
 
 // The size the root <svg> element states: its width and height, or its viewBox's, the larger of
 // each. False when the start holds no root element, or a value Qt would take from elsewhere (an
-// entity).
+// entity, declared or referred to).
 bool rootSize(const QByteArray &root, QSizeF *size)
 {
-    static const QRegularExpression tag(QStringLiteral("<svg[\\s>/]"));
-    const QString text = QString::fromUtf8(root);
+    // The whole start tag, quoted values read past any ">" in them.
+    static const QRegularExpression tag(
+        QStringLiteral("^\\s*<svg((?:\\s+[^\\s=/>\"']+\\s*=\\s*(?:\"[^\"]*\"|'[^']*'))*)\\s*/?>"));
+    QString text = withoutProlog(QString::fromUtf8(root));
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
     const QRegularExpressionMatch open = tag.match(text);
     if (!open.hasMatch())
         return false;
-    const int end = text.indexOf(QLatin1Char('>'), open.capturedStart());
-    if (end < 0)
-        return false;
-    const QString element = text.mid(open.capturedStart(), end - open.capturedStart());
+    const QString element = open.captured(1);
+    // Its attributes one after another, as the tag above matched them.
     static const QRegularExpression attribute(
-        QStringLiteral("\\s(width|height|viewBox)\\s*=\\s*(\"([^\"]*)\"|'([^']*)')"));
+        QStringLiteral("\\s+([^\\s=/>\"']+)\\s*=\\s*(\"([^\"]*)\"|'([^']*)')"));
     double width = 0;
     double height = 0;
     for (auto it = attribute.globalMatch(element); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        const QString value = match.captured(3) + match.captured(4);
-        if (value.contains(QLatin1Char('&')))
-            return false;
         const QString name = match.captured(1);
+        const QString value = match.captured(3) + match.captured(4);
+        const bool sized = name == QLatin1String("width") || name == QLatin1String("height")
+            || name == QLatin1String("viewBox");
+        if (sized && value.contains(QLatin1Char('&')))
+            return false;
         if (name == QLatin1String("width")) {
             width = std::max(width, svgLength(value));
         } else if (name == QLatin1String("height")) {
             height = std::max(height, svgLength(value));
-        } else {
+        } else if (name == QLatin1String("viewBox")) {
             const QStringList box
                 = value.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
             width = std::max(width, svgLength(box.value(2)));

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmapCache>
@@ -777,6 +778,64 @@ private slots:
 
         QCOMPARE(carried.isEmpty(), taken);
         QCOMPARE(verdict, taken);
+    }
+
+    // The size an SVG states, read from the start of its text as Qt reads the root element: never
+    // below the size Qt's own reader gives, compressed or not; what the start cannot settle is
+    // refused.
+    void svgStatedSize_data()
+    {
+        QTest::addColumn<QByteArray>("svg");
+        QTest::addColumn<QSizeF>("size"); // empty: refused
+        const QByteArray end = "<rect width=\"1\" height=\"1\"/></svg>\n";
+        QTest::newRow("width and height")
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"20\">" + end
+            << QSizeF(10, 20);
+        QTest::newRow("after a prolog")
+            << "\xef\xbb\xbf<?xml version=\"1.0\"?>\n<!-- <svg width=\"1\" height=\"1\"> -->\n"
+               "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"svg11.dtd\">\n"
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"3000\" height=\"10\">"
+                + end
+            << QSizeF(3000, 10);
+        QTest::newRow("\">\" and \"width\" in another value")
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" a=\">\" b=' width=\"1\" height=\"1\"' "
+               "width=\"3000\" "
+               "height=\"10\">"
+                + end
+            << QSizeF(3000, 10);
+        QTest::newRow("view box") << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 3000 2000\">"
+                + end << QSizeF(3000, 2000);
+        QTest::newRow("units") << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10in\" height=\"100mm\">"
+                + end << QSizeF(900, 354.3307);
+        QTest::newRow("entity")
+            << "<!DOCTYPE svg [<!ENTITY w \"3000\">]>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+               "width=\"&w;\" height=\"10\">"
+                + end
+            << QSizeF();
+        QTest::newRow("root past the start") << "<!--" + QByteArray(ImageFileSize::kRootBytes, ' ')
+                + "--><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"3000\" height=\"10\">"
+                + end << QSizeF();
+    }
+    void svgStatedSize()
+    {
+        QFETCH(QByteArray, svg);
+        QFETCH(QSizeF, size);
+        QFile plain("stated.svg");
+        QVERIFY(plain.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        plain.write(svg);
+        plain.close();
+        writeGzip("stated.svgz", svg);
+        for (const QString &path : { QString("stated.svg"), QString("stated.svgz") }) {
+            const ImageFileSize stated = ImageFileSize::of(path);
+            QCOMPARE(stated.image, !size.isEmpty());
+            if (size.isEmpty())
+                continue;
+            QVERIFY(qAbs(stated.size.width() - size.width()) < 0.01);
+            QVERIFY(qAbs(stated.size.height() - size.height()) < 0.01);
+            const QSize qt = QImageReader(path).size();
+            QVERIFY2(stated.size.width() >= qt.width() && stated.size.height() >= qt.height(),
+                     qPrintable(QString("Qt reads %1 x %2").arg(qt.width()).arg(qt.height())));
+        }
     }
 
     // A compressed SVG is inflated as a stream, nothing kept, and refused past the bound; a plain

@@ -3,24 +3,30 @@
 #include <QString>
 #include <QStringList>
 
-// What a style sheet asks of Qt, read as Qt's style-sheet scanner reads it: hex escapes ("\7b")
-// stand for their character everywhere first; a backslash then escapes the next character, which
-// opens nothing; comments and quoted texts hold no structure, and a line end ends a quoted text.
-// Counts err on the high side where Qt would refuse the sheet.
+#include <limits>
+
+// What a style sheet asks of Qt, read with Qt's own style-sheet parser (QtSheetReader): every rule
+// and declaration it yields, whatever precedes them.
 class SheetCost
 {
 public:
-    static SheetCost of(const QString &sheet);
+    // Past `maxTokens` tokens the text is left unparsed: only the tokens and escapes are counted.
+    static SheetCost of(const QString &sheet, int maxTokens = std::numeric_limits<int>::max());
+    // The hex escapes ("\7b") Qt replaces, each with a pass over the whole text, before it parses.
+    static int hexEscapesOf(const QString &sheet);
 
+    int tokens = 0; // as Qt's scanner finds them, spaces and comments aside
     int selectors = 0; // a rule with several selectors counts each
     int compounds = 0; // the compound selectors of all selectors: "QFrame > QLabel#x" holds 2
     qint64 declarations = 0; // a rule's declarations, once per selector of the rule
-    qint64 declarationChars = 0; // the text of a rule's block, once per selector of the rule
-    int hexEscapes = 0; // each one Qt replaces in the whole text before it parses
-    QStringList images; // the name in each "url(...)", as Qt's parser takes it (for any property)
-    // Values that Qt hands to a widget property ("qproperty-*") as they are: one counts when a quoted
-    // text in it holds more than letters, digits, spaces and "_-.|" (a style sheet, rich text), or
-    // when the value holds an escape.
+    qint64 declarationChars = 0; // their property names and values, once per selector of the rule
+    int hexEscapes = 0;
+    QStringList images; // the name in each url() value, as Qt's parser takes it
+    // "qproperty-*" declarations that hand a widget a document: a style sheet, HTML, Markdown or a
+    // source to load whatever the text, rich text, or a text format other than plain or automatic.
     int carriedTexts = 0;
-    QStringList propertyImages; // the names of images among them, which Qt hands over as text too
+    // The largest length in pixels, a font's size aside: sizes, borders, margins, padding, spacing,
+    // icon sizes, and numbers handed to a widget property.
+    double largestLength = 0;
+    double largestFont = 0; // the largest font size in pixels
 };

@@ -23,24 +23,66 @@ bool isHexDigit(QChar c)
     return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
 }
 
-// What Qt's style sheet code reports, at every widget it styles.
-bool isSheetMessage(const QString &text)
+// What Qt's style-sheet code reports, at every widget it styles, and what loading an image the
+// sheet names reports, at every look Qt builds with it.
+bool isBounded(const QMessageLogContext &context, const QString &text)
 {
-    return text.startsWith(QLatin1String("Unknown property "))
-        || text.startsWith(QLatin1String("Could not parse "))
-        || text.contains(QLatin1String(" does not have a property named "));
+    static const char *const starts[] = { "Unknown property ",
+                                          "Could not parse ",
+                                          "Could not create pixmap",
+                                          "libpng ",
+                                          "QPixmap",
+                                          "QImage",
+                                          "QIcon",
+                                          "Corrupt JPEG",
+                                          "Premature end of JPEG" };
+    for (const char *start : starts) {
+        if (text.startsWith(QLatin1String(start)))
+            return true;
+    }
+    const QLatin1String category(context.category ? context.category : "");
+    return category.startsWith(QLatin1String("qt.svg"))
+        || category.startsWith(QLatin1String("qt.gui.imageio"))
+        || text.contains(QLatin1String(" does not have a property named "))
+        || text.contains(QLatin1String(" cannot design property named "));
 }
 
-// The kind of a message: its text with the digits of each "0x" address left out.
+// Where the object name QDebug writes after an address (`, name="..."`, quotes escaped) ends.
+int nameEnd(const QString &text, int at)
+{
+    int i = at;
+    if (text.midRef(i, 6) != QLatin1String(", name"))
+        return at;
+    i += 6;
+    while (i < text.size() && text.at(i) == QLatin1Char(' '))
+        ++i;
+    if (text.midRef(i, 1) != QLatin1String("="))
+        return at;
+    ++i;
+    while (i < text.size() && text.at(i) == QLatin1Char(' '))
+        ++i;
+    if (text.midRef(i, 1) != QLatin1String("\""))
+        return at;
+    for (++i; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('\\'))
+            ++i;
+        else if (text.at(i) == QLatin1Char('"'))
+            return i + 1;
+    }
+    return text.size();
+}
+
+// The kind of a message: its text with the digits of each "0x" address, and the object name
+// after it, left out; at most kKindChars of it.
 QString kindOf(const QString &text)
 {
-    QString kind = text;
+    QString kind = text.left(SheetWarningBound::kKindChars);
     for (int at = kind.indexOf(QLatin1String("0x")); at >= 0;
          at = kind.indexOf(QLatin1String("0x"), at + 2)) {
         int end = at + 2;
         while (end < kind.size() && isHexDigit(kind.at(end)))
             ++end;
-        kind.remove(at + 2, end - at - 2);
+        kind.remove(at + 2, nameEnd(kind, end) - at - 2);
     }
     return kind;
 }
@@ -77,7 +119,7 @@ void SheetWarningBound::handle(QtMsgType type, const QMessageLogContext &context
         if (!s_bound)
             return;
         previous = s_bound->m_previous;
-        if (isSheetMessage(text) && !s_bound->take(type, text))
+        if (isBounded(context, text) && !s_bound->take(type, text))
             return;
     }
     previous(type, context, text);
@@ -87,17 +129,18 @@ bool SheetWarningBound::take(QtMsgType type, const QString &text)
 {
     const QString kind = kindOf(text);
     auto found = m_kinds.find(kind);
-    if (found == m_kinds.end()) {
-        if (m_kinds.size() >= kMaxKinds)
-            return true;
-        found = m_kinds.insert(kind, Kind());
-    }
-    if (found->shown < kShownOfAKind) {
-        ++found->shown;
+    // Once the table is full, the kinds not in it are bounded as one.
+    Kind *counted = &m_otherKinds;
+    if (found != m_kinds.end())
+        counted = &found.value();
+    else if (m_kinds.size() < kMaxKinds)
+        counted = &m_kinds.insert(kind, Kind()).value();
+    if (counted->shown < kShownOfAKind) {
+        ++counted->shown;
         return true;
     }
-    ++found->dropped;
-    found->type = type;
+    ++counted->dropped;
+    counted->type = type;
     m_anyDropped = true;
     return false;
 }
@@ -117,6 +160,11 @@ void SheetWarningBound::sayDropped()
                                    .arg(std::exchange(kind->dropped, 0))
                                    .arg(kind.key()) });
             }
+        }
+        if (m_otherKinds.dropped > 0) {
+            lines.append({ m_otherKinds.type,
+                           QStringLiteral("%1 more messages of other kinds dropped")
+                               .arg(std::exchange(m_otherKinds.dropped, 0)) });
         }
     }
     for (const auto &line : lines)

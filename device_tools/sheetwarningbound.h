@@ -4,18 +4,19 @@
 #include <QObject>
 #include <QString>
 
-// Qt's style-sheet messages bounded while this object lives (an unknown property is reported for
-// every widget its rule styles, at every restyle): after the first few of one kind (one text,
-// object addresses aside) the rest are counted, and one line says how many were dropped once the
-// event loop of the thread that made this object is idle again, or this object ends. Other
-// messages pass as they are. Any thread may report. One object at a time.
+// Qt's style-sheet messages, and those of loading the images a sheet names, bounded while this
+// object lives (an unknown property is reported for every widget its rule styles, at every
+// restyle): after the first few of one kind (one text, object addresses and names aside) the rest
+// are counted, and one line says how many were dropped once the event loop of the thread that made
+// this object is idle again, or this object ends. Past kMaxKinds kinds, the rest are bounded as
+// one kind. Other messages pass as they are. Any thread may report. One object at a time.
 class SheetWarningBound : public QObject
 {
     Q_OBJECT
 public:
     static const int kShownOfAKind = 3;
-    // Kinds past this many are passed on unbounded.
     static const int kMaxKinds = 4096;
+    static const int kKindChars = 1024; // of a message, its kind
 
     explicit SheetWarningBound(QObject *parent = nullptr);
     ~SheetWarningBound() override;
@@ -37,5 +38,6 @@ private:
 
     QtMessageHandler m_previous = nullptr;
     QHash<QString, Kind> m_kinds;
+    Kind m_otherKinds; // those past kMaxKinds
     bool m_anyDropped = false;
 };

@@ -1,6 +1,7 @@
 #include "device_tools/skinloader.h"
 
 #include "device_tools/appsettings.h"
+#include "device_tools/imagefilesize.h"
 #include "device_tools/regularfile.h"
 #include "device_tools/sheetcost.h"
 
@@ -8,14 +9,17 @@
 #include <QColor>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPalette>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QScreen>
 #include <QSet>
 #include <QStyle>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 // The sheets are resources of this static library; register them before the first look-up.
@@ -153,11 +157,25 @@ int SkinLoader::ruleCount(const QString &sheet)
 
 namespace {
 
-// The files Qt may load for an image name: the name itself and, for screens of a higher pixel
-// ratio, each "@2x" to "@9x" variant that exists.
+// The files Qt may load for an image name: the name itself or, when no file has it, the first
+// that has it with a suffix of a readable format added; and for screens of a higher pixel ratio,
+// each "@2x" to "@9x" variant that exists.
 QStringList imageFiles(const QString &name)
 {
-    QStringList files { name };
+    QString found = name;
+    if (!QFileInfo::exists(name)) {
+        found.clear();
+        for (const QByteArray &format : QImageReader::supportedImageFormats()) {
+            const QString withSuffix = name + QLatin1Char('.') + QString::fromLatin1(format);
+            if (QFileInfo::exists(withSuffix)) {
+                found = withSuffix;
+                break;
+            }
+        }
+    }
+    QStringList files;
+    if (!found.isEmpty())
+        files.append(found);
     int dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot < 0)
         dot = name.size();
@@ -171,66 +189,80 @@ QStringList imageFiles(const QString &name)
     return files;
 }
 
-// The bytes an image file takes decoded (4 a pixel), from its header alone; false when it is no
-// regular file or no image whose size its header gives.
-bool decodedBytes(const QString &path, qint64 *bytes)
+// The largest screen in device pixels, which an SVG drawn to fill a widget can reach.
+QSizeF screenPixels()
 {
-    QFile file;
-    if (!RegularFile::open(path, &file))
-        return false;
-    QImageReader reader(&file);
-    const QSize size = reader.canRead() ? reader.size() : QSize();
-    if (!size.isValid())
-        return false;
-    *bytes = qint64(size.width()) * size.height() * 4;
-    return true;
+    QSizeF largest;
+    for (const QScreen *screen : QGuiApplication::screens())
+        largest = largest.expandedTo(QSizeF(screen->geometry().size()) * screen->devicePixelRatio());
+    return largest;
 }
 
 // Qt keeps a loaded image in its pixmap cache when it fits and decodes it again for every use when
-// it does not: every file an image name finds must be an image file, the files' decoded sizes
-// together within the cache. A name that finds no file loads nothing and counts nothing; a
-// relative name is taken from the working folder, as Qt takes it. A name Qt hands to a widget
-// property must find a file, so that it carries no other text.
-bool imagesFit(const QStringList &names, const QStringList &propertyNames)
+// it does not: every file an image name finds must be an image file, the files' decoded sizes (4
+// bytes a pixel) together within the cache. A raster image counts at its own size, which Qt never
+// scales up, and must decode whole (one that does not is reported wherever it is drawn); an SVG
+// counts at the size it states or the largest length the sheet names, and at least the screen's,
+// as an icon or an image fills its widget. A name that finds no file loads nothing and counts
+// nothing; a relative name is taken from the working folder, as Qt takes it. The files read are
+// bounded in number and bytes.
+bool imagesFit(const QStringList &names, double largestLength, qint64 maxSvgBytes)
 {
-    for (const QString &name : propertyNames) {
-        if (!name.isEmpty() && !QFileInfo::exists(name))
-            return false;
-    }
-    const qint64 limit = qint64(QPixmapCache::cacheLimit()) * 1024;
-    qint64 total = 0;
+    const QSet<QString> distinct(names.begin(), names.end());
+    if (distinct.size() > SkinLoader::kMaxSheetImages)
+        return false;
+    const double limit = double(QPixmapCache::cacheLimit()) * 1024;
+    const QSizeF drawn = screenPixels().expandedTo(QSizeF(largestLength, largestLength));
+    double total = 0;
     QSet<QString> counted;
-    for (const QString &name : QSet<QString>(names.begin(), names.end())) {
+    QStringList rasters;
+    qint64 fileBytes = 0;
+    for (const QString &name : distinct) {
         if (name.isEmpty())
             continue; // Qt loads nothing for it
         for (const QString &file : imageFiles(name)) {
-            // The program's own resources are images; a missing file is drawn without.
-            if (file.startsWith(QLatin1Char(':')) || !QFileInfo::exists(file))
+            // The program's own resources are images of their own sizes.
+            if (file.startsWith(QLatin1Char(':')))
                 continue;
-            const QString path = QFileInfo(file).absoluteFilePath();
-            if (counted.contains(path))
+            const QString path = QFileInfo(file).canonicalFilePath();
+            if (path.isEmpty() || counted.contains(path))
                 continue;
             counted.insert(path);
-            qint64 bytes = 0;
-            if (!decodedBytes(file, &bytes))
+            fileBytes += QFileInfo(path).size();
+            if (fileBytes > SkinLoader::kMaxSheetImageBytes)
                 return false;
-            total += bytes;
+            const ImageFileSize image = ImageFileSize::of(file, maxSvgBytes);
+            if (!image.image)
+                return false;
+            const QSizeF size = image.svg ? image.size.expandedTo(drawn) : image.size;
+            total += size.width() * size.height() * 4;
             if (total > limit)
                 return false;
+            if (!image.svg)
+                rasters.append(file);
         }
     }
-    return true;
+    // Within the cache together, each decoded once.
+    return std::all_of(rasters.cbegin(), rasters.cend(), &ImageFileSize::decodes);
 }
 
 } // namespace
 
-bool SkinLoader::withinCost(const QString &sheet)
+bool SkinLoader::withinCost(const QString &sheet, qint64 maxSvgBytes)
 {
-    const SheetCost cost = SheetCost::of(sheet);
-    return cost.selectors <= kMaxSheetRules && cost.compounds <= kMaxSheetCompounds
-        && cost.declarations <= kMaxSheetDeclarations && cost.declarationChars <= kMaxSheetDeclarationChars
-        && cost.hexEscapes <= kMaxSheetHexEscapes && cost.carriedTexts == 0
-        && imagesFit(cost.images, cost.propertyImages);
+    // Qt's style-sheet style takes an application sheet that starts so for the name of a file, and
+    // applies that file instead.
+    if (sheet.startsWith(QLatin1String("file:///")))
+        return false;
+    // Checked before Qt's parser replaces them, each with a pass over the whole text.
+    if (SheetCost::hexEscapesOf(sheet) > kMaxSheetHexEscapes)
+        return false;
+    const SheetCost cost = SheetCost::of(sheet, kMaxSheetTokens);
+    return cost.tokens <= kMaxSheetTokens && cost.selectors <= kMaxSheetRules
+        && cost.compounds <= kMaxSheetCompounds && cost.declarations <= kMaxSheetDeclarations
+        && cost.declarationChars <= kMaxSheetDeclarationChars && cost.carriedTexts == 0
+        && cost.largestLength <= kMaxSheetLength && cost.largestFont <= kMaxSheetFontSize
+        && imagesFit(cost.images, cost.largestLength, maxSvgBytes);
 }
 
 bool SkinLoader::isCustomSheet(const QString &text)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device_tools/imagefilesize.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -36,14 +38,25 @@ public:
     static const int kMaxSheetRules = 600; // selectors
     static const int kMaxSheetCompounds = 1200;
     static const int kMaxSheetDeclarations = 1500; // once per selector of their rule
-    static const int kMaxSheetDeclarationChars = 80000; // block text, once per selector of its rule
+    static const int kMaxSheetDeclarationChars = 80000; // names and values, once per selector of the rule
     static const int kMaxSheetHexEscapes = 100;
+    // Tokens, spaces aside: a text past it is not parsed (its parse alone would cost Qt over 64 MB).
+    static const int kMaxSheetTokens = 65536;
+    // No window larger than a screen: a length in pixels (a size, border, margin, padding, spacing,
+    // icon size, a number handed to a widget property), and a font's size, of which a line of text
+    // is many times wider.
+    static constexpr double kMaxSheetLength = 8192;
+    static constexpr double kMaxSheetFontSize = 256;
+    static const int kMaxSheetImages = 512; // image names
+    static const qint64 kMaxSheetImageBytes = 32 * 1024 * 1024; // the image files they find, on disk
     // The sheet's rules, a rule with several selectors counted once per selector.
     static int ruleCount(const QString &sheet);
-    // Whether a sheet stays within the bounds above, every image file it names is an image, the
-    // files' decoded sizes together within Qt's pixmap cache (an image past it is decoded again
-    // wherever it is drawn), and it hands widget properties no style sheet or rich text.
-    static bool withinCost(const QString &sheet);
+    // Whether a sheet stays within the bounds above as Qt's own parser reads it, is no name of a
+    // file for Qt to read instead, every image file it names is an image whose size is read from a
+    // bounded part of it (an SVG's text within maxSvgBytes), the files' decoded sizes together
+    // within Qt's pixmap cache (an image past it is decoded again wherever it is drawn), and it hands
+    // widget properties no document: no style sheet, HTML, Markdown or source, no rich text.
+    static bool withinCost(const QString &sheet, qint64 maxSvgBytes = ImageFileSize::kMaxSvgBytes);
     // A text the Custom skin takes: all colours and within the bounds above.
     static bool isCustomSheet(const QString &text);
     // A non-empty sheet becomes the current one and is applied with the panel colour's palette.

@@ -1,9 +1,18 @@
 #include "device_tools/sheetwarningbound.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMutex>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStringList>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -52,21 +61,32 @@ private slots:
                 thread.join();
             for (int i = 0; i < 5; ++i) {
                 qWarning("Could not parse stylesheet of object QLabel(0x%x)", 0x5a0 + i);
+                qWarning("QLabel(0x%x, name=\"label \\\"%d\\\"\")  does not have a property named  \"p\"",
+                         0x5a0 + i, i);
+                qWarning("Could not create pixmap from cut.png");
                 qWarning("a line of the program's own");
             }
             QStringList lines = taken();
             QCOMPARE(lines.count("debug: Unknown property colr"), SheetWarningBound::kShownOfAKind);
-            QCOMPARE(lines.filter("QLabel(0x").size(), SheetWarningBound::kShownOfAKind);
+            QCOMPARE(lines.filter("Could not parse stylesheet of object QLabel(0x").size(),
+                     SheetWarningBound::kShownOfAKind);
+            QCOMPARE(lines.filter("does not have a property named").size(), SheetWarningBound::kShownOfAKind);
+            QCOMPARE(lines.count("warning: Could not create pixmap from cut.png"),
+                     SheetWarningBound::kShownOfAKind);
             QCOMPARE(lines.count("warning: a line of the program's own"), 5);
-            QCOMPARE(lines.size(), 2 * SheetWarningBound::kShownOfAKind + 5);
+            QCOMPARE(lines.size(), 4 * SheetWarningBound::kShownOfAKind + 5);
 
             bound.sayDropped();
             lines = taken();
             lines.sort();
             QCOMPARE(lines,
-                     (QStringList { "debug: 197 more of this message dropped: Unknown property colr",
-                                    "warning: 2 more of this message dropped: Could not parse stylesheet of "
-                                    "object QLabel(0x)" }));
+                     (QStringList {
+                         "debug: 197 more of this message dropped: Unknown property colr",
+                         "warning: 2 more of this message dropped: Could not create pixmap from cut.png",
+                         "warning: 2 more of this message dropped: Could not parse stylesheet of "
+                         "object QLabel(0x)",
+                         "warning: 2 more of this message dropped: QLabel(0x)  does not have a "
+                         "property named  \"p\"" }));
             bound.sayDropped();
             QVERIFY(taken().isEmpty());
 
@@ -108,6 +128,44 @@ private slots:
                          "^\\w+: \\d+ more of this message dropped: Unknown property colr$"))
                      .size(),
                  1);
+        qInstallMessageHandler(before);
+    }
+
+    // Unknown properties by the thousand on widgets of many classes, each with a name: each class and
+    // property is a kind of its own, past what the table holds; the kinds past it are bounded as one.
+    void manyKindsStayBounded()
+    {
+        const QtMessageHandler before = qInstallMessageHandler(record);
+        int messages = 0;
+        {
+            SheetWarningBound bound;
+            QWidget window;
+            auto *layout = new QVBoxLayout(&window);
+            for (int i = 0; i < 3; ++i) {
+                for (QWidget *widget : std::initializer_list<QWidget *> {
+                         new QLabel, new QPushButton, new QLineEdit, new QCheckBox, new QRadioButton,
+                         new QComboBox, new QSpinBox, new QToolButton, new QGroupBox, new QProgressBar }) {
+                    widget->setObjectName(QString("widget %1 \"%2\"").arg(i).arg(layout->count()));
+                    layout->addWidget(widget);
+                }
+            }
+            QString sheet = "* {";
+            for (int p = 0; p < 1500; ++p)
+                sheet += QString(" qproperty-p%1: 1;").arg(p);
+            qApp->setStyleSheet(sheet + " }");
+            window.ensurePolished();
+            qApp->setStyleSheet(QString());
+            const QStringList lines = taken();
+            messages = lines.size();
+            QVERIFY(lines.filter("does not have a property named").size() == lines.size());
+            bound.sayDropped();
+            const QStringList counts = taken();
+            QCOMPARE(counts.filter("more messages of other kinds dropped").size(), 1);
+            QVERIFY(counts.size() <= SheetWarningBound::kMaxKinds + 1);
+        }
+        QVERIFY2(messages <= (SheetWarningBound::kMaxKinds + 1) * SheetWarningBound::kShownOfAKind,
+                 qPrintable(QString::number(messages)));
+        QVERIFY(messages > SheetWarningBound::kMaxKinds);
         qInstallMessageHandler(before);
     }
 };

@@ -1,5 +1,6 @@
 #include "device_tools/appsettings.h"
 #include "device_tools/formuiskin.h"
+#include "device_tools/imagefilesize.h"
 #include "device_tools/sheetcost.h"
 #include "device_tools/skinloader.h"
 #include "tests/device_tools/support/costlysheet.h"
@@ -12,15 +13,21 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QThread>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
+
+#include <zlib.h>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -95,6 +102,15 @@ void writeImage(const QString &path, int width, int height)
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::darkGray);
     QVERIFY(image.save(path, "PNG"));
+}
+
+// A gzip file of the bytes.
+void writeGzip(const QString &path, const QByteArray &bytes)
+{
+    gzFile file = gzopen(QFile::encodeName(path).constData(), "wb9");
+    QVERIFY(file);
+    QCOMPARE(gzwrite(file, bytes.constData(), unsigned(bytes.size())), bytes.size());
+    QCOMPARE(gzclose(file), Z_OK);
 }
 
 // The text with one character left out: the last of the first occurrence of `where`.
@@ -174,6 +190,17 @@ private slots:
         writeImage(image("small.png"), 64, 64);
         writeImage(image("small@2x.png"), 2560, 1440);
         writeFile(image("notes.png"), "no image");
+        const QString svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">"
+                            "<rect width=\"10\" height=\"10\" fill=\"red\"/></svg>\n";
+        writeFile(image("tiny.svg"), svg.arg(10).arg(10));
+        writeFile(image("wall.svg"), svg.arg(2560).arg(1440));
+        {
+            QFile whole(image("wall.png"));
+            QVERIFY(whole.open(QIODevice::ReadOnly));
+            QFile cut(image("cut.png"));
+            QVERIFY(cut.open(QIODevice::WriteOnly));
+            cut.write(whole.read(200)); // a header that states 2560 x 1440, no pixels
+        }
 #ifdef Q_OS_UNIX
         QCOMPARE(::mkfifo(QFile::encodeName(image("pipe.png")).constData(), 0600), 0);
 #endif
@@ -455,7 +482,8 @@ private slots:
         QTest::newRow("braces and commas in comments and quotes")
             << "/* A, B { } */ QWidget[text=\"{,}\"] { } QLabel[text='}'] { }" << 2;
         QTest::newRow("unclosed comment") << "QLabel { } /* QWidget { }" << 1;
-        QTest::newRow("quote ended by the line end") << "QLabel[text=\"a\nQWidget { } QLabel { }" << 2;
+        // Qt's parser stops at the broken selector: no rule after it applies.
+        QTest::newRow("quote ended by the line end") << "QLabel[text=\"a\nQWidget { } QLabel { }" << 0;
         // As Qt reads them: a backslash outside quotes escapes one character, part of a name, and
         // opens nothing; a backslash and hex digits stand for the character they code, anywhere.
         QTest::newRow("escaped quote outside quotes") << "QLabel#qv\\\"x { } QWidget { } QLabel { }" << 3;
@@ -480,10 +508,11 @@ private slots:
         QTest::newRow("selector list")
             << "QFrame > QLabel#a:hover, QWidget QLabel[text=\"a b\"] { color: red; "
                "border: none }"
-            << QList<qint64> { 4, 4, 2 * 26, 0 };
+            << QList<qint64> { 4, 4, 2 * 16, 0 }; // "none" is a known word, which Qt holds as a number
         QTest::newRow("empty declarations, comment")
-            << "QLabel/**/QFrame { ; ; }" << QList<qint64> { 2, 0, 5, 0 };
-        QTest::newRow("hex escapes") << "QLabel\\7b}Q\\41\\1F600 { }" << QList<qint64> { 2, 0, 1, 2 };
+            << "QLabel/**/QFrame { ; ; }" << QList<qint64> { 2, 0, 0, 0 };
+        // "QLabel{}QA\1F600 { }" once replaced; the escape past 16 bits stays and breaks the rule.
+        QTest::newRow("hex escapes") << "QLabel\\7b}Q\\41\\1F600 { }" << QList<qint64> { 1, 0, 0, 2 };
         const auto cost = [](const CostlySheetShape &shape) {
             const SheetCost c = SheetCost::of(costlySheet(shape));
             return QList<qint64> { c.selectors, c.compounds, c.declarations, c.declarationChars };
@@ -606,9 +635,9 @@ private slots:
         QTest::newRow("quotes, spaces and comments")
             << "QLabel { image: url( /* c */ \"d e.png\"); border-image: url('f.png' ); }"
             << QStringList { "d e.png", "f.png'" };
+        // A function named "URL" is no url() to Qt.
         QTest::newRow("escapes and nested parentheses")
-            << "QLabel { image: u\\72l(g\\)h.png); background: URL(i(j).png) }"
-            << QStringList { "g)h.png", "i(j).png" };
+            << "QLabel { image: u\\72l(g\\)h.png); background: URL(i(j).png) }" << QStringList { "g)h.png" };
         QTest::newRow("url() inside a url()'s argument")
             << "QLabel { image: url(a url(b.png) c); } QFrame { image: url(d.png }"
             << QStringList { "a url(b.png) c" };
@@ -619,46 +648,222 @@ private slots:
     {
         QFETCH(QString, sheet);
         QFETCH(QStringList, names);
-        QCOMPARE(SheetCost::of(sheet).images, names);
+        QStringList images = SheetCost::of(sheet).images;
+        images.sort();
+        names.sort();
+        QCOMPARE(images, names);
     }
 
-    // What a "qproperty-*" value may hand its widget property as it is: names, flag lists, plain
-    // words, numbers, colours, images that exist. A quoted text of any other form (a sheet, rich
-    // text), an escape, or an image name that finds no file refuses the sheet, however the
-    // property's name is written; quoted texts elsewhere are no property's.
-    void propertyValues_data()
+    // Each sheet applied by Qt to a small window and read back (an icon's size as Qt draws it, which
+    // renders an SVG), next to the check's verdict: the check refuses exactly the sheets with which
+    // Qt hands a widget a style sheet, rich text or a document with an image, draws an icon past the
+    // pixmap cache, or makes the window larger than any screen. Qt's own parser decides where a
+    // declaration ends, what a value is and which rules apply.
+    void sheetsAsQtAppliesThem_data()
     {
         QTest::addColumn<QString>("sheet");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("flag list") << "QLabel { qproperty-alignment: 'AlignRight | AlignVCenter'; }" << true;
-        QTest::newRow("plain words") << "QLabel { qproperty-text: \"Hello world_2.0\" }" << true;
-        QTest::newRow("number, colour, name")
-            << "QLabel { qproperty-margin: 4; qproperty-color: #123456; qproperty-textFormat: PlainText }"
-            << true;
-        QTest::newRow("images that exist")
-            << "QToolButton { qproperty-icon: url(:/qss/black/calendar_prevmonth.png) } QLabel { "
-               "qproperty-pixmap: url(icon.png) }"
-            << true;
-        QTest::newRow("quoted texts elsewhere")
-            << "QLabel[text=\"a:{<b>}\"] { font-family: \"A<B>\"; } /* QLabel { qproperty-text: \"<b>\" } */"
-            << true;
-        QTest::newRow("style sheet") << "QWidget { qproperty-styleSheet: \"color: red\"; }" << false;
-        QTest::newRow("rich text") << "QLabel { color: red; qproperty-text: '<b>x</b>' }" << false;
-        QTest::newRow("name in capitals") << "QLabel { QProperty-Text: \"a/b\"; }" << false;
-        QTest::newRow("name with escapes") << "QLabel { \\71 propert\\y-text: \"(x)\"; }" << false;
-        QTest::newRow("hex escape") << "QLabel { qproperty-text: \"\\41\"; }" << false;
-        QTest::newRow("escaped character") << "QLabel { qproperty-text: \"a\\ b\"; }" << false;
-        QTest::newRow("escapes outside quotes") << "QLabel { qproperty-text: \\3c b\\3e x; }" << false;
-        QTest::newRow("quote ended by the line end") << "QLabel { qproperty-text: \"abc\n; }" << false;
-        QTest::newRow("sheet in a url()")
-            << "QWidget { qproperty-styleSheet: url(background-image:url(icon.png)); }" << false;
-        QTest::newRow("image that finds no file") << "QLabel { qproperty-pixmap: url(absent.png) }" << false;
+        QTest::addColumn<QString>("text"); // the label's text after the sheet, when given
+        const QString carrier = " qproperty-text: \"<b>X</b>\"; }";
+        QTest::newRow("braces in a declaration") << "QLabel { x: {};" + carrier << false << "";
+        QTest::newRow("braces in a function") << "QLabel { color: foo({});" + carrier << false << "";
+        QTest::newRow("braces in a url()") << "QLabel { border-image: url({});" + carrier << false << "";
+        QTest::newRow("braces in brackets") << "QLabel { color: [{}];" + carrier << false << "";
+        QTest::newRow("braces in parentheses") << "QLabel { color: ({});" + carrier << false << "";
+        QTest::newRow("sheet after braces")
+            << "QWidget#window { color: foo({}); qproperty-styleSheet: \"QLabel { color: red }\"; }" << false
+            << "";
+        QTest::newRow("sheet as a url()'s text, its image present")
+            << "QWidget#window { qproperty-styleSheet: url(QLabel{background-image:url(icon.png)}); }"
+            << false << "";
+        QTest::newRow("rich text as a url()'s text")
+            << "QLabel { qproperty-text: url(\"<b>x</b>\"); }" << false << "";
+        QTest::newRow("file:/// sheet naming a carrier") << "file:///carrier.css" << false << "";
+        QTest::newRow("QPROPERTY-styleSheet")
+            << "QWidget#window { QPROPERTY-styleSheet: \"QLabel { color: red }\"; }" << false << "";
+        QTest::newRow("markdown with an image")
+            << "QTextEdit { qproperty-markdown: \"![a](icon.png)\"; }" << false << "";
+        QTest::newRow("hex escapes in a quoted text")
+            << "QLabel { qproperty-text: \"\\3c b\\3e x\"; }" << false << "";
+        QTest::newRow("rich text format, a tag Qt's guess misses")
+            << "QLabel { qproperty-textFormat: RichText; qproperty-text: \"a < 1 <img src=icon.png>\"; }"
+            << false << "";
+        QTest::newRow("SVG icon at 2000 px")
+            << "QPushButton { qproperty-icon: url(tiny.svg); qproperty-iconSize: 2000px 2000px; }" << false
+            << "";
+        QTest::newRow("minimum size of every widget")
+            << "* { min-width: 30000px; min-height: 30000px; }" << false << "";
+        QTest::newRow("window's minimum size")
+            << "QWidget#window { qproperty-minimumSize: 30000px 30000px; }" << false << "";
+        QTest::newRow("font size") << "* { font-size: 4000px; }" << false << "";
+        QTest::newRow("border") << "* { border: 30000px solid red; }" << false << "";
+        QTest::newRow("margin as a quoted text") << "QLabel { qproperty-margin: \"30000\"; }" << false << "";
+        QTest::newRow("geometry") << "QWidget#window { qproperty-geometry: rect(0 0 30000 30000); }" << false
+                                  << "";
+        QTest::newRow("font as a text") << "QLabel { qproperty-font: \"Sans,3000\"; }" << false << "";
+        QTest::newRow("width with an exponent") << "QLabel { min-width: 1e5; }" << false << "";
+        QTest::newRow("width in em") << "QLabel { min-width: 600em; }" << false << "";
+
+        QTest::newRow("SVG icon at 16 px")
+            << "QPushButton { qproperty-icon: url(tiny.svg); qproperty-iconSize: 16px 16px; }" << true << "";
+        QTest::newRow("text in escapes Qt cannot parse")
+            << "QLabel { qproperty-text: \\3c img src=icon.png\\3e; }" << true << "A label of the window";
+        QTest::newRow("url() text Qt cannot parse")
+            << "QLabel { qproperty-text: url(<b>x</b>); }" << true << "A label of the window";
+        QTest::newRow("quote ended by the line end")
+            << "QLabel { qproperty-text: \"abc\n; }" << true << "A label of the window";
+        QTest::newRow("colon") << "QLabel { qproperty-text: \"Settings:\"; }" << true << "Settings:";
+        QTest::newRow("parentheses") << "QLabel { qproperty-text: \"Open (Ctrl+O)\"; }" << true
+                                     << "Open (Ctrl+O)";
+        QTest::newRow("apostrophe") << "QLabel { qproperty-text: \"Don't\"; }" << true << "Don't";
+        QTest::newRow("a known word") << "QLabel { qproperty-text: none; }" << true << "39";
+        QTest::newRow("only the first value")
+            << "QLabel { qproperty-text: \"a\" \"<b>b</b>\"; }" << true << "a";
+        QTest::newRow("numbers that are no lengths")
+            << "QLineEdit { lineedit-password-character: 9679; font-weight: 900; }" << true
+            << "A label of the window";
+        QTest::newRow("flag list") << "QLabel { qproperty-alignment: 'AlignRight | AlignVCenter'; }" << true
+                                   << "A label of the window";
+        QTest::newRow("@import first")
+            << "@import url(other.css);\nQLabel { qproperty-text: \"Imported\"; }" << true << "Imported";
+        QTest::newRow("unknown at-rule")
+            << "@font-face { src: url(other.css); }\nQLabel { qproperty-text: \"B\"; }" << true << "B";
+        for (const char *path : { ":/qss/default.css", ":/qss/black.css", ":/qss/gray.css" })
+            QTest::newRow(path) << SkinLoader::readText(path) << true << "A label of the window";
     }
-    void propertyValues()
+    void sheetsAsQtAppliesThem()
     {
         QFETCH(QString, sheet);
         QFETCH(bool, taken);
-        QCOMPARE(SkinLoader::withinCost(sheet), taken);
+        QFETCH(QString, text);
+        writeFile("carrier.css", "QLabel { qproperty-text: \"<b>X</b>\"; }");
+        writeFile("other.css", "QLabel { qproperty-text: \"<b>X</b>\"; }");
+        const bool verdict = SkinLoader::withinCost(sheet);
+
+        QWidget window;
+        window.setObjectName("window");
+        auto *layout = new QVBoxLayout(&window);
+        auto *label = new QLabel("A label of the window");
+        auto *button = new QPushButton("Button");
+        auto *editor = new QTextEdit;
+        for (QWidget *widget : std::initializer_list<QWidget *> { label, button, editor })
+            layout->addWidget(widget);
+        qApp->setStyleSheet(sheet);
+        window.ensurePolished();
+
+        QStringList carried;
+        QList<QWidget *> widgets = window.findChildren<QWidget *>();
+        widgets << &window;
+        for (QWidget *widget : widgets) {
+            if (!widget->styleSheet().isEmpty())
+                carried << "a sheet";
+        }
+        if (label->textFormat() == Qt::RichText || label->textFormat() == Qt::MarkdownText
+            || Qt::mightBeRichText(label->text()))
+            carried << "rich text";
+        if (editor->toHtml().contains("<img"))
+            carried << "a document with an image";
+        const QSize icon = button->icon().actualSize(button->iconSize());
+        if (qint64(icon.width()) * icon.height() * 4 > qint64(QPixmapCache::cacheLimit()) * 1024)
+            carried << "an icon past the cache";
+        const QSize size = window.sizeHint()
+                               .expandedTo(window.minimumSizeHint())
+                               .expandedTo(window.minimumSize())
+                               .expandedTo(window.size());
+        if (qMax(size.width(), size.height()) > SkinLoader::kMaxSheetLength)
+            carried << "a window larger than a screen";
+        qApp->setStyleSheet(SkinLoader::styleSheet);
+        if (!text.isEmpty())
+            QCOMPARE(label->text(), text);
+
+        QCOMPARE(carried.isEmpty(), taken);
+        QCOMPARE(verdict, taken);
+    }
+
+    // The size an SVG states, read from the start of its text as Qt reads the root element: never
+    // below the size Qt's own reader gives, compressed or not; what the start cannot settle is
+    // refused.
+    void svgStatedSize_data()
+    {
+        QTest::addColumn<QByteArray>("svg");
+        QTest::addColumn<QSizeF>("size"); // empty: refused
+        const QByteArray end = "<rect width=\"1\" height=\"1\"/></svg>\n";
+        QTest::newRow("width and height")
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"20\">" + end
+            << QSizeF(10, 20);
+        QTest::newRow("after a prolog")
+            << "\xef\xbb\xbf<?xml version=\"1.0\"?>\n<!-- <svg width=\"1\" height=\"1\"> -->\n"
+               "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"svg11.dtd\">\n"
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"3000\" height=\"10\">"
+                + end
+            << QSizeF(3000, 10);
+        QTest::newRow("\">\" and \"width\" in another value")
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" a=\">\" b=' width=\"1\" height=\"1\"' "
+               "width=\"3000\" "
+               "height=\"10\">"
+                + end
+            << QSizeF(3000, 10);
+        QTest::newRow("view box") << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 3000 2000\">"
+                + end << QSizeF(3000, 2000);
+        QTest::newRow("units") << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10in\" height=\"100mm\">"
+                + end << QSizeF(900, 354.3307);
+        QTest::newRow("entity")
+            << "<!DOCTYPE svg [<!ENTITY w \"3000\">]>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+               "width=\"&w;\" height=\"10\">"
+                + end
+            << QSizeF();
+        QTest::newRow("root past the start") << "<!--" + QByteArray(ImageFileSize::kRootBytes, ' ')
+                + "--><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"3000\" height=\"10\">"
+                + end << QSizeF();
+    }
+    void svgStatedSize()
+    {
+        QFETCH(QByteArray, svg);
+        QFETCH(QSizeF, size);
+        QFile plain("stated.svg");
+        QVERIFY(plain.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        plain.write(svg);
+        plain.close();
+        writeGzip("stated.svgz", svg);
+        for (const QString &path : { QString("stated.svg"), QString("stated.svgz") }) {
+            const ImageFileSize stated = ImageFileSize::of(path);
+            QCOMPARE(stated.image, !size.isEmpty());
+            if (size.isEmpty())
+                continue;
+            QVERIFY(qAbs(stated.size.width() - size.width()) < 0.01);
+            QVERIFY(qAbs(stated.size.height() - size.height()) < 0.01);
+            const QSize qt = QImageReader(path).size();
+            QVERIFY2(stated.size.width() >= qt.width() && stated.size.height() >= qt.height(),
+                     qPrintable(QString("Qt reads %1 x %2").arg(qt.width()).arg(qt.height())));
+        }
+    }
+
+    // A compressed SVG is inflated as a stream, nothing kept, and refused past the bound; a plain
+    // SVG past it is refused unread. Here the bound is lowered to 1 MB.
+    void svgTextBound()
+    {
+        const qint64 bound = 1024 * 1024;
+        const QByteArray head = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">";
+        const auto svg
+            = [&](qint64 bytes) { return head + QByteArray(int(bytes - head.size() - 6), ' ') + "</svg>"; };
+        writeGzip("at.svgz", svg(bound));
+        writeGzip("past.svgz", svg(bound + 1));
+        writeFile("past.svg", QString::fromLatin1(svg(bound + 1)));
+        QCOMPARE(QFileInfo("past.svgz").size() < 8 * 1024, true);
+
+        const ImageFileSize at = ImageFileSize::of("at.svgz", bound);
+        QVERIFY(at.image && at.svg);
+        QCOMPARE(at.inflated, bound);
+        QCOMPARE(at.size, QSizeF(10, 10));
+        const ImageFileSize past = ImageFileSize::of("past.svgz", bound);
+        QVERIFY(!past.image);
+        QVERIFY(past.inflated > bound && past.inflated <= bound + 64 * 1024);
+
+        const auto sheet = [](const QString &name) { return "QLabel { image: url(" + name + "); }"; };
+        QVERIFY(SkinLoader::withinCost(sheet("at.svgz"), bound));
+        QVERIFY(!SkinLoader::withinCost(sheet("past.svgz"), bound));
+        QVERIFY(!SkinLoader::withinCost(sheet("past.svg"), bound));
+        QVERIFY(SkinLoader::withinCost(sheet("past.svg")));
     }
 
     // Every image file a custom sheet names is an image whose decoded size, with the others', fits
@@ -690,8 +895,11 @@ private slots:
         QTest::newRow("rich text in qproperty-text")
             << naming("QLabel { qproperty-text: \"<img src=\\\"" + image("icon.png") + "\\\">\"; }") << false
             << false;
-        QTest::newRow("escaped qproperty value")
-            << naming("QLabel { qproperty-text: \\3c img src=icon.png\\3e; }") << false << false;
+        QTest::newRow("image cut short") << naming("QLabel { image: url(cut.png) }") << false << false;
+        QTest::newRow("wallpaper found with the suffix Qt adds")
+            << naming("QWidget { background-image: url(" + image("wall") + ") }") << false << false;
+        QTest::newRow("SVG stating a wallpaper's size")
+            << naming("QWidget { background-image: url(wall.svg) }") << false << false;
         QTest::newRow("no image") << naming("QWidget { image: url(notes.png) }") << false << false;
 #ifdef Q_OS_UNIX
         QTest::newRow("image that is a FIFO") << naming("QWidget { image: url(pipe.png) }") << false << false;
@@ -717,6 +925,7 @@ private slots:
         QTest::newRow("file:// name")
             << naming("QLabel { image: url(file://" + image("icon.png") + ") }") << false << true;
         QTest::newRow("name with a query") << naming("QLabel { image: url(icon.png?v=2) }") << false << true;
+        QTest::newRow("@import ahead") << "@import url(other.css);\n" + black << false << true;
     }
     void customSheetImagesAndFile()
     {

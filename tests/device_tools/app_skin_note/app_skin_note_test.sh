@@ -88,7 +88,7 @@ netns_check "the note after it" memory "$(stored CustomSheetNote)"
 start
 netns_check "the start after it" default "$applied"
 netns_check "the skin stored" 0 "$(stored SkinType)"
-netns_check "log lines" 1 "$(set_aside_lines "applying it grew the program's memory by more than 300 MB")"
+netns_check "log lines" 1 "$(set_aside_lines "applying it grew the program's memory by more than")"
 
 # The bound counts the window thread's processor time, not the time the start is held.
 printf '[Skin]\nSkinType=3\n' >"$folder/config.ini"

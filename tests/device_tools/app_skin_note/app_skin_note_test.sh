@@ -136,6 +136,7 @@ if [ -z "${QVX_SANITIZED:-}" ]; then
     start
     netns_check "the start after it" default "$applied"
     netns_check "log lines" 2 "$(set_aside_lines 'applying it took longer')"
+    printf '[Skin]\nSkinType=0\n' >"$folder/config.ini"
     want_status=143 start QVX_TEST_SLOW_BOUND_MS=$bound QVX_TEST_BUILD=choose-stop-spin
     netns_check "Custom chosen" 1 "$(grep -c '^test: the Skin window chooses Custom$' "$app_log" || true)"
     netns_check "spins that ended" 0 "$(grep -c '^test: the spin ended$' "$app_log" || true)"

@@ -36,10 +36,10 @@ mkdir -p "$folder/log"
 } >"$folder/custom.css"
 cp "$folder/custom.css" "$work/custom.written"
 
-# A sanitizer build spends several times the program's processor time: its starts get a bound far
-# above that, and the rows measured against the bound run in the normal build only.
+# A sanitizer build spends several times the program's processor time and memory: its starts get
+# bounds far above that, and the rows measured against the time bound run in the normal build only.
 plain=()
-[ -z "${QVX_SANITIZED:-}" ] || plain=(QVX_TEST_SLOW_BOUND_MS=600000)
+[ -z "${QVX_SANITIZED:-}" ] || plain=(QVX_TEST_SLOW_BOUND_MS=600000 QVX_TEST_MEMORY_BOUND_MB=16384)
 
 # start [NAME=VALUE...]: one start of the program, ended by its hook; sets `applied` to the sheet
 # that start applied, `spent_ms` to the processor time its window thread spent and `status` to its

@@ -54,8 +54,7 @@ void ApplyWatchdog::watch()
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_wake.wait_for(lock, kLookEvery, [this] { return m_done; })) {
         // Sampled whether or not a stop comes, so the apply's end knows of a growth since gone.
-        const bool past = pastBound();
-        if (past && AppStopping::IsSet())
+        if (pastBound() && AppStopping::IsSet())
             endProcess();
     }
 }

@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -51,11 +50,10 @@ void spin(qint64 ms)
     while (clock.ms() < until) { }
 }
 
-// Resident memory grown by `bytes` and held for a second asleep.
+// Resident memory grown by `bytes` (below 2 GB) and held for a second asleep.
 void grow(qint64 bytes)
 {
-    const std::unique_ptr<char[]> block(new char[size_t(bytes)]);
-    std::memset(block.get(), 1, size_t(bytes));
+    const QByteArray block(int(bytes), '\1');
     QThread::msleep(1000);
 }
 

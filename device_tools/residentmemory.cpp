@@ -2,15 +2,17 @@
 
 #ifdef Q_OS_WIN
 
-#include <psapi.h>
 #include <windows.h>
+
+// After windows.h; the kernel32 names (Windows 7 on), so no psapi library is needed.
+#define PSAPI_VERSION 2
+#include <psapi.h>
 
 qint64 ResidentMemory::bytes()
 {
     PROCESS_MEMORY_COUNTERS counters = {};
     counters.cb = sizeof counters;
-    // The kernel32 name, so no psapi library is needed.
-    if (!K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
         return 0;
     return qint64(counters.WorkingSetSize);
 }

@@ -1,6 +1,8 @@
 #include "device_tools/applywatchdog.h"
 
 #include "device_tools/appstopping.h"
+#include "device_tools/residentmemory.h"
+#include "device_tools/video/openrecordings.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -11,9 +13,11 @@ const std::chrono::milliseconds kLookEvery(100);
 
 } // namespace
 
-ApplyWatchdog::ApplyWatchdog(qint64 boundMs)
+ApplyWatchdog::ApplyWatchdog(qint64 boundMs, qint64 memoryBoundBytes)
     : m_startMs(m_clock.ms())
     , m_boundMs(boundMs)
+    , m_startBytes(ResidentMemory::bytes())
+    , m_memoryBoundBytes(memoryBoundBytes)
     , m_thread(&ApplyWatchdog::watch, this)
 {
 }
@@ -33,13 +37,34 @@ qint64 ApplyWatchdog::spentMs() const
     return m_clock.ms() - m_startMs;
 }
 
+bool ApplyWatchdog::grewPastBound()
+{
+    if (!m_grew && ResidentMemory::bytes() - m_startBytes > m_memoryBoundBytes)
+        m_grew = true;
+    return m_grew;
+}
+
+bool ApplyWatchdog::pastBound()
+{
+    return grewPastBound() || spentMs() > m_boundMs;
+}
+
 void ApplyWatchdog::watch()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_wake.wait_for(lock, kLookEvery, [this] { return m_done; })) {
-        // Nothing is shut down: the window's thread is busy, and what the stop would save (the
-        // settings, the cameras' sessions) is saved already or times out on its own.
-        if (AppStopping::IsSet() && spentMs() > m_boundMs)
-            std::_Exit(0);
+        // Sampled whether or not a stop comes, so the apply's end knows of a growth since gone.
+        if (pastBound() && AppStopping::IsSet())
+            endProcess();
     }
+}
+
+void ApplyWatchdog::endProcess()
+{
+    // The window's thread is busy and the shut-down does not run: what the stop would save (the
+    // settings, the cameras' sessions) is saved already or times out on its own, but a recording
+    // left open is no playable file.
+    OpenRecordings::finishAll(kFinishRecordingsMs);
+    const int signal = AppStopping::Signal();
+    std::_Exit(signal > 0 ? 128 + signal : EXIT_FAILURE);
 }

@@ -2,29 +2,42 @@
 
 #include "device_tools/threadcpuclock.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
-// Counts the processor time the thread that makes it spends from then on. While it lives, a stop
-// marked (AppStopping) once that time is past `boundMs` ends the process at once with status 0:
-// the stop is not held until a costly style-sheet apply on that thread ends.
+// Counts the processor time the thread that makes it spends from then on, and samples how far the
+// process's resident memory grows past what it was then. While it lives, a stop marked
+// (AppStopping) once either is past its bound ends the process at once: the stop is not held until
+// a costly style-sheet apply on that thread ends. The recordings under way are finished first
+// (OpenRecordings, bounded), and the status is the one a second stop signal gives.
 class ApplyWatchdog
 {
 public:
-    explicit ApplyWatchdog(qint64 boundMs);
+    ApplyWatchdog(qint64 boundMs, qint64 memoryBoundBytes);
     ~ApplyWatchdog();
     ApplyWatchdog(const ApplyWatchdog &) = delete;
     ApplyWatchdog &operator=(const ApplyWatchdog &) = delete;
 
+    // The longest wait for the recordings to be finished before the process ends.
+    static const int kFinishRecordingsMs = 3000;
+
     qint64 spentMs() const;
+    // The resident memory grew past the bound at a sample or now.
+    bool grewPastBound();
 
 private:
     void watch();
+    bool pastBound();
+    [[noreturn]] static void endProcess();
 
     ThreadCpuClock m_clock;
     const qint64 m_startMs;
     const qint64 m_boundMs;
+    const qint64 m_startBytes;
+    const qint64 m_memoryBoundBytes;
+    std::atomic<bool> m_grew { false };
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_done = false;

@@ -5,8 +5,8 @@
 namespace {
 
 std::atomic<bool> g_stopping { false };
-std::atomic<bool> g_signalled { false };
-static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler's mark must be lock-free");
+std::atomic<int> g_signal { 0 }; // the number of the stop signal marked, 0 for none
+static_assert(std::atomic<int>::is_always_lock_free, "the signal handler's mark must be lock-free");
 
 } // namespace
 
@@ -17,15 +17,20 @@ void AppStopping::Set(bool stopping)
 
 bool AppStopping::IsSet()
 {
-    return g_stopping || g_signalled;
+    return g_stopping || g_signal != 0;
 }
 
-void AppStopping::MarkSignal()
+void AppStopping::MarkSignal(int signal)
 {
-    g_signalled = true;
+    g_signal = signal;
+}
+
+int AppStopping::Signal()
+{
+    return g_signal;
 }
 
 void AppStopping::ClearSignal()
 {
-    g_signalled = false;
+    g_signal = 0;
 }

@@ -11,6 +11,8 @@ public:
     // A stop signal's mark, async-signal-safe: counts as set from the signal on, so the request in
     // flight is the last one, also while the window's thread is busy. The start-up's Set(false)
     // keeps it; only ClearSignal() (a new set of stop-signal handlers) takes it back.
-    static void MarkSignal();
+    static void MarkSignal(int signal);
     static void ClearSignal();
+    // The number of the signal marked; 0 when none is.
+    static int Signal();
 };

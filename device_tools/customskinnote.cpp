@@ -13,7 +13,9 @@
 namespace {
 
 const char kApplying[] = "applying";
+// What the last apply went past: the next start sets the sheet aside, whatever came after.
 const char kSlow[] = "slow";
+const char kMemory[] = "memory";
 
 qint64 &slowBoundMs()
 {
@@ -21,11 +23,34 @@ qint64 &slowBoundMs()
     return bound;
 }
 
+qint64 &memoryBoundBytes()
+{
+    static qint64 bound = CustomSkinNote::kMemoryBoundBytes;
+    return bound;
+}
+
+// Notes not yet ended: the note in the settings is cleared only when none is.
+int &liveNotes()
+{
+    static int live = 0;
+    return live;
+}
+
+bool isVerdict(const QString &note)
+{
+    return note == QLatin1String(kSlow) || note == QLatin1String(kMemory);
+}
+
 } // namespace
 
 void CustomSkinNote::setSlowBoundMs(qint64 ms)
 {
     slowBoundMs() = ms;
+}
+
+void CustomSkinNote::setMemoryBoundBytes(qint64 bytes)
+{
+    memoryBoundBytes() = bytes;
 }
 
 void CustomSkinNote::setAsideIfNoted()
@@ -40,19 +65,24 @@ void CustomSkinNote::setAsideIfNoted()
     AppSettings::Save();
     if (note == QLatin1String(kSlow))
         WriteLog(__FILE__, __func__, __LINE__, 1,
-                 "Custom skin set aside: applying it at the last start took longer than %d s of processor "
-                 "time",
+                 "Custom skin set aside: applying it took longer than %d s of processor time",
                  int(slowBoundMs() / 1000));
+    else if (note == QLatin1String(kMemory))
+        WriteLog(__FILE__, __func__, __LINE__, 1,
+                 "Custom skin set aside: applying it grew the program's memory by more than %d MB",
+                 int(memoryBoundBytes() >> 20));
     else
         WriteLog(__FILE__, __func__, __LINE__, 1,
-                 "Custom skin set aside: the last start did not finish with it");
+                 "Custom skin set aside: the last run ended while applying it");
 }
 
 CustomSkinNote::CustomSkinNote(Use use)
     : m_use(use)
 {
-    AppSettings::StoreSkinNote(QLatin1String(kApplying));
-    m_watchdog = std::make_unique<ApplyWatchdog>(slowBoundMs());
+    ++liveNotes();
+    if (!isVerdict(AppSettings::SkinNote()))
+        AppSettings::StoreSkinNote(QLatin1String(kApplying));
+    m_watchdog = std::make_unique<ApplyWatchdog>(slowBoundMs(), memoryBoundBytes());
 }
 
 CustomSkinNote::~CustomSkinNote()
@@ -82,12 +112,20 @@ void CustomSkinNote::end()
 {
     if (!m_watchdog)
         return;
+    const bool grew = m_watchdog->grewPastBound();
     const bool slow = m_watchdog->spentMs() > slowBoundMs();
     m_watchdog.reset();
+    --liveNotes();
     if (QCoreApplication *app = QCoreApplication::instance())
         app->removeEventFilter(this);
-    // An import the program was stopped in is not tried again at the next start.
-    if (m_use == AtImport && AppStopping::IsSet())
+    if (grew || slow) {
+        AppSettings::StoreSkinNote(QLatin1String(grew ? kMemory : kSlow));
         return;
-    AppSettings::StoreSkinNote(m_use == AtStart && slow ? QLatin1String(kSlow) : QString());
+    }
+    // An apply of the Skin window that the program was stopped in is not tried again at the next
+    // start; a note of another apply still under way stays.
+    if ((m_use == InSkinWindow && AppStopping::IsSet()) || liveNotes() > 0)
+        return;
+    if (AppSettings::SkinNote() == QLatin1String(kApplying))
+        AppSettings::StoreSkinNote(QString());
 }

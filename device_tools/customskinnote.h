@@ -9,28 +9,31 @@
 class ApplyWatchdog;
 class QWidget;
 
-// A note in the settings while a custom sheet is being applied, so that a start that did not finish
-// with one, or took too long, is not repeated: the next start finds the note and sets the custom
-// skin aside. The note ends once a window has been painted with the sheet, or with this object.
+// A note in the settings while a custom sheet is being applied, so that an apply that did not
+// finish, or cost too much, is not repeated: the next start finds the note and sets the custom skin
+// aside. The note ends once a window has been painted with the sheet, or with this object.
 // Meanwhile a stop marked once the apply has spent more than the slow bound of the window thread's
-// processor time ends the program at once, leaving the note.
+// processor time, or grown the process's resident memory by more than the memory bound, ends the
+// program at once (ApplyWatchdog), leaving the note.
 class CustomSkinNote : public QObject
 {
     Q_OBJECT
 public:
-    // A start whose apply spends more of the window thread's processor time is set aside by the
-    // next start too.
+    // An apply that spends more of the window thread's processor time, or grows the resident
+    // memory by more, is set aside by the next start.
     static constexpr qint64 kSlowStartMs = 10000;
-    // Tests lower the bound.
+    static constexpr qint64 kMemoryBoundBytes = qint64(1) << 30;
+    // Tests lower the bounds.
     static void setSlowBoundMs(qint64 ms);
+    static void setMemoryBoundBytes(qint64 bytes);
 
-    // At start, before the stored skin is applied: a note the last start left sets a stored Custom
+    // At start, before the stored skin is applied: a note the last run left sets a stored Custom
     // skin aside (Default stored, the custom file kept, one log line); the note is removed.
     static void setAsideIfNoted();
 
     enum Use {
-        AtStart, // an apply past the slow bound leaves a note for the next start
-        AtImport, // a stop before the note ends leaves it
+        AtStart, // a stop is held until the apply is over and leaves no note
+        InSkinWindow, // import, the Custom choice and colour edits: a stop before the note ends leaves it
     };
     // Notes that a custom sheet is being applied.
     explicit CustomSkinNote(Use use);

@@ -92,9 +92,15 @@ void FormUiSkin::on_comboBox_skinStyle_currentIndexChanged(int index)
     if (index < 0)
         return;
     const int skin = ui->comboBox_skinStyle->itemData(index, Qt::UserRole).toInt();
-    SkinLoader::apply(skin);
-    AppSettings::SkinType = skin;
-    AppSettings::Save();
+    const auto choose = [skin] {
+        SkinLoader::apply(skin);
+        AppSettings::SkinType = skin;
+        AppSettings::Save();
+    };
+    if (skin == SkinLoader::Custom)
+        applyNoted(choose);
+    else
+        choose();
 
     ui->checkBox_customSkin->setChecked(false);
     if (currentSkin() != SkinLoader::Default) {
@@ -181,7 +187,7 @@ void FormUiSkin::changeQss(QString &old, const QString &color)
         return;
     old = color;
     SkinLoader::readColors(sheet);
-    SkinLoader::setSheet(sheet);
+    applyNoted([&sheet] { SkinLoader::setSheet(sheet); });
 }
 
 void FormUiSkin::buttonClick()
@@ -239,14 +245,21 @@ void FormUiSkin::importFile(const QString &fileName)
     }
 
     slot_successTip();
-    // Noted until this window has been painted with the sheet: an import that ends the program
-    // there does not make the next start repeat it.
-    auto note = std::make_unique<CustomSkinNote>(CustomSkinNote::AtImport);
-    SkinLoader::apply(SkinLoader::Custom);
-    AppSettings::SkinType = SkinLoader::Custom;
-    AppSettings::Save();
-    note.release()->endAfterPaint(window());
+    applyNoted([] {
+        SkinLoader::apply(SkinLoader::Custom);
+        AppSettings::SkinType = SkinLoader::Custom;
+        AppSettings::Save();
+    });
     QTimer::singleShot(10, this, &FormUiSkin::Load);
+}
+
+void FormUiSkin::applyNoted(const std::function<void()> &apply)
+{
+    // Noted until this window has been painted with the sheet: an apply that ends the program there,
+    // or costs past the note's bounds, is not repeated by the next start.
+    auto note = std::make_unique<CustomSkinNote>(CustomSkinNote::InSkinWindow);
+    apply();
+    note.release()->endAfterPaint(window());
 }
 
 void FormUiSkin::on_pushButton_export_clicked()

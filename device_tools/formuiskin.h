@@ -4,6 +4,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 class QLineEdit;
 class QPushButton;
 
@@ -47,6 +49,8 @@ private:
     void changeColor(QLineEdit *edit);
     void clearColors();
     void clearTipLater();
+    // A custom sheet applied from this window (import, the Custom choice, a colour edit).
+    void applyNoted(const std::function<void()> &apply);
     int currentSkin() const;
 
     Ui::FormUiSkin *ui;

@@ -23,7 +23,7 @@ void OnStopSignal(int signal)
     if (s_received)
         _exit(128 + signal); // the shut-down of the first signal is under way
     s_received = signal;
-    AppStopping::MarkSignal(); // no new request from here on, whatever holds the window's thread
+    AppStopping::MarkSignal(signal); // no new request from here on, whatever holds the window's thread
     const char byte = char(signal);
     const ssize_t written = ::write(s_pipe[1], &byte, 1);
     (void)written;

@@ -6,6 +6,7 @@
 
 #include "core_base/joinedthread.h"
 #include "device_tools/video/accessunitjoiner.h"
+#include "device_tools/video/openrecordings.h"
 #include "device_tools/video/paddedpicture.h"
 #include "device_tools/video/recordformat.h"
 
@@ -269,6 +270,7 @@ private:
     void writeMp4Packet(AVPacket *packet);
     int writeMp4UnitLocked(AVPacket *packet, bool video); // the muxer's result
     void failRecordingLocked(const QString &reason); // closes the files and ends the recording
+    void finishRecording(); // ends the recording and closes its files, from any thread
     static QString recordError(const char *what, int code);
     void writeH264Packet(AVPacket *packet);
     void writeAacPacket(AVPacket *packet);
@@ -392,4 +394,6 @@ private:
     AccessUnitJoiner m_pictureUnit; // the picture being gathered for the playback layer
     std::atomic<bool> m_onlyAudio { false };
     std::atomic<qint64> m_videoPackets { 0 };
+    // Last, so it goes first: a finish at the process's end meets every other member alive.
+    OpenRecordings::Entry m_openRecording { [this] { finishRecording(); } };
 };

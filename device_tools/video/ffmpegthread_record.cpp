@@ -71,15 +71,18 @@ void FFmpegThread::startSave()
 
 void FFmpegThread::stopSave()
 {
-    {
-        // Ends the recording: the next open of the stream does not start it again.
-        std::lock_guard<std::mutex> locker(m_recordLock);
-        m_saveFile = false;
-        closeMp4Locked();
-        closeRawLocked();
-    }
+    finishRecording();
     if (m_rotationTimer.isActive())
         m_rotationTimer.stop();
+}
+
+void FFmpegThread::finishRecording()
+{
+    // Ends the recording: the next open of the stream does not start it again.
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    m_saveFile = false;
+    closeMp4Locked();
+    closeRawLocked();
 }
 
 void FFmpegThread::failRecordingLocked(const QString &reason)

@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
-# app_skin_note_test.sh GUARD APP: APP is the program with a hook that says which sheet its start
-# applied and then stops it. Run offscreen in the tool namespace with settings of its own and a
-# stored Custom skin: a finished start leaves no note and the next one applies Custom again; a note
-# left by a start that did not finish makes the next start apply Default, store it, keep the custom
-# file and log why. With the slow bound lowered to twice what a plain start of this build spent of
-# the window thread's processor time, plus 1 s (at least 3 s; sanitizer builds spend several times
-# more): a start held asleep past the bound keeps Custom, one that spends past it sets it aside
-# from the next start on (normal build only: QVX_SANITIZED leaves those rows out).
-# A stop during an ordinary start ends it with status 0 and Custom kept; a stop while the apply
-# spends past the bound ends the program at once with status 0, and the next start sets Custom
-# aside.
+# app_skin_note_test.sh GUARD APP RECORDER: APP is the program with a hook that says which sheet its
+# start applied and then stops it. Run offscreen in the tool namespace with settings of its own and
+# a stored Custom skin: a finished start leaves no note and the next one applies Custom again; a
+# note left by a start that did not finish makes the next start apply Default, store it, keep the
+# custom file and log why. A start that grows the resident memory past a lowered bound, well within
+# the time bound, is set aside by the next start. With the slow bound lowered to twice what a plain
+# start of this build spent of the window thread's processor time, plus 1 s (at least 3 s;
+# sanitizer builds spend several times more): a start held asleep past the bound keeps Custom, one
+# that spends past it sets it aside from the next start on, and so does the Skin window's Custom
+# choice that spends past it (normal build only: QVX_SANITIZED leaves those rows out).
+# A stop during an ordinary start ends it with status 0 and Custom kept; a stop while the apply of
+# a start or of the Skin window's Custom choice spends past the bound ends the program at once
+# with status 143 (SIGTERM's), and the next start sets Custom aside. RECORDER records a stream of
+# the RTSP test server when such a stop ends it: the file it leaves plays.
 set -euo pipefail
 export QVX_NETNS_GUARD=$1
 app=$2
+recorder=$3
 . "$(dirname "$0")/../../netns/lib.sh"
 netns_require
 netns_setup
@@ -32,14 +36,14 @@ mkdir -p "$folder/log"
 } >"$folder/custom.css"
 cp "$folder/custom.css" "$work/custom.written"
 
-# A sanitizer build spends several times the program's processor time: its starts get a bound far
-# above that, and the rows measured against the bound run in the normal build only.
+# A sanitizer build spends several times the program's processor time and memory: its starts get
+# bounds far above that, and the rows measured against the time bound run in the normal build only.
 plain=()
-[ -z "${QVX_SANITIZED:-}" ] || plain=(QVX_TEST_SLOW_BOUND_MS=600000)
+[ -z "${QVX_SANITIZED:-}" ] || plain=(QVX_TEST_SLOW_BOUND_MS=600000 QVX_TEST_MEMORY_BOUND_MB=16384)
 
 # start [NAME=VALUE...]: one start of the program, ended by its hook; sets `applied` to the sheet
 # that start applied, `spent_ms` to the processor time its window thread spent and `status` to its
-# exit status.
+# exit status, which must be $want_status (0 unless set).
 start()
 {
     netns_start_app "$app" "$work" "$app_log" "${plain[@]}" "$@"
@@ -52,7 +56,7 @@ start()
     QVX_APP_PID=
     applied=$(sed -n 's/^test: the start applied the \(.*\) sheet$/\1/p' "$app_log")
     spent_ms=$(sed -n 's/^test: the start spent \([0-9]*\) ms of processor time$/\1/p' "$app_log")
-    netns_check "the exit status" 0 "$status"
+    netns_check "the exit status" "${want_status:-0}" "$status"
 }
 
 stored() { sed -n "s/^$1=//p" "$folder/config.ini"; }
@@ -73,8 +77,18 @@ start
 netns_check "the start after one that did not finish" default "$applied"
 netns_check "the skin stored" 0 "$(stored SkinType)"
 netns_check "the note" "" "$(stored CustomSheetNote)"
-netns_check "log lines" 1 "$(set_aside_lines 'the last start did not finish with it')"
+netns_check "log lines" 1 "$(set_aside_lines 'the last run ended while applying it')"
 cmp -s "$work/custom.written" "$folder/custom.css" || netns_check "the custom file" kept changed
+
+# Resident memory grown past its bound, within the time bound.
+printf '[Skin]\nSkinType=3\n' >"$folder/config.ini"
+start QVX_TEST_MEMORY_BOUND_MB=300 QVX_TEST_BUILD=grow
+netns_check "a start that grows past the memory bound" custom "$applied"
+netns_check "the note after it" memory "$(stored CustomSheetNote)"
+start
+netns_check "the start after it" default "$applied"
+netns_check "the skin stored" 0 "$(stored SkinType)"
+netns_check "log lines" 1 "$(set_aside_lines "applying it grew the program's memory by more than")"
 
 # The bound counts the window thread's processor time, not the time the start is held.
 printf '[Skin]\nSkinType=3\n' >"$folder/config.ini"
@@ -91,7 +105,7 @@ if [ -z "${QVX_SANITIZED:-}" ]; then
     start
     netns_check "the start after a slow one" default "$applied"
     netns_check "the skin stored" 0 "$(stored SkinType)"
-    netns_check "log lines" 1 "$(set_aside_lines 'applying it at the last start took longer')"
+    netns_check "log lines" 1 "$(set_aside_lines 'applying it took longer')"
     cmp -s "$work/custom.written" "$folder/custom.css" || netns_check "the custom file" kept changed
 else
     echo "a sanitizer build: the rows measured against the processor-time bound are left out"
@@ -104,13 +118,58 @@ netns_check "the note after a stopped start" "" "$(stored CustomSheetNote)"
 start
 netns_check "the start after a stopped one" custom "$applied"
 
-# A stop while the apply spends past the bound ends the program there.
+# A stop while the apply spends past the bound ends the program there, with a stop signal's status.
 if [ -z "${QVX_SANITIZED:-}" ]; then
-    start QVX_TEST_SLOW_BOUND_MS=$bound QVX_TEST_BUILD=stop-spin
+    want_status=143 start QVX_TEST_SLOW_BOUND_MS=$bound QVX_TEST_BUILD=stop-spin
     netns_check "spins that ended" 0 "$(grep -c '^test: the spin ended$' "$app_log" || true)"
     netns_check "the note after a stop past the bound" applying "$(stored CustomSheetNote)"
     start
     netns_check "the start after it" default "$applied"
-    netns_check "log lines" 2 "$(set_aside_lines 'the last start did not finish with it')"
+    netns_check "log lines" 2 "$(set_aside_lines 'the last run ended while applying it')"
+
+    # The Skin window's Custom choice, the stored sheet set aside before: guarded as a start is.
+    printf '[Skin]\nSkinType=0\n' >"$folder/config.ini"
+    start QVX_TEST_SLOW_BOUND_MS=$bound QVX_TEST_BUILD=choose-spin
+    netns_check "Custom chosen" 1 "$(grep -c '^test: the Skin window chooses Custom$' "$app_log" || true)"
+    netns_check "the skin stored" 3 "$(stored SkinType)"
+    netns_check "the note after a choice that spends past the bound" slow "$(stored CustomSheetNote)"
+    start
+    netns_check "the start after it" default "$applied"
+    netns_check "log lines" 2 "$(set_aside_lines 'applying it took longer')"
+    printf '[Skin]\nSkinType=0\n' >"$folder/config.ini"
+    want_status=143 start QVX_TEST_SLOW_BOUND_MS=$bound QVX_TEST_BUILD=choose-stop-spin
+    netns_check "Custom chosen" 1 "$(grep -c '^test: the Skin window chooses Custom$' "$app_log" || true)"
+    netns_check "spins that ended" 0 "$(grep -c '^test: the spin ended$' "$app_log" || true)"
+    netns_check "the note after a stop past the bound" applying "$(stored CustomSheetNote)"
+    start
+    netns_check "the start after it" default "$applied"
+fi
+
+# A recording under way when a stop past the bound ends the process is finished as a playable file.
+rtsp_log=$work/rtsp.log
+password=$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')
+if netns_start_rtsp_servers "$rtsp_log" admin "$password" 10.77.0.2; then
+    record_bound=1000
+    [ -z "${QVX_SANITIZED:-}" ] || record_bound=3000
+    netns_start_app "$recorder" "$work" "$app_log" QVX_TEST_SLOW_BOUND_MS=$record_bound \
+        QVX_TEST_URL="rtsp://admin:$password@10.77.0.2:554/media/live/1/1" QVX_TEST_FILE="$work/recorded.mp4"
+    netns_wait_app_end 120 || { echo "FAILED: the recorder still runs after 120 s" >&2; exit 1; }
+    status=0
+    wait "$QVX_APP_PID" || status=$?
+    QVX_APP_PID=
+    netns_check "the recorder's exit status" 143 "$status"
+    netns_check "spins that ended" 0 "$(grep -c '^test: the spin ended$' "$app_log" || true)"
+    recorded=$(find "$work" -name '*.mp4' | head -n 1)
+    netns_check "one recording" 1 "$(find "$work" -name '*.mp4' | wc -l)"
+    netns_check "its streams" "h264 " "$(ffprobe -v error -select_streams v -show_entries stream=codec_name \
+        -of csv=p=0 "$recorded" 2>&1 | tr '\n' ' ')"
+    duration=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$recorded" 2>&1 || true)
+    echo "the recording lasts $duration s"
+    netns_check "it holds what was recorded (over 2 s)" 1 "$(awk -v d="$duration" 'BEGIN { print (d + 0 > 2) ? 1 : 0 }')"
+    netns_check "it decodes" "" "$(ffmpeg -nostdin -v error -i "$recorded" -f null - 2>&1 | head -n 5)"
+    netns_stop_rtsp_servers
+else
+    cat "$rtsp_log"
+    netns_check "the RTSP test server started" 0 1
 fi
 [ "$QVX_CHECK_FAILURES" -eq 0 ]

@@ -1,23 +1,30 @@
 // Linked into a copy of the program: once the main window is shown and painted, says which sheet the
 // start applied and the processor time the window's thread has spent, and stops the program as a
-// stop signal does. QVX_TEST_SLOW_BOUND_MS lowers the skin note's bound (B); QVX_TEST_BUILD makes
-// the main window's first show, inside the start's apply, "sleep" B + 1 s, "spin" B + 1 s of
-// processor time, "stop" (a stop signal, then 1 s asleep) or "stop-spin" (a stop signal, then
-// 10 B of processor time, at least 30 s, saying so if they end).
+// stop signal does. QVX_TEST_SLOW_BOUND_MS lowers the skin note's bound (B) and
+// QVX_TEST_MEMORY_BOUND_MB its memory bound (M); QVX_TEST_BUILD makes the main window's first show,
+// inside the start's apply, "sleep" B + 1 s, "spin" B + 1 s of processor time, "grow" the resident
+// memory by M + 200 MB for 1 s asleep, "stop" (a stop signal, then 1 s asleep) or "stop-spin" (a
+// stop signal, then 10 B of processor time, at least 30 s, saying so if they end).
+// "choose-spin" and "choose-stop-spin" leave the start alone; once it is over, the title bar opens
+// the Skin window, which chooses Custom, and that apply spins as "spin" and "stop-spin" do.
 #include "device_tools/appsettings.h"
 #include "device_tools/appstartup.h"
 #include "device_tools/customskinnote.h"
+#include "device_tools/formuiskin.h"
 #include "device_tools/mainwindow.h"
 #include "device_tools/skinloader.h"
 #include "device_tools/threadcpuclock.h"
+#include "device_tools/titlebar.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -43,11 +50,19 @@ void spin(qint64 ms)
     while (clock.ms() < until) { }
 }
 
-// What the main window's first show does.
-class FirstShow : public QObject
+// Resident memory grown by `bytes` (below 2 GB) and held for a second asleep.
+void grow(qint64 bytes)
+{
+    const QByteArray block(int(bytes), '\1');
+    QThread::msleep(1000);
+}
+
+// What the main window's first show does, or with "choose-..." the first restyle to the custom
+// sheet.
+class CostlyApply : public QObject
 {
 public:
-    FirstShow(QByteArray what, QObject *parent)
+    CostlyApply(QByteArray what, QObject *parent)
         : QObject(parent)
         , m_what(std::move(what))
     {
@@ -56,22 +71,31 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        const MainWindow *window = AppStartup::mainWindow();
-        if (event->type() != QEvent::Show || !window || watched != window->window())
-            return false;
+        if (m_what.startsWith("choose-")) {
+            static const QString custom = SkinLoader::readText(SkinLoader::customFilePath());
+            if (event->type() != QEvent::StyleChange || qApp->styleSheet() != custom)
+                return false;
+        } else {
+            const MainWindow *window = AppStartup::mainWindow();
+            if (event->type() != QEvent::Show || !window || watched != window->window())
+                return false;
+        }
         QCoreApplication::instance()->removeEventFilter(this);
-        if (m_what.startsWith("stop")) {
+        const QByteArray what = m_what.startsWith("choose-") ? m_what.mid(7) : m_what;
+        if (what.startsWith("stop")) {
             g_stopRaised = true;
             std::raise(SIGTERM);
         }
         const qint64 bound = qEnvironmentVariableIntValue("QVX_TEST_SLOW_BOUND_MS");
-        if (m_what == "sleep")
+        if (what == "sleep")
             QThread::msleep(bound + 1000);
-        else if (m_what == "spin")
+        else if (what == "spin")
             spin(bound + 1000);
-        else if (m_what == "stop")
+        else if (what == "grow")
+            grow((qEnvironmentVariableIntValue("QVX_TEST_MEMORY_BOUND_MB") + 200LL) << 20);
+        else if (what == "stop")
             QThread::msleep(1000);
-        else if (m_what == "stop-spin") {
+        else if (what == "stop-spin") {
             spin(std::max<qint64>(10 * bound, 30000));
             std::fprintf(stderr, "test: the spin ended\n");
         }
@@ -82,26 +106,59 @@ private:
     QByteArray m_what;
 };
 
+// The Skin window opened from the title bar, Custom chosen in it once its list is filled; true once
+// done.
+bool chooseCustom()
+{
+    QWidget *frame = AppStartup::mainWindow()->window();
+    auto *editor = frame->findChild<FormUiSkin *>();
+    if (!editor) {
+        if (auto *titleBar = frame->findChild<TitleBar *>())
+            titleBar->changeSkin();
+        return false;
+    }
+    auto *list = editor->findChild<QComboBox *>(QStringLiteral("comboBox_skinStyle"));
+    const int custom = list ? list->findData(SkinLoader::Custom) : -1;
+    if (custom < 0)
+        return false;
+    std::fprintf(stderr, "test: the Skin window chooses Custom\n");
+    list->setCurrentIndex(custom);
+    return true;
+}
+
 void reportTheStartedSheet()
 {
     if (qEnvironmentVariableIsSet("QVX_TEST_SLOW_BOUND_MS"))
         CustomSkinNote::setSlowBoundMs(qEnvironmentVariableIntValue("QVX_TEST_SLOW_BOUND_MS"));
-    if (qEnvironmentVariableIsSet("QVX_TEST_BUILD")) {
+    if (qEnvironmentVariableIsSet("QVX_TEST_MEMORY_BOUND_MB"))
+        CustomSkinNote::setMemoryBoundBytes(qint64(qEnvironmentVariableIntValue("QVX_TEST_MEMORY_BOUND_MB"))
+                                            << 20);
+    const QByteArray what = qgetenv("QVX_TEST_BUILD");
+    if (!what.isEmpty()) {
         QCoreApplication *app = QCoreApplication::instance();
-        app->installEventFilter(new FirstShow(qgetenv("QVX_TEST_BUILD"), app));
+        app->installEventFilter(new CostlyApply(what, app));
     }
     auto *timer = new QTimer(QCoreApplication::instance());
     timer->setInterval(50);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
+    auto reported = std::make_shared<bool>(false);
+    auto chosen = std::make_shared<bool>(!what.startsWith("choose-"));
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, reported, chosen] {
         const MainWindow *window = AppStartup::mainWindow();
         if (!window || !window->window()->isVisible())
             return;
         // The note ends at the first paint; a stop before it would meet an apply still under way.
         if (AppSettings::SkinNote() == QLatin1String("applying"))
             return;
+        if (!*reported) {
+            *reported = true;
+            std::fprintf(stderr, "test: the start applied the %s sheet\n", appliedSheet());
+            std::fprintf(stderr, "test: the start spent %lld ms of processor time\n", threadCpuMs());
+        }
+        if (!*chosen) {
+            *chosen = chooseCustom();
+            return;
+        }
         timer->stop();
-        std::fprintf(stderr, "test: the start applied the %s sheet\n", appliedSheet());
-        std::fprintf(stderr, "test: the start spent %lld ms of processor time\n", threadCpuMs());
         if (!g_stopRaised)
             std::raise(SIGTERM);
     });

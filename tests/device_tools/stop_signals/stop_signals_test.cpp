@@ -42,11 +42,13 @@ TEST(StopSignals, EachStopSignalRunsTheStopThroughTheEventLoop)
         ASSERT_EQ(std::raise(signal), 0);
         EXPECT_FALSE(stopped) << "nothing runs inside the handler";
         EXPECT_TRUE(AppStopping::IsSet()) << "the handler marks the stop for every request";
+        EXPECT_EQ(AppStopping::Signal(), signal) << "an end without the shut-down reports it";
         AppStopping::Set(false); // the start-up's clear keeps a stop that came before it
         EXPECT_TRUE(AppStopping::IsSet());
         EXPECT_TRUE(RunUntil(stopped));
     }
     EXPECT_FALSE(AppStopping::IsSet());
+    EXPECT_EQ(AppStopping::Signal(), 0);
     // Once the object is gone the signal's own action is back.
     EXPECT_EXIT(std::raise(SIGTERM), ::testing::KilledBySignal(SIGTERM), "");
 }

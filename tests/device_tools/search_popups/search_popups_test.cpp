@@ -26,6 +26,8 @@
 
 #include "device_protocol/netsdk_def.h"
 
+#include <csignal>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -445,7 +447,7 @@ private slots:
         {
             ~SignalMark() { AppStopping::ClearSignal(); }
         } mark;
-        FakeNetSdk::Instance().SetBroadcastHook([] { AppStopping::MarkSignal(); });
+        FakeNetSdk::Instance().SetBroadcastHook([] { AppStopping::MarkSignal(SIGTERM); });
         MessageBoxRecorder boxes;
         Press(handler.toLatin1().constData());
         const auto status = [this](uint8_t last) {

@@ -8,6 +8,7 @@
 #include "device_tools/video/accessunitjoiner.h"
 #include "device_tools/video/paddedpicture.h"
 #include "device_tools/video/recordformat.h"
+#include "device_tools/video/recordtimeline.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -268,6 +269,7 @@ private:
     void startRecordingAtOpen();
     void writeMp4Packet(AVPacket *packet);
     int writeMp4UnitLocked(AVPacket *packet, bool video); // the muxer's result
+    int writeTimedLocked(const std::vector<RecordTimeline::PacketPtr> &packets); // the muxer's result
     void failRecordingLocked(const QString &reason); // closes the files and ends the recording
     static QString recordError(const char *what, int code);
     void writeH264Packet(AVPacket *packet);
@@ -340,8 +342,7 @@ private:
     bool m_leadingMayFollow = false; // pictures leading the recording's start picture may still come
     bool m_streamKeySeen = false; // a picture that may start a recording came since the open
     QDateTime m_recordStart;
-    RecordFormat::Base m_videoBase;
-    RecordFormat::Base m_audioBase;
+    RecordTimeline m_timeline; // the recording's packets until their times are settled
     AccessUnitJoiner m_videoUnit; // the picture being gathered for the MP4 output
     QFile m_rawVideo;
     QFile m_rawAudio;

@@ -193,6 +193,10 @@ void FFmpegThread::openMp4Locked(const QString &fileName)
     }
     m_headerWritten = true;
     m_recordStart = QDateTime::currentDateTime();
+    m_timeline.clear();
+    for (unsigned i = 0; i < output->nb_streams; ++i)
+        m_timeline.addStream(m_input->streams[i == 0 ? m_videoIndex : m_audioIndex]->time_base,
+                             output->streams[i]->time_base, i > 0);
 }
 
 void FFmpegThread::openRawLocked(const QString &fileName)
@@ -227,12 +231,15 @@ void FFmpegThread::openRawLocked(const QString &fileName)
 void FFmpegThread::closeMp4Locked()
 {
     QString empty; // a file that got no packet
-    if (m_output && m_headerWritten && !m_videoBase.set && !m_audioBase.set) {
+    if (m_output && m_headerWritten && m_timeline.empty()) {
         empty = QString::fromUtf8(m_output->url);
     } else if (m_output && m_headerWritten) {
         // A picture is written once the next one begins: the one still held may lack the slices
-        // that the stop or the end of the stream cut off, so it is left out.
-        const int result = av_write_trailer(m_output.get());
+        // that the stop or the end of the stream cut off, so it is left out. The packets the time
+        // line holds are written.
+        int result = writeTimedLocked(m_timeline.flush());
+        if (result >= 0)
+            result = av_write_trailer(m_output.get());
         if (result < 0)
             debug(recordError("record trailer error", result));
     }
@@ -241,8 +248,7 @@ void FFmpegThread::closeMp4Locked()
     m_videoUnit.clear();
     m_output.reset();
     m_headerWritten = false;
-    m_videoBase = {};
-    m_audioBase = {};
+    m_timeline.clear();
     if (!empty.isEmpty()) {
         QFile::remove(empty);
         debug(QStringLiteral("nothing recorded in %1: the camera sent no key picture yet").arg(empty));
@@ -307,22 +313,17 @@ int FFmpegThread::writeMp4UnitLocked(AVPacket *packet, bool video)
                && RecordFormat::undecodableLeading(codec, packet->data, packet->size, &m_leadingMayFollow)) {
         return 0;
     }
-    const AVRational from = m_input->streams[packet->stream_index]->time_base;
-    AVStream *to = m_output->streams[video ? 0 : 1];
-    qint64 pts = 0;
-    qint64 dts = 0;
-    if (!RecordFormat::relativeTimes(packet, RecordFormat::arrivalOf(packet), from, to->time_base,
-                                     video ? &m_videoBase : &m_audioBase, &pts, &dts))
-        return 0;
-    PacketPtr copy(av_packet_clone(packet));
-    if (!copy)
-        return AVERROR(ENOMEM);
-    copy->pts = pts;
-    copy->dts = dts;
-    copy->duration = av_rescale_q(packet->duration, from, to->time_base);
-    copy->pos = -1;
-    copy->stream_index = to->index;
-    return av_interleaved_write_frame(m_output.get(), copy.get());
+    return writeTimedLocked(m_timeline.push(packet, video ? 0 : 1, RecordFormat::arrivalOf(packet)));
+}
+
+int FFmpegThread::writeTimedLocked(const std::vector<RecordTimeline::PacketPtr> &packets)
+{
+    for (const RecordTimeline::PacketPtr &packet : packets) {
+        const int result = av_interleaved_write_frame(m_output.get(), packet.get());
+        if (result < 0)
+            return result;
+    }
+    return 0;
 }
 
 void FFmpegThread::writeH264Packet(AVPacket *packet)

@@ -14,6 +14,10 @@ constexpr AVRational kMicroseconds { 1, 1000000 };
 constexpr size_t kLearnPictures = 8;
 // Presentation times of the last pictures compared with each new one to count its reorder delay.
 constexpr size_t kRecentPictures = 16;
+// Pictures decoded before a B-frame that it may be sent behind.
+constexpr size_t kReorderReach = 4;
+// A camera clock runs off by at most one part in this many.
+constexpr qint64 kDriftBound = 1000;
 
 qint64 toMicroseconds(qint64 time, AVRational from)
 {
@@ -64,7 +68,10 @@ void RecordTimeline::take(Line &line, const AVPacket *packet, qint64 arrival_us)
         return;
     held.packet->pts = presentation;
     const qint64 duration_us = std::max<qint64>(toMicroseconds(packet->duration, line.from), 1);
-    held.end_us = toMicroseconds(presentation, line.from) + (line.sound ? duration_us : 0);
+    held.pts_us = toMicroseconds(presentation, line.from);
+    held.duration_us = duration_us;
+    if (line.interval_us == 0)
+        line.interval_us = duration_us;
     if (arrival_us == AV_NOPTS_VALUE) {
         // Without arrival times the packets are taken to come at the pace of their durations:
         // only a step back shows, a jump forward is written as it comes.
@@ -77,11 +84,6 @@ void RecordTimeline::take(Line &line, const AVPacket *packet, qint64 arrival_us)
         = line.newestArrival_us == AV_NOPTS_VALUE ? arrival_us : std::max(line.newestArrival_us, arrival_us);
     line.pending.push_back(std::move(held));
     m_taken = true;
-}
-
-qint64 RecordTimeline::relationOf(const Line &, const Held &held) const
-{
-    return held.arrival_us - held.end_us;
 }
 
 std::vector<RecordTimeline::PacketPtr> RecordTimeline::due(bool flushing)
@@ -109,21 +111,31 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
     // The other streams take their place on the time line the video starts.
     if (!video && !m_originSet && !flushing)
         return false;
-    // The earliest arrivals over the window: network delay and the demuxer only make packets later.
-    // The packets after this one tell whether it is where a step begins.
-    const qint64 own = relationOf(line, front);
-    qint64 after = own;
-    bool others = false;
+    // Arrival less presentation time over the window. The earliest arrivals tell the relation:
+    // network delay and the demuxer only make packets later. The packets after this one tell
+    // whether it is where a step begins; it is measured, when presented before the picture decoded
+    // shortly before it (a B-frame), from that one: the camera sends it after taking that one.
+    const qint64 span_us
+        = !line.sound && (line.delay > 0 || line.written == 0) ? (line.delay + 1) * line.interval_us : 0;
+    qint64 reference = front.pts_us;
+    if (!line.recentPts.empty()) {
+        const qint64 highest = *std::max_element(line.recentPts.begin(), line.recentPts.end());
+        if (highest > front.pts_us && highest <= front.pts_us + span_us)
+            reference = highest;
+    }
+    const qint64 own = front.arrival_us - reference - (line.sound ? front.duration_us : 0);
+    qint64 after = std::numeric_limits<qint64>::max();
     for (size_t i = 1; i < line.pending.size(); ++i) {
         const Held &held = line.pending[i];
         if (held.arrival_us > front.arrival_us + kWindow_us)
             break;
-        after = others ? std::min(after, relationOf(line, held)) : relationOf(line, held);
-        others = true;
+        after = std::min(after, held.arrival_us - held.pts_us - (line.sound ? held.duration_us : 0));
     }
+    if (after == std::numeric_limits<qint64>::max())
+        after = own;
     const qint64 earliest = std::min(own, after);
     const AVPacket *packet = front.packet.get();
-    const qint64 presentation_us = toMicroseconds(packet->pts, line.from);
+    const qint64 presentation_us = front.pts_us;
     if (!line.anchored) {
         if (!m_originSet) {
             m_origin_us = earliest + presentation_us;
@@ -132,18 +144,35 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
         line.relation_us = earliest;
         line.offset_us = earliest - m_origin_us;
         line.anchored = true;
+        line.trackedAt_us = front.arrival_us;
     } else {
         const qint64 moved = earliest - line.relation_us;
         qint64 step = 0;
-        if (line.arrivals && own - line.relation_us < -kStep_us && moved < -kStep_us)
+        if (line.arrivals && own - line.relation_us < -kStep_us / 3 && moved < -kStep_us) {
             step = moved; // came earlier than any delay allows: the clock went forward
-        else if (!flushing && moved > kStep_us)
+        } else if (!flushing && moved > kStep_us && own >= after - kStep_us) {
             step = moved; // this packet and the window after it came late: the clock went back
-        else if (std::abs(moved) <= kStep_us && std::abs(after - line.relation_us) <= kStep_us)
-            line.relation_us += moved; // follows the camera clock's drift
+        } else {
+            // Follows the camera clock's drift, judged on both sides of this packet.
+            qint64 around = earliest;
+            for (const std::pair<qint64, qint64> &judged : line.judged)
+                around = std::min(around, judged.second);
+            // No faster than a clock may drift, so that a step is never followed bit by bit.
+            const qint64 most = std::max<qint64>(front.arrival_us - line.trackedAt_us, 0) / kDriftBound;
+            line.relation_us += std::clamp(around - line.relation_us, -most, most);
+        }
         line.relation_us += step;
         line.offset_us += step;
+        if (step != 0)
+            line.judged.clear();
     }
+    line.trackedAt_us = front.arrival_us;
+    line.judged.emplace_back(front.arrival_us, own);
+    while (line.judged.front().first < front.arrival_us - kWindow_us)
+        line.judged.pop_front();
+    line.recentPts.push_back(front.pts_us);
+    if (line.recentPts.size() > kReorderReach)
+        line.recentPts.pop_front();
     const qint64 duration = av_rescale_q(packet->duration, line.from, line.to);
     qint64 shown = av_rescale_q(packet->pts, line.from, line.to)
         + av_rescale_q(line.offset_us, kMicroseconds, line.to);
@@ -194,19 +223,23 @@ void RecordTimeline::release(Line &line, int stream, bool flushing, std::vector<
         // The pictures' presentation times in order, delay pictures back, are their decoding times.
         Held held = std::move(line.decided.front());
         line.decided.pop_front();
+        // No earlier than delay pictures (or as many as are left) before the first still to be
+        // shown: at the start, after a gap and at the end the decoding times close up to the pictures.
+        qint64 shownNext = held.shown;
+        for (const Held &later : line.decided)
+            shownNext = std::min(shownNext, later.shown);
+        const qint64 earliest
+            = shownNext - std::min<qint64>(line.delay, qint64(line.decided.size())) * line.interval;
         const qint64 owed = line.written + 1 - line.delay - line.popped;
-        qint64 dts = 0;
+        qint64 dts = earliest;
         if (owed >= 1 && !line.pool.empty()) {
-            dts = line.pool.top();
+            dts = std::max(line.pool.top(), earliest);
             line.pool.pop();
             ++line.popped;
-            // Across a gap the picture that comes after it is decoded just before it is shown.
-            if (!line.pool.empty())
-                dts = std::max(dts, std::min(held.shown, line.pool.top()) - line.interval);
-        } else if (line.written == 0) {
-            dts = line.pool.top() - line.delay * line.interval;
-        } else {
-            dts = line.lastDts + std::max<qint64>((line.pool.top() - line.lastDts) / (2 - owed), 1);
+        } else if (line.written > 0) {
+            // The delay grew: the decoding times close up to the pictures'.
+            dts = std::max(earliest,
+                           line.lastDts + std::max<qint64>((line.pool.top() - line.lastDts) / (2 - owed), 1));
         }
         if (line.written > 0)
             dts = std::max(dts, line.lastDts + 1);

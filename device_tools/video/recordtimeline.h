@@ -50,7 +50,8 @@ private:
     {
         PacketPtr packet;
         qint64 arrival_us = 0;
-        qint64 end_us = 0; // presentation time of the packet's end, camera clock
+        qint64 pts_us = 0; // camera clock
+        qint64 duration_us = 0;
         qint64 shown = 0; // presentation time in the output time base, once decided
     };
     struct Line
@@ -66,6 +67,10 @@ private:
         bool anchored = false;
         qint64 relation_us = 0; // earliest arrival less presentation end
         qint64 offset_us = 0; // file time less presentation time
+        std::deque<qint64> recentPts; // camera clock, last pictures decided
+        std::deque<std::pair<qint64, qint64>> judged; // arrival and relation of the last decided
+        qint64 interval_us = 0;
+        qint64 trackedAt_us = 0;
         std::deque<qint64> recent; // presentation times of the last pictures decided
         qint64 lastShown = 0;
         qint64 lastDuration = 0;
@@ -82,7 +87,6 @@ private:
     bool decideFront(Line &line, bool video, bool flushing);
     void decide(Line &line, bool video, bool flushing);
     void release(Line &line, int stream, bool flushing, std::vector<PacketPtr> *out);
-    qint64 relationOf(const Line &line, const Held &held) const;
     std::vector<PacketPtr> due(bool flushing);
 
     std::deque<Line> m_lines;

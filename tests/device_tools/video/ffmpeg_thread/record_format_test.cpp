@@ -468,10 +468,11 @@ QStringList breaches(const Shape &shape, const QList<Traced> &traced,
         const int delay = !video || shape.bFrames == 0 ? 0 : shape.bFrames == 2 ? 1 : 2;
         const double widest = (video ? shape.bFrames + delay + 1 : 1) * interval;
         int squeezes = 0;
+        double squeezedAt_s = 0.0;
         double largestLead = 0.0;
         for (size_t i = 0; i < mine.size(); ++i) {
-            if (i > 0 && (mine[i].dts - mine[i - 1].dts) * unit < interval / 2)
-                ++squeezes;
+            if (i > 0 && (mine[i].dts - mine[i - 1].dts) * unit < interval / 2 && squeezes++ == 0)
+                squeezedAt_s = mine[i].dts * unit;
             const double lead = (mine[i].pts - mine[i].dts) * unit;
             if (lead < 0 || lead > widest + unit)
                 largestLead = std::max(largestLead, std::abs(lead));
@@ -480,7 +481,10 @@ QStringList breaches(const Shape &shape, const QList<Traced> &traced,
             recorded_s = std::max(recorded_s, t.captured_s + interval);
         }
         if (squeezes > 0)
-            found << QStringLiteral("stream %1: %2 decoding steps under half a picture").arg(s).arg(squeezes);
+            found << QStringLiteral("stream %1: %2 decoding steps under half a picture, the first at %3 s")
+                         .arg(s)
+                         .arg(squeezes)
+                         .arg(squeezedAt_s);
         if (largestLead > 0)
             found << QStringLiteral("stream %1: pts - dts %2 s").arg(s).arg(largestLead);
         std::vector<Written> shown = mine;
@@ -553,49 +557,50 @@ void RecordFormatTest::timeLine_data()
             QTest::newRow(qPrintable(name + QStringLiteral(", ") + kind)) << shape;
         }
     };
-    const QList<int> both { 0, 2 };
+    const QList<int> all { 0, 2, 3 };
+    const QList<int> twoFrames { 0, 2 };
     Shape shape;
     shape.steps = { { 6.0, -7.2, false, 3 } };
-    add("back 7.2 s", shape, both);
+    add("back 7.2 s", shape, all);
     // An encoder restart: the demuxer jumps with the new RTP time stamps and comes back to the
     // sender reports' time line at each stream's next report.
     shape.steps = { { 6.0, 3600.0, false, 3 }, { 8.53, -3600.0, true, 1 }, { 9.37, -3600.0, true, 2 } };
-    add("forward 3600 s, back at the next report", shape, { 0, 2, 3 });
+    add("forward 3600 s, back at the next report", shape, all);
     for (const double by : { -0.9, -0.5, -0.2, 0.2, 0.5, 0.9 }) {
         shape.steps = { { 6.0, by, false, 3 } };
-        add(QStringLiteral("step %1 s").arg(by), shape, both);
+        add(QStringLiteral("step %1 s").arg(by), shape, all);
     }
     shape.steps = { { 6.0, -0.9, false, 1 } };
-    add("video alone steps back 0.9 s", shape, both);
+    add("video alone steps back 0.9 s", shape, all);
     shape.steps = { { 3.0, 1.85, true, 2 } };
-    add("the first report moves the audio 1.85 s", shape, both);
+    add("the first report moves the audio 1.85 s", shape, all);
     shape = {};
     shape.audio = false;
     shape.steps = { { 6.0, 3600.0, false, 1 } };
-    add("video only, forward 3600 s that stays", shape, both);
+    add("video only, forward 3600 s that stays", shape, all);
     shape = {};
     shape.pauseAt_s = 5.0;
     shape.pause_s = 2.0;
-    add("pause 2 s", shape, both);
+    add("pause 2 s", shape, all);
     shape.pause_s = 10.0;
     shape.length_s = 25.0;
-    add("pause 10 s", shape, both);
+    add("pause 10 s", shape, all);
     shape = {};
     shape.stallAt_s = 8.0;
     shape.stall_s = 3.0;
-    add("stall 3 s", shape, both);
+    add("stall 3 s", shape, all);
     shape.dropped_s = 2.0;
-    add("stall 3 s, 2 s of video dropped", shape, both);
+    add("stall 3 s, 2 s of video dropped", shape, all);
     shape = {};
     shape.jitter_s = 0.3;
     shape.length_s = 60.0;
-    add("jitter up to 0.3 s", shape, both);
+    add("jitter up to 0.3 s", shape, twoFrames);
     shape = {};
     shape.length_s = 3 * 3600.0;
     shape.drift = 2e-4;
-    add("clock 200 ppm fast, 3 h", shape, both);
+    add("clock 200 ppm fast, 3 h", shape, all);
     shape.drift = -2e-4;
-    add("clock 200 ppm slow, 3 h", shape, both);
+    add("clock 200 ppm slow, 3 h", shape, all);
 }
 
 void RecordFormatTest::timeLine()

@@ -270,6 +270,7 @@ private:
     void writeMp4Packet(AVPacket *packet);
     int writeMp4UnitLocked(AVPacket *packet, bool video); // the muxer's result
     int writeTimedLocked(const std::vector<RecordTimeline::PacketPtr> &packets); // the muxer's result
+    int fillSoundGapLocked(qint64 until); // the muxer's result
     void failRecordingLocked(const QString &reason); // closes the files and ends the recording
     static QString recordError(const char *what, int code);
     void writeH264Packet(AVPacket *packet);
@@ -343,6 +344,7 @@ private:
     bool m_streamKeySeen = false; // a picture that may start a recording came since the open
     QDateTime m_recordStart;
     RecordTimeline m_timeline; // the recording's packets until their times are settled
+    qint64 m_soundEnd = AV_NOPTS_VALUE; // where the last sound packet written ends, output time base
     AccessUnitJoiner m_videoUnit; // the picture being gathered for the MP4 output
     QFile m_rawVideo;
     QFile m_rawAudio;

@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QMetaObject>
 
+#include <algorithm>
+#include <cstring>
 #include <mutex>
 
 extern "C" {
@@ -249,6 +251,7 @@ void FFmpegThread::closeMp4Locked()
     m_output.reset();
     m_headerWritten = false;
     m_timeline.clear();
+    m_soundEnd = AV_NOPTS_VALUE;
     if (!empty.isEmpty()) {
         QFile::remove(empty);
         debug(QStringLiteral("nothing recorded in %1: the camera sent no key picture yet").arg(empty));
@@ -319,7 +322,43 @@ int FFmpegThread::writeMp4UnitLocked(AVPacket *packet, bool video)
 int FFmpegThread::writeTimedLocked(const std::vector<RecordTimeline::PacketPtr> &packets)
 {
     for (const RecordTimeline::PacketPtr &packet : packets) {
-        const int result = av_interleaved_write_frame(m_output.get(), packet.get());
+        int result = packet->stream_index == 1 ? fillSoundGapLocked(packet->pts) : 0;
+        if (result >= 0 && packet->stream_index == 1)
+            m_soundEnd = packet->pts + packet->duration;
+        if (result >= 0)
+            result = av_interleaved_write_frame(m_output.get(), packet.get());
+        if (result < 0)
+            return result;
+    }
+    return 0;
+}
+
+int FFmpegThread::fillSoundGapLocked(qint64 until)
+{
+    // An MP4 track of PCM samples has no room for a gap: silence keeps the sound after a pause
+    // with its pictures.
+    const AVStream *sound = m_output->streams[1];
+    const int silence = RecordFormat::silenceByte(sound->codecpar->codec_id);
+    const int frameSize
+        = sound->codecpar->ch_layout.nb_channels * av_get_bits_per_sample(sound->codecpar->codec_id) / 8;
+    const int rate = sound->codecpar->sample_rate;
+    if (silence < 0 || frameSize <= 0 || rate <= 0 || m_soundEnd == AV_NOPTS_VALUE)
+        return 0;
+    while (m_soundEnd < until) {
+        const qint64 samples = std::min<qint64>(
+            av_rescale_q(until - m_soundEnd, sound->time_base, AVRational { 1, rate }), rate);
+        if (samples <= 0)
+            return 0;
+        PacketPtr quiet(av_packet_alloc());
+        if (!quiet || av_new_packet(quiet.get(), int(samples * frameSize)) < 0)
+            return AVERROR(ENOMEM);
+        memset(quiet->data, silence, size_t(quiet->size));
+        quiet->pts = quiet->dts = m_soundEnd;
+        quiet->duration = av_rescale_q(samples, AVRational { 1, rate }, sound->time_base);
+        quiet->stream_index = 1;
+        quiet->flags |= AV_PKT_FLAG_KEY;
+        m_soundEnd += quiet->duration;
+        const int result = av_interleaved_write_frame(m_output.get(), quiet.get());
         if (result < 0)
             return result;
     }

@@ -131,6 +131,21 @@ bool RecordFormat::undecodableLeading(AVCodecID codec, const uint8_t *data, int 
     return false;
 }
 
+int RecordFormat::silenceByte(AVCodecID codec)
+{
+    switch (codec) {
+    case AV_CODEC_ID_PCM_ALAW:
+        return 0xD5;
+    case AV_CODEC_ID_PCM_MULAW:
+        return 0xFF;
+    case AV_CODEC_ID_PCM_S16LE:
+    case AV_CODEC_ID_PCM_S16BE:
+        return 0;
+    default:
+        return -1;
+    }
+}
+
 void RecordFormat::stampArrival(AVPacket *packet, qint64 arrival_us)
 {
     av_buffer_unref(&packet->opaque_ref);

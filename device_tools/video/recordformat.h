@@ -35,6 +35,8 @@ public:
     // decoded from the recording and are left out. *leading is set at the start and cleared by the
     // first picture that does not lead the start picture: none of its leading pictures come after it.
     static bool undecodableLeading(AVCodecID codec, const uint8_t *data, int size, bool *leading);
+    // The byte of silence of a PCM codec whose samples are one byte each or a multiple of it, or -1.
+    static int silenceByte(AVCodecID codec);
     // A packet read from a real-time source carries when it arrived into every copy and every
     // picture joined from it (the picture's first packet's); AV_NOPTS_VALUE when it carries none.
     static void stampArrival(AVPacket *packet, qint64 arrival_us);

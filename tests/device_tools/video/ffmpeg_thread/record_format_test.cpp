@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <random>
 #include <vector>
 
@@ -404,15 +403,15 @@ QList<Traced> trace(const Shape &shape)
             pictures.append({ captured, arrive((n + shape.bFrames) * kPicture_s, &last) });
     }
     const int delay = shape.bFrames == 0 ? 0 : shape.bFrames == 2 ? 1 : 2;
-    std::deque<qint64> recent;
+    // FFmpeg's guess: the smallest of the delay + 1 largest presentation times so far.
+    std::vector<qint64> largest(size_t(delay + 1), AV_NOPTS_VALUE);
     for (int i = 0; i + 1 < pictures.size(); ++i) {
         Traced packet { true, pictures[i].first, pictures[i + 1].second, 0, 0 };
         packet.pts = ticks(clock(packet.captured_s, packet.handedOut_s, 1), kVideoBase);
-        recent.push_back(packet.pts);
-        if (recent.size() > size_t(delay + 1))
-            recent.pop_front();
-        packet.dts = recent.size() <= size_t(delay) ? AV_NOPTS_VALUE
-                                                    : *std::min_element(recent.begin(), recent.end());
+        largest[0] = packet.pts;
+        for (int k = 0; k < delay && largest[size_t(k)] > largest[size_t(k) + 1]; ++k)
+            std::swap(largest[size_t(k)], largest[size_t(k) + 1]);
+        packet.dts = largest[0];
         packets.append(packet);
     }
     last = 0.0;

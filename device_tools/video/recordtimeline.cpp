@@ -230,16 +230,11 @@ void RecordTimeline::release(Line &line, int stream, bool flushing, std::vector<
             shownNext = std::min(shownNext, later.shown);
         const qint64 earliest
             = shownNext - std::min<qint64>(line.delay, qint64(line.decided.size())) * line.interval;
-        const qint64 owed = line.written + 1 - line.delay - line.popped;
         qint64 dts = earliest;
-        if (owed >= 1 && !line.pool.empty()) {
+        if (line.written + 1 - line.delay > line.popped && !line.pool.empty()) {
             dts = std::max(line.pool.top(), earliest);
             line.pool.pop();
             ++line.popped;
-        } else if (line.written > 0) {
-            // The delay grew: the decoding times close up to the pictures'.
-            dts = std::max(earliest,
-                           line.lastDts + std::max<qint64>((line.pool.top() - line.lastDts) / (2 - owed), 1));
         }
         if (line.written > 0)
             dts = std::max(dts, line.lastDts + 1);

@@ -347,14 +347,15 @@ int FFmpegThread::fillSoundGapLocked(qint64 until)
     while (m_soundEnd < until) {
         const qint64 samples = std::min<qint64>(
             av_rescale_q(until - m_soundEnd, sound->time_base, AVRational { 1, rate }), rate);
-        if (samples <= 0)
+        const qint64 duration = av_rescale_q(samples, AVRational { 1, rate }, sound->time_base);
+        if (samples <= 0 || duration <= 0)
             return 0;
         PacketPtr quiet(av_packet_alloc());
         if (!quiet || av_new_packet(quiet.get(), int(samples * frameSize)) < 0)
             return AVERROR(ENOMEM);
         memset(quiet->data, silence, size_t(quiet->size));
         quiet->pts = quiet->dts = m_soundEnd;
-        quiet->duration = av_rescale_q(samples, AVRational { 1, rate }, sound->time_base);
+        quiet->duration = duration;
         quiet->stream_index = 1;
         quiet->flags |= AV_PKT_FLAG_KEY;
         m_soundEnd += quiet->duration;

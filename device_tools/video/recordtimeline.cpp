@@ -74,9 +74,11 @@ void RecordTimeline::take(Line &line, const AVPacket *packet, qint64 arrival_us)
         line.interval_us = duration_us;
     if (arrival_us == AV_NOPTS_VALUE) {
         // Without arrival times the packets are taken to come at the pace of their durations:
-        // only a step back shows, a jump forward is written as it comes.
+        // only a step back shows, a jump forward is written as it comes. A sound packet comes at the
+        // end of its samples.
         line.arrivals = false;
-        arrival_us = line.lastArrival_us == AV_NOPTS_VALUE ? 0 : line.lastArrival_us + duration_us;
+        const qint64 own_us = line.sound ? duration_us : 0;
+        arrival_us = line.lastArrival_us == AV_NOPTS_VALUE ? own_us : line.lastArrival_us + duration_us;
     }
     held.arrival_us = arrival_us;
     line.lastArrival_us = arrival_us;

@@ -341,6 +341,7 @@ struct Shape
     double dropped_s = 0.0; // video the camera dropped from the stall's start
     double jitter_s = 0.0; // delay added at random, up to this
     double drift = 0.0; // the camera clock's rate less one
+    bool arrivals = true; // read where nothing paces the reads: the packets carry arrival times
 };
 
 // A packet as the demuxer hands it out, and when the camera took it.
@@ -573,6 +574,10 @@ void RecordFormatTest::timeLine_data()
     add("video alone steps back 0.9 s", shape, all);
     shape.steps = { { 3.0, 1.85, true, 2 } };
     add("the first report moves the audio 1.85 s", shape, all);
+    // Without arrival times a step back still shows.
+    shape.arrivals = false;
+    shape.steps = { { 6.0, -7.2, false, 3 } };
+    add("no arrival times, back 7.2 s", shape, all);
     shape = {};
     shape.audio = false;
     shape.steps = { { 6.0, 3600.0, false, 1 } };
@@ -627,7 +632,7 @@ void RecordFormatTest::timeLine()
         data.append(reinterpret_cast<const char *>(&id), sizeof id);
         const AccessUnitJoiner::PacketPtr packet = makePacket(data, t.pts, t.dts);
         packet->duration = t.video ? ticks(kPicture_s, kVideoBase) : ticks(kSound_s, kAudioBase);
-        const qint64 arrival_us = std::llround(t.handedOut_s * 1e6);
+        const qint64 arrival_us = shape.arrivals ? std::llround(t.handedOut_s * 1e6) : AV_NOPTS_VALUE;
         RecordFormat::stampArrival(packet.get(), arrival_us);
         if (!t.video) {
             if (id > firstPicture(traced))

@@ -103,16 +103,8 @@ void RecordTimeline::decide(Line &line, bool video, bool flushing)
     while (decideFront(line, video, flushing)) { }
 }
 
-bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
+void RecordTimeline::judge(Line &line, const Held &front, bool flushing)
 {
-    if (line.pending.empty())
-        return false;
-    Held &front = line.pending.front();
-    if (!flushing && line.newestArrival_us - front.arrival_us < kWindow_us)
-        return false;
-    // The other streams take their place on the time line the video starts.
-    if (!video && !m_originSet && !flushing)
-        return false;
     // Arrival less presentation time over the window. The earliest arrivals tell the relation:
     // network delay and the demuxer only make packets later. The packets after this one tell
     // whether it is where a step begins; it is measured, when presented before the picture decoded
@@ -136,11 +128,9 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
     if (after == std::numeric_limits<qint64>::max())
         after = own;
     const qint64 earliest = std::min(own, after);
-    const AVPacket *packet = front.packet.get();
-    const qint64 presentation_us = front.pts_us;
     if (!line.anchored) {
         if (!m_originSet) {
-            m_origin_us = earliest + presentation_us;
+            m_origin_us = earliest + front.pts_us;
             m_originSet = true;
         }
         line.relation_us = earliest;
@@ -175,6 +165,20 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
     line.recentPts.push_back(front.pts_us);
     if (line.recentPts.size() > kReorderReach)
         line.recentPts.pop_front();
+}
+
+bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
+{
+    if (line.pending.empty())
+        return false;
+    Held &front = line.pending.front();
+    if (!flushing && line.newestArrival_us - front.arrival_us < kWindow_us)
+        return false;
+    // The other streams take their place on the time line the video starts.
+    if (!video && !m_originSet && !flushing)
+        return false;
+    judge(line, front, flushing);
+    const AVPacket *packet = front.packet.get();
     const qint64 duration = av_rescale_q(packet->duration, line.from, line.to);
     qint64 shown = av_rescale_q(packet->pts, line.from, line.to)
         + av_rescale_q(line.offset_us, kMicroseconds, line.to);

@@ -85,6 +85,8 @@ private:
 
     void take(Line &line, const AVPacket *packet, qint64 arrival_us);
     bool decideFront(Line &line, bool video, bool flushing);
+    // Moves the line's offset where the front packet starts a step of the camera's clock.
+    void judge(Line &line, const Held &front, bool flushing);
     void decide(Line &line, bool video, bool flushing);
     void release(Line &line, int stream, bool flushing, std::vector<PacketPtr> *out);
     std::vector<PacketPtr> due(bool flushing);

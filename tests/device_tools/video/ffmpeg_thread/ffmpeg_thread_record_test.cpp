@@ -225,24 +225,6 @@ void resetSink(bool refuse)
     s_sink.refuse = refuse;
 }
 
-// The largest step between the video's presentation times, in order, in seconds; -1 without a
-// time base.
-double largestShownStep_s(const QString &file, const QJsonObject &video)
-{
-    const QStringList timeBase = video.value("time_base").toString().split('/');
-    if (timeBase.size() != 2)
-        return -1;
-    const double unit_s = timeBase[0].toDouble() / timeBase[1].toDouble();
-    QVector<qint64> shown;
-    for (const QPair<qint64, qint64> &times : videoPacketTimes(file))
-        shown.append(times.first);
-    std::sort(shown.begin(), shown.end());
-    qint64 largest = 0;
-    for (int i = 1; i < shown.size(); ++i)
-        largest = std::max(largest, shown[i] - shown[i - 1]);
-    return largest * unit_s;
-}
-
 } // namespace
 
 class FFmpegThreadRecordTest : public QObject
@@ -401,8 +383,17 @@ void FFmpegThreadRecordTest::recordingsFromTheOpenKeepTheirLength()
         QVERIFY2(std::abs(seconds - recorded_s) <= 0.2,
                  qPrintable(QStringLiteral("%1 %2 s of %3 s").arg(type).arg(seconds).arg(recorded_s)));
     }
-    const double largest_s = largestShownStep_s(file, video);
-    QVERIFY2(largest_s >= 0 && largest_s < 0.5, qPrintable(QString::number(largest_s)));
+    const QStringList timeBase = video.value("time_base").toString().split('/');
+    QCOMPARE(timeBase.size(), 2);
+    const double unit_s = timeBase[0].toDouble() / timeBase[1].toDouble();
+    QVector<qint64> shown;
+    for (const QPair<qint64, qint64> &times : videoPacketTimes(file))
+        shown.append(times.first);
+    std::sort(shown.begin(), shown.end());
+    qint64 largest = 0;
+    for (int i = 1; i < shown.size(); ++i)
+        largest = std::max(largest, shown[i] - shown[i - 1]);
+    QVERIFY2(largest * unit_s < 0.5, qPrintable(QString::number(largest * unit_s)));
 }
 
 void FFmpegThreadRecordTest::rotatesToNewFiles()
@@ -644,9 +635,17 @@ void FFmpegThreadRecordTest::timeLineFollowsTheCamera()
     for (const QString &seconds : declared)
         QVERIFY2(std::abs(seconds.toDouble() - recorded_s) <= 1.0,
                  qPrintable(QStringLiteral("%1 s declared for %2 s recorded").arg(seconds).arg(recorded_s)));
-    const double largest_s = largestShownStep_s(file, streamOf(probed, "video"));
-    QVERIFY(largest_s >= 0);
-    const double gap_s = largest_s - 0.04; // beyond one picture's time
+    const QStringList timeBase = streamOf(probed, "video").value("time_base").toString().split('/');
+    QCOMPARE(timeBase.size(), 2);
+    const double unit_s = timeBase[0].toDouble() / timeBase[1].toDouble();
+    QVector<qint64> shown;
+    for (const QPair<qint64, qint64> &times : videoPacketTimes(file))
+        shown.append(times.first);
+    std::sort(shown.begin(), shown.end());
+    qint64 largest = 0;
+    for (int i = 1; i < shown.size(); ++i)
+        largest = std::max(largest, shown[i] - shown[i - 1]);
+    const double gap_s = largest * unit_s - 0.04; // beyond one picture's time
     QVERIFY2(std::abs(gap_s - pause_s) <= 0.2,
              qPrintable(QStringLiteral("largest gap %1 s for a %2 s pause").arg(gap_s).arg(pause_s)));
 }

@@ -92,15 +92,10 @@ void FormUiSkin::on_comboBox_skinStyle_currentIndexChanged(int index)
     if (index < 0)
         return;
     const int skin = ui->comboBox_skinStyle->itemData(index, Qt::UserRole).toInt();
-    const auto choose = [skin] {
-        SkinLoader::apply(skin);
-        AppSettings::SkinType = skin;
-        AppSettings::Save();
-    };
     if (skin == SkinLoader::Custom)
-        applyNoted(choose);
+        applyNoted([skin] { useSkin(skin); });
     else
-        choose();
+        useSkin(skin);
 
     ui->checkBox_customSkin->setChecked(false);
     if (currentSkin() != SkinLoader::Default) {
@@ -245,12 +240,15 @@ void FormUiSkin::importFile(const QString &fileName)
     }
 
     slot_successTip();
-    applyNoted([] {
-        SkinLoader::apply(SkinLoader::Custom);
-        AppSettings::SkinType = SkinLoader::Custom;
-        AppSettings::Save();
-    });
+    applyNoted([] { useSkin(SkinLoader::Custom); });
     QTimer::singleShot(10, this, &FormUiSkin::Load);
+}
+
+void FormUiSkin::useSkin(int skin)
+{
+    SkinLoader::apply(skin);
+    AppSettings::SkinType = skin;
+    AppSettings::Save();
 }
 
 void FormUiSkin::applyNoted(const std::function<void()> &apply)

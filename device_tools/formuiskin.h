@@ -49,6 +49,8 @@ private:
     void changeColor(QLineEdit *edit);
     void clearColors();
     void clearTipLater();
+    // Applies the skin and stores it as the chosen one.
+    static void useSkin(int skin);
     // A custom sheet applied from this window (import, the Custom choice, a colour edit).
     void applyNoted(const std::function<void()> &apply);
     int currentSkin() const;

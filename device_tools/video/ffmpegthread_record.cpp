@@ -201,7 +201,8 @@ void FFmpegThread::openMp4Locked(const QString &fileName)
     m_timeline.clear();
     for (unsigned i = 0; i < output->nb_streams; ++i)
         m_timeline.addStream(m_input->streams[i == 0 ? m_videoIndex : m_audioIndex]->time_base,
-                             output->streams[i]->time_base, i > 0);
+                             output->streams[i]->time_base, i > 0,
+                             i == 0 ? m_input->streams[m_videoIndex]->codecpar : nullptr);
 }
 
 void FFmpegThread::openRawLocked(const QString &fileName)

@@ -26,12 +26,17 @@ qint64 toMicroseconds(qint64 time, AVRational from)
 
 } // namespace
 
-void RecordTimeline::addStream(AVRational from, AVRational to, bool sound)
+void RecordTimeline::addStream(AVRational from, AVRational to, bool sound, const AVCodecParameters *video)
 {
     Line line;
     line.from = from;
     line.to = to;
     line.sound = sound;
+    if (video) {
+        line.pictures = std::make_unique<PictureOrder>(video);
+        if (!line.pictures->readable())
+            line.pictures.reset();
+    }
     m_lines.push_back(std::move(line));
 }
 
@@ -69,6 +74,8 @@ void RecordTimeline::take(Line &line, const AVPacket *packet, qint64 arrival_us)
     held.packet->pts = presentation;
     const qint64 duration_us = std::max<qint64>(toMicroseconds(packet->duration, line.from), 1);
     held.pts_us = toMicroseconds(presentation, line.from);
+    if (line.pictures)
+        held.order = line.pictures->of(packet);
     held.duration_us = duration_us;
     if (line.interval_us == 0)
         line.interval_us = duration_us;
@@ -182,6 +189,7 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
     const qint64 duration = av_rescale_q(packet->duration, line.from, line.to);
     qint64 shown = av_rescale_q(packet->pts, line.from, line.to)
         + av_rescale_q(line.offset_us, kMicroseconds, line.to);
+    shown = inOrder(line, front, shown);
     const bool learning = line.written == 0 && line.decided.size() < kLearnPictures;
     if (!line.recent.empty()) {
         // Reorder delay: pictures decoded before this one and presented after it. A picture below
@@ -206,17 +214,84 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
     } else if (line.decided.empty() && line.written == 0) {
         line.interval = std::max<qint64>(duration, 1);
     }
+    front.shown = shown;
+    keepOrder(line, front);
     line.recent.push_back(shown);
     if (line.recent.size() > kRecentPictures)
         line.recent.pop_front();
     line.highestShown = line.recent.size() == 1 ? shown : std::max(line.highestShown, shown);
     line.lastShown = shown;
     line.lastDuration = duration;
-    front.shown = shown;
     line.pool.push(shown);
     line.decided.push_back(std::move(front));
     line.pending.pop_front();
     return true;
+}
+
+bool RecordTimeline::startsSequence(const Line &line, const Held &front)
+{
+    // Counts start again at a key picture; one below every recent count, or one seen again, has no
+    // order to keep with the pictures before it.
+    const bool key = front.packet->flags & AV_PKT_FLAG_KEY;
+    bool lowest = true;
+    for (const Ordered &other : line.ordered) {
+        if (other.order == front.order || (key && other.order > front.order))
+            return true;
+        lowest = lowest && other.order > front.order;
+    }
+    return lowest;
+}
+
+qint64 RecordTimeline::inOrder(Line &line, const Held &front, qint64 shown)
+{
+    if (front.order == PictureOrder::kUnknown || startsSequence(line, front))
+        return shown;
+    const Ordered *below = nullptr;
+    const Ordered *above = nullptr;
+    std::vector<qint64> orders { front.order };
+    for (const Ordered &other : line.ordered) {
+        if (other.order < front.order && (!below || other.order > below->order))
+            below = &other;
+        if (other.order > front.order && (!above || other.order < above->order))
+            above = &other;
+        orders.push_back(other.order);
+    }
+    if ((!below || shown > below->shown) && (!above || shown < above->shown))
+        return shown;
+    // Order counts one picture apart: the least step between the counts seen (H.264 counts two).
+    std::sort(orders.begin(), orders.end());
+    qint64 unit = std::numeric_limits<qint64>::max();
+    for (size_t i = 1; i < orders.size(); ++i)
+        unit = std::min(unit, orders[i] - orders[i - 1]);
+    qint64 target = 0;
+    if (below && above) {
+        if (above->shown - below->shown < 2)
+            return shown;
+        target = below->shown
+            + (above->shown - below->shown) * (front.order - below->order) / (above->order - below->order);
+        target = std::clamp(target, below->shown + 1, above->shown - 1);
+    } else if (below) {
+        target = below->shown + (front.order - below->order) / unit * line.interval;
+    } else {
+        target = above->shown - (above->order - front.order) / unit * line.interval;
+    }
+    // The demuxer's clock moved here: every later packet of the stream moves alike.
+    const qint64 moved_us = av_rescale_q(target - shown, line.to, kMicroseconds);
+    line.offset_us += moved_us;
+    line.relation_us += moved_us;
+    line.judged.clear();
+    return target;
+}
+
+void RecordTimeline::keepOrder(Line &line, const Held &front)
+{
+    if (front.order == PictureOrder::kUnknown || startsSequence(line, front))
+        line.ordered.clear();
+    if (front.order == PictureOrder::kUnknown)
+        return;
+    line.ordered.push_back({ front.order, front.shown });
+    if (line.ordered.size() > kRecentPictures)
+        line.ordered.pop_front();
 }
 
 void RecordTimeline::release(Line &line, int stream, bool flushing, std::vector<PacketPtr> *out)

@@ -5,6 +5,8 @@
 // between presentation time and arrival has moved and stays moved, judged against the earliest
 // arrivals over a window of held packets. Decoding times come from the presentation order.
 
+#include "device_tools/video/pictureorder.h"
+
 #include <QtGlobal>
 
 #include <deque>
@@ -32,8 +34,9 @@ public:
 
     // Output streams in their order: 0 the video (the time line starts at its first packet), then
     // the audio. Times go from the input to the output time base. A sound packet arrives after the
-    // end of its samples; a picture after the moment it shows.
-    void addStream(AVRational from, AVRational to, bool sound);
+    // end of its samples; a picture after the moment it shows. With the video's parameters, H.264
+    // and H.265 pictures are shown in the order their headers give, whatever their time stamps.
+    void addStream(AVRational from, AVRational to, bool sound, const AVCodecParameters *video = nullptr);
     // Takes a copy of a timed packet of an output stream (decoding order; arrival_us: when it was
     // read, steady clock, or AV_NOPTS_VALUE) and returns the packets of every stream that are due,
     // with output times, durations and stream indexes. A packet without any time or duration is
@@ -53,6 +56,12 @@ private:
         qint64 pts_us = 0; // camera clock
         qint64 duration_us = 0;
         qint64 shown = 0; // presentation time in the output time base, once decided
+        qint64 order = PictureOrder::kUnknown;
+    };
+    struct Ordered
+    {
+        qint64 order = 0;
+        qint64 shown = 0;
     };
     struct Line
     {
@@ -81,12 +90,19 @@ private:
         qint64 popped = 0;
         qint64 lastDts = 0;
         qint64 interval = 1;
+        std::unique_ptr<PictureOrder> pictures;
+        std::deque<Ordered> ordered; // the last pictures decided since the last key picture
     };
 
     void take(Line &line, const AVPacket *packet, qint64 arrival_us);
     bool decideFront(Line &line, bool video, bool flushing);
     // Moves the line's offset where the front packet starts a step of the camera's clock.
     void judge(Line &line, const Held &front, bool flushing);
+    // Where the demuxer's time stamps contradict the pictures' own order (a sender report moving
+    // them between a reference and its B-frames), the offset moves to put the picture back in place.
+    static qint64 inOrder(Line &line, const Held &front, qint64 shown);
+    static bool startsSequence(const Line &line, const Held &front);
+    static void keepOrder(Line &line, const Held &front);
     void decide(Line &line, bool video, bool flushing);
     void release(Line &line, int stream, bool flushing, std::vector<PacketPtr> *out);
     std::vector<PacketPtr> due(bool flushing);

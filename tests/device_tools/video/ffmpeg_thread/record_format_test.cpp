@@ -4,6 +4,7 @@
 #include "device_tools/video/recordtimeline.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -11,6 +12,10 @@
 #include <cmath>
 #include <random>
 #include <vector>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
 
 namespace {
 
@@ -44,6 +49,13 @@ private slots:
     void leadingPictures();
     void timeLine_data();
     void timeLine();
+    void picturesKeepTheirOrder_data();
+    void picturesKeepTheirOrder();
+
+private:
+    QString encoded(const QStringList &encoder);
+    QTemporaryDir m_encoded;
+    QHash<QStringList, QString> m_files;
 };
 
 void RecordFormatTest::fileNameAndFolder_data()
@@ -645,6 +657,121 @@ void RecordFormatTest::timeLine()
     keep(timeline.flush());
     const QStringList found = breaches(shape, traced, written);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+}
+
+namespace {
+
+struct InputFree
+{
+    void operator()(AVFormatContext *input) const { avformat_close_input(&input); }
+};
+
+// The video packets of a file in decoding order, and its parameters.
+std::vector<RecordTimeline::PacketPtr> readPictures(const QString &file, AVCodecParameters *codec)
+{
+    std::vector<RecordTimeline::PacketPtr> pictures;
+    AVFormatContext *opened = nullptr;
+    if (avformat_open_input(&opened, QFile::encodeName(file).constData(), nullptr, nullptr) < 0)
+        return pictures;
+    const std::unique_ptr<AVFormatContext, InputFree> input(opened);
+    const int video = av_find_best_stream(input.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (video < 0 || avcodec_parameters_copy(codec, input->streams[video]->codecpar) < 0)
+        return pictures;
+    for (;;) {
+        RecordTimeline::PacketPtr packet(av_packet_alloc());
+        if (av_read_frame(input.get(), packet.get()) < 0)
+            break;
+        if (packet->stream_index == video)
+            pictures.push_back(std::move(packet));
+    }
+    return pictures;
+}
+
+} // namespace
+
+// 100 pictures of a moving test picture at 25 a second, encoded once per encoder.
+QString RecordFormatTest::encoded(const QStringList &encoder)
+{
+    if (m_files.contains(encoder))
+        return m_files.value(encoder);
+    const QString file = m_encoded.filePath(QStringLiteral("pictures%1.ts").arg(m_files.size()));
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", QStringList { "-v", "error", "-f", "lavfi", "-i", "testsrc=size=160x96:rate=25",
+                                         "-frames:v", "100", "-g", "25" }
+                     + encoder + QStringList { "-f", "mpegts", file });
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0)
+        return {};
+    m_files.insert(encoder, file);
+    return file;
+}
+
+void RecordFormatTest::picturesKeepTheirOrder_data()
+{
+    QTest::addColumn<QStringList>("encoder");
+    QTest::addColumn<double>("jump_s");
+    const QStringList h264 { "-c:v", "libx264", "-bf", "3", "-x264-params", "b-adapt=0:b-pyramid=normal" };
+    const QStringList h265 { "-c:v", "libx265", "-x265-params", "bframes=2:b-adapt=0:log-level=error" };
+    for (const double jump_s : { 0.09, -0.09, 0.04, -0.04, 0.12, 1.85, -0.5 }) {
+        QTest::addRow("H.264, 3-B pyramid, %+.2f s", jump_s) << h264 << jump_s;
+        QTest::addRow("H.265, 2 B, %+.2f s", jump_s) << h265 << jump_s;
+    }
+}
+
+// Real B-frame pictures whose demuxer times move by jump_s from a B-frame on (a sender report
+// arriving between a reference and its B-frames, too small to be a step of the camera's clock):
+// the file shows them in the order their headers give, with strictly rising decoding times.
+void RecordFormatTest::picturesKeepTheirOrder()
+{
+    QFETCH(QStringList, encoder);
+    QFETCH(double, jump_s);
+    const QString file = encoded(encoder);
+    QVERIFY(!file.isEmpty());
+    const std::unique_ptr<AVCodecParameters, void (*)(AVCodecParameters *)> codec(
+        avcodec_parameters_alloc(), [](AVCodecParameters *p) { avcodec_parameters_free(&p); });
+    const std::vector<RecordTimeline::PacketPtr> pictures = readPictures(file, codec.get());
+    QCOMPARE(int(pictures.size()), 100);
+    const qint64 interval = ticks(kPicture_s, kVideoBase);
+    // The first B-frame past the third key picture, 2.4 s on: shown before a picture decoded ahead of
+    // it.
+    size_t jumpAt = 0;
+    qint64 highest = 0;
+    for (size_t i = 0; i < pictures.size() && jumpAt == 0; ++i) {
+        if (i > 60 && pictures[i]->pts < highest)
+            jumpAt = i;
+        highest = std::max<qint64>(highest, pictures[i]->pts);
+    }
+    QVERIFY(jumpAt > 0);
+
+    RecordTimeline timeline;
+    timeline.addStream(kVideoBase, kVideoBase, false, codec.get());
+    std::vector<std::pair<qint64, RecordTimeline::PacketPtr>> written; // the picture's own time
+    const auto keep = [&written, &pictures](std::vector<RecordTimeline::PacketPtr> packets) {
+        for (RecordTimeline::PacketPtr &packet : packets)
+            written.emplace_back(pictures[written.size()]->pts, std::move(packet));
+    };
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        RecordTimeline::PacketPtr packet(av_packet_clone(pictures[i].get()));
+        const qint64 moved = i >= jumpAt ? ticks(jump_s, kVideoBase) : 0;
+        packet->pts += moved;
+        packet->dts += moved;
+        packet->duration = interval;
+        keep(timeline.push(packet.get(), 0, av_rescale_q(pictures[i]->dts, kVideoBase, { 1, 1000000 }) + 100000));
+    }
+    keep(timeline.flush());
+    QCOMPARE(int(written.size()), int(pictures.size()));
+    for (size_t i = 1; i < written.size(); ++i) {
+        QVERIFY2(written[i].second->dts > written[i - 1].second->dts, qPrintable(QString::number(i)));
+        QVERIFY(written[i].second->pts >= written[i].second->dts);
+    }
+    std::sort(written.begin(), written.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (size_t i = 1; i < written.size(); ++i) {
+        const qint64 step = written[i].second->pts - written[i - 1].second->pts;
+        QVERIFY2(step >= interval / 2,
+                 qPrintable(QStringLiteral("picture %1 shown %2 after the one before it").arg(i).arg(step)));
+    }
+    const qint64 span = written.back().second->pts - written.front().second->pts;
+    QVERIFY(std::abs(span - (written.back().first - written.front().first)) <= ticks(0.1, kVideoBase));
 }
 
 QTEST_GUILESS_MAIN(RecordFormatTest)

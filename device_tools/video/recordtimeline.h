@@ -3,8 +3,10 @@
 // The time line of one MP4 recording. Each stream's presentation times are the camera's clock,
 // mapped to the file's time by one offset per stream; the offset moves only where the relation
 // between presentation time and arrival has moved and stays moved, judged against the earliest
-// arrivals over a window of held packets. Decoding times come from the presentation order.
+// arrivals over a window of held packets, or where the pictures' own order shows the demuxer's
+// times moved. Decoding times come from the presentation order.
 
+#include "device_tools/video/accessunitjoiner.h"
 #include "device_tools/video/pictureorder.h"
 
 #include <QtGlobal>
@@ -21,11 +23,7 @@ extern "C" {
 class RecordTimeline
 {
 public:
-    struct PacketFree
-    {
-        void operator()(AVPacket *packet) const { av_packet_free(&packet); }
-    };
-    using PacketPtr = std::unique_ptr<AVPacket, PacketFree>;
+    using PacketPtr = AccessUnitJoiner::PacketPtr;
 
     // How long packets are held before the muxer (arrival time), and the least move of a stream's
     // clock against its arrivals that counts as a step.

@@ -307,8 +307,12 @@ void RecordTimeline::release(Line &line, int stream, bool flushing, std::vector<
         // No earlier than delay pictures (or as many as are left) before the first still to be
         // shown: at the start, after a gap and at the end the decoding times close up to the pictures.
         qint64 shownNext = held.shown;
-        for (const Held &later : line.decided)
+        qint64 latest = held.shown; // leaves each picture held room to follow a picture apart
+        qint64 ahead = 0;
+        for (const Held &later : line.decided) {
             shownNext = std::min(shownNext, later.shown);
+            latest = std::min(latest, later.shown - ++ahead * line.interval);
+        }
         const qint64 earliest
             = shownNext - std::min<qint64>(line.delay, qint64(line.decided.size())) * line.interval;
         qint64 dts = earliest;
@@ -317,6 +321,9 @@ void RecordTimeline::release(Line &line, int stream, bool flushing, std::vector<
             line.pool.pop();
             ++line.popped;
         }
+        // Closing up never squeezes two pictures together where the pictures held leave room.
+        if (line.written > 0 && dts < line.lastDts + line.interval / 2)
+            dts = std::max(dts, std::min(line.lastDts + line.interval, latest));
         if (line.written > 0)
             dts = std::max(dts, line.lastDts + 1);
         PacketPtr packet = std::move(held.packet);

@@ -715,6 +715,11 @@ void RecordFormatTest::picturesKeepTheirOrder_data()
         QTest::addRow("H.264, 3-B pyramid, %+.2f s", jump_s) << h264 << jump_s;
         QTest::addRow("H.265, 2 B, %+.2f s", jump_s) << h265 << jump_s;
     }
+    // Eight pictures the camera never encoded: the decoding times close up to the pictures after
+    // the gap without two of them coming together.
+    const QStringList dropped { "-vf", "select='not(between(n,40,47))'", "-fps_mode", "passthrough" };
+    QTest::newRow("H.264, 3-B pyramid, 8 pictures dropped") << dropped + h264 << 0.0;
+    QTest::newRow("H.265, 2 B, 8 pictures dropped") << dropped + h265 << 0.0;
 }
 
 // Real B-frame pictures whose demuxer times move by jump_s from a B-frame on (a sender report
@@ -729,7 +734,7 @@ void RecordFormatTest::picturesKeepTheirOrder()
     const std::unique_ptr<AVCodecParameters, void (*)(AVCodecParameters *)> codec(
         avcodec_parameters_alloc(), [](AVCodecParameters *p) { avcodec_parameters_free(&p); });
     const std::vector<RecordTimeline::PacketPtr> pictures = readPictures(file, codec.get());
-    QCOMPARE(int(pictures.size()), 100);
+    QVERIFY(pictures.size() >= 90);
     const qint64 interval = ticks(kPicture_s, kVideoBase);
     // The first B-frame past the third key picture, 2.4 s on: shown before a picture decoded ahead of
     // it.
@@ -760,7 +765,9 @@ void RecordFormatTest::picturesKeepTheirOrder()
     keep(timeline.flush());
     QCOMPARE(int(written.size()), int(pictures.size()));
     for (size_t i = 1; i < written.size(); ++i) {
-        QVERIFY2(written[i].second->dts > written[i - 1].second->dts, qPrintable(QString::number(i)));
+        const qint64 step = written[i].second->dts - written[i - 1].second->dts;
+        QVERIFY2(step >= interval / 2,
+                 qPrintable(QStringLiteral("picture %1 decoded %2 after the one before it").arg(i).arg(step)));
         QVERIFY(written[i].second->pts >= written[i].second->dts);
     }
     std::sort(written.begin(), written.end(),

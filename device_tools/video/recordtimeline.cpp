@@ -147,7 +147,10 @@ void RecordTimeline::judge(Line &line, const Held &front, bool flushing)
     } else {
         const qint64 moved = earliest - line.relation_us;
         qint64 step = 0;
-        if (line.arrivals && own - line.relation_us < -kStep_us / 3 && moved < -kStep_us) {
+        // A forward step begins at the packet that itself shows most of it (a B-frame may come up to
+        // its reorder span late), not at an earlier one the window merely reaches past.
+        const qint64 early = own - line.relation_us;
+        if (line.arrivals && early < std::min(-kStep_us / 3, moved + span_us + kStep_us / 3) && moved < -kStep_us) {
             step = moved; // came earlier than any delay allows: the clock went forward
         } else if (!flushing && moved > kStep_us && own >= after - kStep_us) {
             step = moved; // this packet and the window after it came late: the clock went back

@@ -578,6 +578,9 @@ void RecordFormatTest::timeLine_data()
     // sender reports' time line at each stream's next report.
     shape.steps = { { 6.0, 3600.0, false, 3 }, { 8.53, -3600.0, true, 1 }, { 9.37, -3600.0, true, 2 } };
     add("forward 3600 s, back at the next report", shape, all);
+    // A report moving the sound 0.08 s on within a window of the restart.
+    shape.steps.prepend({ 5.1, 0.08, true, 2 });
+    add("audio 0.08 s on, then forward 3600 s and back", shape, twoFrames);
     for (const double by : { -0.9, -0.5, -0.2, 0.2, 0.5, 0.9 }) {
         shape.steps = { { 6.0, by, false, 3 } };
         add(QStringLiteral("step %1 s").arg(by), shape, all);

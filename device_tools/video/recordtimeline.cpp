@@ -259,24 +259,23 @@ qint64 RecordTimeline::inOrder(Line &line, const Held &front, qint64 shown)
             above = &other;
         orders.push_back(other.order);
     }
-    if ((!below || shown > below->shown) && (!above || shown < above->shown))
+    // Not the first of a sequence: some picture comes before it.
+    if (shown > below->shown && (!above || shown < above->shown))
         return shown;
-    // Order counts one picture apart: the least step between the counts seen (H.264 counts two).
-    std::sort(orders.begin(), orders.end());
-    qint64 unit = std::numeric_limits<qint64>::max();
-    for (size_t i = 1; i < orders.size(); ++i)
-        unit = std::min(unit, orders[i] - orders[i - 1]);
     qint64 target = 0;
-    if (below && above) {
+    if (above) {
         if (above->shown - below->shown < 2)
             return shown;
         target = below->shown
             + (above->shown - below->shown) * (front.order - below->order) / (above->order - below->order);
         target = std::clamp(target, below->shown + 1, above->shown - 1);
-    } else if (below) {
-        target = below->shown + (front.order - below->order) / unit * line.interval;
     } else {
-        target = above->shown - (above->order - front.order) / unit * line.interval;
+        // Order counts one picture apart: the least step between the counts seen (H.264 counts two).
+        std::sort(orders.begin(), orders.end());
+        qint64 unit = std::numeric_limits<qint64>::max();
+        for (size_t i = 1; i < orders.size(); ++i)
+            unit = std::min(unit, orders[i] - orders[i - 1]);
+        target = below->shown + (front.order - below->order) / unit * line.interval;
     }
     // The demuxer's clock moved here: every later packet of the stream moves alike.
     const qint64 moved_us = av_rescale_q(target - shown, line.to, kMicroseconds);

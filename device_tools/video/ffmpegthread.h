@@ -9,6 +9,7 @@
 #include "device_tools/video/openrecordings.h"
 #include "device_tools/video/paddedpicture.h"
 #include "device_tools/video/recordformat.h"
+#include "device_tools/video/recordtimeline.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -269,6 +270,8 @@ private:
     void startRecordingAtOpen();
     void writeMp4Packet(AVPacket *packet);
     int writeMp4UnitLocked(AVPacket *packet, bool video); // the muxer's result
+    int writeTimedLocked(const std::vector<RecordTimeline::PacketPtr> &packets); // the muxer's result
+    int fillSoundGapLocked(qint64 until); // the muxer's result
     void failRecordingLocked(const QString &reason); // closes the files and ends the recording
     void finishRecording(); // ends the recording and closes its files, from any thread
     static QString recordError(const char *what, int code);
@@ -342,8 +345,8 @@ private:
     bool m_leadingMayFollow = false; // pictures leading the recording's start picture may still come
     bool m_streamKeySeen = false; // a picture that may start a recording came since the open
     QDateTime m_recordStart;
-    RecordFormat::Base m_videoBase;
-    RecordFormat::Base m_audioBase;
+    RecordTimeline m_timeline; // the recording's packets until their times are settled
+    qint64 m_soundEnd = AV_NOPTS_VALUE; // where the last sound packet written ends, output time base
     AccessUnitJoiner m_videoUnit; // the picture being gathered for the MP4 output
     QFile m_rawVideo;
     QFile m_rawAudio;

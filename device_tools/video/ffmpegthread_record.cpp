@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QMetaObject>
 
+#include <algorithm>
+#include <cstring>
 #include <mutex>
 
 extern "C" {
@@ -196,6 +198,11 @@ void FFmpegThread::openMp4Locked(const QString &fileName)
     }
     m_headerWritten = true;
     m_recordStart = QDateTime::currentDateTime();
+    m_timeline.clear();
+    for (unsigned i = 0; i < output->nb_streams; ++i)
+        m_timeline.addStream(m_input->streams[i == 0 ? m_videoIndex : m_audioIndex]->time_base,
+                             output->streams[i]->time_base, i > 0,
+                             i == 0 ? m_input->streams[m_videoIndex]->codecpar : nullptr);
 }
 
 void FFmpegThread::openRawLocked(const QString &fileName)
@@ -230,12 +237,15 @@ void FFmpegThread::openRawLocked(const QString &fileName)
 void FFmpegThread::closeMp4Locked()
 {
     QString empty; // a file that got no packet
-    if (m_output && m_headerWritten && !m_videoBase.set && !m_audioBase.set) {
+    if (m_output && m_headerWritten && m_timeline.empty()) {
         empty = QString::fromUtf8(m_output->url);
     } else if (m_output && m_headerWritten) {
         // A picture is written once the next one begins: the one still held may lack the slices
-        // that the stop or the end of the stream cut off, so it is left out.
-        const int result = av_write_trailer(m_output.get());
+        // that the stop or the end of the stream cut off, so it is left out. The packets the time
+        // line holds are written.
+        int result = writeTimedLocked(m_timeline.flush());
+        if (result >= 0)
+            result = av_write_trailer(m_output.get());
         if (result < 0)
             debug(recordError("record trailer error", result));
     }
@@ -244,8 +254,8 @@ void FFmpegThread::closeMp4Locked()
     m_videoUnit.clear();
     m_output.reset();
     m_headerWritten = false;
-    m_videoBase = {};
-    m_audioBase = {};
+    m_timeline.clear();
+    m_soundEnd = AV_NOPTS_VALUE;
     if (!empty.isEmpty()) {
         QFile::remove(empty);
         debug(QStringLiteral("nothing recorded in %1: the camera sent no key picture yet").arg(empty));
@@ -310,22 +320,54 @@ int FFmpegThread::writeMp4UnitLocked(AVPacket *packet, bool video)
                && RecordFormat::undecodableLeading(codec, packet->data, packet->size, &m_leadingMayFollow)) {
         return 0;
     }
-    const AVRational from = m_input->streams[packet->stream_index]->time_base;
-    AVStream *to = m_output->streams[video ? 0 : 1];
-    qint64 pts = 0;
-    qint64 dts = 0;
-    if (!RecordFormat::relativeTimes(packet, RecordFormat::arrivalOf(packet), from, to->time_base,
-                                     video ? &m_videoBase : &m_audioBase, &pts, &dts))
+    return writeTimedLocked(m_timeline.push(packet, video ? 0 : 1, RecordFormat::arrivalOf(packet)));
+}
+
+int FFmpegThread::writeTimedLocked(const std::vector<RecordTimeline::PacketPtr> &packets)
+{
+    for (const RecordTimeline::PacketPtr &packet : packets) {
+        int result = packet->stream_index == 1 ? fillSoundGapLocked(packet->pts) : 0;
+        if (result >= 0 && packet->stream_index == 1)
+            m_soundEnd = packet->pts + packet->duration;
+        if (result >= 0)
+            result = av_interleaved_write_frame(m_output.get(), packet.get());
+        if (result < 0)
+            return result;
+    }
+    return 0;
+}
+
+int FFmpegThread::fillSoundGapLocked(qint64 until)
+{
+    // An MP4 track of PCM samples has no room for a gap: silence keeps the sound after a pause
+    // with its pictures.
+    const AVStream *sound = m_output->streams[1];
+    const int silence = RecordFormat::silenceByte(sound->codecpar->codec_id);
+    const int frameSize
+        = sound->codecpar->ch_layout.nb_channels * av_get_bits_per_sample(sound->codecpar->codec_id) / 8;
+    const int rate = sound->codecpar->sample_rate;
+    if (silence < 0 || frameSize <= 0 || rate <= 0 || m_soundEnd == AV_NOPTS_VALUE)
         return 0;
-    PacketPtr copy(av_packet_clone(packet));
-    if (!copy)
-        return AVERROR(ENOMEM);
-    copy->pts = pts;
-    copy->dts = dts;
-    copy->duration = av_rescale_q(packet->duration, from, to->time_base);
-    copy->pos = -1;
-    copy->stream_index = to->index;
-    return av_interleaved_write_frame(m_output.get(), copy.get());
+    while (m_soundEnd < until) {
+        const qint64 samples = std::min<qint64>(
+            av_rescale_q(until - m_soundEnd, sound->time_base, AVRational { 1, rate }), rate);
+        const qint64 duration = av_rescale_q(samples, AVRational { 1, rate }, sound->time_base);
+        if (samples <= 0 || duration <= 0)
+            return 0;
+        PacketPtr quiet(av_packet_alloc());
+        if (!quiet || av_new_packet(quiet.get(), int(samples * frameSize)) < 0)
+            return AVERROR(ENOMEM);
+        memset(quiet->data, silence, size_t(quiet->size));
+        quiet->pts = quiet->dts = m_soundEnd;
+        quiet->duration = duration;
+        quiet->stream_index = 1;
+        quiet->flags |= AV_PKT_FLAG_KEY;
+        m_soundEnd += quiet->duration;
+        const int result = av_interleaved_write_frame(m_output.get(), quiet.get());
+        if (result < 0)
+            return result;
+    }
+    return 0;
 }
 
 void FFmpegThread::writeH264Packet(AVPacket *packet)

@@ -7,12 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <cstring>
-
-extern "C" {
-#include <libavutil/mathematics.h>
-}
 
 namespace {
 
@@ -43,30 +38,6 @@ bool parameterSetAt(AVCodecID codec, const uint8_t *data, int size, int i)
     }
     const int type = (data[nal] >> 1) & 0x3F;
     return nal + 1 < size && type >= 32 && type <= 34;
-}
-
-constexpr qint64 kMicroseconds = 1000000;
-
-// Time from the last packet's arrival to this one's in the output time base, or AV_NOPTS_VALUE.
-qint64 arrivalGap(qint64 arrival_us, AVRational to, const RecordFormat::Base &base)
-{
-    if (arrival_us == AV_NOPTS_VALUE || base.arrival_us == AV_NOPTS_VALUE)
-        return AV_NOPTS_VALUE;
-    return av_rescale_q(std::max<qint64>(arrival_us - base.arrival_us, 0), AVRational { 1, kMicroseconds },
-                        to);
-}
-
-// The stream's clock jumped: more than 1 s back, or more than 1 s further on than the time that
-// passed between the arrivals (nothing arriving for a while is a pause, kept as it is).
-bool clockStepped(qint64 decoding, qint64 arrival_us, AVRational from, AVRational to,
-                  const RecordFormat::Base &base)
-{
-    const qint64 second = av_rescale_q(kMicroseconds, AVRational { 1, kMicroseconds }, to);
-    const qint64 gap = base.start + av_rescale_q(decoding - base.value, from, to) - base.last;
-    if (gap < -second)
-        return true;
-    const qint64 arrived = arrivalGap(arrival_us, to, base);
-    return arrived != AV_NOPTS_VALUE && gap > arrived + second;
 }
 
 } // namespace
@@ -160,31 +131,19 @@ bool RecordFormat::undecodableLeading(AVCodecID codec, const uint8_t *data, int 
     return false;
 }
 
-bool RecordFormat::relativeTimes(const AVPacket *packet, qint64 arrival_us, AVRational from, AVRational to,
-                                 Base *base, qint64 *pts, qint64 *dts)
+int RecordFormat::silenceByte(AVCodecID codec)
 {
-    const qint64 decoding = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
-    if (decoding == AV_NOPTS_VALUE)
-        return false;
-    const qint64 presentation = packet->pts != AV_NOPTS_VALUE ? packet->pts : decoding;
-    const bool first = !base->set;
-    if (first) {
-        base->value = decoding;
-        base->set = true;
-    } else if (clockStepped(decoding, arrival_us, from, to, *base)) {
-        const qint64 arrived = arrivalGap(arrival_us, to, *base);
-        base->value = decoding;
-        base->start = base->last
-            + std::max<qint64>({ arrived == AV_NOPTS_VALUE ? 0 : arrived,
-                                 av_rescale_q(packet->duration, from, to), qint64(1) });
+    switch (codec) {
+    case AV_CODEC_ID_PCM_ALAW:
+        return 0xD5;
+    case AV_CODEC_ID_PCM_MULAW:
+        return 0xFF;
+    case AV_CODEC_ID_PCM_S16LE:
+    case AV_CODEC_ID_PCM_S16BE:
+        return 0;
+    default:
+        return -1;
     }
-    *dts = base->start + av_rescale_q(decoding - base->value, from, to);
-    if (!first && *dts <= base->last)
-        *dts = base->last + 1;
-    *pts = std::max<qint64>(base->start + av_rescale_q(presentation - base->value, from, to), *dts);
-    base->last = *dts;
-    base->arrival_us = arrival_us;
-    return true;
 }
 
 void RecordFormat::stampArrival(AVPacket *packet, qint64 arrival_us)

@@ -1,7 +1,7 @@
 #pragma once
 
 // The pure parts of a stream thread's recording: file names, raw AAC headers, where an MP4
-// recording may start, and the time stamps of recorded packets.
+// recording may start, and when a recorded packet arrived.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -14,17 +14,6 @@ extern "C" {
 class RecordFormat
 {
 public:
-    // Where one stream of a recording stands: the input decoding time written at start (output time
-    // base), the last decoding time written and when its packet arrived (AV_NOPTS_VALUE: unknown).
-    struct Base
-    {
-        qint64 value = 0;
-        bool set = false;
-        qint64 start = 0;
-        qint64 last = 0;
-        qint64 arrival_us = AV_NOPTS_VALUE;
-    };
-
     // "<folder>/<date>/<flag>_<date-time>.mp4"; a relative save path lies under the base folder.
     // The date folder is created. The flag cannot lead out of the folder.
     static QString fileName(const QString &savePath, const QString &flag, const QDateTime &now,
@@ -46,17 +35,8 @@ public:
     // decoded from the recording and are left out. *leading is set at the start and cleared by the
     // first picture that does not lead the start picture: none of its leading pictures come after it.
     static bool undecodableLeading(AVCodecID codec, const uint8_t *data, int size, bool *leading);
-    // Presentation and decoding time of a recorded packet, both relative to the stream's first
-    // decoding time (a packet without one takes its presentation time) and converted from one time
-    // base to the other. Decoding times strictly increase and no presentation time lies below its
-    // decoding time, as the MP4 muxer requires; pictures sent as several packets may leave the
-    // demuxer's decoding times equal. False when the packet has no time at all and is not written.
-    // A step of the stream's clock starts a new base: more than 1 s back, or, with arrival_us (when
-    // the packet was read, steady clock; AV_NOPTS_VALUE: unknown), more than 1 s beyond the time
-    // that passed since the last packet arrived. The packet then follows the last one by that time,
-    // at least its own duration; its presentation keeps its offset from its decoding time.
-    static bool relativeTimes(const AVPacket *packet, qint64 arrival_us, AVRational from, AVRational to,
-                              Base *base, qint64 *pts, qint64 *dts);
+    // The byte of silence of a PCM codec whose samples are one byte each or a multiple of it, or -1.
+    static int silenceByte(AVCodecID codec);
     // A packet read from a real-time source carries when it arrived into every copy and every
     // picture joined from it (the picture's first packet's); AV_NOPTS_VALUE when it carries none.
     static void stampArrival(AVPacket *packet, qint64 arrival_us);

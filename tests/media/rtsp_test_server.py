@@ -3,7 +3,7 @@
 
     /usr/bin/python3 rtsp_test_server.py ADDRESS PORT USER PASSWORD [--netns] [--slices N]
                                          [--no-headers-on-play] [--bframes] [--gop FRAMES]
-                                         [--accounts FILE]
+                                         [--accounts FILE] [--step SECONDS] [--pause SECONDS]
     /usr/bin/python3 rtsp_test_server.py --still-png FILE
 
 PORT 0 takes a free port. Prints "ready ADDRESS PORT" once bound and quits on SIGTERM or SIGINT.
@@ -18,8 +18,11 @@ decoding and presentation order differ. --gop FRAMES sets the H.264 and H.265 ke
 (25 otherwise; the key picture forced at each PLAY comes all the same). --accounts FILE takes the
 accounts from FILE instead of USER and PASSWORD: the login digests (MD5 of "user:password", hex)
 that it holds one a line, read again at each request, so that the server follows a simulated
-camera's account changes (simcam's account-digests=). --still-png writes the picture of the still
-mount as PNG and quits.
+camera's account changes (simcam's account-digests=). --step SECONDS: at each SIGUSR1 the encoders
+restart as a camera's do, every stream's RTP time stamps moving on by SECONDS (back when negative)
+from its next picture or sound packet, the sender reports following them, and a key picture comes.
+--pause SECONDS: at SIGUSR2 nothing is sent for SECONDS while the clock runs on. --still-png writes
+the picture of the still mount as PNG and quits.
 """
 
 import argparse
@@ -31,24 +34,26 @@ import ipaddress
 import signal
 import socket
 import sys
+import time
 
 import gi
 
 gi.require_version("Gst", "1.0")
+gi.require_version("GstRtp", "1.0")
 gi.require_version("GstRtsp", "1.0")
 gi.require_version("GstRtspServer", "1.0")
-from gi.repository import GLib, Gst, GstRtsp, GstRtspServer  # noqa: E402
+from gi.repository import GLib, Gst, GstRtp, GstRtsp, GstRtspServer  # noqa: E402
 
 # Raw pictures in 4:2:0: rtpjpegpay takes no other layout and x265enc would otherwise pick 4:4:4.
 VIDEO = ("videotestsrc is-live=true {pattern} ! "
          "video/x-raw,format=I420,width=640,height=360,framerate=25/1")
-H264 = ("x264enc tune=zerolatency speed-preset=ultrafast key-int-max={gop}{slices}{bframes} ! "
+H264 = ("x264enc name=enc0 tune=zerolatency speed-preset=ultrafast key-int-max={gop}{slices}{bframes} ! "
         "rtph264pay name=pay0 pt=96 config-interval=-1")
 SLICES = " sliced-threads=false threads=1 option-string=slices={count}"
 BFRAMES = " bframes=2 b-adapt=false ! video/x-h264,profile=main"
 # The zero-latency tune turns the lookahead off, and with it every B-frame.
 H265_BFRAMES = " option-string=bframes=2:b-adapt=0:rc-lookahead=5"
-H265 = ("x265enc tune=zerolatency speed-preset=ultrafast key-int-max={gop}{bframes} ! "
+H265 = ("x265enc name=enc0 tune=zerolatency speed-preset=ultrafast key-int-max={gop}{bframes} ! "
         "rtph265pay name=pay0 pt=96 config-interval=-1")
 MJPEG = "jpegenc ! rtpjpegpay name=pay0 pt=26"
 AUDIO = "audiotestsrc is-live=true wave=sine ! audioconvert ! audioresample ! audio/x-raw,format=S16LE,rate={rate},channels=1"
@@ -146,6 +151,84 @@ class DigestFileAuth(GstRtspServer.RTSPAuth):
         return GstRtspServer.RTSPAuth.do_authenticate(self, ctx)
 
 
+def force_key_unit(payloader, headers):
+    request = Gst.Structure.new_from_string(
+        f"GstForceKeyUnit, all-headers=(boolean){'true' if headers else 'false'}")
+    payloader.send_event(Gst.Event.new_custom(Gst.EventType.CUSTOM_UPSTREAM, request))
+
+
+class ClockFaults:
+    """A camera's clock faults on every media: an encoder restart that moves each stream's RTP time
+    stamps by step seconds (rewritten as the payloader sends them, so that the session's sender
+    reports, made from the packets it sees, follow) and sends a key picture; and a pause in which
+    nothing is sent while the clock runs on (raw pictures are held from the video encoder, so that
+    it goes on without a broken reference; sound packets are held from the network)."""
+
+    def __init__(self, step, pause):
+        self.step = step
+        self.pause = pause
+        self.offset = 0.0
+        self.resume_at = 0.0
+        self.video_payloaders = []
+
+    def configure(self, _factory, media):
+        pipeline = media.get_element()
+        for name in ("pay0", "pay1"):
+            payloader = pipeline.get_by_name(name)
+            if payloader:
+                state = {"inside": False, "offset": 0.0, "last": None, "sound": name == "pay1"}
+                payloader.get_static_pad("src").add_probe(Gst.PadProbeType.BUFFER, self.rewrite, state)
+        encoder = pipeline.get_by_name("enc0")
+        if encoder:
+            encoder.get_static_pad("sink").add_probe(Gst.PadProbeType.BUFFER, self.hold)
+            self.video_payloaders.append(pipeline.get_by_name("pay0"))
+
+    def paused(self):
+        return time.monotonic() < self.resume_at
+
+    def hold(self, _pad, _info):
+        return Gst.PadProbeReturn.DROP if self.paused() else Gst.PadProbeReturn.OK
+
+    def rewrite(self, pad, info, state):
+        if state["inside"]:
+            return Gst.PadProbeReturn.OK
+        if state["sound"] and self.paused():
+            return Gst.PadProbeReturn.DROP
+        buffer = info.get_buffer()
+        ok, rtp = GstRtp.RTPBuffer.map(buffer, Gst.MapFlags.READ)
+        if not ok:
+            return Gst.PadProbeReturn.OK
+        timestamp = rtp.get_timestamp()
+        rtp.unmap()
+        # The packets of one picture keep one time stamp: the step begins with the next picture.
+        if timestamp != state["last"]:
+            state["last"] = timestamp
+            state["offset"] = self.offset
+        if state["offset"] == 0.0:
+            return Gst.PadProbeReturn.OK
+        rate = pad.get_current_caps().get_structure(0).get_int("clock-rate")[1]
+        copy = buffer.copy_deep()
+        ok, rtp = GstRtp.RTPBuffer.map(copy, Gst.MapFlags.READ | Gst.MapFlags.WRITE)
+        if not ok:
+            return Gst.PadProbeReturn.OK
+        rtp.set_timestamp((timestamp + round(state["offset"] * rate)) & 0xFFFFFFFF)
+        rtp.unmap()
+        state["inside"] = True
+        pad.push(copy)
+        state["inside"] = False
+        return Gst.PadProbeReturn.DROP
+
+    def restart(self):
+        self.offset += self.step
+        for payloader in self.video_payloaders:
+            force_key_unit(payloader, True)
+        return GLib.SOURCE_CONTINUE
+
+    def stop_sending(self):
+        self.resume_at = time.monotonic() + self.pause
+        return GLib.SOURCE_CONTINUE
+
+
 def key_unit_on_play(context, headers):
     """A new viewer of a shared stream starts at a key picture (with its parameter sets unless told
     otherwise), as a camera starts a new session, instead of joining mid-way and waiting up to a
@@ -154,9 +237,7 @@ def key_unit_on_play(context, headers):
     pipeline = media.get_element() if media else None
     payloader = pipeline.get_by_name("pay0") if pipeline else None
     if payloader:
-        request = Gst.Structure.new_from_string(
-            f"GstForceKeyUnit, all-headers=(boolean){'true' if headers else 'false'}")
-        payloader.send_event(Gst.Event.new_custom(Gst.EventType.CUSTOM_UPSTREAM, request))
+        force_key_unit(payloader, headers)
 
 
 def main():
@@ -173,6 +254,8 @@ def main():
     parser.add_argument("--bframes", action="store_true")
     parser.add_argument("--gop", type=int, default=25)
     parser.add_argument("--accounts")
+    parser.add_argument("--step", type=float, default=0.0)
+    parser.add_argument("--pause", type=float, default=0.0)
     args = parser.parse_args()
 
     reason = refusal(args.address, args.netns)
@@ -197,12 +280,15 @@ def main():
     role = Gst.Structure.from_string(
         "viewer, media.factory.access=(boolean)true, media.factory.construct=(boolean)true")[0]
 
+    faults = ClockFaults(args.step, args.pause) if args.step or args.pause else None
     mounts = server.get_mount_points()
     for path, launch in launch_lines(args.slices, args.bframes, args.gop).items():
         factory = GstRtspServer.RTSPMediaFactory()
         factory.set_launch(f"( {launch} )")
         factory.set_shared(True)
         factory.add_role_from_structure(role)
+        if faults:
+            factory.connect("media-configure", faults.configure)
         mounts.add_factory(path, factory)
 
     headers = not args.no_headers_on_play
@@ -215,6 +301,9 @@ def main():
     loop = GLib.MainLoop()
     for signum in (signal.SIGTERM, signal.SIGINT):
         GLib.unix_signal_add(GLib.PRIORITY_HIGH, signum, loop.quit)
+    if faults:
+        GLib.unix_signal_add(GLib.PRIORITY_HIGH, signal.SIGUSR1, faults.restart)
+        GLib.unix_signal_add(GLib.PRIORITY_HIGH, signal.SIGUSR2, faults.stop_sending)
     print(f"ready {args.address} {server.get_bound_port()}", flush=True)
     loop.run()
     return 0

@@ -51,6 +51,10 @@ bool RtspTestServer::start(int timeout_ms)
         arguments << QStringLiteral("--bframes");
     if (m_keyInterval > 0)
         arguments << QStringLiteral("--gop") << QString::number(m_keyInterval);
+    if (m_clockStep_s != 0.0)
+        arguments << QStringLiteral("--step") << QString::number(m_clockStep_s);
+    if (m_pause_s > 0.0)
+        arguments << QStringLiteral("--pause") << QString::number(m_pause_s);
     m_process.start(interpreter(), arguments);
     if (!m_process.waitForStarted(timeout_ms)) {
         m_error = QStringLiteral("cannot start %1: %2").arg(interpreter(), m_process.errorString());
@@ -114,6 +118,18 @@ void RtspTestServer::resume()
 {
     if (running())
         ::kill(pid_t(m_pid), SIGCONT);
+}
+
+void RtspTestServer::restartEncoders()
+{
+    if (running())
+        ::kill(pid_t(m_pid), SIGUSR1);
+}
+
+void RtspTestServer::stopSending()
+{
+    if (running())
+        ::kill(pid_t(m_pid), SIGUSR2);
 }
 
 bool RtspTestServer::running() const

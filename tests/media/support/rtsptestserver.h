@@ -29,6 +29,11 @@ public:
     void setBFrames(bool bFrames) { m_bFrames = bFrames; }
     // Pictures from one H.264 or H.265 key picture to the next (from the next start on; 25 by default).
     void setKeyPictureInterval(int frames) { m_keyInterval = frames; }
+    // At each restartEncoders() every stream's RTP time stamps move on by this many seconds (back
+    // when negative), sender reports with them, and a key picture comes (from the next start on).
+    void setClockStep(double seconds) { m_clockStep_s = seconds; }
+    // stopSending() sends nothing for this many seconds while the clock runs on (from the next start on).
+    void setSendingPause(double seconds) { m_pause_s = seconds; }
     // Starts the server and waits (bounded) for its "ready" line; false with error() otherwise.
     bool start(int timeout_ms = 30000);
     // Starts again on the port the last start bound (a camera that comes back).
@@ -38,6 +43,8 @@ public:
     void kill();
     void pause();
     void resume();
+    void restartEncoders();
+    void stopSending();
 
     bool running() const;
     qint64 pid() const { return m_pid; }
@@ -65,6 +72,8 @@ private:
     bool m_headersOnPlay = true;
     bool m_bFrames = false;
     int m_keyInterval = 0;
+    double m_clockStep_s = 0.0;
+    double m_pause_s = 0.0;
     qint64 m_pid = 0;
     QString m_error;
     QProcess m_process;

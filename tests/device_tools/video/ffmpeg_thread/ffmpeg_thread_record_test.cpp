@@ -9,6 +9,7 @@
 #include "streamrun.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -224,6 +225,24 @@ void resetSink(bool refuse)
     s_sink.refuse = refuse;
 }
 
+// The largest step between the video's presentation times, in order, in seconds; -1 without a
+// time base.
+double largestShownStep_s(const QString &file, const QJsonObject &video)
+{
+    const QStringList timeBase = video.value("time_base").toString().split('/');
+    if (timeBase.size() != 2)
+        return -1;
+    const double unit_s = timeBase[0].toDouble() / timeBase[1].toDouble();
+    QVector<qint64> shown;
+    for (const QPair<qint64, qint64> &times : videoPacketTimes(file))
+        shown.append(times.first);
+    std::sort(shown.begin(), shown.end());
+    qint64 largest = 0;
+    for (int i = 1; i < shown.size(); ++i)
+        largest = std::max(largest, shown[i] - shown[i - 1]);
+    return largest * unit_s;
+}
+
 } // namespace
 
 class FFmpegThreadRecordTest : public QObject
@@ -242,6 +261,8 @@ private slots:
     void bFrameRecordingsKeepEveryTime_data();
     void bFrameRecordingsKeepEveryTime();
     void openGopRecordingsLeaveOutUndecodablePictures();
+    void timeLineFollowsTheCamera_data();
+    void timeLineFollowsTheCamera();
     void longKeyPictureIntervalsStartAtAKeyPicture();
     void failedWriteEndsTheRecording();
     void reopensContinueInNewFiles();
@@ -380,17 +401,8 @@ void FFmpegThreadRecordTest::recordingsFromTheOpenKeepTheirLength()
         QVERIFY2(std::abs(seconds - recorded_s) <= 0.2,
                  qPrintable(QStringLiteral("%1 %2 s of %3 s").arg(type).arg(seconds).arg(recorded_s)));
     }
-    const QStringList timeBase = video.value("time_base").toString().split('/');
-    QCOMPARE(timeBase.size(), 2);
-    const double unit_s = timeBase[0].toDouble() / timeBase[1].toDouble();
-    QVector<qint64> shown;
-    for (const QPair<qint64, qint64> &times : videoPacketTimes(file))
-        shown.append(times.first);
-    std::sort(shown.begin(), shown.end());
-    qint64 largest = 0;
-    for (int i = 1; i < shown.size(); ++i)
-        largest = std::max(largest, shown[i] - shown[i - 1]);
-    QVERIFY2(largest * unit_s < 0.5, qPrintable(QString::number(largest * unit_s)));
+    const double largest_s = largestShownStep_s(file, video);
+    QVERIFY2(largest_s >= 0 && largest_s < 0.5, qPrintable(QString::number(largest_s)));
 }
 
 void FFmpegThreadRecordTest::rotatesToNewFiles()
@@ -578,6 +590,65 @@ void FFmpegThreadRecordTest::bFrameRecordingsKeepEveryTime()
                                     .arg(shown[i])
                                     .arg(shown[i - 1])));
     }
+}
+
+void FFmpegThreadRecordTest::timeLineFollowsTheCamera_data()
+{
+    QTest::addColumn<int>("stream");
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<double>("step_s");
+    QTest::addColumn<double>("pause_s");
+    QTest::newRow("H.265 + AAC, encoders restart an hour on") << 3 << "hevc" << 3600.0 << 0.0;
+    QTest::newRow("H.264 + G.711, 2 s pause") << 1 << "h264" << 0.0 << 2.0;
+}
+
+// A camera with B-frames and sound restarts its encoders, its RTP time stamps an hour on until each
+// stream's next sender report, or sends nothing for 2 s while its clock runs on. The recording
+// declares the time it was recorded, a pause stays a gap of its length, and it decodes clean.
+void FFmpegThreadRecordTest::timeLineFollowsTheCamera()
+{
+    QFETCH(int, stream);
+    QFETCH(QString, codec);
+    QFETCH(double, step_s);
+    QFETCH(double, pause_s);
+    RtspTestServer server(QStringLiteral("127.0.0.9"), kUser, kPassword);
+    server.setBFrames(true);
+    server.setClockStep(step_s);
+    server.setSendingPause(pause_s);
+    QVERIFY2(server.start(), qPrintable(server.error()));
+    QTemporaryDir folder;
+    const QString file = folder.filePath("camera.mp4");
+    StreamRun run(server.url(1, stream));
+    run.thread.setSaveFile(true);
+    run.thread.setFileName(file);
+    run.open();
+    QTRY_VERIFY_WITH_TIMEOUT(run.started > 0 && run.thread.getVideoPacketCount() > 0, kBound_ms);
+    QElapsedTimer recorded;
+    recorded.start();
+    QTest::qWait(4000);
+    if (step_s != 0.0)
+        server.restartEncoders();
+    else
+        server.stopSending();
+    QTest::qWait(10000); // past the streams' next sender reports
+    run.thread.stopSave();
+    const double recorded_s = recorded.elapsed() / 1000.0;
+    QVERIFY(run.end(kBound_ms));
+    checkMp4(file, codec);
+    const QByteArray decoded = errorLevelLog(file);
+    QVERIFY2(decoded.isEmpty(), decoded.constData());
+    const QJsonObject probed = ProbeMedia(file);
+    QStringList declared { probed.value("format").toObject().value("duration").toString() };
+    for (const QJsonValue &s : probed.value("streams").toArray())
+        declared << s.toObject().value("duration").toString();
+    for (const QString &seconds : declared)
+        QVERIFY2(std::abs(seconds.toDouble() - recorded_s) <= 1.0,
+                 qPrintable(QStringLiteral("%1 s declared for %2 s recorded").arg(seconds).arg(recorded_s)));
+    const double largest_s = largestShownStep_s(file, streamOf(probed, "video"));
+    QVERIFY(largest_s >= 0);
+    const double gap_s = largest_s - 0.04; // beyond one picture's time
+    QVERIFY2(std::abs(gap_s - pause_s) <= 0.2,
+             qPrintable(QStringLiteral("largest gap %1 s for a %2 s pause").arg(gap_s).arg(pause_s)));
 }
 
 // An H.265 camera with B-frames and open key picture intervals: a recording begun mid-stream starts at

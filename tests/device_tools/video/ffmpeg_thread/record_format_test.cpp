@@ -1,14 +1,21 @@
 // Recording names, raw AAC headers, where an MP4 recording may start and recorded time stamps.
 #include "device_tools/video/accessunitjoiner.h"
 #include "device_tools/video/recordformat.h"
+#include "device_tools/video/recordtimeline.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
 
 namespace {
 
@@ -40,9 +47,15 @@ private slots:
     void bFrameStreamStart_data();
     void bFrameStreamStart();
     void leadingPictures();
-    void packetTimes();
-    void clockSteps_data();
-    void clockSteps();
+    void timeLine_data();
+    void timeLine();
+    void picturesKeepTheirOrder_data();
+    void picturesKeepTheirOrder();
+
+private:
+    QString encoded(const QStringList &encoder);
+    QTemporaryDir m_encoded;
+    QHash<QStringList, QString> m_files;
 };
 
 void RecordFormatTest::fileNameAndFolder_data()
@@ -246,31 +259,36 @@ void RecordFormatTest::bFrameStreamStart()
     const QByteArray other = QByteArray::fromHex(h264 ? "000000014188" : "00000001020180");
     const AVRational base { 1, 90000 };
     AccessUnitJoiner joiner;
-    RecordFormat::Base recorded;
-    QList<qint64> sent; // presentation times of the pictures written, as sent
-    QList<qint64> pts;
-    QList<qint64> dts;
+    RecordTimeline timeline;
+    timeline.addStream(base, base, false);
+    std::vector<RecordTimeline::PacketPtr> written;
+    QList<qint64> sent; // presentation times of the pictures given out, as sent
     for (int i = -1; i < times.size() / 2; ++i) {
         const qint64 none = AV_NOPTS_VALUE;
         const AccessUnitJoiner::PacketPtr packet
             = makePacket(i < 0 ? key : other, i < 0 ? none : times[2 * i], i < 0 ? none : times[2 * i + 1]);
         packet->duration = 3600;
         for (const AccessUnitJoiner::PacketPtr &picture : joiner.push(packet.get(), AVCodecID(codec))) {
-            sent.append(pts.isEmpty() ? none : times[2 * (pts.size() - 1)]);
-            pts.append(0);
-            dts.append(0);
-            QVERIFY(RecordFormat::relativeTimes(picture.get(), AV_NOPTS_VALUE, base, base, &recorded,
-                                                &pts.last(), &dts.last()));
+            sent.append(sent.isEmpty() ? none : times[2 * (sent.size() - 1)]);
+            for (RecordTimeline::PacketPtr &out : timeline.push(picture.get(), 0, AV_NOPTS_VALUE))
+                written.push_back(std::move(out));
         }
     }
-    QCOMPARE(pts.size(), times.size() / 2); // the last picture waits for the next
+    for (RecordTimeline::PacketPtr &out : timeline.flush())
+        written.push_back(std::move(out));
+    QCOMPARE(int(written.size()), times.size() / 2); // the last picture waits for the next
+    QList<qint64> pts;
+    for (const RecordTimeline::PacketPtr &out : written)
+        pts.append(out->pts);
     for (int i = 1; i < pts.size(); ++i) {
-        const QString where = QStringLiteral("picture %1: pts %2 dts %3").arg(i).arg(pts[i]).arg(dts[i]);
-        QVERIFY2(dts[i] > dts[i - 1] && pts[i] >= dts[i], qPrintable(where));
+        const QString where
+            = QStringLiteral("picture %1: pts %2 dts %3").arg(i).arg(pts[i]).arg(written[size_t(i)]->dts);
+        QVERIFY2(written[size_t(i)]->dts > written[size_t(i) - 1]->dts && pts[i] >= written[size_t(i)]->dts,
+                 qPrintable(where));
         QVERIFY2(pts[i] - sent[i] == pts[1] - sent[1], qPrintable(where));
         QVERIFY2(pts[i] - 3600 >= pts[0], qPrintable(where));
     }
-    QVERIFY(pts[0] >= dts[0]);
+    QVERIFY(pts[0] >= written[0]->dts);
     QVERIFY(std::count(pts.begin(), pts.end(), pts[0] + 3600) == 1);
 }
 
@@ -304,197 +322,466 @@ void RecordFormatTest::leadingPictures()
     QVERIFY(!leading);
 }
 
-void RecordFormatTest::packetTimes()
-{
-    struct Case
-    {
-        qint64 pts, dts;
-        bool written;
-        qint64 outPts, outDts;
-    };
-    const qint64 none = AV_NOPTS_VALUE;
-    // I P B B in decoding order, from 1/90000 into 1/45000: the base is the first decoding time; a
-    // decoding time the demuxer repeats (a picture sent as several packets) moves one tick on.
-    const Case cases[] = {
-        { none, none, false, 0, 0 },          { 16200, 9000, true, 3600, 0 },
-        { 27000, 12600, true, 9000, 1800 },   { 19800, 12600, true, 5400, 1801 },
-        { 23400, 16200, true, 7200, 3600 },   { none, none, false, 0, 0 },
-        { 30600, none, true, 10800, 10800 }, // no decoding time: the presentation time
-        { none, 37800, true, 14400, 14400 }, // no presentation time: the decoding time
-        { 37800, 37800, true, 14401, 14401 }, // never presented before it is decoded
-    };
-    RecordFormat::Base base;
-    AVPacket *packet = av_packet_alloc();
-    for (const Case &c : cases) {
-        packet->pts = c.pts;
-        packet->dts = c.dts;
-        qint64 pts = -1;
-        qint64 dts = -1;
-        QCOMPARE(RecordFormat::relativeTimes(packet, AV_NOPTS_VALUE, AVRational { 1, 90000 },
-                                             AVRational { 1, 45000 }, &base, &pts, &dts),
-                 c.written);
-        if (c.written)
-            QCOMPARE((QList<qint64> { pts, dts }), (QList<qint64> { c.outPts, c.outDts }));
-    }
-    QCOMPARE(base.value, qint64(9000));
-
-    // With no arrival time known, a step back of more than 1 s starts a new base one packet on;
-    // a jump forward is written as it comes, since it cannot be told from a pause.
-    struct Step
-    {
-        qint64 in, out;
-    };
-    const Step steps[] = {
-        { 37800 - 2 * 90000, 14401 + 900 }, // 2 s back, the packet 1800 long
-        { 37800 - 2 * 90000 + 3 * 90000, 14401 + 900 + 3 * 45000 }, // then 3 s on
-    };
-    packet->duration = 1800;
-    for (const Step &step : steps) {
-        packet->pts = packet->dts = step.in;
-        qint64 pts = -1;
-        qint64 dts = -1;
-        QVERIFY(RecordFormat::relativeTimes(packet, AV_NOPTS_VALUE, AVRational { 1, 90000 },
-                                            AVRational { 1, 45000 }, &base, &pts, &dts));
-        QCOMPARE((QList<qint64> { pts, dts }), (QList<qint64> { step.out, step.out }));
-    }
-    av_packet_free(&packet);
-}
-
 namespace {
 
-// One stream of a recording as read from the camera: packets every interval_s seconds for 15 s.
-struct Stream
+constexpr double kPicture_s = 0.04; // 25 pictures a second
+constexpr double kSound_s = 0.128; // AAC at 16000 Hz, 2048 samples a packet
+constexpr int kGop = 25;
+const AVRational kVideoBase { 1, 90000 };
+const AVRational kAudioBase { 1, 16000 };
+
+// What a camera, and the way from it, do to a recording's packets.
+struct Shape
 {
-    AVRational timeBase;
-    double interval_s;
-    bool bFrames;
-    QList<double> step; // when the stream's clock jumps and by how much, seconds; empty: never
+    int bFrames = 0; // between reference pictures: 0, 2, or 3 in a pyramid
+    bool audio = true;
+    double length_s = 20.0;
+    // The camera's clock steps by by_s: an encoder restart at at_s (a key picture), or a sender report
+    // the demuxer applies to the packets it hands out from at_s on. Streams: 1 video, 2 audio.
+    struct Step
+    {
+        double at_s;
+        double by_s;
+        bool report;
+        int streams;
+    };
+    QList<Step> steps;
+    double pauseAt_s = -1.0; // nothing sent for pause_s while the clock runs on
+    double pause_s = 0.0;
+    double stallAt_s = -1.0; // reads held for stall_s, then the backlog comes at once
+    double stall_s = 0.0;
+    double dropped_s = 0.0; // video the camera dropped from the stall's start
+    double jitter_s = 0.0; // delay added at random, up to this
+    double drift = 0.0; // the camera clock's rate less one
+    bool arrivals = true; // read where nothing paces the reads: the packets carry arrival times
 };
 
-struct Sent
+// A packet as the demuxer hands it out, and when the camera took it.
+struct Traced
 {
-    int stream;
-    qint64 pts, dts;
-    double arrival_s;
+    bool video;
+    double captured_s;
+    double handedOut_s;
+    qint64 pts;
+    qint64 dts; // as the demuxer guesses it
 };
 
-// Packets of both streams in the order they arrive. Nothing arrives for pause[1] s from pause[0];
-// the clock runs on meanwhile. B-frames: I P B B ... in decoding order, presented one picture late.
-QList<Sent> arrivals(const QList<Stream> &streams, const QList<double> &pause)
+qint64 ticks(double seconds, AVRational base)
 {
-    QList<Sent> sent;
-    for (int s = 0; s < streams.size(); ++s) {
-        const Stream &stream = streams[s];
-        for (int i = 0; i * stream.interval_s < 15.0; ++i) {
-            const double at = i * stream.interval_s;
-            // Place in presentation order: I0 P3 B1 B2 P6 B4 B5 ...
-            const int shown
-                = !stream.bFrames || i == 0 ? i : ((i - 1) / 3) * 3 + ((i - 1) % 3 == 0 ? 3 : (i - 1) % 3);
-            double clock = at;
-            double arrival = 1000.0 + at;
-            if (!pause.isEmpty() && at >= pause[0]) {
-                clock += pause[1];
-                arrival += pause[1];
-            }
-            if (!stream.step.isEmpty() && at >= stream.step[0])
-                clock += stream.step[1];
-            const auto ticks = [&](double seconds) {
-                return qint64(std::llround(seconds * stream.timeBase.den / stream.timeBase.num));
-            };
-            const qint64 dts = ticks(clock);
-            sent.append(
-                { s, dts + ticks((shown - i + (stream.bFrames ? 1 : 0)) * stream.interval_s), dts, arrival });
+    return qint64(std::llround(seconds * base.den / base.num));
+}
+
+// Presentation index within a key picture interval of the picture decoded at position k.
+int shownAt(int k, int bFrames)
+{
+    if (k == 0 || bFrames == 0)
+        return k;
+    const int group = (k - 1) / (bFrames + 1) * (bFrames + 1);
+    const int within = (k - 1) % (bFrames + 1);
+    static const int two[] = { 3, 1, 2 };
+    static const int pyramid[] = { 4, 2, 1, 3 };
+    return group + (bFrames == 2 ? two[within] : pyramid[within]);
+}
+
+QList<Traced> trace(const Shape &shape)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> jitter(0.0, shape.jitter_s);
+    const auto sent = [&](double t) { return t < shape.pauseAt_s || t >= shape.pauseAt_s + shape.pause_s; };
+    const auto arrive = [&](double sentAt, double *last) {
+        double at = std::max(*last, sentAt + 0.005 + (shape.jitter_s > 0 ? jitter(random) : 0.0));
+        if (at >= shape.stallAt_s && at < shape.stallAt_s + shape.stall_s)
+            at = shape.stallAt_s + shape.stall_s;
+        *last = at;
+        return at;
+    };
+    const auto clock = [&](double captured, double handedOut, int stream) {
+        double camera = captured * (1.0 + shape.drift);
+        for (const Shape::Step &step : shape.steps) {
+            if ((step.streams & stream) && (step.report ? handedOut : captured) >= step.at_s)
+                camera += step.by_s;
         }
+        return camera;
+    };
+    QList<Traced> packets;
+    // Video in decoding order, sent one picture a picture time, bFrames pictures late; the demuxer
+    // hands a picture out when the next one arrives.
+    QList<QPair<double, double>> pictures; // captured, arrived
+    double last = 0.0;
+    for (int n = 0; n * kPicture_s < shape.length_s; ++n) {
+        const int start = n / kGop * kGop;
+        const double captured = (start + shownAt(n - start, shape.bFrames)) * kPicture_s;
+        const bool dropped = captured >= shape.stallAt_s && captured < shape.stallAt_s + shape.dropped_s;
+        if (sent(captured) && !dropped)
+            pictures.append({ captured, arrive((n + shape.bFrames) * kPicture_s, &last) });
     }
-    std::stable_sort(sent.begin(), sent.end(),
-                     [](const Sent &a, const Sent &b) { return a.arrival_s < b.arrival_s; });
-    return sent;
+    const int delay = shape.bFrames == 0 ? 0 : shape.bFrames == 2 ? 1 : 2;
+    // FFmpeg's guess: the smallest of the delay + 1 largest presentation times so far.
+    std::vector<qint64> largest(size_t(delay + 1), AV_NOPTS_VALUE);
+    for (int i = 0; i + 1 < pictures.size(); ++i) {
+        Traced packet { true, pictures[i].first, pictures[i + 1].second, 0, 0 };
+        packet.pts = ticks(clock(packet.captured_s, packet.handedOut_s, 1), kVideoBase);
+        largest[0] = packet.pts;
+        for (int k = 0; k < delay && largest[size_t(k)] > largest[size_t(k) + 1]; ++k)
+            std::swap(largest[size_t(k)], largest[size_t(k) + 1]);
+        packet.dts = largest[0];
+        packets.append(packet);
+    }
+    last = 0.0;
+    for (int m = 0; shape.audio && m * kSound_s < shape.length_s; ++m) {
+        const double captured = m * kSound_s;
+        if (!sent(captured))
+            continue;
+        Traced packet { false, captured, arrive(captured + kSound_s, &last), 0, 0 };
+        packet.pts = packet.dts = ticks(clock(packet.captured_s, packet.handedOut_s, 2), kAudioBase);
+        packets.append(packet);
+    }
+    std::stable_sort(packets.begin(), packets.end(),
+                     [](const Traced &a, const Traced &b) { return a.handedOut_s < b.handedOut_s; });
+    return packets;
+}
+
+int firstPicture(const QList<Traced> &traced)
+{
+    return int(std::find_if(traced.begin(), traced.end(), [](const Traced &t) { return t.video; })
+               - traced.begin());
+}
+
+struct Written
+{
+    int id;
+    qint64 pts, dts, duration;
+};
+
+// Every invariant of a recording's time line that the written packets break, in words.
+QStringList breaches(const Shape &shape, const QList<Traced> &traced,
+                     const std::vector<Written> (&written)[2])
+{
+    QStringList found;
+    const double drift_s = std::abs(shape.drift) * shape.length_s;
+    double recorded_s = 0.0;
+    double length_s = 0.0;
+    std::vector<std::pair<double, double>> offsets[2]; // captured, written less captured
+    for (int s = 0; s < 2; ++s) {
+        const std::vector<Written> &mine = written[s];
+        const bool video = s == 0;
+        // Sound is recorded from the first picture on.
+        const double start_s = traced[firstPicture(traced)].handedOut_s;
+        const int sent = int(std::count_if(traced.begin(), traced.end(), [video, start_s](const Traced &t) {
+            return t.video == video && t.handedOut_s >= start_s;
+        }));
+        // The joiner gives out a picture once the next begins: the last one stays.
+        if (int(mine.size()) != sent - (video ? 1 : 0))
+            found << QStringLiteral("stream %1: %2 of %3 packets written").arg(s).arg(mine.size()).arg(sent);
+        if (mine.empty())
+            continue;
+        const double unit = av_q2d(video ? kVideoBase : kAudioBase);
+        const double interval = video ? kPicture_s : kSound_s;
+        const int delay = !video || shape.bFrames == 0 ? 0 : shape.bFrames == 2 ? 1 : 2;
+        const double widest = (video ? shape.bFrames + delay + 1 : 1) * interval;
+        int squeezes = 0;
+        double squeezedAt_s = 0.0;
+        double largestLead = 0.0;
+        for (size_t i = 0; i < mine.size(); ++i) {
+            if (i > 0 && (mine[i].dts - mine[i - 1].dts) * unit < interval / 2 && squeezes++ == 0)
+                squeezedAt_s = mine[i].dts * unit;
+            const double lead = (mine[i].pts - mine[i].dts) * unit;
+            if (lead < 0 || lead > widest + unit)
+                largestLead = std::max(largestLead, std::abs(lead));
+            const Traced &t = traced[mine[i].id];
+            offsets[s].push_back({ t.captured_s, mine[i].pts * unit - t.captured_s });
+            recorded_s = std::max(recorded_s, t.captured_s + interval);
+        }
+        if (squeezes > 0)
+            found << QStringLiteral("stream %1: %2 decoding steps under half a picture, the first at %3 s")
+                         .arg(s)
+                         .arg(squeezes)
+                         .arg(squeezedAt_s);
+        if (largestLead > 0)
+            found << QStringLiteral("stream %1: pts - dts %2 s").arg(s).arg(largestLead);
+        std::vector<Written> shown = mine;
+        std::sort(shown.begin(), shown.end(),
+                  [](const Written &a, const Written &b) { return a.pts < b.pts; });
+        int backSteps = 0;
+        double gap_s = 0.0;
+        for (size_t i = 1; i < shown.size(); ++i) {
+            backSteps += traced[shown[i].id].captured_s <= traced[shown[i - 1].id].captured_s ? 1 : 0;
+            gap_s = std::max(gap_s, (shown[i].pts - shown[i - 1].pts - shown[i - 1].duration) * unit);
+        }
+        if (backSteps > 0)
+            found << QStringLiteral("stream %1: %2 pictures shown out of the camera's order")
+                         .arg(s)
+                         .arg(backSteps);
+        const double expectedGap_s = shape.pause_s + (video ? shape.dropped_s : 0.0);
+        if (std::abs(gap_s - expectedGap_s) > 0.1)
+            found << QStringLiteral("stream %1: largest gap %2 s, %3 s expected")
+                         .arg(s)
+                         .arg(gap_s)
+                         .arg(expectedGap_s);
+        length_s = std::max(length_s, (shown.back().pts + shown.back().duration - shown.front().pts) * unit);
+        const auto spread
+            = std::minmax_element(offsets[s].begin(), offsets[s].end(),
+                                  [](const auto &a, const auto &b) { return a.second < b.second; });
+        if (spread.second->second - spread.first->second > 0.1 + drift_s)
+            found << QStringLiteral("stream %1: written against taken moves %2 s (at %3 s and %4 s)")
+                         .arg(s)
+                         .arg(spread.second->second - spread.first->second)
+                         .arg(spread.first->first)
+                         .arg(spread.second->first);
+    }
+    // The real time from the first picture taken to the end of the last packet: the time recorded,
+    // less what each packet spent on its way.
+    recorded_s -= traced[firstPicture(traced)].captured_s;
+    if (std::abs(length_s - recorded_s) > 0.1 + drift_s)
+        found << QStringLiteral("%1 s written for %2 s recorded").arg(length_s).arg(recorded_s);
+    // Sound and picture taken together are written together.
+    std::sort(offsets[0].begin(), offsets[0].end());
+    double apart_s = 0.0;
+    for (const auto &sound : offsets[1]) {
+        auto picture
+            = std::lower_bound(offsets[0].begin(), offsets[0].end(), std::make_pair(sound.first, -1e9));
+        if (picture != offsets[0].end() && picture->first - sound.first < kPicture_s)
+            apart_s = std::max(apart_s, std::abs(picture->second - sound.second));
+    }
+    if (apart_s > 0.1)
+        found << QStringLiteral("sound and picture taken together written %1 s apart").arg(apart_s);
+    return found;
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(Stream)
+Q_DECLARE_METATYPE(Shape)
 
-// The camera's clock steps back or forward (a restarted encoder, the demuxer's first RTCP sync): the
-// recording goes on by the time that passed between arrivals, each stream on its own, so that it
-// lasts as long as it was read and audio stays with video. A real pause stays a pause.
-void RecordFormatTest::clockSteps_data()
+// The time line of a recording over packet traces of each shape a camera's clock and the way to it
+// take. Every row holds every invariant: decoding times increase by at least half a picture, no
+// picture presented later than its reorder allows or out of the camera's order, the written length
+// is the time recorded, a pause or a dropped stretch stays a gap of its length, and what the camera
+// took together is written together.
+void RecordFormatTest::timeLine_data()
 {
-    QTest::addColumn<QList<Stream>>("streams");
-    QTest::addColumn<QList<double>>("pause");
-    const AVRational video { 1, 90000 };
-    const AVRational audio { 1, 8000 };
-    QTest::newRow("back 7.2 s") << QList<Stream> { { video, 0.04, false, { 7.2, -7.2 } } }
-                                << QList<double> {};
-    QTest::newRow("forward 1.85 s at 1.8 s")
-        << QList<Stream> { { video, 0.04, false, { 1.8, 1.85 } } } << QList<double> {};
-    QTest::newRow("2 s pause") << QList<Stream> { { video, 0.04, false, {} }, { audio, 0.02, false, {} } }
-                               << QList<double> { 5.0, 2.0 };
-    QTest::newRow("B-frames, back 7.2 s between two B-frames")
-        << QList<Stream> { { video, 0.04, true, { 4.04, -7.2 } } } << QList<double> {};
-    QTest::newRow("video and audio forward at different times")
-        << QList<Stream> { { video, 0.04, false, { 1.8, 1.85 } }, { audio, 0.02, false, { 3.2, 1.94 } } }
-        << QList<double> {};
+    QTest::addColumn<Shape>("shape");
+    const auto add = [](const QString &name, Shape shape, const QList<int> &bFrames) {
+        for (const int b : bFrames) {
+            shape.bFrames = b;
+            const QString kind = b == 0 ? QStringLiteral("no B-frames")
+                : b == 2                ? QStringLiteral("2 B-frames")
+                                        : QStringLiteral("3-B pyramid");
+            QTest::newRow(qPrintable(name + QStringLiteral(", ") + kind)) << shape;
+        }
+    };
+    const QList<int> all { 0, 2, 3 };
+    const QList<int> twoFrames { 0, 2 };
+    Shape shape;
+    shape.steps = { { 6.0, -7.2, false, 3 } };
+    add("back 7.2 s", shape, all);
+    // An encoder restart: the demuxer jumps with the new RTP time stamps and comes back to the
+    // sender reports' time line at each stream's next report.
+    shape.steps = { { 6.0, 3600.0, false, 3 }, { 8.53, -3600.0, true, 1 }, { 9.37, -3600.0, true, 2 } };
+    add("forward 3600 s, back at the next report", shape, all);
+    // A report moving the sound 0.08 s on within a window of the restart.
+    shape.steps.prepend({ 5.1, 0.08, true, 2 });
+    add("audio 0.08 s on, then forward 3600 s and back", shape, twoFrames);
+    for (const double by : { -0.9, -0.5, -0.2, 0.2, 0.5, 0.9 }) {
+        shape.steps = { { 6.0, by, false, 3 } };
+        add(QStringLiteral("step %1 s").arg(by), shape, all);
+    }
+    shape.steps = { { 6.0, -0.9, false, 1 } };
+    add("video alone steps back 0.9 s", shape, all);
+    shape.steps = { { 3.0, 1.85, true, 2 } };
+    add("the first report moves the audio 1.85 s", shape, all);
+    // Without arrival times a step back still shows.
+    shape.arrivals = false;
+    shape.steps = { { 6.0, -7.2, false, 3 } };
+    add("no arrival times, back 7.2 s", shape, all);
+    shape = {};
+    shape.audio = false;
+    shape.steps = { { 6.0, 3600.0, false, 1 } };
+    add("video only, forward 3600 s that stays", shape, all);
+    shape = {};
+    shape.pauseAt_s = 5.0;
+    shape.pause_s = 2.0;
+    add("pause 2 s", shape, all);
+    shape.pause_s = 10.0;
+    shape.length_s = 25.0;
+    add("pause 10 s", shape, all);
+    shape = {};
+    shape.stallAt_s = 8.0;
+    shape.stall_s = 3.0;
+    add("stall 3 s", shape, all);
+    shape.dropped_s = 2.0;
+    add("stall 3 s, 2 s of video dropped", shape, all);
+    shape = {};
+    shape.jitter_s = 0.3;
+    shape.length_s = 60.0;
+    add("jitter up to 0.3 s", shape, twoFrames);
+    shape = {};
+    shape.length_s = 3 * 3600.0;
+    shape.drift = 2e-4;
+    add("clock 200 ppm fast, 3 h", shape, all);
+    shape.drift = -2e-4;
+    add("clock 200 ppm slow, 3 h", shape, all);
 }
 
-void RecordFormatTest::clockSteps()
+void RecordFormatTest::timeLine()
 {
-    QFETCH(QList<Stream>, streams);
-    QFETCH(QList<double>, pause);
-    QVector<RecordFormat::Base> bases(streams.size());
-    QVector<QList<Sent>> written(streams.size()); // times as written, arrival as read
-    QVector<double> largestArrivalGap_s(streams.size(), 0.0);
-    for (const Sent &packet : arrivals(streams, pause)) {
-        const Stream &stream = streams[packet.stream];
-        AccessUnitJoiner::PacketPtr sent = makePacket(QByteArray(8, '\x11'), packet.pts, packet.dts);
-        sent->duration = qint64(std::llround(stream.interval_s * stream.timeBase.den / stream.timeBase.num));
-        Sent out { packet.stream, 0, 0, packet.arrival_s };
-        QVERIFY(RecordFormat::relativeTimes(sent.get(), qint64(std::llround(packet.arrival_s * 1e6)),
-                                            stream.timeBase, stream.timeBase, &bases[packet.stream], &out.pts,
-                                            &out.dts));
-        QList<Sent> &mine = written[packet.stream];
-        const QString where = QStringLiteral("stream %1 at %2 s: pts %3 dts %4")
-                                  .arg(packet.stream)
-                                  .arg(packet.arrival_s - 1000.0)
-                                  .arg(out.pts)
-                                  .arg(out.dts);
-        if (!mine.isEmpty()) {
-            QVERIFY2(out.dts > mine.last().dts, qPrintable(where));
-            largestArrivalGap_s[packet.stream]
-                = std::max(largestArrivalGap_s[packet.stream], packet.arrival_s - mine.last().arrival_s);
+    QFETCH(Shape, shape);
+    const QList<Traced> traced = trace(shape);
+    RecordTimeline timeline;
+    timeline.addStream(kVideoBase, kVideoBase, false);
+    if (shape.audio)
+        timeline.addStream(kAudioBase, kAudioBase, true);
+    AccessUnitJoiner joiner;
+    std::vector<Written> written[2];
+    const auto keep = [&written](std::vector<RecordTimeline::PacketPtr> packets) {
+        for (const RecordTimeline::PacketPtr &packet : packets) {
+            int id = 0;
+            memcpy(&id, packet->data + packet->size - int(sizeof id), sizeof id);
+            written[packet->stream_index].push_back({ id, packet->pts, packet->dts, packet->duration });
         }
-        QVERIFY2(out.pts - out.dts == packet.pts - packet.dts, qPrintable(where));
-        mine.append(out);
-        // Audio and video written as far apart as they were read.
-        if (written.size() == 2 && !written[0].isEmpty() && !written[1].isEmpty()) {
-            const double apart_s = av_q2d(streams[0].timeBase) * written[0].last().dts
-                - av_q2d(streams[1].timeBase) * written[1].last().dts;
-            const double read_s = written[0].last().arrival_s - written[1].last().arrival_s;
-            QVERIFY2(std::abs(apart_s - read_s) <= 0.1, qPrintable(where));
+    };
+    for (int id = 0; id < traced.size(); ++id) {
+        const Traced &t = traced[id];
+        const bool key = t.video && std::llround(t.captured_s / kPicture_s) % kGop == 0;
+        QByteArray data
+            = t.video ? QByteArray::fromHex(key ? "000000016588" : "000000014188") : QByteArray(4, '\0');
+        data.append(reinterpret_cast<const char *>(&id), sizeof id);
+        const AccessUnitJoiner::PacketPtr packet = makePacket(data, t.pts, t.dts);
+        packet->duration = t.video ? ticks(kPicture_s, kVideoBase) : ticks(kSound_s, kAudioBase);
+        const qint64 arrival_us = shape.arrivals ? std::llround(t.handedOut_s * 1e6) : AV_NOPTS_VALUE;
+        RecordFormat::stampArrival(packet.get(), arrival_us);
+        if (!t.video) {
+            if (id > firstPicture(traced))
+                keep(timeline.push(packet.get(), 1, arrival_us));
+            continue;
         }
+        for (const AccessUnitJoiner::PacketPtr &picture : joiner.push(packet.get(), AV_CODEC_ID_H264))
+            keep(timeline.push(picture.get(), 0, RecordFormat::arrivalOf(picture.get())));
     }
-    for (int s = 0; s < streams.size(); ++s) {
-        const double unit = av_q2d(streams[s].timeBase);
-        const QList<Sent> &mine = written[s];
-        qint64 first = mine[0].pts;
-        qint64 last = mine[0].pts;
-        qint64 largestGap = 0;
-        for (int i = 1; i < mine.size(); ++i) {
-            first = std::min(first, mine[i].pts);
-            last = std::max(last, mine[i].pts);
-            largestGap = std::max(largestGap, mine[i].dts - mine[i - 1].dts);
-        }
-        const double span_s = (last - first) * unit;
-        const double read_s = mine.last().arrival_s - mine.first().arrival_s;
-        const QString lengths = QStringLiteral("stream %1: %2 s written, %3 s read, largest gap %4 s of %5 s")
-                                    .arg(s)
-                                    .arg(span_s)
-                                    .arg(read_s)
-                                    .arg(largestGap * unit)
-                                    .arg(largestArrivalGap_s[s]);
-        QVERIFY2(std::abs(span_s - read_s) <= 0.04, qPrintable(lengths));
-        QVERIFY2(std::abs(largestGap * unit - largestArrivalGap_s[s]) <= 0.001, qPrintable(lengths));
+    keep(timeline.flush());
+    const QStringList found = breaches(shape, traced, written);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+}
+
+namespace {
+
+struct InputFree
+{
+    void operator()(AVFormatContext *input) const { avformat_close_input(&input); }
+};
+
+// The video packets of a file in decoding order, and its parameters.
+std::vector<RecordTimeline::PacketPtr> readPictures(const QString &file, AVCodecParameters *codec)
+{
+    std::vector<RecordTimeline::PacketPtr> pictures;
+    AVFormatContext *opened = nullptr;
+    if (avformat_open_input(&opened, QFile::encodeName(file).constData(), nullptr, nullptr) < 0)
+        return pictures;
+    const std::unique_ptr<AVFormatContext, InputFree> input(opened);
+    const int video = av_find_best_stream(input.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (video < 0 || avcodec_parameters_copy(codec, input->streams[video]->codecpar) < 0)
+        return pictures;
+    for (;;) {
+        RecordTimeline::PacketPtr packet(av_packet_alloc());
+        if (av_read_frame(input.get(), packet.get()) < 0)
+            break;
+        if (packet->stream_index == video)
+            pictures.push_back(std::move(packet));
     }
+    return pictures;
+}
+
+} // namespace
+
+// 100 pictures of a moving test picture at 25 a second, encoded once per encoder.
+QString RecordFormatTest::encoded(const QStringList &encoder)
+{
+    if (m_files.contains(encoder))
+        return m_files.value(encoder);
+    const QString file = m_encoded.filePath(QStringLiteral("pictures%1.ts").arg(m_files.size()));
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", QStringList { "-v", "error", "-f", "lavfi", "-i", "testsrc=size=160x96:rate=25",
+                                         "-frames:v", "100", "-g", "25" }
+                     + encoder + QStringList { "-f", "mpegts", file });
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0)
+        return {};
+    m_files.insert(encoder, file);
+    return file;
+}
+
+void RecordFormatTest::picturesKeepTheirOrder_data()
+{
+    QTest::addColumn<QStringList>("encoder");
+    QTest::addColumn<double>("jump_s");
+    const QStringList h264 { "-c:v", "libx264", "-bf", "3", "-x264-params", "b-adapt=0:b-pyramid=normal" };
+    const QStringList h265 { "-c:v", "libx265", "-x265-params", "bframes=2:b-adapt=0:log-level=error" };
+    for (const double jump_s : { 0.09, -0.09, 0.04, -0.04, 0.12, 1.85, -0.5 }) {
+        QTest::addRow("H.264, 3-B pyramid, %+.2f s", jump_s) << h264 << jump_s;
+        QTest::addRow("H.265, 2 B, %+.2f s", jump_s) << h265 << jump_s;
+    }
+    // Eight pictures the camera never encoded: the decoding times close up to the pictures after
+    // the gap without two of them coming together.
+    const QStringList dropped { "-vf", "select='not(between(n,40,47))'", "-fps_mode", "passthrough" };
+    QTest::newRow("H.264, 3-B pyramid, 8 pictures dropped") << dropped + h264 << 0.0;
+    QTest::newRow("H.265, 2 B, 8 pictures dropped") << dropped + h265 << 0.0;
+}
+
+// Real B-frame pictures whose demuxer times move by jump_s from a B-frame on (a sender report
+// arriving between a reference and its B-frames, too small to be a step of the camera's clock):
+// the file shows them in the order their headers give, with strictly rising decoding times.
+void RecordFormatTest::picturesKeepTheirOrder()
+{
+    QFETCH(QStringList, encoder);
+    QFETCH(double, jump_s);
+    const QString file = encoded(encoder);
+    QVERIFY(!file.isEmpty());
+    const std::unique_ptr<AVCodecParameters, void (*)(AVCodecParameters *)> codec(
+        avcodec_parameters_alloc(), [](AVCodecParameters *p) { avcodec_parameters_free(&p); });
+    const std::vector<RecordTimeline::PacketPtr> pictures = readPictures(file, codec.get());
+    QVERIFY(pictures.size() >= 90);
+    const qint64 interval = ticks(kPicture_s, kVideoBase);
+    // The first B-frame past the third key picture, 2.4 s on: shown before a picture decoded ahead of
+    // it.
+    size_t jumpAt = 0;
+    qint64 highest = 0;
+    for (size_t i = 0; i < pictures.size() && jumpAt == 0; ++i) {
+        if (i > 60 && pictures[i]->pts < highest)
+            jumpAt = i;
+        highest = std::max<qint64>(highest, pictures[i]->pts);
+    }
+    QVERIFY(jumpAt > 0);
+
+    RecordTimeline timeline;
+    timeline.addStream(kVideoBase, kVideoBase, false, codec.get());
+    std::vector<std::pair<qint64, RecordTimeline::PacketPtr>> written; // the picture's own time
+    const auto keep = [&written, &pictures](std::vector<RecordTimeline::PacketPtr> packets) {
+        for (RecordTimeline::PacketPtr &packet : packets)
+            written.emplace_back(pictures[written.size()]->pts, std::move(packet));
+    };
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        RecordTimeline::PacketPtr packet(av_packet_clone(pictures[i].get()));
+        const qint64 moved = i >= jumpAt ? ticks(jump_s, kVideoBase) : 0;
+        packet->pts += moved;
+        packet->dts += moved;
+        packet->duration = interval;
+        keep(timeline.push(packet.get(), 0, av_rescale_q(pictures[i]->dts, kVideoBase, { 1, 1000000 }) + 100000));
+    }
+    keep(timeline.flush());
+    QCOMPARE(int(written.size()), int(pictures.size()));
+    for (size_t i = 1; i < written.size(); ++i) {
+        const qint64 step = written[i].second->dts - written[i - 1].second->dts;
+        QVERIFY2(step >= interval / 2,
+                 qPrintable(QStringLiteral("picture %1 decoded %2 after the one before it").arg(i).arg(step)));
+        QVERIFY(written[i].second->pts >= written[i].second->dts);
+    }
+    std::sort(written.begin(), written.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (size_t i = 1; i < written.size(); ++i) {
+        const qint64 step = written[i].second->pts - written[i - 1].second->pts;
+        QVERIFY2(step >= interval / 2,
+                 qPrintable(QStringLiteral("picture %1 shown %2 after the one before it").arg(i).arg(step)));
+    }
+    const qint64 span = written.back().second->pts - written.front().second->pts;
+    QVERIFY(std::abs(span - (written.back().first - written.front().first)) <= ticks(0.1, kVideoBase));
 }
 
 QTEST_GUILESS_MAIN(RecordFormatTest)

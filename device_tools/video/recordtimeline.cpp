@@ -1,0 +1,341 @@
+#include "device_tools/video/recordtimeline.h"
+
+#include <algorithm>
+#include <limits>
+
+extern "C" {
+#include <libavutil/mathematics.h>
+}
+
+namespace {
+
+constexpr AVRational kMicroseconds { 1, 1000000 };
+// Pictures decided before a stream's first is written: enough to see how far B-frames reorder.
+constexpr size_t kLearnPictures = 8;
+// Presentation times of the last pictures compared with each new one to count its reorder delay.
+constexpr size_t kRecentPictures = 16;
+// Pictures decoded before a B-frame that it may be sent behind.
+constexpr size_t kReorderReach = 4;
+// A camera clock runs off by at most one part in this many.
+constexpr qint64 kDriftBound = 1000;
+
+qint64 toMicroseconds(qint64 time, AVRational from)
+{
+    return av_rescale_q(time, from, kMicroseconds);
+}
+
+} // namespace
+
+void RecordTimeline::addStream(AVRational from, AVRational to, bool sound, const AVCodecParameters *video)
+{
+    Line line;
+    line.from = from;
+    line.to = to;
+    line.sound = sound;
+    if (video) {
+        line.pictures = std::make_unique<PictureOrder>(video);
+        if (!line.pictures->readable())
+            line.pictures.reset();
+    }
+    m_lines.push_back(std::move(line));
+}
+
+void RecordTimeline::clear()
+{
+    m_lines.clear();
+    m_taken = false;
+    m_originSet = false;
+    m_origin_us = 0;
+}
+
+std::vector<RecordTimeline::PacketPtr> RecordTimeline::push(const AVPacket *packet, int stream,
+                                                            qint64 arrival_us)
+{
+    if (stream < 0 || stream >= int(m_lines.size()))
+        return {};
+    take(m_lines[size_t(stream)], packet, arrival_us);
+    return due(false);
+}
+
+std::vector<RecordTimeline::PacketPtr> RecordTimeline::flush()
+{
+    return due(true);
+}
+
+void RecordTimeline::take(Line &line, const AVPacket *packet, qint64 arrival_us)
+{
+    const qint64 presentation = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+    if (presentation == AV_NOPTS_VALUE || packet->duration <= 0)
+        return;
+    Held held;
+    held.packet.reset(av_packet_clone(packet));
+    if (!held.packet)
+        return;
+    held.packet->pts = presentation;
+    const qint64 duration_us = std::max<qint64>(toMicroseconds(packet->duration, line.from), 1);
+    held.pts_us = toMicroseconds(presentation, line.from);
+    if (line.pictures)
+        held.order = line.pictures->of(packet);
+    held.duration_us = duration_us;
+    if (line.interval_us == 0)
+        line.interval_us = duration_us;
+    if (arrival_us == AV_NOPTS_VALUE) {
+        // Without arrival times the packets are taken to come at the pace of their durations:
+        // only a step back shows, a jump forward is written as it comes. A sound packet comes at the
+        // end of its samples.
+        line.arrivals = false;
+        const qint64 own_us = line.sound ? duration_us : 0;
+        arrival_us = line.lastArrival_us == AV_NOPTS_VALUE ? own_us : line.lastArrival_us + duration_us;
+    }
+    held.arrival_us = arrival_us;
+    line.lastArrival_us = arrival_us;
+    line.newestArrival_us
+        = line.newestArrival_us == AV_NOPTS_VALUE ? arrival_us : std::max(line.newestArrival_us, arrival_us);
+    line.pending.push_back(std::move(held));
+    m_taken = true;
+}
+
+std::vector<RecordTimeline::PacketPtr> RecordTimeline::due(bool flushing)
+{
+    std::vector<PacketPtr> out;
+    for (size_t s = 0; s < m_lines.size(); ++s) {
+        decide(m_lines[s], s == 0, flushing);
+        release(m_lines[s], int(s), flushing, &out);
+    }
+    return out;
+}
+
+void RecordTimeline::decide(Line &line, bool video, bool flushing)
+{
+    while (decideFront(line, video, flushing)) { }
+}
+
+void RecordTimeline::judge(Line &line, const Held &front, bool flushing)
+{
+    // Arrival less presentation time over the window. The earliest arrivals tell the relation:
+    // network delay and the demuxer only make packets later. The packets after this one tell
+    // whether it is where a step begins; it is measured, when presented before the picture decoded
+    // shortly before it (a B-frame), from that one: the camera sends it after taking that one.
+    const qint64 span_us
+        = !line.sound && (line.delay > 0 || line.written == 0) ? (line.delay + 1) * line.interval_us : 0;
+    qint64 reference = front.pts_us;
+    if (!line.recentPts.empty()) {
+        const qint64 highest = *std::max_element(line.recentPts.begin(), line.recentPts.end());
+        if (highest > front.pts_us && highest <= front.pts_us + span_us)
+            reference = highest;
+    }
+    const qint64 own = front.arrival_us - reference - (line.sound ? front.duration_us : 0);
+    qint64 after = std::numeric_limits<qint64>::max();
+    for (size_t i = 1; i < line.pending.size(); ++i) {
+        const Held &held = line.pending[i];
+        if (held.arrival_us > front.arrival_us + kWindow_us)
+            break;
+        after = std::min(after, held.arrival_us - held.pts_us - (line.sound ? held.duration_us : 0));
+    }
+    if (after == std::numeric_limits<qint64>::max())
+        after = own;
+    const qint64 earliest = std::min(own, after);
+    if (!line.anchored) {
+        if (!m_originSet) {
+            m_origin_us = earliest + front.pts_us;
+            m_originSet = true;
+        }
+        line.relation_us = earliest;
+        line.offset_us = earliest - m_origin_us;
+        line.anchored = true;
+        line.trackedAt_us = front.arrival_us;
+    } else {
+        const qint64 moved = earliest - line.relation_us;
+        qint64 step = 0;
+        // A forward step begins at the packet that itself shows most of it (a B-frame may come up to
+        // its reorder span late), not at an earlier one the window merely reaches past.
+        const qint64 early = own - line.relation_us;
+        if (line.arrivals && early < std::min(-kStep_us / 3, moved + span_us + kStep_us / 3) && moved < -kStep_us) {
+            step = moved; // came earlier than any delay allows: the clock went forward
+        } else if (!flushing && moved > kStep_us && own >= after - kStep_us) {
+            step = moved; // this packet and the window after it came late: the clock went back
+        } else {
+            // Follows the camera clock's drift, judged on both sides of this packet.
+            qint64 around = earliest;
+            for (const std::pair<qint64, qint64> &judged : line.judged)
+                around = std::min(around, judged.second);
+            // No faster than a clock may drift, so that a step is never followed bit by bit.
+            const qint64 most = std::max<qint64>(front.arrival_us - line.trackedAt_us, 0) / kDriftBound;
+            line.relation_us += std::clamp(around - line.relation_us, -most, most);
+        }
+        line.relation_us += step;
+        line.offset_us += step;
+        if (step != 0)
+            line.judged.clear();
+    }
+    line.trackedAt_us = front.arrival_us;
+    line.judged.emplace_back(front.arrival_us, own);
+    while (line.judged.front().first < front.arrival_us - kWindow_us)
+        line.judged.pop_front();
+    line.recentPts.push_back(front.pts_us);
+    if (line.recentPts.size() > kReorderReach)
+        line.recentPts.pop_front();
+}
+
+bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
+{
+    if (line.pending.empty())
+        return false;
+    Held &front = line.pending.front();
+    if (!flushing && line.newestArrival_us - front.arrival_us < kWindow_us)
+        return false;
+    // The other streams take their place on the time line the video starts.
+    if (!video && !m_originSet && !flushing)
+        return false;
+    judge(line, front, flushing);
+    const AVPacket *packet = front.packet.get();
+    const qint64 duration = av_rescale_q(packet->duration, line.from, line.to);
+    qint64 shown = av_rescale_q(packet->pts, line.from, line.to)
+        + av_rescale_q(line.offset_us, kMicroseconds, line.to);
+    shown = inOrder(line, front, shown);
+    const bool learning = line.written == 0 && line.decided.size() < kLearnPictures;
+    if (!line.recent.empty()) {
+        // Reorder delay: pictures decoded before this one and presented after it. A picture below
+        // every recent one is no B-frame but a step back.
+        const qint64 lowest = *std::min_element(line.recent.begin(), line.recent.end());
+        const int later = int(std::count_if(line.recent.begin(), line.recent.end(),
+                                            [shown](qint64 other) { return other > shown; }));
+        if (learning && shown > lowest)
+            line.delay = std::max(line.delay, later);
+        // A step back the arrivals did not show starts a new base one packet on, never a squeeze.
+        const qint64 second = av_rescale_q(1000000, kMicroseconds, line.to);
+        qint64 floor = line.lastShown + line.lastDuration / 2;
+        qint64 next = line.lastShown + line.lastDuration;
+        if (line.delay > 0 || learning) {
+            floor = shown <= lowest ? line.highestShown - second : std::numeric_limits<qint64>::min();
+            next = line.highestShown + line.interval;
+        }
+        if (shown < floor) {
+            line.offset_us += av_rescale_q(next - shown, line.to, kMicroseconds);
+            shown = next;
+        }
+    } else if (line.decided.empty() && line.written == 0) {
+        line.interval = std::max<qint64>(duration, 1);
+    }
+    front.shown = shown;
+    keepOrder(line, front);
+    line.recent.push_back(shown);
+    if (line.recent.size() > kRecentPictures)
+        line.recent.pop_front();
+    line.highestShown = line.recent.size() == 1 ? shown : std::max(line.highestShown, shown);
+    line.lastShown = shown;
+    line.lastDuration = duration;
+    line.pool.push(shown);
+    line.decided.push_back(std::move(front));
+    line.pending.pop_front();
+    return true;
+}
+
+bool RecordTimeline::startsSequence(const Line &line, const Held &front)
+{
+    // Counts start again at a key picture; one below every recent count, or one seen again, has no
+    // order to keep with the pictures before it.
+    const bool key = front.packet->flags & AV_PKT_FLAG_KEY;
+    bool lowest = true;
+    for (const Ordered &other : line.ordered) {
+        if (other.order == front.order || (key && other.order > front.order))
+            return true;
+        lowest = lowest && other.order > front.order;
+    }
+    return lowest;
+}
+
+qint64 RecordTimeline::inOrder(Line &line, const Held &front, qint64 shown)
+{
+    if (front.order == PictureOrder::kUnknown || startsSequence(line, front))
+        return shown;
+    const Ordered *below = nullptr;
+    const Ordered *above = nullptr;
+    std::vector<qint64> orders { front.order };
+    for (const Ordered &other : line.ordered) {
+        if (other.order < front.order && (!below || other.order > below->order))
+            below = &other;
+        if (other.order > front.order && (!above || other.order < above->order))
+            above = &other;
+        orders.push_back(other.order);
+    }
+    // Not the first of a sequence: some picture comes before it.
+    if (shown > below->shown && (!above || shown < above->shown))
+        return shown;
+    qint64 target = 0;
+    if (above) {
+        if (above->shown - below->shown < 2)
+            return shown;
+        target = below->shown
+            + (above->shown - below->shown) * (front.order - below->order) / (above->order - below->order);
+        target = std::clamp(target, below->shown + 1, above->shown - 1);
+    } else {
+        // Order counts one picture apart: the least step between the counts seen (H.264 counts two).
+        std::sort(orders.begin(), orders.end());
+        qint64 unit = std::numeric_limits<qint64>::max();
+        for (size_t i = 1; i < orders.size(); ++i)
+            unit = std::min(unit, orders[i] - orders[i - 1]);
+        target = below->shown + (front.order - below->order) / unit * line.interval;
+    }
+    // The demuxer's clock moved here: every later packet of the stream moves alike.
+    const qint64 moved_us = av_rescale_q(target - shown, line.to, kMicroseconds);
+    line.offset_us += moved_us;
+    line.relation_us += moved_us;
+    line.judged.clear();
+    return target;
+}
+
+void RecordTimeline::keepOrder(Line &line, const Held &front)
+{
+    if (front.order == PictureOrder::kUnknown || startsSequence(line, front))
+        line.ordered.clear();
+    if (front.order == PictureOrder::kUnknown)
+        return;
+    line.ordered.push_back({ front.order, front.shown });
+    if (line.ordered.size() > kRecentPictures)
+        line.ordered.pop_front();
+}
+
+void RecordTimeline::release(Line &line, int stream, bool flushing, std::vector<PacketPtr> *out)
+{
+    while (!line.decided.empty()) {
+        const size_t needed
+            = line.written == 0 ? std::max<size_t>(size_t(line.delay), kLearnPictures) : size_t(line.delay);
+        if (line.decided.size() <= needed && !(flushing && line.pending.empty()))
+            return;
+        // The pictures' presentation times in order, delay pictures back, are their decoding times.
+        Held held = std::move(line.decided.front());
+        line.decided.pop_front();
+        // No earlier than delay pictures (or as many as are left) before the first still to be
+        // shown: at the start, after a gap and at the end the decoding times close up to the pictures.
+        qint64 shownNext = held.shown;
+        qint64 latest = held.shown; // leaves each picture held room to follow a picture apart
+        qint64 ahead = 0;
+        for (const Held &later : line.decided) {
+            shownNext = std::min(shownNext, later.shown);
+            latest = std::min(latest, later.shown - ++ahead * line.interval);
+        }
+        const qint64 earliest
+            = shownNext - std::min<qint64>(line.delay, qint64(line.decided.size())) * line.interval;
+        qint64 dts = earliest;
+        if (line.written + 1 - line.delay > line.popped && !line.pool.empty()) {
+            dts = std::max(line.pool.top(), earliest);
+            line.pool.pop();
+            ++line.popped;
+        }
+        // Closing up never squeezes two pictures together where the pictures held leave room.
+        if (line.written > 0 && dts < line.lastDts + line.interval / 2)
+            dts = std::max(dts, std::min(line.lastDts + line.interval, latest));
+        if (line.written > 0)
+            dts = std::max(dts, line.lastDts + 1);
+        PacketPtr packet = std::move(held.packet);
+        packet->duration = av_rescale_q(packet->duration, line.from, line.to);
+        packet->pts = std::max(held.shown, dts);
+        packet->dts = dts;
+        packet->pos = -1;
+        packet->stream_index = stream;
+        line.lastDts = dts;
+        ++line.written;
+        out->push_back(std::move(packet));
+    }
+}

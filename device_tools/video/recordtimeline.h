@@ -1,0 +1,112 @@
+#pragma once
+
+// The time line of one MP4 recording. Each stream's presentation times are the camera's clock,
+// mapped to the file's time by one offset per stream; the offset moves only where the relation
+// between presentation time and arrival has moved and stays moved, judged against the earliest
+// arrivals over a window of held packets, or where the pictures' own order shows the demuxer's
+// times moved. Decoding times come from the presentation order.
+
+#include "device_tools/video/accessunitjoiner.h"
+#include "device_tools/video/pictureorder.h"
+
+#include <QtGlobal>
+
+#include <deque>
+#include <memory>
+#include <queue>
+#include <vector>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
+class RecordTimeline
+{
+public:
+    using PacketPtr = AccessUnitJoiner::PacketPtr;
+
+    // How long packets are held before the muxer (arrival time), and the least move of a stream's
+    // clock against its arrivals that counts as a step.
+    static constexpr qint64 kWindow_us = 1500000;
+    static constexpr qint64 kStep_us = 150000;
+
+    // Output streams in their order: 0 the video (the time line starts at its first packet), then
+    // the audio. Times go from the input to the output time base. A sound packet arrives after the
+    // end of its samples; a picture after the moment it shows. With the video's parameters, H.264
+    // and H.265 pictures are shown in the order their headers give, whatever their time stamps.
+    void addStream(AVRational from, AVRational to, bool sound, const AVCodecParameters *video = nullptr);
+    // Takes a copy of a timed packet of an output stream (decoding order; arrival_us: when it was
+    // read, steady clock, or AV_NOPTS_VALUE) and returns the packets of every stream that are due,
+    // with output times, durations and stream indexes. A packet without any time or duration is
+    // not taken.
+    std::vector<PacketPtr> push(const AVPacket *packet, int stream, qint64 arrival_us);
+    // Everything held, in the same form.
+    std::vector<PacketPtr> flush();
+    // No packet was taken since the streams were added.
+    bool empty() const { return !m_taken; }
+    void clear();
+
+private:
+    struct Held
+    {
+        PacketPtr packet;
+        qint64 arrival_us = 0;
+        qint64 pts_us = 0; // camera clock
+        qint64 duration_us = 0;
+        qint64 shown = 0; // presentation time in the output time base, once decided
+        qint64 order = PictureOrder::kUnknown;
+    };
+    struct Ordered
+    {
+        qint64 order = 0;
+        qint64 shown = 0;
+    };
+    struct Line
+    {
+        AVRational from { 0, 1 };
+        AVRational to { 0, 1 };
+        std::deque<Held> pending; // offset not decided yet
+        std::deque<Held> decided; // waiting for the pictures its decoding time depends on
+        bool sound = false;
+        bool arrivals = true; // the packets carry arrival times
+        qint64 lastArrival_us = AV_NOPTS_VALUE;
+        qint64 newestArrival_us = AV_NOPTS_VALUE;
+        bool anchored = false;
+        qint64 relation_us = 0; // earliest arrival less presentation end
+        qint64 offset_us = 0; // file time less presentation time
+        std::deque<qint64> recentPts; // camera clock, last pictures decided
+        std::deque<std::pair<qint64, qint64>> judged; // arrival and relation of the last decided
+        qint64 interval_us = 0;
+        qint64 trackedAt_us = 0;
+        std::deque<qint64> recent; // presentation times of the last pictures decided
+        qint64 lastShown = 0;
+        qint64 lastDuration = 0;
+        qint64 highestShown = 0;
+        int delay = 0; // pictures decoded before the first one presented
+        std::priority_queue<qint64, std::vector<qint64>, std::greater<qint64>> pool;
+        qint64 written = 0;
+        qint64 popped = 0;
+        qint64 lastDts = 0;
+        qint64 interval = 1;
+        std::unique_ptr<PictureOrder> pictures;
+        std::deque<Ordered> ordered; // the last pictures decided since the last key picture
+    };
+
+    void take(Line &line, const AVPacket *packet, qint64 arrival_us);
+    bool decideFront(Line &line, bool video, bool flushing);
+    // Moves the line's offset where the front packet starts a step of the camera's clock.
+    void judge(Line &line, const Held &front, bool flushing);
+    // Where the demuxer's time stamps contradict the pictures' own order (a sender report moving
+    // them between a reference and its B-frames), the offset moves to put the picture back in place.
+    static qint64 inOrder(Line &line, const Held &front, qint64 shown);
+    static bool startsSequence(const Line &line, const Held &front);
+    static void keepOrder(Line &line, const Held &front);
+    void decide(Line &line, bool video, bool flushing);
+    void release(Line &line, int stream, bool flushing, std::vector<PacketPtr> *out);
+    std::vector<PacketPtr> due(bool flushing);
+
+    std::deque<Line> m_lines;
+    bool m_taken = false;
+    bool m_originSet = false;
+    qint64 m_origin_us = 0;
+};

@@ -192,7 +192,10 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
     const qint64 duration = av_rescale_q(packet->duration, line.from, line.to);
     qint64 shown = av_rescale_q(packet->pts, line.from, line.to)
         + av_rescale_q(line.offset_us, kMicroseconds, line.to);
-    shown = inOrder(line, front, shown);
+    // A picture of unknown order, or the first of a sequence, has no order to keep with those before.
+    const bool unordered = front.order == PictureOrder::kUnknown || startsSequence(line, front);
+    if (!unordered)
+        shown = inOrder(line, front, shown);
     const bool learning = line.written == 0 && line.decided.size() < kLearnPictures;
     if (!line.recent.empty()) {
         // Reorder delay: pictures decoded before this one and presented after it. A picture below
@@ -218,7 +221,13 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
         line.interval = std::max<qint64>(duration, 1);
     }
     front.shown = shown;
-    keepOrder(line, front);
+    if (unordered)
+        line.ordered.clear();
+    if (front.order != PictureOrder::kUnknown) {
+        line.ordered.push_back({ front.order, front.shown });
+        if (line.ordered.size() > kRecentPictures)
+            line.ordered.pop_front();
+    }
     line.recent.push_back(shown);
     if (line.recent.size() > kRecentPictures)
         line.recent.pop_front();
@@ -247,8 +256,6 @@ bool RecordTimeline::startsSequence(const Line &line, const Held &front)
 
 qint64 RecordTimeline::inOrder(Line &line, const Held &front, qint64 shown)
 {
-    if (front.order == PictureOrder::kUnknown || startsSequence(line, front))
-        return shown;
     const Ordered *below = nullptr;
     const Ordered *above = nullptr;
     std::vector<qint64> orders { front.order };
@@ -283,17 +290,6 @@ qint64 RecordTimeline::inOrder(Line &line, const Held &front, qint64 shown)
     line.relation_us += moved_us;
     line.judged.clear();
     return target;
-}
-
-void RecordTimeline::keepOrder(Line &line, const Held &front)
-{
-    if (front.order == PictureOrder::kUnknown || startsSequence(line, front))
-        line.ordered.clear();
-    if (front.order == PictureOrder::kUnknown)
-        return;
-    line.ordered.push_back({ front.order, front.shown });
-    if (line.ordered.size() > kRecentPictures)
-        line.ordered.pop_front();
 }
 
 void RecordTimeline::release(Line &line, int stream, bool flushing, std::vector<PacketPtr> *out)

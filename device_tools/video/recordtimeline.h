@@ -98,9 +98,9 @@ private:
     void judge(Line &line, const Held &front, bool flushing);
     // Where the demuxer's time stamps contradict the pictures' own order (a sender report moving
     // them between a reference and its B-frames), the offset moves to put the picture back in place.
+    // For a picture with an order count, not the first of its sequence.
     static qint64 inOrder(Line &line, const Held &front, qint64 shown);
     static bool startsSequence(const Line &line, const Held &front);
-    static void keepOrder(Line &line, const Held &front);
     void decide(Line &line, bool video, bool flushing);
     void release(Line &line, int stream, bool flushing, std::vector<PacketPtr> *out);
     std::vector<PacketPtr> due(bool flushing);

@@ -9,11 +9,11 @@
 // the Skin window, which chooses Custom, and that apply spins as "spin" and "stop-spin" do.
 #include "device_tools/appsettings.h"
 #include "device_tools/appstartup.h"
-#include "device_tools/customskinnote.h"
-#include "device_tools/formuiskin.h"
 #include "device_tools/mainwindow.h"
-#include "device_tools/skinloader.h"
-#include "device_tools/threadcpuclock.h"
+#include "device_tools/skin/customskinnote.h"
+#include "device_tools/skin/formuiskin.h"
+#include "device_tools/skin/skinloader.h"
+#include "device_tools/skin/threadcpuclock.h"
 #include "device_tools/titlebar.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "device_tools/applywatchdog.h"
+#include "device_tools/skin/applywatchdog.h"
 
 #include "device_tools/appstopping.h"
-#include "device_tools/residentmemory.h"
+#include "device_tools/skin/residentmemory.h"
 #include "device_tools/video/openrecordings.h"
 
 #include <chrono>

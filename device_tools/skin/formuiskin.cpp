@@ -1,10 +1,10 @@
-#include "device_tools/formuiskin.h"
+#include "device_tools/skin/formuiskin.h"
 #include "ui_formuiskin.h"
 
 #include "device_tools/appsettings.h"
-#include "device_tools/customskinnote.h"
 #include "device_tools/showmessagebox.h"
-#include "device_tools/skinloader.h"
+#include "device_tools/skin/customskinnote.h"
+#include "device_tools/skin/skinloader.h"
 #include "device_tools/uihelper.h"
 
 #include <QColorDialog>

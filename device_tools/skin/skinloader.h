@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device_tools/imagefilesize.h"
+#include "device_tools/skin/imagefilesize.h"
 
 #include <QByteArray>
 #include <QString>

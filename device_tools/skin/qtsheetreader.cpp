@@ -1,4 +1,4 @@
-#include "device_tools/qtsheetreader.h"
+#include "device_tools/skin/qtsheetreader.h"
 
 #include <QColor>
 #include <QHash>

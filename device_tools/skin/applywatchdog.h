@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device_tools/threadcpuclock.h"
+#include "device_tools/skin/threadcpuclock.h"
 
 #include <atomic>
 #include <condition_variable>

@@ -1,9 +1,9 @@
-#include "device_tools/skinloader.h"
+#include "device_tools/skin/skinloader.h"
 
 #include "device_tools/appsettings.h"
-#include "device_tools/imagefilesize.h"
-#include "device_tools/regularfile.h"
-#include "device_tools/sheetcost.h"
+#include "device_tools/skin/imagefilesize.h"
+#include "device_tools/skin/regularfile.h"
+#include "device_tools/skin/sheetcost.h"
 
 #include <QApplication>
 #include <QColor>

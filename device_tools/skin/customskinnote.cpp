@@ -1,9 +1,9 @@
-#include "device_tools/customskinnote.h"
+#include "device_tools/skin/customskinnote.h"
 
-#include "device_tools/applywatchdog.h"
 #include "device_tools/appsettings.h"
 #include "device_tools/appstopping.h"
-#include "device_tools/skinloader.h"
+#include "device_tools/skin/applywatchdog.h"
+#include "device_tools/skin/skinloader.h"
 #include "device_tools/writelog.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "device_tools/sheetcost.h"
+#include "device_tools/skin/sheetcost.h"
 
-#include "device_tools/qtsheetreader.h"
+#include "device_tools/skin/qtsheetreader.h"
 
 #include <QGuiApplication>
 #include <QScreen>

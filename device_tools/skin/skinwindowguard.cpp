@@ -9,11 +9,14 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLayout>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,6 +31,15 @@ QScreen *screenOf(const QWidget *window)
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
+// The minimum sizes of a window's layouts computed afresh, and the window's minimum set from them.
+void settle(QWidget *window)
+{
+    for (QLayout *layout : window->findChildren<QLayout *>())
+        layout->invalidate();
+    if (QLayout *layout = window->layout())
+        layout->activate();
+}
+
 // A window kept within its screen's available area once the sheet is set aside.
 void keepOnScreen(QWidget *window)
 {
@@ -35,8 +47,7 @@ void keepOnScreen(QWidget *window)
     if (!screen)
         return;
     window->ensurePolished();
-    if (QLayout *layout = window->layout())
-        layout->activate();
+    settle(window);
     const QRect area = screen->availableGeometry();
     QRect geometry = window->geometry();
     geometry.setSize(geometry.size().boundedTo(area.size()).expandedTo(window->minimumSize()));
@@ -95,11 +106,26 @@ bool SkinWindowGuard::windowsFit(QWidget *also)
 bool SkinWindowGuard::tryCustom(QWidget *window, const std::function<void()> &apply)
 {
     const SkinLoader::Look before = SkinLoader::look();
+    std::vector<std::pair<QPointer<QWidget>, QRect>> placed;
+    for (QWidget *shown : QApplication::topLevelWidgets()) {
+        if (shown->isVisible())
+            placed.emplace_back(shown, shown->geometry());
+    }
     auto note = std::make_unique<CustomSkinNote>(CustomSkinNote::InSkinWindow);
     apply();
     const bool fit = !SkinLoader::customApplied() || windowsFit(window);
-    if (!fit)
+    if (!fit) {
         SkinLoader::restore(before);
+        // Some widgets lay their window out at once when restyled: a window grown at the sheet gets
+        // its place back.
+        for (const auto &shown : placed) {
+            if (!shown.first)
+                continue;
+            settle(shown.first);
+            if (shown.first->geometry() != shown.second)
+                shown.first->setGeometry(shown.second);
+        }
+    }
     note.release()->endAfterPaint(window->window());
     return fit;
 }
@@ -121,6 +147,10 @@ void SkinWindowGuard::setAside()
     AppSettings::SkinType = SkinLoader::Default;
     AppSettings::Save();
     SkinLoader::apply(SkinLoader::Default);
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            keepOnScreen(window);
+    }
     WriteLog(__FILE__, __func__, __LINE__, 1,
              "Custom skin set aside: it makes a window larger than the screen");
 }

@@ -28,8 +28,8 @@ public:
     // The stored skin applied again (the Skin window has closed): Custom through tryCustom, set
     // aside when a window would not fit.
     static void applyStored(QWidget *window);
-    // Sets a custom sheet that makes a window too large aside: Default applied and stored, one log
-    // line.
+    // Sets a custom sheet that makes a window too large aside: Default applied and stored, the
+    // windows shown kept on their screen, one log line.
     static void setAside();
     static QString tooLargeText();
     // The tip outside the Skin window: a warning box, once the show event is over. (The main window

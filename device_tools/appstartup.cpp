@@ -1,20 +1,23 @@
 #include "device_tools/appstartup.h"
 
 #include "device_tools/appsettings.h"
-#include "device_tools/customskinnote.h"
 #include "device_tools/devicetoolsapp.h"
-#include "device_tools/formuiskin.h"
 #include "device_tools/framelesswindow.h"
 #include "device_tools/languageresources.h"
 #include "device_tools/mainwindow.h"
 #include "device_tools/myfilter.h"
-#include "device_tools/skinloader.h"
+#include "device_tools/skin/customskinnote.h"
+#include "device_tools/skin/formuiskin.h"
+#include "device_tools/skin/skinloader.h"
+#include "device_tools/skin/skinwindowguard.h"
 #include "device_tools/titlebar.h"
 #include "device_tools/uihelper.h"
 #include "device_tools/videoconfig.h"
 #include "device_tools/widgets/appsizes.h"
+#include "device_tools/writelog.h"
 
 #include <QCoreApplication>
+#include <QLayout>
 #include <QPointer>
 
 #include <memory>
@@ -34,7 +37,7 @@ void setTitleBarServices()
     services.anyUpgrading = [] { return DeviceToolsApp::AnyUpgrading(); };
     services.switchLanguage = [](int code) { DeviceToolsApp::SetLanguage(code); };
     services.createSkinEditor = []() -> QWidget * { return new FormUiSkin; };
-    services.applyStoredSkin = [] { SkinLoader::apply(AppSettings::SkinType); };
+    services.applyStoredSkin = [] { SkinWindowGuard::applyStored(g_mainWindow); };
     TitleBar::setServices(services);
 }
 
@@ -64,7 +67,9 @@ FramelessWindow *AppStartup::start()
     std::unique_ptr<CustomSkinNote> skinNote;
     if (AppSettings::SkinType == SkinLoader::Custom)
         skinNote = std::make_unique<CustomSkinNote>(CustomSkinNote::AtStart);
-    SkinLoader::apply(AppSettings::SkinType);
+    const QString refusal = SkinLoader::apply(AppSettings::SkinType);
+    if (!refusal.isEmpty())
+        WriteLog(__FILE__, __func__, __LINE__, 1, "Custom skin set aside: %s", qPrintable(refusal));
     setTitleBarServices();
 
     auto *frame = new FramelessWindow;
@@ -72,6 +77,15 @@ FramelessWindow *AppStartup::start()
     g_mainWindow = window;
     window->resize(AppSizes::mainWidth, AppSizes::mainHeight);
     frame->setContentWidget(window);
+    // The window built at the custom sheet is judged before it is shown.
+    if (SkinLoader::customApplied() && !SkinWindowGuard::fits(frame)) {
+        SkinWindowGuard::setAside();
+        if (QLayout *layout = frame->layout())
+            layout->activate();
+        window->resize(AppSizes::mainWidth, AppSizes::mainHeight);
+        frame->resize(window->width() + 2, window->height() + frame->titleBar()->height() + 2);
+    }
+    SkinWindowGuard::install();
     if (skinNote)
         skinNote.release()->endAfterPaint(frame);
     UiHelper::showWindow(frame);

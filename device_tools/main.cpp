@@ -2,7 +2,7 @@
 #include "device_tools/appstartup.h"
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/framelesswindow.h"
-#include "device_tools/sheetwarningbound.h"
+#include "device_tools/skin/sheetwarningbound.h"
 #include "device_tools/stopsignals.h"
 
 #include <QApplication>

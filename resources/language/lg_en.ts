@@ -9131,4 +9131,15 @@
         <translation>The text is too long!</translation>
     </message>
 </context>
+<context>
+    <name>SkinWindowGuard</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>The skin makes a window larger than the screen!</source>
+        <translation>The skin makes a window larger than the screen!</translation>
+    </message>
+</context>
 </TS>

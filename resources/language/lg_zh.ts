@@ -9131,4 +9131,15 @@
         <translation>文本过长!</translation>
     </message>
 </context>
+<context>
+    <name>SkinWindowGuard</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The skin makes a window larger than the screen!</source>
+        <translation>皮肤使窗口大于屏幕!</translation>
+    </message>
+</context>
 </TS>

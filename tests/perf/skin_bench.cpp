@@ -10,8 +10,8 @@
 #include "device_tools/appstartup.h"
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/framelesswindow.h"
-#include "device_tools/sheetcost.h"
-#include "device_tools/skinloader.h"
+#include "device_tools/skin/sheetcost.h"
+#include "device_tools/skin/skinloader.h"
 #include "tests/device_tools/support/costlysheet.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "device_tools/pages/ptz/formparamptztour.h"
 #include "device_tools/pages/ptz/formparamptztrack.h"
 #include "device_tools/pages/sliderclick.h"
-#include "device_tools/skinloader.h"
+#include "device_tools/skin/skinloader.h"
 #include "device_tools/video/ffmpegwidget.h"
 #include "device_tools/widgets/iconhelper.h"
 

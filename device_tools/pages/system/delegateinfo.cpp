@@ -1,7 +1,7 @@
 #include "device_tools/pages/system/delegateinfo.h"
 
 #include "device_tools/appsettings.h"
-#include "device_tools/skinloader.h"
+#include "device_tools/skin/skinloader.h"
 
 #include <QPainter>
 

@@ -12,7 +12,7 @@
 #include "device_tools/framelesswindow.h"
 #include "device_tools/mainwindow.h"
 #include "device_tools/pages/export/formtabparamexport.h"
-#include "device_tools/skinloader.h"
+#include "device_tools/skin/skinloader.h"
 #include "device_tools/widgets/deviceicons.h"
 #include "tests/device_tools/support/e2edriver.h"
 #include "tests/device_tools/support/memorycredentialstore.h"

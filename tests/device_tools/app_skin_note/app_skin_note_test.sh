@@ -8,7 +8,10 @@
 # start of this build spent of the window thread's processor time, plus 1 s (at least 3 s;
 # sanitizer builds spend several times more): a start held asleep past the bound keeps Custom, one
 # that spends past it sets it aside from the next start on, and so does the Skin window's Custom
-# choice that spends past it (normal build only: QVX_SANITIZED leaves those rows out).
+# choice that spends past it, and the re-apply of a custom.css edited while the Skin window was open
+# when the window closes (normal build only: QVX_SANITIZED leaves those rows out). Growth of the
+# memory within 5 s after the first paint counts; a sheet that makes the main window larger than
+# the screen is set aside by the start itself, and a refused sheet's kind is logged.
 # A stop during an ordinary start ends it with status 0 and Custom kept; a stop while the apply of
 # a start or of the Skin window's Custom choice spends past the bound ends the program at once
 # with status 143 (SIGTERM's), and the next start sets Custom aside. RECORDER records a stream of
@@ -90,6 +93,35 @@ netns_check "the start after it" default "$applied"
 netns_check "the skin stored" 0 "$(stored SkinType)"
 netns_check "log lines" 1 "$(set_aside_lines "applying it grew the program's memory by more than")"
 
+# Growth within 5 s after the first paint counts as growth during the apply.
+printf '[Skin]\nSkinType=3\n' >"$folder/config.ini"
+start QVX_TEST_MEMORY_BOUND_MB=300 QVX_TEST_BUILD=paint-grow
+netns_check "a start that grows past the memory bound after its first paint" custom "$applied"
+netns_check "the note after it" memory "$(stored CustomSheetNote)"
+start
+netns_check "the start after it" default "$applied"
+netns_check "log lines" 2 "$(set_aside_lines "applying it grew the program's memory by more than")"
+
+# A sheet whose lengths, each under the bound, make the main window larger than any screen: the
+# start judges the built window before showing it, applies Default, stores it and logs why.
+{
+    printf 'QPushButton { min-width: 8000px }\n'
+    cat "$work/custom.written"
+} >"$folder/custom.css"
+printf '[Skin]\nSkinType=3\n' >"$folder/config.ini"
+start
+netns_check "a start with a sheet that makes the window too large" default "$applied"
+netns_check "the skin stored" 0 "$(stored SkinType)"
+netns_check "the note" "" "$(stored CustomSheetNote)"
+netns_check "log lines" 1 "$(set_aside_lines 'it makes a window larger than the screen')"
+# A refusal by the check names its kind too.
+printf 'QLabel { min-width: "30000px" }\n' >>"$folder/custom.css"
+printf '[Skin]\nSkinType=3\n' >"$folder/config.ini"
+start
+netns_check "a start with a quoted length past the bound" default "$applied"
+netns_check "log lines" 1 "$(set_aside_lines 'a length or font size in it is past the bound')"
+cp "$work/custom.written" "$folder/custom.css"
+
 # The bound counts the window thread's processor time, not the time the start is held.
 printf '[Skin]\nSkinType=3\n' >"$folder/config.ini"
 if [ -z "${QVX_SANITIZED:-}" ]; then
@@ -143,6 +175,16 @@ if [ -z "${QVX_SANITIZED:-}" ]; then
     netns_check "the note after a stop past the bound" applying "$(stored CustomSheetNote)"
     start
     netns_check "the start after it" default "$applied"
+
+    # custom.css edited while the Skin window is open: closing the window applies it again, guarded.
+    printf '[Skin]\nSkinType=3\n' >"$folder/config.ini"
+    start QVX_TEST_SLOW_BOUND_MS=$bound QVX_TEST_BUILD=close-spin
+    netns_check "the Skin window closed" 1 "$(grep -c '^test: the Skin window closes$' "$app_log" || true)"
+    netns_check "the note after a re-apply that spends past the bound" slow "$(stored CustomSheetNote)"
+    start
+    netns_check "the start after it" default "$applied"
+    netns_check "log lines" 3 "$(set_aside_lines 'applying it took longer')"
+    cp "$work/custom.written" "$folder/custom.css"
 fi
 
 # A recording under way when a stop past the bound ends the process is finished as a playable file.

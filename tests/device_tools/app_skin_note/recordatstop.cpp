@@ -3,9 +3,9 @@
 // bound QVX_TEST_SLOW_BOUND_MS begins, a stop signal comes, and the window's thread spins past the
 // bound (at least 30 s, saying so if they end). The note's watchdog ends the process.
 #include "device_tools/appsettings.h"
-#include "device_tools/customskinnote.h"
+#include "device_tools/skin/customskinnote.h"
+#include "device_tools/skin/threadcpuclock.h"
 #include "device_tools/stopsignals.h"
-#include "device_tools/threadcpuclock.h"
 #include "device_tools/video/ffmpegthread.h"
 
 #include <QApplication>

@@ -4,20 +4,24 @@
 // QVX_TEST_MEMORY_BOUND_MB its memory bound (M); QVX_TEST_BUILD makes the main window's first show,
 // inside the start's apply, "sleep" B + 1 s, "spin" B + 1 s of processor time, "grow" the resident
 // memory by M + 200 MB for 1 s asleep, "stop" (a stop signal, then 1 s asleep) or "stop-spin" (a
-// stop signal, then 10 B of processor time, at least 30 s, saying so if they end).
+// stop signal, then 10 B of processor time, at least 30 s, saying so if they end); "paint-grow"
+// grows the memory as "grow" does once the main window has first been painted.
 // "choose-spin" and "choose-stop-spin" leave the start alone; once it is over, the title bar opens
 // the Skin window, which chooses Custom, and that apply spins as "spin" and "stop-spin" do.
+// "close-spin" opens the Skin window once the start is over, adds a comment to custom.css and
+// closes the window: the re-apply of the stored skin spins as "spin" does.
 #include "device_tools/appsettings.h"
 #include "device_tools/appstartup.h"
-#include "device_tools/customskinnote.h"
-#include "device_tools/formuiskin.h"
 #include "device_tools/mainwindow.h"
-#include "device_tools/skinloader.h"
-#include "device_tools/threadcpuclock.h"
+#include "device_tools/skin/customskinnote.h"
+#include "device_tools/skin/formuiskin.h"
+#include "device_tools/skin/skinloader.h"
+#include "device_tools/skin/threadcpuclock.h"
 #include "device_tools/titlebar.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QThread>
 #include <QTimer>
 
@@ -28,7 +32,10 @@
 
 namespace {
 
+const QString kEdit = QStringLiteral("/* edited while the Skin window was open */\n");
+
 bool g_stopRaised = false;
+bool g_applyDone = false; // the costly apply of a "choose-" or "close-" build has run
 
 const char *appliedSheet()
 {
@@ -71,17 +78,28 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (m_what.startsWith("choose-")) {
-            static const QString custom = SkinLoader::readText(SkinLoader::customFilePath());
-            if (event->type() != QEvent::StyleChange || qApp->styleSheet() != custom)
+        const bool later = m_what.startsWith("choose-") || m_what.startsWith("close-");
+        if (later) {
+            // The custom sheet as the apply reads it; "close-" waits for the edited file.
+            const QString custom = SkinLoader::readText(SkinLoader::customFilePath());
+            if (event->type() != QEvent::StyleChange || qApp->styleSheet() != custom
+                || (m_what.startsWith("close-") && !custom.endsWith(kEdit)))
                 return false;
         } else {
             const MainWindow *window = AppStartup::mainWindow();
-            if (event->type() != QEvent::Show || !window || watched != window->window())
+            const QEvent::Type type = m_what == "paint-grow" ? QEvent::Paint : QEvent::Show;
+            if (event->type() != type || !window || !watched->isWidgetType()
+                || static_cast<QWidget *>(watched)->window() != window->window())
                 return false;
         }
         QCoreApplication::instance()->removeEventFilter(this);
-        const QByteArray what = m_what.startsWith("choose-") ? m_what.mid(7) : m_what;
+        if (m_what == "paint-grow") {
+            QTimer::singleShot(
+                0, [] { grow((qEnvironmentVariableIntValue("QVX_TEST_MEMORY_BOUND_MB") + 200LL) << 20); });
+            return false;
+        }
+        g_applyDone = later;
+        const QByteArray what = later ? m_what.mid(m_what.indexOf('-') + 1) : m_what;
         if (what.startsWith("stop")) {
             g_stopRaised = true;
             std::raise(SIGTERM);
@@ -106,23 +124,44 @@ private:
     QByteArray m_what;
 };
 
-// The Skin window opened from the title bar, Custom chosen in it once its list is filled; true once
-// done.
-bool chooseCustom()
+// The Skin window's list of skins once it is filled; until then the window is opened from the
+// title bar, and null.
+QComboBox *skinList()
 {
     QWidget *frame = AppStartup::mainWindow()->window();
     auto *editor = frame->findChild<FormUiSkin *>();
     if (!editor) {
         if (auto *titleBar = frame->findChild<TitleBar *>())
             titleBar->changeSkin();
-        return false;
+        return nullptr;
     }
     auto *list = editor->findChild<QComboBox *>(QStringLiteral("comboBox_skinStyle"));
+    return list && list->count() > 0 ? list : nullptr;
+}
+
+// Custom chosen in the Skin window; true once done.
+bool chooseCustom()
+{
+    QComboBox *list = skinList();
     const int custom = list ? list->findData(SkinLoader::Custom) : -1;
     if (custom < 0)
         return false;
     std::fprintf(stderr, "test: the Skin window chooses Custom\n");
     list->setCurrentIndex(custom);
+    return true;
+}
+
+// custom.css edited while the Skin window is open, then the window closed; true once done.
+bool editAndClose()
+{
+    QComboBox *list = skinList();
+    QFile file(SkinLoader::customFilePath());
+    if (!list || !file.open(QIODevice::Append))
+        return false;
+    file.write(kEdit.toUtf8());
+    file.close();
+    std::fprintf(stderr, "test: the Skin window closes\n");
+    list->window()->close();
     return true;
 }
 
@@ -141,8 +180,9 @@ void reportTheStartedSheet()
     auto *timer = new QTimer(QCoreApplication::instance());
     timer->setInterval(50);
     auto reported = std::make_shared<bool>(false);
-    auto chosen = std::make_shared<bool>(!what.startsWith("choose-"));
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, reported, chosen] {
+    const bool later = what.startsWith("choose-") || what.startsWith("close-");
+    auto chosen = std::make_shared<bool>(!later);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, reported, chosen, what, later] {
         const MainWindow *window = AppStartup::mainWindow();
         if (!window || !window->window()->isVisible())
             return;
@@ -155,9 +195,12 @@ void reportTheStartedSheet()
             std::fprintf(stderr, "test: the start spent %lld ms of processor time\n", threadCpuMs());
         }
         if (!*chosen) {
-            *chosen = chooseCustom();
+            *chosen = what.startsWith("close-") ? editAndClose() : chooseCustom();
             return;
         }
+        // The apply that follows the Skin window's is under way until its note has ended.
+        if (later && !g_applyDone)
+            return;
         timer->stop();
         if (!g_stopRaised)
             std::raise(SIGTERM);

@@ -10,7 +10,7 @@
 #include "device_tools/formtabsearch.h"
 #include "device_tools/pages/system/delegateinfo.h"
 #include "device_tools/pages/system/formparaminformation.h"
-#include "device_tools/skinloader.h"
+#include "device_tools/skin/skinloader.h"
 
 #include "device_protocol/paramkindtable.h"
 

@@ -72,7 +72,7 @@
 #include "device_tools/pages/system/formparamreset.h"
 #include "device_tools/pages/system/formparamsd.h"
 #include "device_tools/pages/system/formparamupgrade.h"
-#include "device_tools/skinloader.h"
+#include "device_tools/skin/skinloader.h"
 #include "device_tools/uihelper.h"
 #include "device_tools/video/ffmpegwidget.h"
 #include "device_tools/video/formparamtalk.h"

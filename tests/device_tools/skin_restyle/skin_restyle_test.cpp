@@ -3,9 +3,9 @@
 // freed and reaches it at the next restyle.
 
 #include "device_tools/appsettings.h"
-#include "device_tools/formuiskin.h"
 #include "device_tools/framelesswindow.h"
-#include "device_tools/skinloader.h"
+#include "device_tools/skin/formuiskin.h"
+#include "device_tools/skin/skinloader.h"
 #include "device_tools/titlebar.h"
 #include "tests/device_tools/support/memorycredentialstore.h"
 #include "tests/device_tools/support/settingsfolder.h"

@@ -1,8 +1,10 @@
 #include "device_tools/appsettings.h"
-#include "device_tools/formuiskin.h"
-#include "device_tools/imagefilesize.h"
-#include "device_tools/sheetcost.h"
-#include "device_tools/skinloader.h"
+#include "device_tools/framelesswindow.h"
+#include "device_tools/skin/formuiskin.h"
+#include "device_tools/skin/imagefilesize.h"
+#include "device_tools/skin/sheetcost.h"
+#include "device_tools/skin/skinloader.h"
+#include "device_tools/skin/skinwindowguard.h"
 #include "tests/device_tools/support/costlysheet.h"
 #include "tests/device_tools/support/memorycredentialstore.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
@@ -12,13 +14,17 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmapCache>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QThread>
@@ -451,6 +457,105 @@ private slots:
         QCOMPARE(boxes.count(), 1);
     }
 
+    // A sheet whose windows would not fit the screen is set aside in the Skin window as a refused one
+    // is: the skin in use stays, its file too, with a tip. The shown window keeps its size.
+    void skinWindowKeepsTheSkinOfASheetTooLarge()
+    {
+        QWidget shown;
+        auto *row = new QHBoxLayout(&shown);
+        for (int i = 0; i < 2; ++i)
+            row->addWidget(new QPushButton("Button"));
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        const QSize shownSize = shown.size();
+        const QString tooWide = sheetWith(kGray, "QPushButton { min-width: 8000px; }\n");
+        const QString black = SkinLoader::readText(":/qss/black.css");
+        const QString path = m_public.filePath("in/wide.css");
+        writeFile(path, tooWide);
+        auto editor = openEditor();
+        editor->findChild<QComboBox *>("comboBox_skinStyle")->setCurrentIndex(1);
+        auto *tip = editor->findChild<QLabel *>("label_tipMessage");
+        editor->importFile(path);
+        QCOMPARE(tip->text(), SkinWindowGuard::tooLargeText());
+        QCOMPARE(AppSettings::SkinType, 1);
+        QCOMPARE(storedSkinType(), 1);
+        QCOMPARE(qApp->styleSheet(), black);
+        QCOMPARE(currentColors(), kBlack);
+        QVERIFY(!QFile::exists(SkinLoader::customFilePath()));
+
+        // The Custom choice of such a stored file.
+        writeFile(SkinLoader::customFilePath(), tooWide);
+        editor = openEditor();
+        auto *combo = editor->findChild<QComboBox *>("comboBox_skinStyle");
+        tip = editor->findChild<QLabel *>("label_tipMessage");
+        QCOMPARE(combo->currentData().toInt(), 1);
+        combo->setCurrentIndex(combo->findData(3));
+        QCOMPARE(tip->text(), SkinWindowGuard::tooLargeText());
+        QCOMPARE(combo->currentData().toInt(), 1);
+        QCOMPARE(AppSettings::SkinType, 1);
+        QCOMPARE(qApp->styleSheet(), black);
+        QCoreApplication::processEvents();
+        QCOMPARE(shown.size(), shownSize);
+    }
+
+    // A window shown later at a custom sheet (a menu; a popup whose content is held at a fixed size)
+    // is judged when first shown: one that would not fit sets the sheet aside before it is shown
+    // (Default applied and stored, a warning box) and stays on the screen.
+    void windowsShownLater_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("popup"); // a frameless popup, else a menu
+        QTest::addColumn<bool>("setAside");
+        QTest::newRow("menu") << "QMenu { min-width: 8000px; }\n" << false << true;
+        QTest::newRow("menu that fits") << "QMenu { min-width: 300px; }\n" << false << false;
+        QTest::newRow("popup content") << "QPushButton#wide { min-width: 8000px; }\n" << true << true;
+        QTest::newRow("popup that fits") << "QPushButton#wide { min-width: 100px; }\n" << true << false;
+    }
+    void windowsShownLater()
+    {
+        QFETCH(QString, body);
+        QFETCH(bool, popup);
+        QFETCH(bool, setAside);
+        MessageBoxRecorder boxes;
+        SkinWindowGuard::install();
+        const QString sheet = sheetWith(kGray, body);
+        writeFile(SkinLoader::customFilePath(), sheet);
+        AppSettings::SkinType = 3;
+        AppSettings::Save();
+        SkinLoader::apply(3);
+        QCOMPARE(qApp->styleSheet(), sheet);
+
+        QMenu menu;
+        QPointer<FramelessWindow> frame;
+        QWidget *shown = &menu;
+        if (popup) {
+            auto *content = new QWidget;
+            auto *layout = new QVBoxLayout(content);
+            auto *wide = new QPushButton("Wide");
+            wide->setObjectName("wide");
+            layout->addWidget(wide);
+            frame = FramelessWindow::showPopup(content, "Popup", QSize(300, 200), nullptr, false);
+            shown = frame;
+        } else {
+            menu.addAction("An action");
+            menu.popup(QPoint(10, 10));
+        }
+        QVERIFY(shown->isVisible());
+        const QSize bound = SkinWindowGuard::bound(shown);
+        QVERIFY(shown->width() <= bound.width() && shown->height() <= bound.height());
+        QCOMPARE(AppSettings::SkinType, setAside ? 0 : 3);
+        QCOMPARE(storedSkinType(), setAside ? 0 : 3);
+        QCOMPARE(qApp->styleSheet(), setAside ? SkinLoader::readText(":/qss/default.css") : sheet);
+        if (setAside) {
+            QTRY_COMPARE(boxes.count(), 1);
+            QCOMPARE(boxes.last().text, SkinWindowGuard::tooLargeText());
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(boxes.count(), setAside ? 1 : 0);
+        if (frame)
+            frame->close();
+    }
+
     // The import's tip is timed from when the window's thread is free again.
     void importTipOutlastsASlowApply()
     {
@@ -550,6 +655,9 @@ private slots:
         QDir().mkpath(m_public.filePath("out"));
         editor->exportFile(written);
         QVERIFY(SkinLoader::isCustomSheet(fileText(written)));
+        editor->importFile(written);
+        QCOMPARE(editor->findChild<QLabel *>("label_tipMessage")->text(), QString("Configuration success!"));
+        QCOMPARE(AppSettings::SkinType, 3);
 
         const auto longValue
             = [](int chars) { return QString("QLabel { font: 1px \"%1\"; }").arg(QString(chars, 'a')); };
@@ -655,10 +763,11 @@ private slots:
     }
 
     // Each sheet applied by Qt to a small window and read back (an icon's size as Qt draws it, which
-    // renders an SVG), next to the check's verdict: the check refuses exactly the sheets with which
-    // Qt hands a widget a style sheet, rich text or a document with an image, draws an icon past the
-    // pixmap cache, or makes the window larger than any screen. Qt's own parser decides where a
-    // declaration ends, what a value is and which rules apply.
+    // renders an SVG), next to the verdict of the check and of the window judgement: together they
+    // refuse exactly the sheets with which Qt hands a widget a style sheet, rich text or a document
+    // with an image, draws an icon past the pixmap cache, or makes the window larger than the screen
+    // (at least 1920 x 1080). Qt's own parser decides where a declaration ends, what a value is and
+    // which rules apply.
     void sheetsAsQtAppliesThem_data()
     {
         QTest::addColumn<QString>("sheet");
@@ -703,7 +812,25 @@ private slots:
         QTest::newRow("font as a text") << "QLabel { qproperty-font: \"Sans,3000\"; }" << false << "";
         QTest::newRow("width with an exponent") << "QLabel { min-width: 1e5; }" << false << "";
         QTest::newRow("width in em") << "QLabel { min-width: 600em; }" << false << "";
+        QTest::newRow("quoted widths")
+            << "* { min-width: \"100000px\"; min-height: \"100000px\"; }" << false << "";
+        QTest::newRow("width in single quotes") << "QLabel { min-width: '30000'; }" << false << "";
+        QTest::newRow("padding as a quoted text") << "QLabel { padding: 1px \"30000px\"; }" << false << "";
+        // Each length under the bound: the window they make is larger than any screen.
+        QTest::newRow("buttons and labels at 8000 px")
+            << "QPushButton, QLabel { min-width: 8000px; min-height: 8000px; }" << false << "";
+        QTest::newRow("a button 8000 px wide") << "QPushButton { min-width: 8000px }" << false << "";
+        QTest::newRow("em on a 256 px font")
+            << "QPushButton { font-size: 256px; min-width: 20em; }" << false << "";
+        QTest::newRow("a line of text at 256 px") << "QLabel { font-size: 256px; }" << false << "";
+        QTest::newRow("quoted width under the bound")
+            << "QPushButton { min-width: \"8000px\"; }" << false << "";
+        QTest::newRow("nested borders") << "* { border: 1000px solid red; }" << false << "";
 
+        QTest::newRow("no maximum") << "QWidget { max-width: 16777215px; max-height: 16777215px; }" << true
+                                    << "";
+        QTest::newRow("pill radius") << "QPushButton { border-radius: 9999px; }" << true << "";
+        QTest::newRow("spin box maximum") << "QSpinBox { qproperty-maximum: 99999; }" << true << "";
         QTest::newRow("SVG icon at 16 px")
             << "QPushButton { qproperty-icon: url(tiny.svg); qproperty-iconSize: 16px 16px; }" << true << "";
         QTest::newRow("text in escapes Qt cannot parse")
@@ -746,10 +873,12 @@ private slots:
         auto *label = new QLabel("A label of the window");
         auto *button = new QPushButton("Button");
         auto *editor = new QTextEdit;
-        for (QWidget *widget : std::initializer_list<QWidget *> { label, button, editor })
+        auto *spin = new QSpinBox;
+        for (QWidget *widget : std::initializer_list<QWidget *> { label, button, editor, spin })
             layout->addWidget(widget);
         qApp->setStyleSheet(sheet);
         window.ensurePolished();
+        const bool windowFits = SkinWindowGuard::fits(&window);
 
         QStringList carried;
         QList<QWidget *> widgets = window.findChildren<QWidget *>();
@@ -770,14 +899,16 @@ private slots:
                                .expandedTo(window.minimumSizeHint())
                                .expandedTo(window.minimumSize())
                                .expandedTo(window.size());
-        if (qMax(size.width(), size.height()) > SkinLoader::kMaxSheetLength)
-            carried << "a window larger than a screen";
+        const QSize screen
+            = QSize(1920, 1080).expandedTo(QGuiApplication::primaryScreen()->availableGeometry().size());
+        if (size.width() > screen.width() || size.height() > screen.height())
+            carried << "a window larger than the screen";
         qApp->setStyleSheet(SkinLoader::styleSheet);
         if (!text.isEmpty())
             QCOMPARE(label->text(), text);
 
         QCOMPARE(carried.isEmpty(), taken);
-        QCOMPARE(verdict, taken);
+        QCOMPARE(verdict && windowFits, taken);
     }
 
     // The size an SVG states, read from the start of its text as Qt reads the root element: never

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device_tools/skinloader.h"
+#include "device_tools/skin/skinloader.h"
 
 #include <QString>
 #include <QStringList>

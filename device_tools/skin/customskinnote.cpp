@@ -1,13 +1,14 @@
-#include "device_tools/customskinnote.h"
+#include "device_tools/skin/customskinnote.h"
 
-#include "device_tools/applywatchdog.h"
 #include "device_tools/appsettings.h"
 #include "device_tools/appstopping.h"
-#include "device_tools/skinloader.h"
+#include "device_tools/skin/applywatchdog.h"
+#include "device_tools/skin/skinloader.h"
 #include "device_tools/writelog.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -82,7 +83,11 @@ CustomSkinNote::CustomSkinNote(Use use)
     ++liveNotes();
     if (!isVerdict(AppSettings::SkinNote()))
         AppSettings::StoreSkinNote(QLatin1String(kApplying));
-    m_watchdog = std::make_unique<ApplyWatchdog>(slowBoundMs(), memoryBoundBytes());
+    // A stop past the memory bound leaves the note that names it.
+    m_watchdog = std::make_unique<ApplyWatchdog>(slowBoundMs(), memoryBoundBytes(), [](bool grew) {
+        if (grew)
+            AppSettings::StoreSkinNote(QLatin1String(kMemory));
+    });
 }
 
 CustomSkinNote::~CustomSkinNote()
@@ -95,15 +100,18 @@ void CustomSkinNote::endAfterPaint(QWidget *window)
     setParent(window);
     m_window = window;
     QCoreApplication::instance()->installEventFilter(this);
+    // A sheet the window already had repaints nothing by itself.
+    window->update();
 }
 
 bool CustomSkinNote::eventFilter(QObject *watched, QEvent *event)
 {
-    // Ended once the paint that reached a widget of the window is over.
+    // Timed from when the first paint that reached a widget of the window is over.
     if (event->type() == QEvent::Paint && watched->isWidgetType() && m_window
         && static_cast<QWidget *>(watched)->window() == m_window) {
         QCoreApplication::instance()->removeEventFilter(this);
-        QMetaObject::invokeMethod(this, &CustomSkinNote::end, Qt::QueuedConnection);
+        m_painted = true;
+        QTimer::singleShot(kAfterPaintMs, this, &CustomSkinNote::end);
     }
     return false;
 }
@@ -122,9 +130,9 @@ void CustomSkinNote::end()
         AppSettings::StoreSkinNote(QLatin1String(grew ? kMemory : kSlow));
         return;
     }
-    // An apply of the Skin window that the program was stopped in is not tried again at the next
-    // start; a note of another apply still under way stays.
-    if ((m_use == InSkinWindow && AppStopping::IsSet()) || liveNotes() > 0)
+    // An apply of the Skin window that the program was stopped in before its window was painted is
+    // not tried again at the next start; a note of another apply still under way stays.
+    if ((m_use == InSkinWindow && AppStopping::IsSet() && !m_painted) || liveNotes() > 0)
         return;
     if (AppSettings::SkinNote() == QLatin1String(kApplying))
         AppSettings::StoreSkinNote(QString());

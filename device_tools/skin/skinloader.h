@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device_tools/imagefilesize.h"
+#include "device_tools/skin/imagefilesize.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,8 +25,8 @@ public:
     static QString highColor;
 
     // Applies a skin by number; a Custom file that isCustomSheet refuses falls back to Default and
-    // stores 0.
-    static void apply(int skin);
+    // stores 0. Returns why a Custom file was refused (see refusalOf), empty when it was not.
+    static QString apply(int skin);
     // Takes each colour found in the sheet; missing keys keep their values.
     static void readColors(const QString &sheet);
     static bool hasAllColors(const QString &text);
@@ -57,12 +57,32 @@ public:
     // within Qt's pixmap cache (an image past it is decoded again wherever it is drawn), and it hands
     // widget properties no document: no style sheet, HTML, Markdown or source, no rich text.
     static bool withinCost(const QString &sheet, qint64 maxSvgBytes = ImageFileSize::kMaxSvgBytes);
+    // Why withinCost refuses a sheet, in a few words naming the kind (never the sheet's text); empty
+    // when it does not.
+    static QString costRefusal(const QString &sheet, qint64 maxSvgBytes = ImageFileSize::kMaxSvgBytes);
     // A text the Custom skin takes: all colours and within the bounds above.
     static bool isCustomSheet(const QString &text);
+    // Why isCustomSheet refuses a text, as costRefusal says it; empty when it does not.
+    static QString refusalOf(const QString &text);
     // A non-empty sheet becomes the current one and is applied with the panel colour's palette.
     static void setSheet(const QString &sheet);
     // Applies the current sheet unless it is the one applied last.
     static void applySheet(bool standardPalette);
+    // Whether the sheet applied last is a custom one: the Custom skin's, or one set by setSheet.
+    static bool customApplied();
+    // How many sheets have been applied: a window judged at one sheet is judged again at the next.
+    static int appliedCount();
+
+    // The look applied: taken before a custom sheet is tried and restored when it is set aside.
+    struct Look
+    {
+        QString sheet;
+        QStringList colors;
+        bool standardPalette = false;
+        bool custom = false;
+    };
+    static Look look();
+    static void restore(const Look &look);
 
     // The eight colour keys ("TextColor:" ...) in their fixed order.
     static const QStringList &colorKeys();
@@ -84,4 +104,7 @@ public:
 
 private:
     static QString s_lastApplied;
+    static bool s_standardPalette;
+    static bool s_custom;
+    static int s_appliedCount;
 };

@@ -31,6 +31,7 @@ public slots:
     void slot_defaultTip();
     void slot_successTip();
     void slot_failedTip();
+    void slot_tooLargeTip();
 
 private slots:
     void on_comboBox_skinStyle_currentIndexChanged(int index);
@@ -48,11 +49,15 @@ private:
     void changeQss(QString &old, const QString &color);
     void changeColor(QLineEdit *edit);
     void clearColors();
+    void showError(const QString &text); // a red tip
     void clearTipLater();
     // Applies the skin and stores it as the chosen one.
     static void useSkin(int skin);
-    // A custom sheet applied from this window (import, the Custom choice, a colour edit).
-    void applyNoted(const std::function<void()> &apply);
+    // A custom sheet applied from this window (import, the Custom choice, a colour edit), through
+    // SkinWindowGuard: false when it made a window too large and the look from before is back.
+    bool applyNoted(const std::function<void()> &apply);
+    // A sheet's text and its colours applied so.
+    bool applyText(const QString &sheet);
     int currentSkin() const;
 
     Ui::FormUiSkin *ui;

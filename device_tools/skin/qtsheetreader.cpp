@@ -1,4 +1,4 @@
-#include "device_tools/qtsheetreader.h"
+#include "device_tools/skin/qtsheetreader.h"
 
 #include <QColor>
 #include <QHash>
@@ -68,6 +68,27 @@ bool isLengthProperty(QCss::Property id)
     }
 }
 
+bool growsNothing(QCss::Property id)
+{
+    switch (id) {
+    case QCss::MaximumWidth:
+    case QCss::MaximumHeight:
+    case QCss::BorderRadius:
+    case QCss::BorderTopLeftRadius:
+    case QCss::BorderTopRightRadius:
+    case QCss::BorderBottomLeftRadius:
+    case QCss::BorderBottomRightRadius:
+    case QCss::OutlineRadius:
+    case QCss::OutlineTopLeftRadius:
+    case QCss::OutlineTopRightRadius:
+    case QCss::OutlineBottomLeftRadius:
+    case QCss::OutlineBottomRightRadius:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QtSheetReader::Value valueOf(const QCss::Value &value)
 {
     QtSheetReader::Value out;
@@ -118,6 +139,7 @@ QtSheetReader::Declaration declarationOf(const QCss::Declaration &declaration)
     out.property = declaration.d->property;
     out.lengthProperty = isLengthProperty(declaration.d->propertyId);
     out.fontProperty = declaration.d->propertyId == QCss::Font || declaration.d->propertyId == QCss::FontSize;
+    out.growsNothing = growsNothing(declaration.d->propertyId);
     out.values.reserve(declaration.d->values.size());
     for (const QCss::Value &value : declaration.d->values)
         out.values.append(valueOf(value));

@@ -1,7 +1,7 @@
-#include "device_tools/applywatchdog.h"
+#include "device_tools/skin/applywatchdog.h"
 
 #include "device_tools/appstopping.h"
-#include "device_tools/residentmemory.h"
+#include "device_tools/skin/residentmemory.h"
 #include "device_tools/video/openrecordings.h"
 
 #include <chrono>
@@ -13,11 +13,13 @@ const std::chrono::milliseconds kLookEvery(100);
 
 } // namespace
 
-ApplyWatchdog::ApplyWatchdog(qint64 boundMs, qint64 memoryBoundBytes)
+ApplyWatchdog::ApplyWatchdog(qint64 boundMs, qint64 memoryBoundBytes,
+                             std::function<void(bool grew)> beforeEnd)
     : m_startMs(m_clock.ms())
     , m_boundMs(boundMs)
     , m_startBytes(ResidentMemory::bytes())
     , m_memoryBoundBytes(memoryBoundBytes)
+    , m_beforeEnd(std::move(beforeEnd))
     , m_thread(&ApplyWatchdog::watch, this)
 {
 }
@@ -54,8 +56,11 @@ void ApplyWatchdog::watch()
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_wake.wait_for(lock, kLookEvery, [this] { return m_done; })) {
         // Sampled whether or not a stop comes, so the apply's end knows of a growth since gone.
-        if (pastBound() && AppStopping::IsSet())
+        if (pastBound() && AppStopping::IsSet()) {
+            if (m_beforeEnd)
+                m_beforeEnd(m_grew);
             endProcess();
+        }
     }
 }
 

@@ -1,4 +1,4 @@
-#include "device_tools/sheetwarningbound.h"
+#include "device_tools/skin/sheetwarningbound.h"
 
 #include <QAbstractEventDispatcher>
 #include <QVector>

@@ -1,9 +1,9 @@
-#include "device_tools/skinloader.h"
+#include "device_tools/skin/skinloader.h"
 
 #include "device_tools/appsettings.h"
-#include "device_tools/imagefilesize.h"
-#include "device_tools/regularfile.h"
-#include "device_tools/sheetcost.h"
+#include "device_tools/skin/imagefilesize.h"
+#include "device_tools/skin/regularfile.h"
+#include "device_tools/skin/sheetcost.h"
 
 #include <QApplication>
 #include <QColor>
@@ -48,6 +48,9 @@ QString SkinLoader::darkColorStart = QStringLiteral("#F0F0F0");
 QString SkinLoader::darkColorEnd = QStringLiteral("#F0F0F0");
 QString SkinLoader::highColor = QStringLiteral("#F0F0F0");
 QString SkinLoader::s_lastApplied;
+bool SkinLoader::s_standardPalette = false;
+bool SkinLoader::s_custom = false;
+int SkinLoader::s_appliedCount = 0;
 
 const QStringList &SkinLoader::colorKeys()
 {
@@ -111,22 +114,30 @@ QString SkinLoader::readText(const QString &path)
     return readSheetFile(path, &bytes) ? sheetText(bytes) : QString();
 }
 
-void SkinLoader::apply(int skin)
+QString SkinLoader::apply(int skin)
 {
     initSkinResources();
     // Read once: the sheet applied is the sheet checked, whatever the file becomes meanwhile.
     QByteArray bytes;
     bool read = readSheetFile(sheetPath(skin), &bytes);
-    if (skin == Custom && !(read && isCustomSheet(sheetText(bytes)))) {
+    QString refusal;
+    if (skin == Custom) {
+        refusal = read ? refusalOf(sheetText(bytes))
+                       : QStringLiteral("its file is no regular file, cannot be read or is over 1 MB");
+    }
+    if (!refusal.isEmpty()) {
         AppSettings::SkinType = Default;
         AppSettings::Save();
+        skin = Default;
         read = readSheetFile(sheetPath(Default), &bytes);
     }
-    if (!read)
-        return;
-    styleSheet = sheetText(bytes);
-    readColors(styleSheet);
-    applySheet(skin == Default);
+    if (read) {
+        styleSheet = sheetText(bytes);
+        readColors(styleSheet);
+        applySheet(skin == Default);
+        s_custom = skin == Custom;
+    }
+    return refusal;
 }
 
 void SkinLoader::readColors(const QString &sheet)
@@ -250,24 +261,43 @@ bool imagesFit(const QStringList &names, double largestLength, qint64 maxSvgByte
 
 bool SkinLoader::withinCost(const QString &sheet, qint64 maxSvgBytes)
 {
+    return costRefusal(sheet, maxSvgBytes).isEmpty();
+}
+
+QString SkinLoader::costRefusal(const QString &sheet, qint64 maxSvgBytes)
+{
+    const QString tooCostly = QStringLiteral("it asks more of Qt's style sheets than the bounds allow");
     // Qt's style-sheet style takes an application sheet that starts so for the name of a file, and
     // applies that file instead.
     if (sheet.startsWith(QLatin1String("file:///")))
-        return false;
+        return QStringLiteral("it names a file to apply instead");
     // Checked before Qt's parser replaces them, each with a pass over the whole text.
     if (SheetCost::hexEscapesOf(sheet) > kMaxSheetHexEscapes)
-        return false;
+        return tooCostly;
     const SheetCost cost = SheetCost::of(sheet, kMaxSheetTokens);
-    return cost.tokens <= kMaxSheetTokens && cost.selectors <= kMaxSheetRules
-        && cost.compounds <= kMaxSheetCompounds && cost.declarations <= kMaxSheetDeclarations
-        && cost.declarationChars <= kMaxSheetDeclarationChars && cost.carriedTexts == 0
-        && cost.largestLength <= kMaxSheetLength && cost.largestFont <= kMaxSheetFontSize
-        && imagesFit(cost.images, cost.largestLength, maxSvgBytes);
+    if (cost.tokens > kMaxSheetTokens || cost.selectors > kMaxSheetRules
+        || cost.compounds > kMaxSheetCompounds || cost.declarations > kMaxSheetDeclarations
+        || cost.declarationChars > kMaxSheetDeclarationChars)
+        return tooCostly;
+    if (cost.carriedTexts > 0)
+        return QStringLiteral("it hands a widget property a document");
+    if (cost.largestLength > kMaxSheetLength || cost.largestFont > kMaxSheetFontSize)
+        return QStringLiteral("a length or font size in it is past the bound");
+    if (!imagesFit(cost.images, cost.largestLength, maxSvgBytes))
+        return QStringLiteral("an image it names is no image, or its images are too large");
+    return QString();
 }
 
 bool SkinLoader::isCustomSheet(const QString &text)
 {
-    return hasAllColors(text) && withinCost(text);
+    return refusalOf(text).isEmpty();
+}
+
+QString SkinLoader::refusalOf(const QString &text)
+{
+    if (!hasAllColors(text))
+        return QStringLiteral("it lacks one of the eight colour keys");
+    return costRefusal(text);
 }
 
 void SkinLoader::setSheet(const QString &sheet)
@@ -276,6 +306,37 @@ void SkinLoader::setSheet(const QString &sheet)
         return;
     styleSheet = sheet;
     applySheet(false);
+    s_custom = true;
+}
+
+bool SkinLoader::customApplied()
+{
+    return s_custom;
+}
+
+int SkinLoader::appliedCount()
+{
+    return s_appliedCount;
+}
+
+SkinLoader::Look SkinLoader::look()
+{
+    Look look;
+    look.sheet = s_lastApplied;
+    for (int i = 0; i < colorKeys().size(); ++i)
+        look.colors << colorAt(i);
+    look.standardPalette = s_standardPalette;
+    look.custom = s_custom;
+    return look;
+}
+
+void SkinLoader::restore(const Look &look)
+{
+    for (int i = 0; i < look.colors.size() && i < colorKeys().size(); ++i)
+        colorAt(i) = look.colors.at(i);
+    styleSheet = look.sheet;
+    applySheet(look.standardPalette);
+    s_custom = look.custom;
 }
 
 namespace {
@@ -341,6 +402,8 @@ void SkinLoader::applySheet(bool standardPalette)
     if (styleSheet == s_lastApplied)
         return;
     s_lastApplied = styleSheet;
+    s_standardPalette = standardPalette;
+    ++s_appliedCount;
     QApplication::setPalette(standardPalette ? QApplication::style()->standardPalette()
                                              : QPalette(QColor(panelColor)));
     const std::vector<SheetMinimum> held = NoteOwnMinimums();

@@ -1,6 +1,6 @@
-#include "device_tools/sheetcost.h"
+#include "device_tools/skin/sheetcost.h"
 
-#include "device_tools/qtsheetreader.h"
+#include "device_tools/skin/qtsheetreader.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -73,12 +73,19 @@ QString handedText(const Declaration &declaration)
     return first.kind == Value::Function ? first.arguments : first.text;
 }
 
+// A "qproperty-*" declaration's property: Qt strips the prefix and looks the rest up as it is
+// written, as a C string.
+QString propertyName(const Declaration &declaration)
+{
+    QString name = declaration.property.mid(10);
+    name.truncate(name.indexOf(QChar(0)) < 0 ? name.size() : name.indexOf(QChar(0)));
+    return name;
+}
+
 // Whether a "qproperty-*" declaration hands its widget a document Qt would load or draw.
 bool carriesDocument(const Declaration &declaration)
 {
-    // Qt strips the prefix and looks the rest up as it is written, as a C string.
-    QString name = declaration.property.mid(10);
-    name.truncate(name.indexOf(QChar(0)) < 0 ? name.size() : name.indexOf(QChar(0)));
+    const QString name = propertyName(declaration);
     static const QStringList documents { QStringLiteral("styleSheet"), QStringLiteral("html"),
                                          QStringLiteral("markdown"), QStringLiteral("source") };
     if (documents.contains(name))
@@ -153,6 +160,22 @@ void Reader::fontOf(const QString &text)
     font(unit == QLatin1String("pt") ? number * m_pixelsPerPoint : number);
 }
 
+// Whether a widget property of this name sizes its widget: a minimum or fixed size, a width or
+// height, a margin, indent or spacing, a geometry, an icon or a font. Maxima and numbers such as a
+// spin box's maximum grow nothing.
+bool isSizeProperty(const QString &name)
+{
+    if (name.startsWith(QLatin1String("maximum"), Qt::CaseInsensitive))
+        return false;
+    static const char *const parts[]
+        = { "size", "width", "height", "margin", "indent", "spacing", "geometry", "font" };
+    for (const char *part : parts) {
+        if (name.contains(QLatin1String(part), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
 // Qt sets a widget property from the first value: a number as it is, a text that a number
 // property reads as a number, a size from the first two, a rectangle from "rect(x y w h)", a font
 // from "family,points,pixels,...".
@@ -160,12 +183,12 @@ void Reader::property(const Declaration &declaration)
 {
     if (carriesDocument(declaration))
         ++m_cost->carriedTexts;
+    if (declaration.values.isEmpty() || !isSizeProperty(propertyName(declaration)))
+        return;
     for (const Value &value : declaration.values) {
         if (value.kind == Value::Number || value.kind == Value::Length || value.kind == Value::Percentage)
             lengthOf(value.text);
     }
-    if (declaration.values.isEmpty())
-        return;
     const Value &first = declaration.values.first();
     if (first.kind == Value::Function && first.text == QLatin1String("rect")) {
         for (const QString &part : first.arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts))
@@ -182,10 +205,14 @@ void Reader::property(const Declaration &declaration)
 
 void Reader::styleDeclaration(const Declaration &declaration)
 {
+    if (declaration.growsNothing)
+        return;
     const bool sized = declaration.lengthProperty
         || declaration.property.compare(QLatin1String("icon-size"), Qt::CaseInsensitive) == 0;
     for (const Value &value : declaration.values) {
-        if (value.kind == Value::Length) {
+        // Qt reads a size from the text of any value: a quoted text or a word counts by its number.
+        const bool text = value.kind == Value::Text || value.kind == Value::Word;
+        if (value.kind == Value::Length || (sized && text)) {
             if (declaration.fontProperty)
                 fontOf(value.text);
             else

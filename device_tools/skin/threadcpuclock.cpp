@@ -1,4 +1,4 @@
-#include "device_tools/threadcpuclock.h"
+#include "device_tools/skin/threadcpuclock.h"
 
 #include <chrono>
 

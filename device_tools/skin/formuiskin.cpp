@@ -1,10 +1,10 @@
-#include "device_tools/formuiskin.h"
+#include "device_tools/skin/formuiskin.h"
 #include "ui_formuiskin.h"
 
 #include "device_tools/appsettings.h"
-#include "device_tools/customskinnote.h"
 #include "device_tools/showmessagebox.h"
-#include "device_tools/skinloader.h"
+#include "device_tools/skin/skinloader.h"
+#include "device_tools/skin/skinwindowguard.h"
 #include "device_tools/uihelper.h"
 
 #include <QColorDialog>
@@ -13,8 +13,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
-
-#include <memory>
 
 namespace {
 
@@ -92,10 +90,20 @@ void FormUiSkin::on_comboBox_skinStyle_currentIndexChanged(int index)
     if (index < 0)
         return;
     const int skin = ui->comboBox_skinStyle->itemData(index, Qt::UserRole).toInt();
-    if (skin == SkinLoader::Custom)
-        applyNoted([skin] { useSkin(skin); });
-    else
+    const int before = AppSettings::SkinType;
+    if (skin != SkinLoader::Custom) {
         useSkin(skin);
+    } else if (!applyNoted([] { SkinLoader::apply(SkinLoader::Custom); })) {
+        // The skin in use stays chosen.
+        ui->comboBox_skinStyle->blockSignals(true);
+        ui->comboBox_skinStyle->setCurrentIndex(qMax(0, ui->comboBox_skinStyle->findData(before)));
+        ui->comboBox_skinStyle->blockSignals(false);
+        slot_tooLargeTip();
+        return;
+    } else {
+        AppSettings::SkinType = skin;
+        AppSettings::Save();
+    }
 
     ui->checkBox_customSkin->setChecked(false);
     if (currentSkin() != SkinLoader::Default) {
@@ -180,9 +188,11 @@ void FormUiSkin::changeQss(QString &old, const QString &color)
     // the text typed and the sheet the colour it had.
     if (!SkinLoader::isCustomSheet(sheet))
         return;
+    if (!applyText(sheet)) {
+        slot_tooLargeTip();
+        return;
+    }
     old = color;
-    SkinLoader::readColors(sheet);
-    applyNoted([&sheet] { SkinLoader::setSheet(sheet); });
 }
 
 void FormUiSkin::buttonClick()
@@ -232,15 +242,24 @@ void FormUiSkin::importFile(const QString &fileName)
         slot_failedTip();
         return;
     }
+    // Stored once its windows fit: a sheet set aside leaves the skin and file in use as they were.
+    const SkinLoader::Look before = SkinLoader::look();
+    const QString sheet = SkinLoader::sheetText(bytes);
+    if (!applyText(sheet)) {
+        slot_tooLargeTip();
+        return;
+    }
     // Replaced in one step, so a failed write keeps the stored file.
     QSaveFile target(SkinLoader::customFilePath());
     if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.commit()) {
+        SkinLoader::restore(before);
         slot_failedTip();
         return;
     }
+    AppSettings::SkinType = SkinLoader::Custom;
+    AppSettings::Save();
 
     slot_successTip();
-    applyNoted([] { useSkin(SkinLoader::Custom); });
     QTimer::singleShot(10, this, &FormUiSkin::Load);
 }
 
@@ -251,13 +270,19 @@ void FormUiSkin::useSkin(int skin)
     AppSettings::Save();
 }
 
-void FormUiSkin::applyNoted(const std::function<void()> &apply)
+bool FormUiSkin::applyNoted(const std::function<void()> &apply)
 {
     // Noted until this window has been painted with the sheet: an apply that ends the program there,
     // or costs past the note's bounds, is not repeated by the next start.
-    auto note = std::make_unique<CustomSkinNote>(CustomSkinNote::InSkinWindow);
-    apply();
-    note.release()->endAfterPaint(window());
+    return SkinWindowGuard::tryCustom(this, apply);
+}
+
+bool FormUiSkin::applyText(const QString &sheet)
+{
+    return applyNoted([&sheet] {
+        SkinLoader::readColors(sheet);
+        SkinLoader::setSheet(sheet);
+    });
 }
 
 void FormUiSkin::on_pushButton_export_clicked()
@@ -302,8 +327,18 @@ void FormUiSkin::slot_successTip()
 
 void FormUiSkin::slot_failedTip()
 {
+    showError(tr("Configuration failure!"));
+}
+
+void FormUiSkin::slot_tooLargeTip()
+{
+    showError(SkinWindowGuard::tooLargeText());
+}
+
+void FormUiSkin::showError(const QString &text)
+{
     ui->label_tipMessage->setStyleSheet(QStringLiteral("#label_tipMessage{color:rgb(255,0,0);}"));
-    ui->label_tipMessage->setText(tr("Configuration failure!"));
+    ui->label_tipMessage->setText(text);
     clearTipLater();
 }
 

@@ -1,4 +1,4 @@
-#include "device_tools/residentmemory.h"
+#include "device_tools/skin/residentmemory.h"
 
 #ifdef Q_OS_WIN
 

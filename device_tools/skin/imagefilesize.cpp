@@ -1,6 +1,6 @@
-#include "device_tools/imagefilesize.h"
+#include "device_tools/skin/imagefilesize.h"
 
-#include "device_tools/regularfile.h"
+#include "device_tools/skin/regularfile.h"
 
 #include <QBuffer>
 #include <QFile>

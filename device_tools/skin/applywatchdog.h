@@ -1,9 +1,10 @@
 #pragma once
 
-#include "device_tools/threadcpuclock.h"
+#include "device_tools/skin/threadcpuclock.h"
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -15,7 +16,9 @@
 class ApplyWatchdog
 {
 public:
-    ApplyWatchdog(qint64 boundMs, qint64 memoryBoundBytes);
+    // beforeEnd runs on the watching thread just before it ends the process, told whether the
+    // memory bound was passed.
+    ApplyWatchdog(qint64 boundMs, qint64 memoryBoundBytes, std::function<void(bool grew)> beforeEnd = {});
     ~ApplyWatchdog();
     ApplyWatchdog(const ApplyWatchdog &) = delete;
     ApplyWatchdog &operator=(const ApplyWatchdog &) = delete;
@@ -37,6 +40,7 @@ private:
     const qint64 m_boundMs;
     const qint64 m_startBytes;
     const qint64 m_memoryBoundBytes;
+    const std::function<void(bool grew)> m_beforeEnd;
     std::atomic<bool> m_grew { false };
     std::mutex m_mutex;
     std::condition_variable m_wake;

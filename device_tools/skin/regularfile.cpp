@@ -1,4 +1,4 @@
-#include "device_tools/regularfile.h"
+#include "device_tools/skin/regularfile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -23,6 +23,7 @@ public:
         QString property; // as written, escapes taken
         bool lengthProperty = false; // Qt takes its numbers as pixels: sizes, borders, margins, padding...
         bool fontProperty = false; // "font" or "font-size": its lengths are a font's size
+        bool growsNothing = false; // a maximum size or a radius: no widget grows by its lengths
         QVector<Value> values;
     };
 

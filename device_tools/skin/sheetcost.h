@@ -25,8 +25,9 @@ public:
     // "qproperty-*" declarations that hand a widget a document: a style sheet, HTML, Markdown or a
     // source to load whatever the text, rich text, or a text format other than plain or automatic.
     int carriedTexts = 0;
-    // The largest length in pixels, a font's size aside: sizes, borders, margins, padding, spacing,
-    // icon sizes, and numbers handed to a widget property.
+    // The largest length in pixels that grows a widget, a font's size aside: sizes, borders, margins,
+    // padding, spacing, icon sizes, numbers handed to a widget's size property, quoted or not;
+    // maxima and radii grow nothing.
     double largestLength = 0;
     double largestFont = 0; // the largest font size in pixels
 };

@@ -11,10 +11,11 @@ class QWidget;
 
 // A note in the settings while a custom sheet is being applied, so that an apply that did not
 // finish, or cost too much, is not repeated: the next start finds the note and sets the custom skin
-// aside. The note ends once a window has been painted with the sheet, or with this object.
-// Meanwhile a stop marked once the apply has spent more than the slow bound of the window thread's
-// processor time, or grown the process's resident memory by more than the memory bound, ends the
-// program at once (ApplyWatchdog), leaving the note.
+// aside. The note ends 5 s after a window has first been painted with the sheet (its layout and
+// backing store settle there), or with this object. Meanwhile a stop marked once the apply has
+// spent more than the slow bound of the window thread's processor time, or grown the process's
+// resident memory by more than the memory bound, ends the program at once (ApplyWatchdog), leaving
+// the note ("memory" when that bound was passed).
 class CustomSkinNote : public QObject
 {
     Q_OBJECT
@@ -23,6 +24,8 @@ public:
     // memory by more, is set aside by the next start.
     static constexpr qint64 kSlowStartMs = 10000;
     static constexpr qint64 kMemoryBoundBytes = qint64(1) << 30;
+    // How long the bounds still hold once the window has first been painted.
+    static constexpr int kAfterPaintMs = 5000;
     // Tests lower the bounds.
     static void setSlowBoundMs(qint64 ms);
     static void setMemoryBoundBytes(qint64 bytes);
@@ -33,14 +36,17 @@ public:
 
     enum Use {
         AtStart, // a stop is held until the apply is over and leaves no note
-        InSkinWindow, // import, the Custom choice and colour edits: a stop before the note ends leaves it
+        // import, the Custom choice, colour edits and the apply when the Skin window closes: a stop
+        // before the first paint leaves the note
+        InSkinWindow,
     };
     // Notes that a custom sheet is being applied.
     explicit CustomSkinNote(Use use);
     // Ends the note if nothing else did.
     ~CustomSkinNote() override;
 
-    // The note ends once `window` has been painted; this object belongs to the window from here on.
+    // The note ends kAfterPaintMs after `window` has first been painted; this object belongs to the
+    // window from here on.
     void endAfterPaint(QWidget *window);
 
 protected:
@@ -50,6 +56,7 @@ private:
     void end();
 
     Use m_use = AtStart;
+    bool m_painted = false;
     std::unique_ptr<ApplyWatchdog> m_watchdog; // null once the note has ended
     QPointer<QWidget> m_window;
 };

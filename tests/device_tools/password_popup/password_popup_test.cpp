@@ -250,7 +250,7 @@ private slots:
         QTest::addColumn<int>("timeoutMs"); // the request time-out; 0: the program's own
         QTest::addColumn<QString>("outcome");
         QTest::newRow("late answer") << "delay:1500" << 0 << "done";
-        QTest::newRow("no answer") << "silence" << 1000 << "unknown: no answer, the camera may have taken it";
+        QTest::newRow("no answer") << "silence" << 2000 << "unknown: no answer, the camera may have taken it";
     }
     void stopDuringTheBatch()
     {

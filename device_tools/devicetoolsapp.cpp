@@ -2,10 +2,12 @@
 
 #include "device_tools/appsettings.h"
 #include "device_tools/appstopping.h"
+#include "device_tools/shutdownhold.h"
 
 #include "core_base/netcompat.h"
 #include "core_base/strutil.h"
 #include "device_protocol/csearchlist.h"
+#include "device_protocol/netbase.h"
 #include "device_protocol/netsdk.h"
 #include "device_protocol/sdkcontext.h"
 
@@ -67,6 +69,8 @@ void DeviceToolsApp::Shutdown()
         NETSDK_CloseBroadcast();
     }
     EndUpgrades();
+    // A password change under way is answered before its device stops: the camera may take it.
+    ShutdownHold::WaitReleased(NETSDK::CNetBase::ExchangeDeadline());
     RemoveAllDevice();
     app.m_deleter.Stop();
     // The requests of work a page let go of fail at once now that its devices are stopped.

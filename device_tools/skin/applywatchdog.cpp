@@ -2,10 +2,9 @@
 
 #include "device_tools/appstopping.h"
 #include "device_tools/skin/residentmemory.h"
-#include "device_tools/video/openrecordings.h"
+#include "device_tools/stopsignals.h"
 
 #include <chrono>
-#include <cstdlib>
 
 namespace {
 
@@ -66,10 +65,6 @@ void ApplyWatchdog::watch()
 
 void ApplyWatchdog::endProcess()
 {
-    // The window's thread is busy and the shut-down does not run: what the stop would save (the
-    // settings, the cameras' sessions) is saved already or times out on its own, but a recording
-    // left open is no playable file.
-    OpenRecordings::finishAll(kFinishRecordingsMs);
-    const int signal = AppStopping::Signal();
-    std::_Exit(signal > 0 ? 128 + signal : EXIT_FAILURE);
+    // The window's thread is busy and the shut-down does not run.
+    StopSignals::EndProcess();
 }

@@ -23,9 +23,6 @@ public:
     ApplyWatchdog(const ApplyWatchdog &) = delete;
     ApplyWatchdog &operator=(const ApplyWatchdog &) = delete;
 
-    // The longest wait for the recordings to be finished before the process ends.
-    static const int kFinishRecordingsMs = 3000;
-
     qint64 spentMs() const;
     // The resident memory grew past the bound at a sample or now.
     bool grewPastBound();

@@ -65,12 +65,13 @@ stop_s=${QVX_DEMO_STOP_S:-8}
 # One SIGTERM to the program, its own shut-down for up to stop_s seconds, then SIGKILL.
 demo_stop_app()
 {
-    local pid=$app_pid i
+    local pid=$app_pid deadline
     [ -n "$pid" ] || return 0
     app_pid=
     kill -TERM "$pid" 2>/dev/null
-    for i in $(seq 1 $((stop_s * 10))); do
-        netns_pid_running "$pid" || break
+    # A deadline on the clock: on a busy machine the rounds of the wait take longer than they say.
+    deadline=$(($(date +%s%N) + stop_s * 1000000000))
+    while netns_pid_running "$pid" && [ "$(date +%s%N)" -lt "$deadline" ]; do
         sleep 0.1
     done
     if netns_pid_running "$pid"; then

@@ -1,9 +1,12 @@
 #include "device_tools/pages/system/formparampassword.h"
 
+#include "device_tools/appstopping.h"
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/pages/pagechecks.h"
 #include "device_tools/pages/system/passwordhint.h"
 #include "device_tools/popuptip.h"
+#include "device_tools/shutdownhold.h"
+#include "device_tools/writelog.h"
 
 #include "device_protocol/netsdk_def.h"
 #include "device_protocol/paramuser.h"
@@ -34,6 +37,27 @@ void CopyLatin1(char *field, size_t width, const QString &text)
 {
     const QByteArray bytes = text.toLatin1();
     std::memcpy(field, bytes.constData(), std::min(width, size_t(bytes.size())));
+}
+
+// One camera's outcome in the program's log: its address and what became of the change, never the
+// password. SetParam's -1 is a request it did not send; the protocol's own codes (no answer, a cut
+// or unreadable one) leave open whether the camera took it.
+void LogOutcome(const DevicePtr &device, const QString &mac, int result)
+{
+    const QByteArray ip = device ? device->GetIp().toLatin1() : QByteArrayLiteral("-");
+    QByteArray outcome;
+    if (!device || (result == -1 && AppStopping::IsSet()))
+        outcome = "not sent";
+    else if (result == -1)
+        outcome = "failed: not logged in, not sent";
+    else if (result == NSD_CODE_PERMISSION_CHANGED)
+        outcome = "done";
+    else if (result >= 0)
+        outcome = "failed: code " + QByteArray::number(result);
+    else
+        outcome = "unknown: no answer, the camera may have taken it";
+    WriteLog(__FILE__, __func__, __LINE__, 1, "Batch Set Passwd ip:%s mac:%s %s", ip.constData(),
+             mac.toLatin1().constData(), outcome.constData());
 }
 
 } // namespace
@@ -171,11 +195,17 @@ bool FormParamPassword::SendToDevices(const QStringList &macs, const QString &us
     CopyLatin1(record.password, sizeof(record.password), password);
     CopyLatin1(record.currentPassword, sizeof(record.currentPassword), current);
     bool allTook = true;
+    // A stop waits for the change under way; the cameras after it are not sent one.
+    const ShutdownHold hold;
     for (const QString &mac : macs) {
         const DevicePtr device = DeviceToolsApp::GetDeviceObject(mac);
-        if (!device)
+        if (!device) {
+            LogOutcome(device, mac, -1);
             continue;
-        if (device->SetParam(kParamUser, &record, 0, 0) != NSD_CODE_PERMISSION_CHANGED)
+        }
+        const int result = AppStopping::IsSet() ? -1 : device->SetParam(kParamUser, &record, 0, 0);
+        LogOutcome(device, mac, result);
+        if (result != NSD_CODE_PERMISSION_CHANGED)
             allTook = false;
     }
     std::memset(&record, 0, sizeof(record));

@@ -14,7 +14,8 @@ class QPushButton;
 
 // The batch password popup: one new login password, checked against the password rule, for the
 // cameras of its list, one after the other off the window's thread; then it closes with its host
-// window. Nothing is stored on the PC.
+// window. Each camera's outcome goes to the program's log as its answer arrives; a stop lets the
+// change under way end and sends no other. Nothing of the password is stored on the PC.
 class FormParamPassword : public QWidget
 {
     Q_OBJECT
@@ -46,7 +47,7 @@ private:
     QLineEdit *AddPasswordRow(int row, const char *label, const QString &text, const char *edit,
                               const char *view);
     // The user's password change from current to password, to each registered camera of macs;
-    // true when every one took it.
+    // true when every registered one took it.
     static bool SendToDevices(const QStringList &macs, const QString &user, const QString &password,
                               const QString &current);
     void CloseWithHost();

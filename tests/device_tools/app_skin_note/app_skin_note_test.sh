@@ -15,7 +15,8 @@
 # A stop during an ordinary start ends it with status 0 and Custom kept; a stop while the apply of
 # a start or of the Skin window's Custom choice spends past the bound ends the program at once
 # with status 143 (SIGTERM's), and the next start sets Custom aside. RECORDER records a stream of
-# the RTSP test server when such a stop ends it: the file it leaves plays.
+# the RTSP test server when such a stop ends it, or a second stop signal while the first waits:
+# the file it leaves plays.
 set -euo pipefail
 export QVX_NETNS_GUARD=$1
 app=$2
@@ -187,16 +188,18 @@ if [ -z "${QVX_SANITIZED:-}" ]; then
     cp "$work/custom.written" "$folder/custom.css"
 fi
 
-# A recording under way when a stop past the bound ends the process is finished as a playable file.
-rtsp_log=$work/rtsp.log
-password=$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')
-if netns_start_rtsp_servers "$rtsp_log" admin "$password" 10.77.0.2; then
-    record_bound=1000
-    [ -z "${QVX_SANITIZED:-}" ] || record_bound=3000
+# A recording under way when a stop past the bound ends the process is finished as a playable file,
+# and so is one under way when a second stop signal comes while the first one waits.
+# record_row ROW [NAME=VALUE...]: one recording of the recorder, ended by what the settings say.
+record_row()
+{
+    local row=$1 status=0 recorded duration
+    shift
+    echo "recording row: $row"
+    find "$work" -name '*.mp4' -delete
     netns_start_app "$recorder" "$work" "$app_log" QVX_TEST_SLOW_BOUND_MS=$record_bound \
-        QVX_TEST_URL="rtsp://admin:$password@10.77.0.2:554/media/live/1/1" QVX_TEST_FILE="$work/recorded.mp4"
+        QVX_TEST_URL="rtsp://admin:$password@10.77.0.2:554/media/live/1/1" QVX_TEST_FILE="$work/recorded.mp4" "$@"
     netns_wait_app_end 120 || { echo "FAILED: the recorder still runs after 120 s" >&2; exit 1; }
-    status=0
     wait "$QVX_APP_PID" || status=$?
     QVX_APP_PID=
     netns_check "the recorder's exit status" 143 "$status"
@@ -209,6 +212,14 @@ if netns_start_rtsp_servers "$rtsp_log" admin "$password" 10.77.0.2; then
     echo "the recording lasts $duration s"
     netns_check "it holds what was recorded (over 2 s)" 1 "$(awk -v d="$duration" 'BEGIN { print (d + 0 > 2) ? 1 : 0 }')"
     netns_check "it decodes" "" "$(ffmpeg -nostdin -v error -i "$recorded" -f null - 2>&1 | head -n 5)"
+}
+rtsp_log=$work/rtsp.log
+password=$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')
+if netns_start_rtsp_servers "$rtsp_log" admin "$password" 10.77.0.2; then
+    record_bound=1000
+    [ -z "${QVX_SANITIZED:-}" ] || record_bound=3000
+    record_row "a stop past the bound"
+    record_row "a second stop signal" QVX_TEST_SECOND_SIGNAL=1
     netns_stop_rtsp_servers
 else
     cat "$rtsp_log"

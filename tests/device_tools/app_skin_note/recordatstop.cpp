@@ -1,7 +1,9 @@
 // The program's parts at a stop its window's thread cannot answer: the stream thread records
 // QVX_TEST_URL into QVX_TEST_FILE; 3 s after the first video packet a custom skin note with the
 // bound QVX_TEST_SLOW_BOUND_MS begins, a stop signal comes, and the window's thread spins past the
-// bound (at least 30 s, saying so if they end). The note's watchdog ends the process.
+// bound (at least 30 s, saying so if they end). The note's watchdog ends the process. With
+// QVX_TEST_SECOND_SIGNAL=1 there is no note: a second stop signal comes 1 s into the spin and ends
+// the process.
 #include "device_tools/appsettings.h"
 #include "device_tools/skin/customskinnote.h"
 #include "device_tools/skin/threadcpuclock.h"
@@ -55,9 +57,17 @@ int main(int argc, char *argv[])
         look.stop();
         std::fprintf(stderr, "test: recording\n");
         QTimer::singleShot(kRecord_ms, [bound] {
-            CustomSkinNote note(CustomSkinNote::AtStart);
-            std::raise(SIGTERM);
-            spin(std::max<qint64>(10 * bound, 30000));
+            const qint64 spin_ms = std::max<qint64>(10 * bound, 30000);
+            if (qEnvironmentVariableIntValue("QVX_TEST_SECOND_SIGNAL")) {
+                std::raise(SIGTERM);
+                spin(1000);
+                std::raise(SIGINT);
+                spin(spin_ms);
+            } else {
+                CustomSkinNote note(CustomSkinNote::AtStart);
+                std::raise(SIGTERM);
+                spin(spin_ms);
+            }
             std::fprintf(stderr, "test: the spin ended\n");
         });
     });

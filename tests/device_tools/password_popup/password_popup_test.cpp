@@ -2,20 +2,28 @@
 // sends to each camera of its list.
 #include "tests/device_tools/page_support/pagefleet.h"
 
+#include "device_tools/appstopping.h"
 #include "device_tools/devicetoolsapp.h"
 #include "device_tools/pages/pagechecks.h"
 #include "device_tools/pages/system/formparampassword.h"
+#include "device_tools/writelog.h"
 
 #include "core_base/strcipher.h"
 #include "device_protocol/netsdk_def.h"
+#include "device_protocol/sdkcontext.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <csignal>
 
 namespace {
 
@@ -231,6 +239,65 @@ private slots:
         QTest::qWait(200);
         QVERIFY(p.host.isVisible());
         QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // A stop signal while the second of three cameras holds its answer: the shut-down waits for
+    // that answer before it stops the devices, each camera's outcome is in the log (never the
+    // password), the third is sent nothing. An answer that never comes is logged as unknown.
+    void stopDuringTheBatch_data()
+    {
+        QTest::addColumn<QString>("hold");
+        QTest::addColumn<int>("timeoutMs"); // the request time-out; 0: the program's own
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("late answer") << "delay:1500" << 0 << "done";
+        QTest::newRow("no answer") << "silence" << 2000 << "unknown: no answer, the camera may have taken it";
+    }
+    void stopDuringTheBatch()
+    {
+        QFETCH(QString, hold);
+        QFETCH(int, timeoutMs);
+        QFETCH(QString, outcome);
+        PageFleet fleet;
+        const QString logFolder = DeviceToolsApp::GetUserFolder() + "/log";
+        const bool madeLogFolder = !QDir(logFolder).exists();
+        QVERIFY(QDir().mkpath(logFolder));
+        QFile::remove(LogFilePath());
+        const auto cleanup = qScopeGuard([&] {
+            AppStopping::ClearSignal();
+            NETSDK::CSdkContext::Instance().SetRequestTimeoutForTest(0);
+            QFile::remove(LogFilePath());
+            if (madeLogFolder)
+                QDir(logFolder).removeRecursively();
+        });
+        QVERIFY(fleet.Start({ 0, 1, 2 }, [&](int position, SimCameraConfig &config) {
+            if (position == 1)
+                config.faultQueues[kUserEdit] = { *SimFault::parse(hold) };
+        }));
+        NETSDK::CSdkContext::Instance().SetRequestTimeoutForTest(timeoutMs);
+        Popup p({ fleet.Mac(0), fleet.Mac(1), fleet.Mac(2) });
+        p.Type("NewPass1(", "NewPass1(");
+        p.Widget<QPushButton>("pushButton_confirm")->click();
+        QVERIFY(fleet.Camera(1).log().waitForCount([](const SimLogEntry &e) { return e.key == kUserEdit; }, 1,
+                                                   5000));
+        const qint64 stopMs = SimRequestLog::nowMs();
+        AppStopping::MarkSignal(SIGTERM);
+        DeviceToolsApp::Shutdown(); // as the window's close runs it
+
+        QFile log(LogFilePath());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLatin1(log.readAll());
+        const QString line("Batch Set Passwd ip:%1 mac:%2 %3");
+        QVERIFY2(text.contains(line.arg(fleet.Camera(0).ip(), fleet.Mac(0), "done")), qPrintable(text));
+        QVERIFY2(text.contains(line.arg(fleet.Camera(1).ip(), fleet.Mac(1), outcome)), qPrintable(text));
+        QVERIFY2(text.contains(line.arg(fleet.Camera(2).ip(), fleet.Mac(2), "not sent")), qPrintable(text));
+        QCOMPARE(text.count("Batch Set Passwd"), 3);
+        QVERIFY(!text.contains("NewPass1"));
+        QCOMPARE(fleet.Writes(2, kUserEdit), 0);
+        for (int position : { 0, 1 }) {
+            const auto edits = fleet.Camera(position).log().http(kUserEdit);
+            QCOMPARE(edits.size(), 1);
+            QVERIFY(edits.first().timeMs <= stopMs);
+        }
     }
 
     // A common user name of 32 bytes arrives whole, with nothing of the password after it.

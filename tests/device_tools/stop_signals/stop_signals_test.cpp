@@ -1,5 +1,5 @@
 // Stop signals mark the program as ending at once and reach it through its event loop; a second
-// one during the stop ends it.
+// one during the stop ends it from a thread of its own.
 #include "device_tools/appstopping.h"
 #include "device_tools/stopsignals.h"
 
@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 namespace {
 
@@ -53,13 +55,15 @@ TEST(StopSignals, EachStopSignalRunsTheStopThroughTheEventLoop)
     EXPECT_EXIT(std::raise(SIGTERM), ::testing::KilledBySignal(SIGTERM), "");
 }
 
-TEST(StopSignals, SecondSignalDuringTheStopEndsTheProcessAtOnce)
+// The end runs on a thread of its own, with the first signal's status, while the stop waits.
+TEST(StopSignals, SecondSignalDuringTheStopEndsTheProcess)
 {
     App();
     EXPECT_EXIT(
         {
             const StopSignals stopSignals([] {
                 std::raise(SIGINT); // the stop is still running
+                std::this_thread::sleep_for(std::chrono::seconds(60));
                 std::_Exit(0);
             });
             std::raise(SIGTERM);
@@ -67,7 +71,7 @@ TEST(StopSignals, SecondSignalDuringTheStopEndsTheProcessAtOnce)
             RunUntil(never);
             std::_Exit(2);
         },
-        ::testing::ExitedWithCode(128 + SIGINT), "");
+        ::testing::ExitedWithCode(128 + SIGTERM), "");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -179,7 +180,13 @@ TEST(RtspPeerChild, DISABLED_KilledWithServerRunning)
 TEST(RtspPeerTeardown, LeavesNoServerBehind)
 {
     for (const char *child : { "DISABLED_FailsWithServerRunning", "DISABLED_KilledWithServerRunning" }) {
+        // The temporary folders of a child killed before it removes them go with this one.
+        QTemporaryDir childTemp;
+        ASSERT_TRUE(childTemp.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), childTemp.path());
         QProcess program;
+        program.setProcessEnvironment(environment);
         program.start(QCoreApplication::applicationFilePath(),
                       { "--gtest_also_run_disabled_tests",
                         QStringLiteral("--gtest_filter=RtspPeerChild.%1").arg(child) });

@@ -283,8 +283,8 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
 
 qint64 RecordTimeline::stepBack(Line &line, qint64 shown, qint64 lowest, bool learning)
 {
-    // A presentation time back beyond the stream's reorder is a step back at this packet, never a
-    // squeeze: placed by the arrivals within the reorder span, else one packet on.
+    // A presentation time back beyond the stream's reorder, or on a picture's own, is a step back at
+    // this packet, never a squeeze: placed by the arrivals within the reorder span, else one packet on.
     qint64 floor = line.lastShown + line.lastDuration / 2;
     qint64 next = line.lastShown + line.lastDuration;
     qint64 span = 0;
@@ -300,7 +300,11 @@ qint64 RecordTimeline::stepBack(Line &line, qint64 shown, qint64 lowest, bool le
                            : *std::max_element(line.recent.begin(), line.recent.begin() + older) + 1;
         next = line.highestShown + line.interval;
     }
-    if (shown >= floor)
+    const auto taken = [&line](qint64 time) { // a time a picture already has
+        return std::any_of(line.recent.begin(), line.recent.end(),
+                           [&](qint64 other) { return std::abs(other - time) < line.interval / 2; });
+    };
+    if (shown >= floor && !taken(shown))
         return shown;
     qint64 placed = next;
     if (line.arrivals && !learning) {
@@ -312,9 +316,7 @@ qint64 RecordTimeline::stepBack(Line &line, qint64 shown, qint64 lowest, bool le
         const qint64 deepest = next - span - line.interval; // below the reference decoded last
         const qint64 fewest = -((next - std::max(floor, deepest)) / line.interval);
         placed = next + std::clamp(pictures, fewest, span / line.interval) * line.interval;
-        while (placed < next && std::any_of(line.recent.begin(), line.recent.end(), [&](qint64 other) {
-                   return std::abs(other - placed) < line.interval / 2; // a time a picture already has
-               }))
+        while (placed < next && taken(placed))
             placed += line.interval;
     }
     const qint64 moved_us = av_rescale_q(placed - shown, line.to, kMicroseconds);

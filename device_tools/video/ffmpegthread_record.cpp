@@ -242,10 +242,11 @@ void FFmpegThread::closeMp4Locked()
     } else if (m_output && m_headerWritten) {
         // A picture is written once the next one begins: the one still held may lack the slices
         // that the stop or the end of the stream cut off, so it is left out. The packets the time
-        // line holds are written.
-        int result = writeTimedLocked(m_timeline.flush());
-        if (result >= 0)
-            result = av_write_trailer(m_output.get());
+        // line holds are written, and the trailer even when one of them is not.
+        const int written = writeTimedLocked(m_timeline.flush());
+        if (written < 0)
+            debug(recordError("record write error", written));
+        const int result = av_write_trailer(m_output.get());
         if (result < 0)
             debug(recordError("record trailer error", result));
     }

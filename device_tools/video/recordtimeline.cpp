@@ -17,7 +17,9 @@ constexpr size_t kRecentPictures = 16;
 // Pictures decoded before a B-frame that it may be sent behind.
 constexpr size_t kReorderReach = 4;
 // A camera clock runs off by at most one part in this many.
-constexpr qint64 kDriftBound = 1000;
+constexpr qint64 kDriftBound = 100;
+// Times further out are no camera's: such a packet is not taken (keeps the sums in range).
+constexpr qint64 kFarthest_us = qint64(1) << 52;
 
 qint64 toMicroseconds(qint64 time, AVRational from)
 {
@@ -46,6 +48,7 @@ void RecordTimeline::clear()
     m_taken = false;
     m_originSet = false;
     m_origin_us = 0;
+    m_newestArrival_us = AV_NOPTS_VALUE;
 }
 
 std::vector<RecordTimeline::PacketPtr> RecordTimeline::push(const AVPacket *packet, int stream,
@@ -74,6 +77,9 @@ void RecordTimeline::take(Line &line, const AVPacket *packet, qint64 arrival_us)
     held.packet->pts = presentation;
     const qint64 duration_us = std::max<qint64>(toMicroseconds(packet->duration, line.from), 1);
     held.pts_us = toMicroseconds(presentation, line.from);
+    if (std::abs(held.pts_us) > kFarthest_us || duration_us > kFarthest_us
+        || (arrival_us != AV_NOPTS_VALUE && std::abs(arrival_us) > kFarthest_us))
+        return;
     if (line.pictures)
         held.order = line.pictures->of(packet);
     held.duration_us = duration_us;
@@ -89,8 +95,8 @@ void RecordTimeline::take(Line &line, const AVPacket *packet, qint64 arrival_us)
     }
     held.arrival_us = arrival_us;
     line.lastArrival_us = arrival_us;
-    line.newestArrival_us
-        = line.newestArrival_us == AV_NOPTS_VALUE ? arrival_us : std::max(line.newestArrival_us, arrival_us);
+    m_newestArrival_us
+        = m_newestArrival_us == AV_NOPTS_VALUE ? arrival_us : std::max(m_newestArrival_us, arrival_us);
     line.pending.push_back(std::move(held));
     m_taken = true;
 }
@@ -110,64 +116,109 @@ void RecordTimeline::decide(Line &line, bool video, bool flushing)
     while (decideFront(line, video, flushing)) { }
 }
 
-void RecordTimeline::judge(Line &line, const Held &front, bool flushing)
+qint64 RecordTimeline::relationOf(const Line &line, const Held &held, const std::deque<qint64> &recentPts)
 {
-    // Arrival less presentation time over the window. The earliest arrivals tell the relation:
-    // network delay and the demuxer only make packets later. The packets after this one tell
-    // whether it is where a step begins; it is measured, when presented before the picture decoded
-    // shortly before it (a B-frame), from that one: the camera sends it after taking that one.
+    // Arrival less presentation time. A picture presented before the picture decoded shortly before
+    // it (a B-frame) is measured from that one: the camera sends it after taking that one.
     const qint64 span_us
         = !line.sound && (line.delay > 0 || line.written == 0) ? (line.delay + 1) * line.interval_us : 0;
-    qint64 reference = front.pts_us;
-    if (!line.recentPts.empty()) {
-        const qint64 highest = *std::max_element(line.recentPts.begin(), line.recentPts.end());
-        if (highest > front.pts_us && highest <= front.pts_us + span_us)
+    qint64 reference = held.pts_us;
+    if (!recentPts.empty()) {
+        const qint64 highest = *std::max_element(recentPts.begin(), recentPts.end());
+        if (highest > held.pts_us && highest <= held.pts_us + span_us)
             reference = highest;
     }
-    const qint64 own = front.arrival_us - reference - (line.sound ? front.duration_us : 0);
-    qint64 after = std::numeric_limits<qint64>::max();
+    return held.arrival_us - reference - (line.sound ? held.duration_us : 0);
+}
+
+qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_us, bool fromOwn)
+{
+    // The earliest relation over the window after the front, up to where the relation falls below
+    // the earliest after the front (or from the front's own) by more than jump_us and the reorder
+    // span: the next step.
+    const Held &front = line.pending.front();
+    const qint64 span_us
+        = line.sound ? 0 : (line.written == 0 ? qint64(kReorderReach) : line.delay + 1) * line.interval_us;
+    std::deque<qint64> recentPts = line.recentPts;
+    recentPts.push_back(front.pts_us);
+    qint64 after = fromOwn ? own : std::numeric_limits<qint64>::max();
     for (size_t i = 1; i < line.pending.size(); ++i) {
         const Held &held = line.pending[i];
         if (held.arrival_us > front.arrival_us + kWindow_us)
             break;
-        after = std::min(after, held.arrival_us - held.pts_us - (line.sound ? held.duration_us : 0));
+        const qint64 relation = relationOf(line, held, recentPts);
+        if (after != std::numeric_limits<qint64>::max() && relation < after - jump_us - span_us)
+            break;
+        after = std::min(after, relation);
+        recentPts.push_back(held.pts_us);
+        if (recentPts.size() > kReorderReach)
+            recentPts.pop_front();
     }
-    if (after == std::numeric_limits<qint64>::max())
-        after = own;
-    const qint64 earliest = std::min(own, after);
+    return std::min(own, after);
+}
+
+void RecordTimeline::anchor(Line &line, const Held &front, qint64 own)
+{
+    // On the earliest arrivals of the first window, short of a jump no delay explains.
+    const qint64 earliest = earliestAfter(line, own, kStartJump_us, true);
+    if (!m_originSet) {
+        m_origin_us = earliest + front.pts_us;
+        m_originSet = true;
+    }
+    line.relation_us = earliest;
+    line.offset_us = earliest - m_origin_us;
+    line.anchored = true;
+}
+
+qint64 RecordTimeline::forwardStep(const Line &line, const Held &front, qint64 own, bool flushing)
+{
+    if (!line.arrivals) {
+        // Paced reads: a jump beyond any pause the stream can have continues it one packet on.
+        if (line.recentPts.empty())
+            return 0;
+        const qint64 next
+            = *std::max_element(line.recentPts.begin(), line.recentPts.end()) + line.interval_us;
+        return front.pts_us - next > kLongestPause_us ? next - front.pts_us : 0;
+    }
+    // A jump of the presentation time that the arrivals contradict is a candidate: the earliest
+    // arrivals after it tell a step (they stay ahead of the old relation) from a drop or a burst
+    // (they come back to it). The step is the measured move, whatever this packet's own delay.
+    const qint64 jump = line.lastRelation_us - own;
+    if (jump <= kStep_us || (flushing && line.pending.size() < 2))
+        return 0;
+    const qint64 moved = earliestAfter(line, own, kStep_us, false) - line.relation_us;
+    return moved <= -jump / 2 ? moved : 0;
+}
+
+void RecordTimeline::followDrift(Line &line, const Held &front, qint64 own)
+{
+    // Judged on both sides of this packet, no faster than a clock may drift, so that neither a
+    // step nor a delay is ever followed bit by bit.
+    qint64 around = earliestAfter(line, own, kStep_us, false);
+    for (const std::pair<qint64, qint64> &judged : line.judged)
+        around = std::min(around, judged.second);
+    const qint64 most = std::max<qint64>(front.arrival_us - line.trackedAt_us, 0) / kDriftBound;
+    line.relation_us += std::clamp(around - line.relation_us, -most, most);
+}
+
+void RecordTimeline::judge(Line &line, const Held &front, bool flushing)
+{
+    // Delay only ever makes packets later: it never moves the time line. A step forward shows in
+    // the arrivals (here); a step back in the presentation times and the pictures' order.
+    const qint64 own = relationOf(line, front, line.recentPts);
     if (!line.anchored) {
-        if (!m_originSet) {
-            m_origin_us = earliest + front.pts_us;
-            m_originSet = true;
-        }
-        line.relation_us = earliest;
-        line.offset_us = earliest - m_origin_us;
-        line.anchored = true;
-        line.trackedAt_us = front.arrival_us;
+        anchor(line, front, own);
     } else {
-        const qint64 moved = earliest - line.relation_us;
-        qint64 step = 0;
-        // A forward step begins at the packet that itself shows most of it (a B-frame may come up to
-        // its reorder span late), not at an earlier one the window merely reaches past.
-        const qint64 early = own - line.relation_us;
-        if (line.arrivals && early < std::min(-kStep_us / 3, moved + span_us + kStep_us / 3) && moved < -kStep_us) {
-            step = moved; // came earlier than any delay allows: the clock went forward
-        } else if (!flushing && moved > kStep_us && own >= after - kStep_us) {
-            step = moved; // this packet and the window after it came late: the clock went back
-        } else {
-            // Follows the camera clock's drift, judged on both sides of this packet.
-            qint64 around = earliest;
-            for (const std::pair<qint64, qint64> &judged : line.judged)
-                around = std::min(around, judged.second);
-            // No faster than a clock may drift, so that a step is never followed bit by bit.
-            const qint64 most = std::max<qint64>(front.arrival_us - line.trackedAt_us, 0) / kDriftBound;
-            line.relation_us += std::clamp(around - line.relation_us, -most, most);
-        }
-        line.relation_us += step;
-        line.offset_us += step;
-        if (step != 0)
+        const qint64 step = forwardStep(line, front, own, flushing);
+        if (step != 0) {
+            line.relation_us += step;
+            line.offset_us += step;
             line.judged.clear();
+        } else {
+            followDrift(line, front, own);
+        }
     }
+    line.lastRelation_us = own;
     line.trackedAt_us = front.arrival_us;
     line.judged.emplace_back(front.arrival_us, own);
     while (line.judged.front().first < front.arrival_us - kWindow_us)
@@ -182,7 +233,8 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
     if (line.pending.empty())
         return false;
     Held &front = line.pending.front();
-    if (!flushing && line.newestArrival_us - front.arrival_us < kWindow_us)
+    // Decided once the window after it has passed on any stream: a stream that stops holds nothing.
+    if (!flushing && m_newestArrival_us - front.arrival_us < kWindow_us)
         return false;
     // The other streams take their place on the time line the video starts.
     if (!video && !m_originSet && !flushing)
@@ -205,18 +257,7 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
                                             [shown](qint64 other) { return other > shown; }));
         if (learning && shown > lowest)
             line.delay = std::max(line.delay, later);
-        // A step back the arrivals did not show starts a new base one packet on, never a squeeze.
-        const qint64 second = av_rescale_q(1000000, kMicroseconds, line.to);
-        qint64 floor = line.lastShown + line.lastDuration / 2;
-        qint64 next = line.lastShown + line.lastDuration;
-        if (line.delay > 0 || learning) {
-            floor = shown <= lowest ? line.highestShown - second : std::numeric_limits<qint64>::min();
-            next = line.highestShown + line.interval;
-        }
-        if (shown < floor) {
-            line.offset_us += av_rescale_q(next - shown, line.to, kMicroseconds);
-            shown = next;
-        }
+        shown = stepBack(line, shown, lowest, learning);
     } else if (line.decided.empty() && line.written == 0) {
         line.interval = std::max<qint64>(duration, 1);
     }
@@ -238,6 +279,51 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
     line.decided.push_back(std::move(front));
     line.pending.pop_front();
     return true;
+}
+
+qint64 RecordTimeline::stepBack(Line &line, qint64 shown, qint64 lowest, bool learning)
+{
+    // A presentation time back beyond the stream's reorder, or on a picture's own, is a step back at
+    // this packet, never a squeeze: placed by the arrivals within the reorder span, else one packet on.
+    qint64 floor = line.lastShown + line.lastDuration / 2;
+    qint64 next = line.lastShown + line.lastDuration;
+    qint64 span = 0;
+    if (learning) {
+        const qint64 second = av_rescale_q(1000000, kMicroseconds, line.to);
+        floor = shown <= lowest ? line.highestShown - second : std::numeric_limits<qint64>::min();
+        next = line.highestShown + line.interval;
+    } else if (line.delay > 0) {
+        // A B-frame follows every picture decoded more than its reorder delay before it.
+        span = (line.delay + 1) * line.interval;
+        const size_t older = line.recent.size() - std::min(line.recent.size(), size_t(line.delay) + 1);
+        floor = older == 0 ? std::numeric_limits<qint64>::min()
+                           : *std::max_element(line.recent.begin(), line.recent.begin() + older) + 1;
+        next = line.highestShown + line.interval;
+    }
+    const auto taken = [&line](qint64 time) { // a time a picture already has
+        return std::any_of(line.recent.begin(), line.recent.end(),
+                           [&](qint64 other) { return std::abs(other - time) < line.interval / 2; });
+    };
+    if (shown >= floor && !taken(shown))
+        return shown;
+    qint64 placed = next;
+    if (line.arrivals && !learning) {
+        const qint64 own = line.lastRelation_us;
+        const qint64 measured = earliestAfter(line, own, kStep_us, false) - line.relation_us;
+        // Whole pictures from the next one: the arrivals tell where a B-frame goes among them.
+        const qint64 from = shown + av_rescale_q(measured, kMicroseconds, line.to) - next;
+        const qint64 pictures = (from + (from < 0 ? -1 : 1) * line.interval / 2) / line.interval;
+        const qint64 deepest = next - span - line.interval; // below the reference decoded last
+        const qint64 fewest = -((next - std::max(floor, deepest)) / line.interval);
+        placed = next + std::clamp(pictures, fewest, span / line.interval) * line.interval;
+        while (placed < next && taken(placed))
+            placed += line.interval;
+    }
+    const qint64 moved_us = av_rescale_q(placed - shown, line.to, kMicroseconds);
+    line.offset_us += moved_us;
+    line.relation_us += moved_us;
+    line.judged.clear();
+    return placed;
 }
 
 bool RecordTimeline::startsSequence(const Line &line, const Held &front)

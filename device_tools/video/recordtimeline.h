@@ -1,10 +1,12 @@
 #pragma once
 
 // The time line of one MP4 recording. Each stream's presentation times are the camera's clock,
-// mapped to the file's time by one offset per stream; the offset moves only where the relation
-// between presentation time and arrival has moved and stays moved, judged against the earliest
-// arrivals over a window of held packets, or where the pictures' own order shows the demuxer's
-// times moved. Decoding times come from the presentation order.
+// mapped to the file's time by one offset per stream. Delay never moves the offset: it moves where
+// the presentation time jumps further than the arrivals and the earliest arrivals over a window of
+// held packets after it stay ahead (a step forward), where the presentation time goes back beyond
+// the stream's reorder or the pictures' own order shows the demuxer's times moved (a step back),
+// and, without arrival times, where it jumps beyond any pause. Decoding times come from the
+// presentation order.
 
 #include "device_tools/video/accessunitjoiner.h"
 #include "device_tools/video/pictureorder.h"
@@ -29,6 +31,10 @@ public:
     // clock against its arrivals that counts as a step.
     static constexpr qint64 kWindow_us = 1500000;
     static constexpr qint64 kStep_us = 150000;
+    // A jump at a recording's start that no delay explains; without arrival times, a jump beyond
+    // any pause a stream can have (FFmpeg's own discontinuity bound).
+    static constexpr qint64 kStartJump_us = 1000000;
+    static constexpr qint64 kLongestPause_us = 10000000;
 
     // Output streams in their order: 0 the video (the time line starts at its first packet), then
     // the audio. Times go from the input to the output time base. A sound packet arrives after the
@@ -70,9 +76,9 @@ private:
         bool sound = false;
         bool arrivals = true; // the packets carry arrival times
         qint64 lastArrival_us = AV_NOPTS_VALUE;
-        qint64 newestArrival_us = AV_NOPTS_VALUE;
         bool anchored = false;
         qint64 relation_us = 0; // earliest arrival less presentation end
+        qint64 lastRelation_us = 0; // of the packet judged last
         qint64 offset_us = 0; // file time less presentation time
         std::deque<qint64> recentPts; // camera clock, last pictures decided
         std::deque<std::pair<qint64, qint64>> judged; // arrival and relation of the last decided
@@ -94,8 +100,16 @@ private:
 
     void take(Line &line, const AVPacket *packet, qint64 arrival_us);
     bool decideFront(Line &line, bool video, bool flushing);
-    // Moves the line's offset where the front packet starts a step of the camera's clock.
+    // Moves the line's offset where the front packet starts a forward step of the camera's clock.
     void judge(Line &line, const Held &front, bool flushing);
+    static qint64 relationOf(const Line &line, const Held &held, const std::deque<qint64> &recentPts);
+    static qint64 earliestAfter(const Line &line, qint64 own, qint64 jump_us, bool fromOwn);
+    void anchor(Line &line, const Held &front, qint64 own);
+    static qint64 forwardStep(const Line &line, const Held &front, qint64 own, bool flushing);
+    static void followDrift(Line &line, const Held &front, qint64 own);
+    // Where the front packet's presentation time went back beyond the reorder span, the offset
+    // moves to continue the stream.
+    static qint64 stepBack(Line &line, qint64 shown, qint64 lowest, bool learning);
     // Where the demuxer's time stamps contradict the pictures' own order (a sender report moving
     // them between a reference and its B-frames), the offset moves to put the picture back in place.
     // For a picture with an order count, not the first of its sequence.
@@ -109,4 +123,5 @@ private:
     bool m_taken = false;
     bool m_originSet = false;
     qint64 m_origin_us = 0;
+    qint64 m_newestArrival_us = AV_NOPTS_VALUE; // of any stream
 };

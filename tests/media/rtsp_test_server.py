@@ -3,7 +3,8 @@
 
     /usr/bin/python3 rtsp_test_server.py ADDRESS PORT USER PASSWORD [--netns] [--slices N]
                                          [--no-headers-on-play] [--bframes] [--gop FRAMES]
-                                         [--accounts FILE] [--step SECONDS] [--pause SECONDS]
+                                         [--accounts FILE] [--step SECONDS] [--late SECONDS]
+                                         [--pause SECONDS]
     /usr/bin/python3 rtsp_test_server.py --still-png FILE
 
 PORT 0 takes a free port. Prints "ready ADDRESS PORT" once bound and quits on SIGTERM or SIGINT.
@@ -21,6 +22,9 @@ that it holds one a line, read again at each request, so that the server follows
 camera's account changes (simcam's account-digests=). --step SECONDS: at each SIGUSR1 the encoders
 restart as a camera's do, every stream's RTP time stamps moving on by SECONDS (back when negative)
 from its next picture or sound packet, the sender reports following them, and a key picture comes.
+--late SECONDS makes each step's first picture come SECONDS late to a reader, which takes a picture
+as whole at the next one: the first packet of the picture after it is held back, the packets behind
+it waiting with it.
 --pause SECONDS: at SIGUSR2 nothing is sent for SECONDS while the clock runs on. --still-png writes
 the picture of the still mount as PNG and quits.
 """
@@ -164,9 +168,10 @@ class ClockFaults:
     nothing is sent while the clock runs on (raw pictures are held from the video encoder, so that
     it goes on without a broken reference; sound packets are held from the network)."""
 
-    def __init__(self, step, pause):
+    def __init__(self, step, pause, late):
         self.step = step
         self.pause = pause
+        self.late = late
         self.offset = 0.0
         self.resume_at = 0.0
         self.video_payloaders = []
@@ -176,7 +181,8 @@ class ClockFaults:
         for name in ("pay0", "pay1"):
             payloader = pipeline.get_by_name(name)
             if payloader:
-                state = {"inside": False, "offset": 0.0, "last": None, "sound": name == "pay1"}
+                state = {"inside": False, "offset": 0.0, "last": None, "sound": name == "pay1",
+                         "late": False}
                 payloader.get_static_pad("src").add_probe(Gst.PadProbeType.BUFFER, self.rewrite, state)
         encoder = pipeline.get_by_name("enc0")
         if encoder:
@@ -203,6 +209,9 @@ class ClockFaults:
         # The packets of one picture keep one time stamp: the step begins with the next picture.
         if timestamp != state["last"]:
             state["last"] = timestamp
+            if state["late"]:
+                time.sleep(self.late)  # the reader sees the step's first picture end late
+            state["late"] = state["offset"] != self.offset and not state["sound"] and self.late > 0
             state["offset"] = self.offset
         if state["offset"] == 0.0:
             return Gst.PadProbeReturn.OK
@@ -256,6 +265,7 @@ def main():
     parser.add_argument("--accounts")
     parser.add_argument("--step", type=float, default=0.0)
     parser.add_argument("--pause", type=float, default=0.0)
+    parser.add_argument("--late", type=float, default=0.0)
     args = parser.parse_args()
 
     reason = refusal(args.address, args.netns)
@@ -280,7 +290,7 @@ def main():
     role = Gst.Structure.from_string(
         "viewer, media.factory.access=(boolean)true, media.factory.construct=(boolean)true")[0]
 
-    faults = ClockFaults(args.step, args.pause) if args.step or args.pause else None
+    faults = ClockFaults(args.step, args.pause, args.late) if args.step or args.pause else None
     mounts = server.get_mount_points()
     for path, launch in launch_lines(args.slices, args.bframes, args.gop).items():
         factory = GstRtspServer.RTSPMediaFactory()

@@ -53,6 +53,8 @@ bool RtspTestServer::start(int timeout_ms)
         arguments << QStringLiteral("--gop") << QString::number(m_keyInterval);
     if (m_clockStep_s != 0.0)
         arguments << QStringLiteral("--step") << QString::number(m_clockStep_s);
+    if (m_stepLate_s > 0.0)
+        arguments << QStringLiteral("--late") << QString::number(m_stepLate_s);
     if (m_pause_s > 0.0)
         arguments << QStringLiteral("--pause") << QString::number(m_pause_s);
     m_process.start(interpreter(), arguments);

@@ -32,6 +32,9 @@ public:
     // At each restartEncoders() every stream's RTP time stamps move on by this many seconds (back
     // when negative), sender reports with them, and a key picture comes (from the next start on).
     void setClockStep(double seconds) { m_clockStep_s = seconds; }
+    // The first picture of each step this many seconds late to a reader, what follows it waiting
+    // behind it (from the next start on).
+    void setStepLateness(double seconds) { m_stepLate_s = seconds; }
     // stopSending() sends nothing for this many seconds while the clock runs on (from the next start on).
     void setSendingPause(double seconds) { m_pause_s = seconds; }
     // Starts the server and waits (bounded) for its "ready" line; false with error() otherwise.
@@ -73,6 +76,7 @@ private:
     bool m_bFrames = false;
     int m_keyInterval = 0;
     double m_clockStep_s = 0.0;
+    double m_stepLate_s = 0.0;
     double m_pause_s = 0.0;
     qint64 m_pid = 0;
     QString m_error;

@@ -598,22 +598,28 @@ void FFmpegThreadRecordTest::timeLineFollowsTheCamera_data()
     QTest::addColumn<QString>("codec");
     QTest::addColumn<double>("step_s");
     QTest::addColumn<double>("pause_s");
-    QTest::newRow("H.265 + AAC, encoders restart an hour on") << 3 << "hevc" << 3600.0 << 0.0;
-    QTest::newRow("H.264 + G.711, 2 s pause") << 1 << "h264" << 0.0 << 2.0;
+    QTest::addColumn<double>("late_s"); // the step's first picture held back
+    QTest::newRow("H.265 + AAC, encoders restart an hour on") << 3 << "hevc" << 3600.0 << 0.0 << 0.0;
+    QTest::newRow("H.264 + G.711, 2 s pause") << 1 << "h264" << 0.0 << 2.0 << 0.0;
+    QTest::newRow("H.264 + G.711, an hour on, the first picture 0.2 s late")
+        << 1 << "h264" << 3600.0 << 0.0 << 0.2;
 }
 
 // A camera with B-frames and sound restarts its encoders, its RTP time stamps an hour on until each
-// stream's next sender report, or sends nothing for 2 s while its clock runs on. The recording
-// declares the time it was recorded, a pause stays a gap of its length, and it decodes clean.
+// stream's next sender report (the first stepped picture perhaps late), or sends nothing for 2 s
+// while its clock runs on. The recording declares the time it was recorded, a pause stays a gap of
+// its length, sound and pictures end together, and it decodes clean.
 void FFmpegThreadRecordTest::timeLineFollowsTheCamera()
 {
     QFETCH(int, stream);
     QFETCH(QString, codec);
     QFETCH(double, step_s);
     QFETCH(double, pause_s);
+    QFETCH(double, late_s);
     RtspTestServer server(QStringLiteral("127.0.0.9"), kUser, kPassword);
     server.setBFrames(true);
     server.setClockStep(step_s);
+    server.setStepLateness(late_s);
     server.setSendingPause(pause_s);
     QVERIFY2(server.start(), qPrintable(server.error()));
     QTemporaryDir folder;
@@ -644,6 +650,14 @@ void FFmpegThreadRecordTest::timeLineFollowsTheCamera()
     for (const QString &seconds : declared)
         QVERIFY2(std::abs(seconds.toDouble() - recorded_s) <= 1.0,
                  qPrintable(QStringLiteral("%1 s declared for %2 s recorded").arg(seconds).arg(recorded_s)));
+    // The last picture is left out (its slices may be cut): sound ends up to one picture later.
+    const auto end = [&probed](const char *type) {
+        const QJsonObject s = streamOf(probed, type);
+        return s.value("start_time").toString().toDouble() + s.value("duration").toString().toDouble();
+    };
+    const double apart_s = end("audio") - end("video");
+    QVERIFY2(apart_s >= -0.1 && apart_s <= 0.14,
+             qPrintable(QStringLiteral("sound ends %1 s after the pictures").arg(apart_s)));
     const double largest_s = largestShownStep_s(file, streamOf(probed, "video"));
     QVERIFY(largest_s >= 0);
     const double gap_s = largest_s - 0.04; // beyond one picture's time

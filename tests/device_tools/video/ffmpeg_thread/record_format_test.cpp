@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <random>
 #include <vector>
 
@@ -329,6 +330,9 @@ constexpr double kSound_s = 0.128; // AAC at 16000 Hz, 2048 samples a packet
 constexpr int kGop = 25;
 const AVRational kVideoBase { 1, 90000 };
 const AVRational kAudioBase { 1, 16000 };
+// The most of a stream that may come after a packet still held: its window, the first pictures and
+// a burst.
+constexpr double kHeldMost_s = 6.0;
 
 // What a camera, and the way from it, do to a recording's packets.
 struct Shape
@@ -348,9 +352,20 @@ struct Shape
     QList<Step> steps;
     double pauseAt_s = -1.0; // nothing sent for pause_s while the clock runs on
     double pause_s = 0.0;
-    double stallAt_s = -1.0; // reads held for stall_s, then the backlog comes at once
-    double stall_s = 0.0;
-    double dropped_s = 0.0; // video the camera dropped from the stall's start
+    // Reads held for length_s from at_s; the backlog then comes at once, or over drain_s.
+    struct Stall
+    {
+        double at_s;
+        double length_s;
+        double drain_s;
+    };
+    QList<Stall> stalls;
+    double dropped_s = 0.0; // video the camera dropped from the first stall's start
+    double lateAt_s
+        = -1.0; // the first picture taken from here on is handed out late_s late, the rest behind it
+    double late_s = 0.0;
+    double lastBeforePause_s = -1.0; // the demuxer hands out the last picture before the pause so far in
+    double videoUntil_s = 1e9; // the camera sends no picture from here on
     double jitter_s = 0.0; // delay added at random, up to this
     double drift = 0.0; // the camera clock's rate less one
     bool arrivals = true; // read where nothing paces the reads: the packets carry arrival times
@@ -389,9 +404,14 @@ QList<Traced> trace(const Shape &shape)
     std::uniform_real_distribution<double> jitter(0.0, shape.jitter_s);
     const auto sent = [&](double t) { return t < shape.pauseAt_s || t >= shape.pauseAt_s + shape.pause_s; };
     const auto arrive = [&](double sentAt, double *last) {
-        double at = std::max(*last, sentAt + 0.005 + (shape.jitter_s > 0 ? jitter(random) : 0.0));
-        if (at >= shape.stallAt_s && at < shape.stallAt_s + shape.stall_s)
-            at = shape.stallAt_s + shape.stall_s;
+        double at = sentAt + 0.005 + (shape.jitter_s > 0 ? jitter(random) : 0.0);
+        for (const Shape::Stall &stall : shape.stalls) {
+            // Held from the stall's start, then delivered faster than sent until caught up.
+            const double end_s = stall.at_s + stall.length_s;
+            if (at >= stall.at_s && at < end_s + stall.drain_s)
+                at = end_s + (at - stall.at_s) * stall.drain_s / (stall.length_s + stall.drain_s);
+        }
+        at = std::max(*last, at);
         *last = at;
         return at;
     };
@@ -408,18 +428,28 @@ QList<Traced> trace(const Shape &shape)
     // hands a picture out when the next one arrives.
     QList<QPair<double, double>> pictures; // captured, arrived
     double last = 0.0;
+    bool lateSent = shape.lateAt_s < 0;
     for (int n = 0; n * kPicture_s < shape.length_s; ++n) {
         const int start = n / kGop * kGop;
         const double captured = (start + shownAt(n - start, shape.bFrames)) * kPicture_s;
-        const bool dropped = captured >= shape.stallAt_s && captured < shape.stallAt_s + shape.dropped_s;
-        if (sent(captured) && !dropped)
-            pictures.append({ captured, arrive((n + shape.bFrames) * kPicture_s, &last) });
+        const double stallAt_s = shape.stalls.isEmpty() ? -1.0 : shape.stalls.first().at_s;
+        const bool dropped = captured >= stallAt_s && captured < stallAt_s + shape.dropped_s;
+        if (!sent(captured) || dropped || captured >= shape.videoUntil_s)
+            continue;
+        // The demuxer hands a picture out when the next one arrives: that one comes late.
+        const bool late = !pictures.isEmpty() && pictures.last().first >= shape.lateAt_s && !lateSent;
+        lateSent = lateSent || late;
+        const double sentAt = (n + shape.bFrames) * kPicture_s + (late ? shape.late_s : 0.0);
+        pictures.append({ captured, arrive(sentAt, &last) });
     }
     const int delay = shape.bFrames == 0 ? 0 : shape.bFrames == 2 ? 1 : 2;
     // FFmpeg's guess: the smallest of the delay + 1 largest presentation times so far.
     std::vector<qint64> largest(size_t(delay + 1), AV_NOPTS_VALUE);
     for (int i = 0; i + 1 < pictures.size(); ++i) {
         Traced packet { true, pictures[i].first, pictures[i + 1].second, 0, 0 };
+        if (shape.lastBeforePause_s >= 0 && pictures[i + 1].first > shape.pauseAt_s
+            && pictures[i].first < shape.pauseAt_s)
+            packet.handedOut_s = std::min(packet.handedOut_s, shape.pauseAt_s + shape.lastBeforePause_s);
         packet.pts = ticks(clock(packet.captured_s, packet.handedOut_s, 1), kVideoBase);
         largest[0] = packet.pts;
         for (int k = 0; k < delay && largest[size_t(k)] > largest[size_t(k) + 1]; ++k)
@@ -605,8 +635,7 @@ void RecordFormatTest::timeLine_data()
     shape.length_s = 25.0;
     add("pause 10 s", shape, all);
     shape = {};
-    shape.stallAt_s = 8.0;
-    shape.stall_s = 3.0;
+    shape.stalls = { { 8.0, 3.0, 0.0 } };
     add("stall 3 s", shape, all);
     shape.dropped_s = 2.0;
     add("stall 3 s, 2 s of video dropped", shape, all);
@@ -620,6 +649,71 @@ void RecordFormatTest::timeLine_data()
     add("clock 200 ppm fast, 3 h", shape, all);
     shape.drift = -2e-4;
     add("clock 200 ppm slow, 3 h", shape, all);
+    // Lateness is never a step: a step whose first picture comes late is taken at that picture.
+    for (const double by : { 3600.0, 7.2, -7.2, 0.5, -0.5 }) {
+        for (const double late : { 0.06, 0.1, 0.2 }) {
+            shape = {};
+            shape.steps = { { 6.0, by, false, 3 } };
+            shape.lateAt_s = 6.0;
+            shape.late_s = late;
+            add(QStringLiteral("step %1 s, its first picture %2 s late").arg(by).arg(late), shape, all);
+        }
+    }
+    // The demuxer back on the sender reports' time line soon after a restart.
+    for (const double after : { 0.3, 0.8, 1.45 }) {
+        shape = {};
+        shape.steps = { { 6.0, -7.2, false, 3 }, { 6.0 + after, 7.2, true, 3 } };
+        add(QStringLiteral("back 7.2 s, returned %1 s later").arg(after), shape, all);
+    }
+    shape = {};
+    shape.steps = { { 6.0, 7.2, false, 3 }, { 6.6, 3600.0, true, 3 } };
+    add("forward 7.2 s, then 3600 s 0.6 s later", shape, all);
+    // The demuxer's times moving on early in a recording (in the middle of a key picture interval).
+    for (const double at : { 0.1, 0.5, 1.2 }) {
+        shape = {};
+        shape.steps = { { at, 86.0, true, 3 } };
+        add(QStringLiteral("forward 86 s %1 s in").arg(at), shape, all);
+    }
+    // The camera frozen, its backlog delivered slowly; reads stalling again and again.
+    shape = {};
+    shape.length_s = 24.0;
+    shape.stalls = { { 5.0, 8.0, 4.0 } };
+    add("frozen 8 s, the backlog over 4 s", shape, all);
+    shape = {};
+    for (int i = 0; i < 6; ++i)
+        shape.stalls.append({ 3.0 + 2.8 * i, 0.2 + 0.12 * i, 0.0 });
+    add("read stalls of 0.2 to 0.8 s", shape, all);
+    shape = {};
+    shape.stalls = { { 0.0, 2.0, 0.0 } };
+    add("starts during a 2 s backlog", shape, all);
+    shape.stalls = { { 8.0, 3.0, 0.0 } };
+    shape.steps = { { 9.0, 0.5, false, 3 } };
+    add("a 3 s burst carrying a 0.5 s step", shape, all);
+    shape.steps = {};
+    shape.pauseAt_s = 9.0;
+    shape.pause_s = 0.5;
+    add("a 3 s burst carrying a 0.5 s pause", shape, all);
+    shape = {};
+    shape.pauseAt_s = 5.0;
+    shape.pause_s = 10.0;
+    shape.length_s = 25.0;
+    shape.lastBeforePause_s = 5.0;
+    add("pause 10 s, the picture before it handed out 5 s in", shape, all);
+    shape = {};
+    shape.drift = 0.01;
+    add("clock 1 % fast", shape, all);
+    shape.drift = -0.01;
+    add("clock 1 % slow", shape, all);
+    shape = {};
+    shape.videoUntil_s = 0.8;
+    add("video stops 0.8 s in, sound goes on", shape, { 0 });
+    // Without arrival times a jump no pause explains continues the stream.
+    shape = {};
+    shape.arrivals = false;
+    for (const double by : { 3600.0, 2147483648.0 / 16000, 8589934592.0 / 90000 }) {
+        shape.steps = { { 6.0, by, false, 3 } };
+        add(QStringLiteral("no arrival times, forward %1 s").arg(by), shape, all);
+    }
 }
 
 void RecordFormatTest::timeLine()
@@ -632,12 +726,28 @@ void RecordFormatTest::timeLine()
         timeline.addStream(kAudioBase, kAudioBase, true);
     AccessUnitJoiner joiner;
     std::vector<Written> written[2];
-    const auto keep = [&written](std::vector<RecordTimeline::PacketPtr> packets) {
+    std::vector<char> done(size_t(traced.size()), 0);
+    const auto keep = [&written, &done](std::vector<RecordTimeline::PacketPtr> packets) {
         for (const RecordTimeline::PacketPtr &packet : packets) {
             int id = 0;
             memcpy(&id, packet->data + packet->size - int(sizeof id), sizeof id);
             written[packet->stream_index].push_back({ id, packet->pts, packet->dts, packet->duration });
+            done[size_t(id)] = 1;
         }
+    };
+    // Packets given to the time line, oldest first, until written, with how many of their stream
+    // were given before them: none is held while many seconds of its stream come after it.
+    std::deque<std::pair<int, int>> given[2];
+    int count[2] = { 0, 0 };
+    double heldLongest_s = 0.0;
+    const auto held = [&](int id, int stream) {
+        given[stream].emplace_back(id, count[stream]++);
+        while (!given[stream].empty() && done[size_t(given[stream].front().first)])
+            given[stream].pop_front();
+        const double interval_s = stream == 0 ? kPicture_s : kSound_s;
+        if (!given[stream].empty())
+            heldLongest_s
+                = std::max(heldLongest_s, (count[stream] - given[stream].front().second) * interval_s);
     };
     for (int id = 0; id < traced.size(); ++id) {
         const Traced &t = traced[id];
@@ -650,15 +760,23 @@ void RecordFormatTest::timeLine()
         const qint64 arrival_us = shape.arrivals ? std::llround(t.handedOut_s * 1e6) : AV_NOPTS_VALUE;
         RecordFormat::stampArrival(packet.get(), arrival_us);
         if (!t.video) {
-            if (id > firstPicture(traced))
+            if (id > firstPicture(traced)) {
                 keep(timeline.push(packet.get(), 1, arrival_us));
+                held(id, 1);
+            }
             continue;
         }
-        for (const AccessUnitJoiner::PacketPtr &picture : joiner.push(packet.get(), AV_CODEC_ID_H264))
+        for (const AccessUnitJoiner::PacketPtr &picture : joiner.push(packet.get(), AV_CODEC_ID_H264)) {
             keep(timeline.push(picture.get(), 0, RecordFormat::arrivalOf(picture.get())));
+            int pictureId = 0;
+            memcpy(&pictureId, picture->data + picture->size - int(sizeof pictureId), sizeof pictureId);
+            held(pictureId, 0);
+        }
     }
     keep(timeline.flush());
-    const QStringList found = breaches(shape, traced, written);
+    QStringList found = breaches(shape, traced, written);
+    if (heldLongest_s > kHeldMost_s)
+        found << QStringLiteral("a packet held while %1 s of its stream came after it").arg(heldLongest_s);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
 }
 
@@ -712,26 +830,34 @@ void RecordFormatTest::picturesKeepTheirOrder_data()
 {
     QTest::addColumn<QStringList>("encoder");
     QTest::addColumn<double>("jump_s");
+    QTest::addColumn<bool>("restart"); // from a key picture on, else from a B-frame on
     const QStringList h264 { "-c:v", "libx264", "-bf", "3", "-x264-params", "b-adapt=0:b-pyramid=normal" };
     const QStringList h265 { "-c:v", "libx265", "-x265-params", "bframes=2:b-adapt=0:log-level=error" };
     for (const double jump_s : { 0.09, -0.09, 0.04, -0.04, 0.12, 1.85, -0.5 }) {
-        QTest::addRow("H.264, 3-B pyramid, %+.2f s", jump_s) << h264 << jump_s;
-        QTest::addRow("H.265, 2 B, %+.2f s", jump_s) << h265 << jump_s;
+        QTest::addRow("H.264, 3-B pyramid, %+.2f s", jump_s) << h264 << jump_s << false;
+        QTest::addRow("H.265, 2 B, %+.2f s", jump_s) << h265 << jump_s << false;
+    }
+    // An encoder restart a little back: within the pictures' reorder.
+    for (const double jump_s : { -0.08, -0.12, -0.15 }) {
+        QTest::addRow("H.264, 3-B pyramid, restart %+.2f s", jump_s) << h264 << jump_s << true;
+        QTest::addRow("H.265, 2 B, restart %+.2f s", jump_s) << h265 << jump_s << true;
     }
     // Eight pictures the camera never encoded: the decoding times close up to the pictures after
     // the gap without two of them coming together.
     const QStringList dropped { "-vf", "select='not(between(n,40,47))'", "-fps_mode", "passthrough" };
-    QTest::newRow("H.264, 3-B pyramid, 8 pictures dropped") << dropped + h264 << 0.0;
-    QTest::newRow("H.265, 2 B, 8 pictures dropped") << dropped + h265 << 0.0;
+    QTest::newRow("H.264, 3-B pyramid, 8 pictures dropped") << dropped + h264 << 0.0 << false;
+    QTest::newRow("H.265, 2 B, 8 pictures dropped") << dropped + h265 << 0.0 << false;
 }
 
 // Real B-frame pictures whose demuxer times move by jump_s from a B-frame on (a sender report
-// arriving between a reference and its B-frames, too small to be a step of the camera's clock):
-// the file shows them in the order their headers give, with strictly rising decoding times.
+// arriving between a reference and its B-frames, too small to be a step of the camera's clock), or
+// from a key picture on (an encoder restart): the file shows them in the order their headers give,
+// with strictly rising decoding times.
 void RecordFormatTest::picturesKeepTheirOrder()
 {
     QFETCH(QStringList, encoder);
     QFETCH(double, jump_s);
+    QFETCH(bool, restart);
     const QString file = encoded(encoder);
     QVERIFY(!file.isEmpty());
     const std::unique_ptr<AVCodecParameters, void (*)(AVCodecParameters *)> codec(
@@ -740,11 +866,12 @@ void RecordFormatTest::picturesKeepTheirOrder()
     QVERIFY(pictures.size() >= 90);
     const qint64 interval = ticks(kPicture_s, kVideoBase);
     // The first B-frame past the third key picture, 2.4 s on: shown before a picture decoded ahead of
-    // it.
+    // it; or the key picture after.
     size_t jumpAt = 0;
     qint64 highest = 0;
     for (size_t i = 0; i < pictures.size() && jumpAt == 0; ++i) {
-        if (i > 60 && pictures[i]->pts < highest)
+        const bool key = pictures[i]->flags & AV_PKT_FLAG_KEY;
+        if (i > 60 && (restart ? key : pictures[i]->pts < highest))
             jumpAt = i;
         highest = std::max<qint64>(highest, pictures[i]->pts);
     }
@@ -757,13 +884,15 @@ void RecordFormatTest::picturesKeepTheirOrder()
         for (RecordTimeline::PacketPtr &packet : packets)
             written.emplace_back(pictures[written.size()]->pts, std::move(packet));
     };
+    qint64 taken = AV_NOPTS_VALUE; // the latest picture the camera took: it sends each once taken
     for (size_t i = 0; i < pictures.size(); ++i) {
         RecordTimeline::PacketPtr packet(av_packet_clone(pictures[i].get()));
         const qint64 moved = i >= jumpAt ? ticks(jump_s, kVideoBase) : 0;
         packet->pts += moved;
         packet->dts += moved;
         packet->duration = interval;
-        keep(timeline.push(packet.get(), 0, av_rescale_q(pictures[i]->dts, kVideoBase, { 1, 1000000 }) + 100000));
+        taken = std::max<qint64>(taken, pictures[i]->pts);
+        keep(timeline.push(packet.get(), 0, av_rescale_q(taken, kVideoBase, { 1, 1000000 }) + 100000));
     }
     keep(timeline.flush());
     QCOMPARE(int(written.size()), int(pictures.size()));

@@ -384,16 +384,24 @@ void FFmpegThreadRecordTest::recordsOneMp4()
     StreamRun run(m_server->url(1, stream));
     run.thread.setSaveFile(true);
     run.thread.setFileName(file);
+    // The camera takes each picture after the open (its first one when asked to play) and the
+    // last one written before the stop: the file spans at most the time between the two.
+    QElapsedTimer sinceOpen;
+    sinceOpen.start();
     run.open();
     QTRY_VERIFY_WITH_TIMEOUT(run.started > 0 && run.thread.getVideoPacketCount() > 0, kBound_ms);
     QTest::qWait(5000);
     run.thread.stopSave();
+    const double recorded_s = sinceOpen.elapsed() / 1000.0;
     QVERIFY(run.end(kBound_ms));
     checkMp4(file, videoCodec);
     const QJsonObject probed = ProbeMedia(file);
     const double duration = probed.value("format").toObject().value("duration").toString().toDouble();
-    // A loaded machine (the sanitizer builds) writes what it has read, some pictures behind.
-    QVERIFY2(duration >= 3.5 && duration <= 6.0, qPrintable(QString::number(duration)));
+    // A loaded machine (the sanitizer builds) writes what it has read, some pictures behind; its
+    // last packet lasts up to 64 ms (1024 AAC samples at 16 kHz).
+    QVERIFY2(
+        duration >= 3.5 && duration <= recorded_s + 0.064,
+        qPrintable(QStringLiteral("%1 s for %2 s from the open to the stop").arg(duration).arg(recorded_s)));
     const QJsonObject audio = streamOf(probed, "audio");
     QCOMPARE(audio.value("codec_name").toString(), audioCodec);
     if (audioRate > 0)

@@ -1,6 +1,10 @@
 # Environment of every test: the suppressions for Qt's own leaks and, in the ThreadSanitizer
 # build, for the reports that Qt's uninstrumented locks and joins cause.
 set(QUORVEX_TEST_ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan-qt.supp")
+# Qt 5's test watchdog can miss the end of a test function when its thread is not scheduled
+# between one function's end and the next one's start, and then aborts a later function once the
+# whole run passes 5 minutes, as a loaded machine's does. CTest's time-out of each test bounds it.
+list(APPEND QUORVEX_TEST_ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=3600000")
 if(QUORVEX_TSAN)
     list(APPEND QUORVEX_TEST_ENVIRONMENT
          "TSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/tsan-qt.supp:second_deadlock_stack=1")

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -83,13 +84,33 @@ QVector<qint64> shownPictureTimes(const QString &file)
     return times;
 }
 
-// Everything ffmpeg says at error level while decoding the whole file; empty when it decodes clean.
+// Everything ffmpeg says at error level while decoding the whole file, and every two video packets
+// of one presentation time; empty when it decodes clean. The pictures keep the file's own times:
+// rounded to the nominal frame rate, two pictures less than a frame apart would collide.
 QByteArray errorLevelLog(const QString &file)
 {
     int code = 0;
-    const QByteArray log = runTool(QStringLiteral("ffmpeg"),
-                                   { "-nostdin", "-v", "error", "-i", file, "-f", "null", "-" }, &code);
-    return code == 0 ? log.trimmed() : "exit " + QByteArray::number(code) + ": " + log;
+    QByteArray log = runTool(QStringLiteral("ffmpeg"),
+                             { "-nostdin", "-v", "error", "-i", file, "-fps_mode", "passthrough",
+                               "-enc_time_base", "-1", "-f", "null", "-" },
+                             &code);
+    log = code == 0 ? log.trimmed() : "exit " + QByteArray::number(code) + ": " + log;
+    const QVector<QPair<qint64, qint64>> times = videoPacketTimes(file);
+    QHash<qint64, int> packetAt;
+    for (int i = 0; i < times.size(); ++i) {
+        const auto earlier = packetAt.constFind(times[i].first);
+        if (earlier != packetAt.constEnd())
+            log += QStringLiteral("\nvideo packets %1 (dts %2) and %3 (dts %4) both at pts %5")
+                       .arg(*earlier)
+                       .arg(times[*earlier].second)
+                       .arg(i)
+                       .arg(times[i].second)
+                       .arg(times[i].first)
+                       .toUtf8();
+        else
+            packetAt.insert(times[i].first, i);
+    }
+    return log.trimmed();
 }
 
 // The NAL unit type of the first slice of the file's first video packet, or -1.
@@ -363,16 +384,24 @@ void FFmpegThreadRecordTest::recordsOneMp4()
     StreamRun run(m_server->url(1, stream));
     run.thread.setSaveFile(true);
     run.thread.setFileName(file);
+    // The camera takes each picture after the open (its first one when asked to play) and the
+    // last one written before the stop: the file spans at most the time between the two.
+    QElapsedTimer sinceOpen;
+    sinceOpen.start();
     run.open();
     QTRY_VERIFY_WITH_TIMEOUT(run.started > 0 && run.thread.getVideoPacketCount() > 0, kBound_ms);
     QTest::qWait(5000);
     run.thread.stopSave();
+    const double recorded_s = sinceOpen.elapsed() / 1000.0;
     QVERIFY(run.end(kBound_ms));
     checkMp4(file, videoCodec);
     const QJsonObject probed = ProbeMedia(file);
     const double duration = probed.value("format").toObject().value("duration").toString().toDouble();
-    // A loaded machine (the sanitizer builds) writes what it has read, some pictures behind.
-    QVERIFY2(duration >= 3.5 && duration <= 6.0, qPrintable(QString::number(duration)));
+    // A loaded machine (the sanitizer builds) writes what it has read, some pictures behind; its
+    // last packet lasts up to 64 ms (1024 AAC samples at 16 kHz).
+    QVERIFY2(
+        duration >= 3.5 && duration <= recorded_s + 0.064,
+        qPrintable(QStringLiteral("%1 s for %2 s from the open to the stop").arg(duration).arg(recorded_s)));
     const QJsonObject audio = streamOf(probed, "audio");
     QCOMPARE(audio.value("codec_name").toString(), audioCodec);
     if (audioRate > 0)

@@ -15,6 +15,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <cstdio>
 #include <mutex>
 
 // Every debug line of the process, kept for the tests to search.
@@ -23,7 +24,10 @@ class DebugLines
 public:
     static void install()
     {
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            // A fatal message ends the process: say why.
+            if (type == QtFatalMsg)
+                fprintf(stderr, "FATAL: %s\n", qPrintable(text));
             std::lock_guard<std::mutex> locker(lock());
             store().append(text);
         });

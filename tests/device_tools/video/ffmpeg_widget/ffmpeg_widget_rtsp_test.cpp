@@ -36,10 +36,15 @@ std::unique_ptr<FFmpegWidget> liveWidget(const QString &url)
     return widget;
 }
 
+// The picture the widget draws: the kept one for MJPEG, the presented one otherwise.
+QImage shownPicture(FFmpegWidget *widget)
+{
+    return widget->getThread()->IsMjpegFormat() ? widget->getImage() : widget->presentedPicture();
+}
+
 bool hasPicture(FFmpegWidget *widget)
 {
-    return widget->getThread()->IsMjpegFormat() ? !widget->getImage().isNull()
-                                                : !widget->presentedPicture().isNull();
+    return !shownPicture(widget).isNull();
 }
 
 int countColour(const QImage &image, QRgb colour)
@@ -104,9 +109,11 @@ void FFmpegWidgetRtspTest::backgroundThenMovingPictures()
     QVERIFY(countColour(before, qRgb(0, 0, 0)) > 0);
 
     QTRY_VERIFY_WITH_TIMEOUT(hasPicture(widget.get()), kBound_ms);
-    QTest::qWait(100);
     const QImage first = widget->grabWidget();
-    QTest::qWait(200);
+    // The next picture the thread delivers after the one drawn (pictures only move on, so the one
+    // held now is at least the one drawn) is drawn in its place.
+    const QImage drawn = shownPicture(widget.get());
+    QTRY_VERIFY_WITH_TIMEOUT(shownPicture(widget.get()) != drawn, kBound_ms);
     const QImage second = widget->grabWidget();
     QVERIFY(first != second);
     if (stream != 2) {

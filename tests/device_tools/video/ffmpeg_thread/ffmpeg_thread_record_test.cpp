@@ -656,6 +656,10 @@ void FFmpegThreadRecordTest::timeLineFollowsTheCamera()
     StreamRun run(server.url(1, stream));
     run.thread.setSaveFile(true);
     run.thread.setFileName(file);
+    // The camera takes its first picture after the open and before the test sees it: the time
+    // recorded lies between the two clocks' readings at the stop.
+    QElapsedTimer sinceOpen;
+    sinceOpen.start();
     run.open();
     QTRY_VERIFY_WITH_TIMEOUT(run.started > 0 && run.thread.getVideoPacketCount() > 0, kBound_ms);
     QElapsedTimer recorded;
@@ -668,6 +672,7 @@ void FFmpegThreadRecordTest::timeLineFollowsTheCamera()
     QTest::qWait(10000); // past the streams' next sender reports
     run.thread.stopSave();
     const double recorded_s = recorded.elapsed() / 1000.0;
+    const double open_s = sinceOpen.elapsed() / 1000.0;
     QVERIFY(run.end(kBound_ms));
     checkMp4(file, codec);
     const QByteArray decoded = errorLevelLog(file);
@@ -677,8 +682,11 @@ void FFmpegThreadRecordTest::timeLineFollowsTheCamera()
     for (const QJsonValue &s : probed.value("streams").toArray())
         declared << s.toObject().value("duration").toString();
     for (const QString &seconds : declared)
-        QVERIFY2(std::abs(seconds.toDouble() - recorded_s) <= 1.0,
-                 qPrintable(QStringLiteral("%1 s declared for %2 s recorded").arg(seconds).arg(recorded_s)));
+        QVERIFY2(seconds.toDouble() >= recorded_s - 1.0 && seconds.toDouble() <= open_s + 1.0,
+                 qPrintable(QStringLiteral("%1 s declared for %2 to %3 s recorded")
+                                .arg(seconds)
+                                .arg(recorded_s)
+                                .arg(open_s)));
     // The last picture is left out (its slices may be cut): sound ends up to one picture later.
     const auto end = [&probed](const char *type) {
         const QJsonObject s = streamOf(probed, type);

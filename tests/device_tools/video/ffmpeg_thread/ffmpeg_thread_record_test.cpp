@@ -693,7 +693,14 @@ void FFmpegThreadRecordTest::timeLineFollowsTheCamera()
         return s.value("start_time").toString().toDouble() + s.value("duration").toString().toDouble();
     };
     const double apart_s = end("audio") - end("video");
-    QVERIFY2(apart_s >= -0.1 && apart_s <= 0.14,
+    // The camera's AAC encoder still holds up to one frame of sound (1024 samples) when the stop
+    // comes: sound ends up to that much earlier.
+    const QJsonObject sound = streamOf(probed, "audio");
+    const double rate = sound.value("sample_rate").toString().toDouble();
+    const double held_s = sound.value("codec_name").toString() == QLatin1String("aac") && rate > 0
+                              ? 1024.0 / rate
+                              : 0.0;
+    QVERIFY2(apart_s >= -0.1 - held_s && apart_s <= 0.14,
              qPrintable(QStringLiteral("sound ends %1 s after the pictures").arg(apart_s)));
     const double largest_s = largestShownStep_s(file, streamOf(probed, "video"));
     QVERIFY(largest_s >= 0);

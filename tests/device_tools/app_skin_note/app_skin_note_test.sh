@@ -60,6 +60,8 @@ start()
     QVX_APP_PID=
     applied=$(sed -n 's/^test: the start applied the \(.*\) sheet$/\1/p' "$app_log")
     spent_ms=$(sed -n 's/^test: the start spent \([0-9]*\) ms of processor time$/\1/p' "$app_log")
+    # What the program said before an unexpected end, for the failure's reader.
+    [ "$status" = "${want_status:-0}" ] || tail -n 20 "$app_log" >&2
     netns_check "the exit status" "${want_status:-0}" "$status"
 }
 

@@ -31,11 +31,17 @@ QScreen *screenOf(const QWidget *window)
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
-// The minimum sizes of a window's layouts computed afresh, and the window's minimum set from them.
-void settle(QWidget *window)
+// The minimum sizes of a window's layouts computed afresh at their next query.
+void invalidateLayouts(QWidget *window)
 {
     for (QLayout *layout : window->findChildren<QLayout *>())
         layout->invalidate();
+}
+
+// The minimum sizes of a window's layouts computed afresh, and the window's minimum set from them.
+void settle(QWidget *window)
+{
+    invalidateLayouts(window);
     if (QLayout *layout = window->layout())
         layout->activate();
 }
@@ -73,8 +79,7 @@ bool SkinWindowGuard::fits(QWidget *window)
     window->ensurePolished();
     // The minimum size the layout's activation would give the window, computed afresh (a window not
     // shown yet takes no note of its children's new sizes) without resizing a window on the screen.
-    for (QLayout *layout : window->findChildren<QLayout *>())
-        layout->invalidate();
+    invalidateLayouts(window);
     const QSize limit = bound(window);
     const auto within = [&limit](const QSize &size) {
         return size.width() <= limit.width() && size.height() <= limit.height();

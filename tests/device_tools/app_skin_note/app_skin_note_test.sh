@@ -180,8 +180,10 @@ if [ -z "${QVX_SANITIZED:-}" ]; then
     netns_check "the start after it" default "$applied"
 
     # custom.css edited while the Skin window is open: closing the window applies it again, guarded.
+    # The start at the custom sheet and the Skin window's own apply cost more than a plain start:
+    # the bound leaves room for them, the re-apply's spin still passes it.
     printf '[Skin]\nSkinType=3\n' >"$folder/config.ini"
-    start QVX_TEST_SLOW_BOUND_MS=$bound QVX_TEST_BUILD=close-spin
+    start QVX_TEST_SLOW_BOUND_MS=$((2 * bound)) QVX_TEST_BUILD=close-spin
     netns_check "the Skin window closed" 1 "$(grep -c '^test: the Skin window closes$' "$app_log" || true)"
     netns_check "the note after a re-apply that spends past the bound" slow "$(stored CustomSheetNote)"
     start

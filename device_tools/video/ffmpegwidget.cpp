@@ -57,7 +57,7 @@ void FFmpegWidget::initThread()
     connect(thread, &FFmpegThread::receivePlayFinsh, this, &FFmpegWidget::playFinsh);
     connect(thread, &FFmpegThread::restartPlay, this, &FFmpegWidget::restartPlay);
     connect(thread, &FFmpegThread::snapImage, this, &FFmpegWidget::snapImage);
-    // Not queued: a busy window would hold every picture of the stream.
+    // Run on the stream thread: queued, every picture would wait while the window is busy.
     connect(thread, &FFmpegThread::receiveImage, this, &FFmpegWidget::handOver, Qt::DirectConnection);
     connect(thread, &FFmpegThread::fileLengthReceive, this, &FFmpegWidget::fileLengthReceive);
     connect(thread, &FFmpegThread::filePositionReceive, this, &FFmpegWidget::filePositionReceive);

@@ -273,7 +273,8 @@ void FFmpegWidgetRtspTest::heldWindowKeepsOnlyTheNewestPictures()
     const qint64 grown = ResidentMemory::bytes() - before;
     // The stream threads ran on: 25 pictures a second a cell would queue some 370 MB.
     const qint64 bound = 2 * kCells * pictureBytes + (48 << 20);
-    QVERIFY2(grown <= bound, qPrintable(QString("grew %1 MB, bound %2 MB").arg(grown >> 20).arg(bound >> 20)));
+    QVERIFY2(grown <= bound,
+             qPrintable(QString("grew %1 MB, bound %2 MB").arg(grown >> 20).arg(bound >> 20)));
 
     std::vector<QImage> held;
     std::vector<int> shownAfterHold;

@@ -57,8 +57,8 @@ void FFmpegWidget::initThread()
     connect(thread, &FFmpegThread::receivePlayFinsh, this, &FFmpegWidget::playFinsh);
     connect(thread, &FFmpegThread::restartPlay, this, &FFmpegWidget::restartPlay);
     connect(thread, &FFmpegThread::snapImage, this, &FFmpegWidget::snapImage);
-    connect(thread, &FFmpegThread::receiveImage, this, &FFmpegWidget::receiveImage);
-    connect(thread, &FFmpegThread::receiveImage, this, &FFmpegWidget::updateImage);
+    // Run on the stream thread: queued, every picture would wait while the window is busy.
+    connect(thread, &FFmpegThread::receiveImage, this, &FFmpegWidget::handOver, Qt::DirectConnection);
     connect(thread, &FFmpegThread::fileLengthReceive, this, &FFmpegWidget::fileLengthReceive);
     connect(thread, &FFmpegThread::filePositionReceive, this, &FFmpegWidget::filePositionReceive);
     connect(thread, &FFmpegThread::fileVolumeReceive, this, &FFmpegWidget::fileVolumeReceive);
@@ -69,6 +69,21 @@ void FFmpegWidget::initThread()
     videoSurface->installEventFilter(this);
     parentWindow = nullptr;
     isDrag = false;
+}
+
+void FFmpegWidget::handOver(const QImage &picture)
+{
+    if (m_newest.put(picture))
+        MERZAN::PostCall(this, [this] { showNewest(); });
+}
+
+void FFmpegWidget::showNewest()
+{
+    const QImage picture = m_newest.take();
+    if (picture.isNull())
+        return;
+    emit receiveImage(picture);
+    updateImage(picture);
 }
 
 // ---- the render target -----------------------------------------------------------------------

@@ -6,6 +6,7 @@
 // editors (motion grid, rectangle, crossing line, polygon, OSD boxes) draw over the picture.
 
 #include "device_tools/video/ffmpegthread.h"
+#include "device_tools/video/newestpicture.h"
 #include "device_tools/video/osditem.h"
 #include "device_tools/video/playlib/playlibrendertarget.h"
 
@@ -385,6 +386,10 @@ protected:
 
 private:
     void initThread();
+    // A picture of the stream thread, on that thread: kept as the newest, the window woken once.
+    void handOver(const QImage &picture);
+    // On the window's thread: the newest picture handed over, shown.
+    void showNewest();
     // The tool bar, full screen and drops (ffmpegwidget_flow.cpp).
     void initFlowPanel();
     void initFlowStyle();
@@ -472,6 +477,7 @@ private:
     // The render target's pixel size, read by the decode thread.
     std::atomic<int> m_pixelWidth { 0 };
     std::atomic<int> m_pixelHeight { 0 };
+    NewestPicture m_newest; // the stream thread's newest MJPEG or cover picture not yet shown
     mutable std::mutex m_presentLock;
     QImage m_presented;
     std::atomic<bool> m_repaintPending { false };

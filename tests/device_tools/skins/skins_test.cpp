@@ -1,10 +1,13 @@
 #include "device_tools/appsettings.h"
 #include "device_tools/framelesswindow.h"
+#include "device_tools/skin/customskinnote.h"
 #include "device_tools/skin/formuiskin.h"
 #include "device_tools/skin/imagefilesize.h"
 #include "device_tools/skin/sheetcost.h"
 #include "device_tools/skin/skinloader.h"
 #include "device_tools/skin/skinwindowguard.h"
+#include "device_tools/video/ffmpegwidget.h"
+#include "rtsptestserver.h"
 #include "tests/device_tools/support/costlysheet.h"
 #include "tests/device_tools/support/memorycredentialstore.h"
 #include "tests/device_tools/support/messageboxrecorder.h"
@@ -571,6 +574,41 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(tip->text(), QString("Configuration success!"));
         QTRY_COMPARE_WITH_TIMEOUT(tip->text(), QString(), 5000);
+    }
+
+    // An ordinary sheet whose apply holds the window's thread while MJPEG cells stream: the pictures
+    // the cells go on decoding do not pile up against the memory bound, and Custom stays.
+    void sheetAppliedWhileCellsStreamStaysCustom()
+    {
+        RtspTestServer server("127.0.0.2", "admin", "secret");
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        std::vector<std::unique_ptr<FFmpegWidget>> cells;
+        for (int i = 0; i < 4; ++i) {
+            cells.push_back(std::make_unique<FFmpegWidget>());
+            cells.back()->setPlayAudio(false);
+            cells.back()->setCheckTime(30000);
+            cells.back()->setUrl(server.url(1, 2));
+            cells.back()->show();
+            cells.back()->open();
+        }
+        for (const auto &cell : cells)
+            QTRY_VERIFY_WITH_TIMEOUT(!cell->getImage().isNull(), 45000);
+        // The bound scaled to four small cells: the held pictures would pass it within a second.
+        CustomSkinNote::setMemoryBoundBytes(96 << 20);
+        const QString path = m_public.filePath("in/streaming.css");
+        writeFile(path, sheetWith(kBlack));
+        auto editor = openEditor();
+        SlowApply slow;
+        qApp->installEventFilter(&slow);
+        editor->importFile(path);
+        qApp->removeEventFilter(&slow);
+        QVERIFY(slow.held);
+        editor.reset(); // ends the note
+        CustomSkinNote::setMemoryBoundBytes(CustomSkinNote::kMemoryBoundBytes);
+        QCOMPARE(AppSettings::SkinNote(), QString());
+        CustomSkinNote::setAsideIfNoted();
+        QCOMPARE(AppSettings::SkinType, 3);
+        QCOMPARE(storedSkinType(), 3);
     }
 
     // Rules are counted per selector; comments, quoted texts and declarations add none.

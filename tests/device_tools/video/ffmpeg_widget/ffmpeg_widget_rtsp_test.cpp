@@ -1,7 +1,9 @@
 // The video widget on live streams of the RTSP test server: the background until the first
-// picture, moving pictures in every codec, snapshots, and a restart that the stream thread asks for.
+// picture, moving pictures in every codec, snapshots, a restart that the stream thread asks for,
+// and MJPEG cells while the window's thread is held.
 #include "device_protocol/paramlinecrossing.h"
 #include "device_protocol/paramosd.h"
+#include "device_tools/skin/residentmemory.h"
 #include "device_tools/video/ffmpegwidget.h"
 #include "device_tools/video/rtspaddress.h"
 #include "rtsptestserver.h"
@@ -12,6 +14,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -56,6 +59,44 @@ int countColour(const QImage &image, QRgb colour)
     return n;
 }
 
+// The pictures one cell's stream thread handed out, in their order, and those the widget showed;
+// a picture is known by its cache key, which its shallow copies share.
+class PictureLog
+{
+public:
+    explicit PictureLog(FFmpegWidget *widget)
+    {
+        QObject::connect(
+            widget->getThread(), &FFmpegThread::receiveImage, widget->getThread(),
+            [this](const QImage &picture) {
+                std::lock_guard<std::mutex> locker(m_lock);
+                m_handedOut.append(picture.cacheKey());
+            },
+            Qt::DirectConnection);
+        QObject::connect(widget, &FFmpegWidget::receiveImage, widget,
+                         [this](const QImage &picture) { m_shown.append(picture.cacheKey()); });
+    }
+    int shown() const { return m_shown.size(); }
+    // Each shown picture came after the one shown before it; false when one is unknown.
+    bool shownInOrder()
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        int last = -1;
+        for (qint64 key : m_shown) {
+            const int at = m_handedOut.indexOf(key);
+            if (at <= last)
+                return false;
+            last = at;
+        }
+        return true;
+    }
+
+private:
+    std::mutex m_lock;
+    QVector<qint64> m_handedOut;
+    QVector<qint64> m_shown;
+};
+
 } // namespace
 
 class FFmpegWidgetRtspTest : public QObject
@@ -70,6 +111,7 @@ private slots:
     void snapWritesAJpeg();
     void restartAskedByTheThreadKeepsTheAccount();
     void editingWhileThePictureIsDrawn();
+    void heldWindowKeepsOnlyTheNewestPictures();
 
 private:
     std::unique_ptr<RtspTestServer> m_server;
@@ -204,6 +246,50 @@ void FFmpegWidgetRtspTest::editingWhileThePictureIsDrawn()
     }
     QVERIFY(changes > 0);
     widget->close();
+}
+
+// While the window's thread is held, each MJPEG cell keeps only its newest picture for it; once
+// free, every cell moves on with newer pictures.
+void FFmpegWidgetRtspTest::heldWindowKeepsOnlyTheNewestPictures()
+{
+    constexpr int kCells = 4;
+    constexpr int kHold_ms = 4000;
+    std::vector<std::unique_ptr<FFmpegWidget>> cells;
+    std::vector<std::unique_ptr<PictureLog>> logs;
+    for (int i = 0; i < kCells; ++i) {
+        cells.push_back(liveWidget(m_server->url(1, 2)));
+        logs.push_back(std::make_unique<PictureLog>(cells.back().get()));
+        cells.back()->open();
+    }
+    for (const auto &cell : cells)
+        QTRY_VERIFY_WITH_TIMEOUT(hasPicture(cell.get()), kBound_ms);
+    QTest::qWait(500);
+    const QImage picture = cells.front()->getImage();
+    const qint64 pictureBytes = picture.sizeInBytes();
+    QCOMPARE(picture.size(), QSize(640, 360));
+
+    const qint64 before = ResidentMemory::bytes();
+    QThread::msleep(kHold_ms);
+    const qint64 grown = ResidentMemory::bytes() - before;
+    // The stream threads ran on: 25 pictures a second a cell would queue some 370 MB.
+    const qint64 bound = 2 * kCells * pictureBytes + (48 << 20);
+    QVERIFY2(grown <= bound,
+             qPrintable(QString("grew %1 MB, bound %2 MB").arg(grown >> 20).arg(bound >> 20)));
+
+    std::vector<QImage> held;
+    std::vector<int> shownAfterHold;
+    for (int i = 0; i < kCells; ++i) {
+        held.push_back(cells[i]->getImage());
+        shownAfterHold.push_back(logs[i]->shown());
+    }
+    for (int i = 0; i < kCells; ++i) {
+        QTRY_VERIFY_WITH_TIMEOUT(logs[i]->shown() >= shownAfterHold[i] + 2, kBound_ms);
+        QVERIFY(cells[i]->getImage() != held[i]);
+    }
+    for (int i = 0; i < kCells; ++i) {
+        cells[i]->close();
+        QVERIFY(logs[i]->shownInOrder());
+    }
 }
 
 QTEST_MAIN(FFmpegWidgetRtspTest)

@@ -352,6 +352,36 @@ private slots:
         QVERIFY(fleet.Camera(1).users().acceptsLogin(MERZAN::Md5Hex("admin:NewPass1(").toLatin1()));
     }
 
+    // A camera whose connection cannot be made was sent nothing, and its line says so, apart from
+    // an answer that never came.
+    void connectionNeverMade()
+    {
+        PageFleet fleet;
+        const QString logFolder = DeviceToolsApp::GetUserFolder() + "/log";
+        const bool madeLogFolder = !QDir(logFolder).exists();
+        QVERIFY(QDir().mkpath(logFolder));
+        QFile::remove(LogFilePath());
+        const auto cleanup = qScopeGuard([&] {
+            QFile::remove(LogFilePath());
+            if (madeLogFolder)
+                QDir(logFolder).removeRecursively();
+        });
+        QVERIFY(fleet.Start({ 0, 1 }));
+        const QString gone = fleet.Camera(1).ip();
+        fleet.Camera(1).stop();
+        Popup p({ fleet.Mac(0), fleet.Mac(1) });
+        p.Type("NewPass1(", "NewPass1(");
+        p.Widget<QPushButton>("pushButton_confirm")->click();
+        QTRY_VERIFY(!p.host.isVisible());
+        QFile log(LogFilePath());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLatin1(log.readAll());
+        const QString line("Batch Set Passwd ip:%1 mac:%2 %3");
+        QVERIFY2(text.contains(line.arg(fleet.Camera(0).ip(), fleet.Mac(0), "done")), qPrintable(text));
+        QVERIFY2(text.contains(line.arg(gone, fleet.Mac(1), "failed: not sent (no connection)")),
+                 qPrintable(text));
+    }
+
     // A common user name of 32 bytes arrives whole, with nothing of the password after it.
     void longUserName()
     {

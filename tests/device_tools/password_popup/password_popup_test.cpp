@@ -319,7 +319,7 @@ private slots:
         PageFleet fleet;
         QVERIFY(fleet.Start({ 0, 1 }, [](int position, SimCameraConfig &config) {
             if (position == 0)
-                config.faultQueues[kUserEdit] = { *SimFault::parse("delay:1500") };
+                config.faultQueues[kUserEdit] = { *SimFault::parse("delay:3000") };
         }));
         QPointer<FramelessWindow> window = FramelessWindow::makePopup("User password settings", nullptr);
         auto *popup = new FormParamPassword(window);

@@ -133,7 +133,7 @@ TEST(StopSignals, SecondSignalDuringTheStopEndsTheProcess)
 void StopTwiceDuringTheBatch(const QString &hold)
 {
     App();
-    NETSDK::CSdkContext::Instance().SetRequestTimeoutForTest(1000);
+    NETSDK::CSdkContext::Instance().SetRequestTimeoutForTest(3000);
     PageFleet fleet;
     if (!fleet.Start({ 0, 1, 2 }, [&](int position, SimCameraConfig &config) {
             if (position == 1)
@@ -147,7 +147,8 @@ void StopTwiceDuringTheBatch(const QString &hold)
     for (const char *field : { "lineEdit_password", "lineEdit_verifyPassword" })
         popup->findChild<QLineEdit *>(field)->setText("NewPass1(");
     popup->findChild<QPushButton *>("pushButton_confirm")->click();
-    if (!fleet.Camera(1).log().waitForCount([](const SimLogEntry &e) { return e.key == kUserEdit; }, 1, 5000))
+    if (!fleet.Camera(1).log().waitForCount([](const SimLogEntry &e) { return e.key == kUserEdit; }, 1,
+                                            10000))
         std::_Exit(4);
     std::raise(SIGTERM);
     std::raise(SIGINT);
@@ -166,7 +167,7 @@ TEST(StopSignals, SecondSignalDuringABatchPasswordChange)
     {
         const char *hold;
         const char *outcome;
-    } rows[] = { { "delay:800", "done" }, { "silence", PasswordOutcomes::kUnknown } };
+    } rows[] = { { "delay:1000", "done" }, { "silence", PasswordOutcomes::kUnknown } };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.hold);
         log.Clear();

@@ -79,10 +79,12 @@ bool ReadEndByte(int timeout_ms, char *byte)
         if (ready == 0)
             return false;
         ssize_t got = 0;
-        do
-            got = ::read(s_endPipe[0], byte, 1);
-        while (got < 0 && errno == EINTR);
-        if (ready < 0 || got != 1)
+        if (ready > 0) {
+            do
+                got = ::read(s_endPipe[0], byte, 1);
+            while (got < 0 && errno == EINTR);
+        }
+        if (got != 1)
             *byte = 0;
         return true;
     }

@@ -84,10 +84,24 @@ int NETSDK_GetParam(NSD_HANDLE handle, int kind, void *record, int channel, int 
     return object ? object.As<NETSDK::CParamObj>()->GetParam(kind, record, channel, sub) : NETSDK_ERR_FAILED;
 }
 
+namespace {
+
+// Per thread, as the result it explains.
+thread_local int t_setParamNotSent = NSD_SENT;
+
+} // namespace
+
 int NETSDK_SetParam(NSD_HANDLE handle, int kind, const void *record, int channel, int sub)
 {
+    t_setParamNotSent = NSD_NOT_SENT_NO_SESSION;
     CHandleUse object(handle, { NSD_OBJ_PARAM });
-    return object ? object.As<NETSDK::CParamObj>()->SetParam(kind, record, channel, sub) : NETSDK_ERR_FAILED;
+    return object ? object.As<NETSDK::CParamObj>()->SetParam(kind, record, channel, sub, &t_setParamNotSent)
+                  : NETSDK_ERR_FAILED;
+}
+
+int NETSDK_SetParamNotSent()
+{
+    return t_setParamNotSent;
 }
 
 int NETSDK_CheckParam(NSD_HANDLE handle, int kind, const void *record, int channel, int sub, int *describe)

@@ -35,6 +35,12 @@ int NETSDK_GetAbility(NSD_HANDLE handle, const NSD_ABILITY_REQUEST *request, voi
                       const char *data);
 int NETSDK_GetParam(NSD_HANDLE handle, int kind, void *record, int channel, int sub);
 int NETSDK_SetParam(NSD_HANDLE handle, int kind, const void *record, int channel, int sub);
+// Why the calling thread's last NETSDK_SetParam sent no request, which its result code does not
+// tell: no login session, the connection could not be made, or NSD_SENT (sent, or failed another way).
+constexpr int NSD_SENT = 0;
+constexpr int NSD_NOT_SENT_NO_SESSION = 1;
+constexpr int NSD_NOT_SENT_NO_CONNECTION = 2;
+int NETSDK_SetParamNotSent();
 int NETSDK_CheckParam(NSD_HANDLE handle, int kind, const void *record, int channel, int sub, int *describe);
 // Device commands and file download (NSD_OBJ_PARAM or NSD_OBJ_DEVICE_MANAGE).
 int NETSDK_DeviceCommand(NSD_HANDLE handle, int command, const void *data, const char *name, int id,

@@ -4,6 +4,7 @@
 #include "core_base/strutil.h"
 #include "core_base/tinyxml/hxml.h"
 #include "device_protocol/httpanswer.h"
+#include "device_protocol/netsdk.h"
 #include "device_protocol/paramability.h"
 #include "device_protocol/paramkindtable.h"
 #include "device_protocol/sdkcontext.h"
@@ -122,15 +123,19 @@ int CParamObj::ReadAnswer(const QDeadlineTimer &deadline, size_t capacity, const
     return onAnswer(doc, body);
 }
 
-int CParamObj::Exchange(const std::string &pathAndQuery, size_t capacity, const AnswerHandler &onAnswer)
+int CParamObj::Exchange(const std::string &pathAndQuery, size_t capacity, const AnswerHandler &onAnswer,
+                        bool *notConnected)
 {
     if (!FitsRequest(pathAndQuery))
         return NETSDK_ERR_FAILED;
     std::lock_guard<std::recursive_mutex> lock(RequestLock());
     const QDeadlineTimer deadline(ExchangeDeadline());
     int r = ConnectRequestChannel(Host().c_str(), GetPort());
-    if (r != 0)
+    if (r != 0) {
+        if (notConnected)
+            *notConnected = true;
         return r;
+    }
     r = SendHttpGet(pathAndQuery.c_str(), static_cast<int>(pathAndQuery.size()), kSendTries, kSendTimeoutMs);
     if (r == 0)
         r = ReadAnswer(deadline, capacity, onAnswer, nullptr);
@@ -200,10 +205,17 @@ std::string CParamObj::WritePath(const char *setPath, const std::string &authId,
     return std::string(setPath) + "&auth=" + authId + "&data=" + PercentEncoded(xml);
 }
 
-int CParamObj::SetParam(int kind, const void *record, int channel, int sub)
+int CParamObj::SetParam(int kind, const void *record, int channel, int sub, int *notSent)
 {
-    if (!record || !HasAuthId())
+    int unused = NSD_SENT;
+    int &why = notSent ? *notSent : unused;
+    why = NSD_SENT;
+    if (!record)
         return NETSDK_ERR_FAILED;
+    if (!HasAuthId()) {
+        why = NSD_NOT_SENT_NO_SESSION;
+        return NETSDK_ERR_FAILED;
+    }
     const ParamKindEntry *entry = FindParamKind(kind);
     if (!entry || !entry->setPath)
         return NETSDK_ERR_FAILED;
@@ -211,8 +223,13 @@ int CParamObj::SetParam(int kind, const void *record, int channel, int sub)
     const int r = BuildWritePath(*entry, entry->setPath, record, channel, sub, AuthId(), &path);
     if (r != 0)
         return r;
-    return Exchange(path, kWriteAnswerBuffer,
-                    [](MERZAN::CHXml &doc, const std::string &) { return AnswerCode(doc); });
+    bool notConnected = false;
+    const int result = Exchange(
+        path, kWriteAnswerBuffer, [](MERZAN::CHXml &doc, const std::string &) { return AnswerCode(doc); },
+        &notConnected);
+    if (notConnected)
+        why = NSD_NOT_SENT_NO_CONNECTION;
+    return result;
 }
 
 int CParamObj::CheckParam(int kind, const void *record, int channel, int sub, int *describe)

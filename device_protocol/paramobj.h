@@ -26,7 +26,8 @@ public:
     // 0, NSD_CODE_NO_SUCH_OPTION, a converter's failure or a NETSDK_ERR_ code.
     int GetParam(int kind, void *record, int channel, int sub);
     // The camera's code from "root/code" (0 = applied), or a NETSDK_ERR_ code.
-    int SetParam(int kind, const void *record, int channel, int sub);
+    // *notSent (when given) tells why no request went out: NSD_NOT_SENT_*, NSD_SENT otherwise.
+    int SetParam(int kind, const void *record, int channel, int sub, int *notSent = nullptr);
     // Only kind 2 (the time record): the camera's code; *describe receives its verdict.
     int CheckParam(int kind, const void *record, int channel, int sub, int *describe);
     // Fills out (outSize bytes) with the ability blocks of the request; data is an
@@ -56,8 +57,10 @@ private:
     using AnswerHandler = std::function<int(MERZAN::CHXml &doc, const std::string &body)>;
 
     // Connects, sends the GET of pathAndQuery, reads the whole answer (at most
-    // capacity bytes) within one deadline, closes; the parsed answer goes to onAnswer.
-    int Exchange(const std::string &pathAndQuery, size_t capacity, const AnswerHandler &onAnswer);
+    // capacity bytes) within one deadline, closes; the parsed answer goes to onAnswer. A connection
+    // that cannot be made sets *notConnected.
+    int Exchange(const std::string &pathAndQuery, size_t capacity, const AnswerHandler &onAnswer,
+                 bool *notConnected = nullptr);
     // Reads one whole answer on the open request channel and parses its body;
     // *unparsed is set when the body is no XML.
     int ReadAnswer(const QDeadlineTimer &deadline, size_t capacity, const AnswerHandler &onAnswer,

@@ -34,5 +34,7 @@ int main(int argc, char *argv[])
     const int status = app.exec();
     DeviceToolsApp::Shutdown();
     AppSettings::FinishCredentialWrites();
+    // Within the stop's deadline too: the window's threads are waited for as it goes.
+    frame.reset();
     return status;
 }

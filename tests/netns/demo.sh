@@ -16,9 +16,11 @@
 # QVX_SIMCAM and QVX_NETNS_GUARD override where simcam and netns_guard are (default: the build
 # folder that holds APP).
 # Ctrl-C, SIGTERM or SIGHUP end the program (one SIGTERM, then its own shut-down, at most
-# QVX_DEMO_STOP_S seconds, default 8, before SIGKILL), then the cameras and both namespaces. Once
-# that clean-up has begun, further signals are ignored: it runs to its end, and the program's own
-# shut-down (that of its close button) is not cut short.
+# QVX_DEMO_STOP_S seconds, default 40, before SIGKILL), then the cameras and both namespaces. The
+# default is above the program's own bound: its stop deadline (20 s) and its end routine (at most
+# 15 s). Once that clean-up has begun, further signals are ignored: it runs to its end, and the
+# program's own shut-down (that of its close button) is not cut short. The cameras run in a session
+# of their own, so that a Ctrl-C does not stop them before the program has ended.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 [ $# -ge 1 ] || { echo "usage: $0 APP [SIMCAM-OPTIONS...]" >&2; exit 2; }
@@ -60,7 +62,7 @@ public=${QVX_DEMO_FOLDER:-$home/quorvex-demo}
 saved=$public/Documents
 user_folder=$saved/Velmora
 app_pid=
-stop_s=${QVX_DEMO_STOP_S:-8}
+stop_s=${QVX_DEMO_STOP_S:-40}
 
 # One SIGTERM to the program, its own shut-down for up to stop_s seconds, then SIGKILL.
 demo_stop_app()

@@ -23,7 +23,8 @@ netns_require
 # with SIGINT ignored.
 set -m
 
-hang_s=40
+# Above the demo's cap on the program's shut-down (40 s) and its clean-up.
+hang_s=60
 work=$(mktemp -d)
 # Others may pass through to what is theirs inside.
 chmod 711 "$work"

@@ -260,14 +260,17 @@ netns_start_cameras()
     # One ip call for the whole fleet.
     [ -s "$batch" ] && ip -n "$QVX_NS_CAM" -batch "$batch"
     rm -f "$batch"
-    # A simple command, so that the pid is simcam's own (ip and the guard exec it). Appending, so
-    # that what others add to LOG (the demo's RTSP servers) is not overwritten.
+    # A simple command, so that the pid is simcam's own (ip, the guard and setsid exec it). In a
+    # session of its own, so that a Ctrl-C in the terminal does not stop the cameras: they go after
+    # the program, whose change in flight they answer. Appending, so that what others add to LOG
+    # (the demo's RTSP servers) is not overwritten.
     : >"$log"
-    ip netns exec "$QVX_NS_CAM" "$QVX_NETNS_GUARD" -- "$simcam" --discovery "${cameras[@]}" "$@" >>"$log" 2>&1 &
+    ip netns exec "$QVX_NS_CAM" "$QVX_NETNS_GUARD" -- setsid "$simcam" --discovery "${cameras[@]}" "$@" \
+        >>"$log" 2>&1 &
     QVX_CAMERAS_PID=$!
     QVX_CAMERAS_PIDS+=($!)
     if [ ${#cameras2[@]} -gt 0 ]; then
-        ip netns exec "$QVX_NS_CAM2" "$QVX_NETNS_GUARD" -- "$simcam" --discovery "${cameras2[@]}" "$@" \
+        ip netns exec "$QVX_NS_CAM2" "$QVX_NETNS_GUARD" -- setsid "$simcam" --discovery "${cameras2[@]}" "$@" \
             >"$log.2" 2>&1 &
         QVX_CAMERAS_PIDS+=($!)
         if ! netns_wait_for_line "$log.2" "simcam: ready" 10; then

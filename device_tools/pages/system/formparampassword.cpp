@@ -2,15 +2,19 @@
 
 #include "device_tools/appstopping.h"
 #include "device_tools/devicetoolsapp.h"
+#include "device_tools/framelesswindow.h"
 #include "device_tools/pages/pagechecks.h"
 #include "device_tools/pages/system/passwordhint.h"
+#include "device_tools/pages/system/passwordoutcomes.h"
 #include "device_tools/popuptip.h"
 #include "device_tools/shutdownhold.h"
-#include "device_tools/writelog.h"
+#include "device_tools/titlebar.h"
 
+#include "device_protocol/netsdk.h"
 #include "device_protocol/netsdk_def.h"
 #include "device_protocol/paramuser.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +23,9 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -39,26 +45,30 @@ void CopyLatin1(char *field, size_t width, const QString &text)
     std::memcpy(field, bytes.constData(), std::min(width, size_t(bytes.size())));
 }
 
-// One camera's outcome in the program's log: its address and what became of the change, never the
-// password. SetParam's -1 is a request it did not send; the protocol's own codes (no answer, a cut
-// or unreadable one) leave open whether the camera took it.
-void LogOutcome(const DevicePtr &device, const QString &mac, int result)
+// What became of one camera's change, never the password. SetParam's -1 is a request it did not
+// send; the protocol tells a request never sent from one whose answer did not come, which leaves
+// open whether the camera took it.
+QByteArray Outcome(int result, int notSent)
 {
-    const QByteArray ip = device ? device->GetIp().toLatin1() : QByteArrayLiteral("-");
-    QByteArray outcome;
-    if (!device || (result == -1 && AppStopping::IsSet()))
-        outcome = "not sent";
-    else if (result == -1)
-        outcome = "failed: not logged in, not sent";
-    else if (result == NSD_CODE_PERMISSION_CHANGED)
-        outcome = "done";
-    else if (result >= 0)
-        outcome = "failed: code " + QByteArray::number(result);
-    else
-        outcome = "unknown: no answer, the camera may have taken it";
-    WriteLog(__FILE__, __func__, __LINE__, 1, "Batch Set Passwd ip:%s mac:%s %s", ip.constData(),
-             mac.toLatin1().constData(), outcome.constData());
+    if (result == -1 && AppStopping::IsSet())
+        return "not sent";
+    if (result == -1 || notSent == NSD_NOT_SENT_NO_SESSION)
+        return "failed: not sent (no login session)";
+    if (notSent == NSD_NOT_SENT_NO_CONNECTION)
+        return "failed: not sent (no connection)";
+    if (result == NSD_CODE_PERMISSION_CHANGED)
+        return "done";
+    if (result >= 0)
+        return "failed: code " + QByteArray::number(result);
+    return PasswordOutcomes::kUnknown;
 }
+
+// The batch under way in the process: a second one is refused, not queued.
+std::atomic<bool> s_batchUnderWay { false };
+struct BatchSlot
+{
+    ~BatchSlot() { s_batchUnderWay = false; }
+};
 
 } // namespace
 
@@ -69,6 +79,8 @@ FormParamPassword::FormParamPassword(QWidget *parent)
     BuildForm();
     m_tip = new PopupTip(m_tipLine, this, SLOT(slot_defaultTip()));
     m_hint->hide();
+    if (parent)
+        parent->installEventFilter(this);
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -173,11 +185,29 @@ void FormParamPassword::on_pushButton_confirm_clicked()
 {
     if (m_work.Busy() || !VerifyData())
         return;
+    if (s_batchUnderWay.exchange(true)) {
+        slot_failedTip();
+        return;
+    }
+    auto batch = std::make_shared<BatchSlot>();
+    QVector<PasswordOutcomes::Camera> cameras;
+    for (const QString &mac : qAsConst(m_macs)) {
+        const DevicePtr device = DeviceToolsApp::GetDeviceObject(mac);
+        cameras.append({ mac.toLatin1(), device ? device->GetIp().toLatin1() : QByteArrayLiteral("-") });
+    }
+    auto outcomes = std::make_shared<PasswordOutcomes>(std::move(cameras));
+    // Taken before the thread runs: a stop waits for the change under way, and the cameras after it
+    // are not sent one; an end that waits no longer leaves their lines.
+    auto hold = std::make_shared<ShutdownHold>([outcomes] { outcomes->Cut(); });
+    SetHostClosable(false);
     m_work.Start(
         this,
-        [macs = m_macs, user = DeviceToolsApp::GetUserName(), password = m_password->text(),
-         current = DeviceToolsApp::GetPassword()] { return SendToDevices(macs, user, password, current); },
+        [outcomes, hold, batch, user = DeviceToolsApp::GetUserName(), password = m_password->text(),
+         current = DeviceToolsApp::GetPassword()] {
+            return SendToDevices(*outcomes, user, password, current);
+        },
         [this](bool allTook) {
+            SetHostClosable(true);
             if (allTook)
                 slot_successTip();
             else
@@ -186,8 +216,8 @@ void FormParamPassword::on_pushButton_confirm_clicked()
         });
 }
 
-bool FormParamPassword::SendToDevices(const QStringList &macs, const QString &user, const QString &password,
-                                      const QString &current)
+bool FormParamPassword::SendToDevices(PasswordOutcomes &outcomes, const QString &user,
+                                      const QString &password, const QString &current)
 {
     NSD_USER_S record;
     std::memset(&record, 0, sizeof(record));
@@ -195,16 +225,15 @@ bool FormParamPassword::SendToDevices(const QStringList &macs, const QString &us
     CopyLatin1(record.password, sizeof(record.password), password);
     CopyLatin1(record.currentPassword, sizeof(record.currentPassword), current);
     bool allTook = true;
-    // A stop waits for the change under way; the cameras after it are not sent one.
-    const ShutdownHold hold;
-    for (const QString &mac : macs) {
-        const DevicePtr device = DeviceToolsApp::GetDeviceObject(mac);
+    for (int index = 0; index < outcomes.Count(); ++index) {
+        const DevicePtr device = DeviceToolsApp::GetDeviceObject(QString::fromLatin1(outcomes.At(index).mac));
         if (!device) {
-            LogOutcome(device, mac, -1);
+            outcomes.Write(index, AppStopping::IsSet() ? "not sent" : "failed: not sent (not registered)");
             continue;
         }
+        outcomes.Begin(index);
         const int result = AppStopping::IsSet() ? -1 : device->SetParam(kParamUser, &record, 0, 0);
-        LogOutcome(device, mac, result);
+        outcomes.Write(index, Outcome(result, result == -1 ? NSD_SENT : NETSDK_SetParamNotSent()));
         if (result != NSD_CODE_PERMISSION_CHANGED)
             allTook = false;
     }
@@ -214,8 +243,26 @@ bool FormParamPassword::SendToDevices(const QStringList &macs, const QString &us
 
 void FormParamPassword::on_pushButton_cancel_clicked()
 {
+    if (m_work.Busy())
+        return;
     m_hint->hide();
     CloseWithHost();
+}
+
+bool FormParamPassword::eventFilter(QObject *watched, QEvent *event)
+{
+    // Its batch keeps the popup, whatever asks the window to close; a stop still closes it.
+    if (watched == m_host && event->type() == QEvent::Close && m_work.Busy() && !AppStopping::IsSet()) {
+        event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FormParamPassword::SetHostClosable(bool closable)
+{
+    if (auto *frame = qobject_cast<FramelessWindow *>(m_host.data()))
+        frame->titleBar()->closeButton()->setEnabled(closable);
 }
 
 void FormParamPassword::CloseWithHost()

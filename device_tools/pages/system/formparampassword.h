@@ -8,14 +8,16 @@
 
 class PopupTip;
 class PasswordHint;
+class PasswordOutcomes;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 // The batch password popup: one new login password, checked against the password rule, for the
 // cameras of its list, one after the other off the window's thread; then it closes with its host
-// window. Each camera's outcome goes to the program's log as its answer arrives; a stop lets the
-// change under way end and sends no other. Nothing of the password is stored on the PC.
+// window, which stays until then (one batch in the process at a time). Each camera's outcome goes
+// to the program's log as its answer arrives; a stop lets the change under way end and sends no
+// other. Nothing of the password is stored on the PC.
 class FormParamPassword : public QWidget
 {
     Q_OBJECT
@@ -46,11 +48,14 @@ private:
     void BuildForm();
     QLineEdit *AddPasswordRow(int row, const char *label, const QString &text, const char *edit,
                               const char *view);
-    // The user's password change from current to password, to each registered camera of macs;
+    // The user's password change from current to password, to each registered camera of the batch;
     // true when every registered one took it.
-    static bool SendToDevices(const QStringList &macs, const QString &user, const QString &password,
+    static bool SendToDevices(PasswordOutcomes &outcomes, const QString &user, const QString &password,
                               const QString &current);
     void CloseWithHost();
+    // The host window's close button (a FramelessWindow's).
+    void SetHostClosable(bool closable);
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     QStringList m_macs;
     QPointer<QWidget> m_host;

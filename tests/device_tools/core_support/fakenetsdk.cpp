@@ -365,6 +365,11 @@ int NETSDK_SetParam(NSD_HANDLE handle, int kind, const void *, int, int)
     return camera.failures.value(-kind, 0);
 }
 
+int NETSDK_SetParamNotSent()
+{
+    return NSD_SENT;
+}
+
 int NETSDK_CheckParam(NSD_HANDLE handle, int kind, const void *, int, int, int *)
 {
     Handle *h = Live(handle);

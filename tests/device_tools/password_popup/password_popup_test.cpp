@@ -4,6 +4,7 @@
 
 #include "device_tools/appstopping.h"
 #include "device_tools/devicetoolsapp.h"
+#include "device_tools/framelesswindow.h"
 #include "device_tools/pages/pagechecks.h"
 #include "device_tools/pages/system/formparampassword.h"
 #include "device_tools/writelog.h"
@@ -24,6 +25,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
 
 namespace {
 
@@ -298,6 +300,86 @@ private slots:
             QCOMPARE(edits.size(), 1);
             QVERIFY(edits.first().timeMs <= stopMs);
         }
+    }
+
+    // While its batch runs the popup stays, busy: its window's ✖, a close from the window system
+    // and Cancel do nothing, and a second popup starts no batch beside it. It closes after the last
+    // camera, each of which got one change.
+    void staysDuringTheBatch_data()
+    {
+        QTest::addColumn<QString>("attempt");
+        QTest::newRow("close button") << "close button";
+        QTest::newRow("window close") << "window close";
+        QTest::newRow("cancel") << "cancel";
+        QTest::newRow("second popup") << "second popup";
+    }
+    void staysDuringTheBatch()
+    {
+        QFETCH(QString, attempt);
+        PageFleet fleet;
+        QVERIFY(fleet.Start({ 0, 1 }, [](int position, SimCameraConfig &config) {
+            if (position == 0)
+                config.faultQueues[kUserEdit] = { *SimFault::parse("delay:3000") };
+        }));
+        QPointer<FramelessWindow> window = FramelessWindow::makePopup("User password settings", nullptr);
+        auto *popup = new FormParamPassword(window);
+        window->showPopupContent(popup, QSize(500, 280));
+        popup->SetDeviceList({ fleet.Mac(0), fleet.Mac(1) });
+        PageWidget<QLineEdit>(popup, "lineEdit_password")->setText("NewPass1(");
+        PageWidget<QLineEdit>(popup, "lineEdit_verifyPassword")->setText("NewPass1(");
+        PageWidget<QPushButton>(popup, "pushButton_confirm")->click();
+        QVERIFY(fleet.Camera(0).log().waitForCount([](const SimLogEntry &e) { return e.key == kUserEdit; }, 1,
+                                                   5000));
+        std::unique_ptr<Popup> second;
+        if (attempt == "close button") {
+            QVERIFY(!window->titleBar()->closeButton()->isEnabled());
+            window->titleBar()->closeButton()->click();
+        } else if (attempt == "window close") {
+            QVERIFY(!window->close());
+        } else if (attempt == "cancel") {
+            QVERIFY(QMetaObject::invokeMethod(popup, "on_pushButton_cancel_clicked"));
+        } else {
+            second = std::make_unique<Popup>(QStringList { fleet.Mac(1) });
+            second->Type("Other12#x", "Other12#x");
+            second->Widget<QPushButton>("pushButton_confirm")->click();
+            QCOMPARE(second->Tip()->text(), QString("Configuration failure!"));
+        }
+        QTest::qWait(100);
+        QVERIFY(window && window->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+        for (int position : { 0, 1 })
+            QCOMPARE(fleet.Writes(position, kUserEdit), 1);
+        QVERIFY(fleet.Camera(1).users().acceptsLogin(MERZAN::Md5Hex("admin:NewPass1(").toLatin1()));
+    }
+
+    // A camera whose connection cannot be made was sent nothing, and its line says so, apart from
+    // an answer that never came.
+    void connectionNeverMade()
+    {
+        PageFleet fleet;
+        const QString logFolder = DeviceToolsApp::GetUserFolder() + "/log";
+        const bool madeLogFolder = !QDir(logFolder).exists();
+        QVERIFY(QDir().mkpath(logFolder));
+        QFile::remove(LogFilePath());
+        const auto cleanup = qScopeGuard([&] {
+            QFile::remove(LogFilePath());
+            if (madeLogFolder)
+                QDir(logFolder).removeRecursively();
+        });
+        QVERIFY(fleet.Start({ 0, 1 }));
+        const QString gone = fleet.Camera(1).ip();
+        fleet.Camera(1).stop();
+        Popup p({ fleet.Mac(0), fleet.Mac(1) });
+        p.Type("NewPass1(", "NewPass1(");
+        p.Widget<QPushButton>("pushButton_confirm")->click();
+        QTRY_VERIFY(!p.host.isVisible());
+        QFile log(LogFilePath());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLatin1(log.readAll());
+        const QString line("Batch Set Passwd ip:%1 mac:%2 %3");
+        QVERIFY2(text.contains(line.arg(fleet.Camera(0).ip(), fleet.Mac(0), "done")), qPrintable(text));
+        QVERIFY2(text.contains(line.arg(gone, fleet.Mac(1), "failed: not sent (no connection)")),
+                 qPrintable(text));
     }
 
     // A common user name of 32 bytes arrives whole, with nothing of the password after it.

@@ -64,20 +64,21 @@ alive()
     done
     echo no
 }
-# A killed process can take a moment to be reaped on a busy machine.
-ended_within_5s()
+# Waits are bounded by the clock, not by a count of polls, and sized for a busy machine, where a
+# killed process can take a while to be reaped and a namespace's setup waits on the kernel.
+alive_after_30s()
 {
-    local i
-    for i in $(seq 1 50); do
+    local end=$((SECONDS + 30))
+    while [ $SECONDS -lt $end ]; do
         [ "$(alive "$1")" = no ] && echo no && return
         sleep 0.1
     done
-    echo yes
+    alive "$1"
 }
 wait_for_camera_process()
 {
-    local i
-    for i in $(seq 1 50); do
+    local end=$((SECONDS + 60))
+    while [ $SECONDS -lt $end ]; do
         [ "$(names_of "$1")" = 2 ] && [ -n "$(ip netns pids "qvx_cam_$1" 2>/dev/null)" ] && return 0
         sleep 0.1
     done
@@ -120,7 +121,7 @@ while IFS='|' read -r name signals body; do
         done
         wait $runner
         netns_check "$signals: namespaces removed" 0 "$(names_of "$tag")"
-        netns_check "$signals: camera process ended" no "$(ended_within_5s "$camera")"
+        netns_check "$signals: camera process ended" no "$(alive_after_30s "$camera")"
     else
         netns_check "$signals: namespaces made" yes no
         kill $runner
@@ -141,7 +142,7 @@ if wait_for_camera_process "$runner"; then
     netns_check "KILL: namespaces left" 2 "$(names_of "$runner")"
     (inner "${QVX_NETNS_TAG}_next" true)
     netns_check "KILL: next setup removed them" 0 "$(names_of "$runner")"
-    netns_check "KILL: camera process ended" no "$(ended_within_5s "$camera")"
+    netns_check "KILL: camera process ended" no "$(alive_after_30s "$camera")"
 else
     netns_check "KILL: namespaces made" yes no
     kill $runner

@@ -1,20 +1,14 @@
-// Saves message-box.png, frameless-window.png and batch-result.png of the window shell into the given folder.
+// Saves message-box.png and batch-result.png of the window shell into the given folder.
 #include "device_tools/formpopconfigure.h"
 #include "device_tools/framelesswindow.h"
 #include "device_tools/quimessageboxdialog.h"
 #include "device_tools/showmessagebox.h"
 #include "device_tools/uihelper.h"
-#include "device_tools/widgets/ipaddress.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFormLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <cstring>
 
@@ -38,28 +32,6 @@ int main(int argc, char *argv[])
     // The question of the Search tab's "Batch Reboot".
     ShowMessageBox(QStringLiteral("Warning"), QStringLiteral("Do you want to reboot?"), 3, nullptr);
 
-    // A window with its title bar over a small form.
-    FramelessWindow window;
-    auto *tabs = new QTabWidget;
-    auto *page = new QWidget;
-    auto *column = new QVBoxLayout(page);
-    auto *form = new QFormLayout;
-    column->addLayout(form);
-    column->addStretch();
-    auto *address = new IPAddress;
-    address->setIP(QStringLiteral("192.168.1.108"));
-    address->setFixedHeight(26); // as a page form places it
-    form->addRow(QStringLiteral("IP Address"), address);
-    form->addRow(QStringLiteral("HTTP Port"), new QLineEdit(QStringLiteral("80")));
-    form->addRow(QString(), new QPushButton(QStringLiteral("Save")));
-    tabs->addTab(page, QStringLiteral("Search"));
-    tabs->addTab(new QWidget, QStringLiteral("Configurations"));
-    tabs->addTab(new QWidget, QStringLiteral("Export"));
-    tabs->resize(520, 260);
-    window.setContentWidget(tabs);
-    UiHelper::centerWidget(&window);
-    window.show();
-
     // The list of devices on which a save failed, as the main window shows it.
     auto *list = new FormPopConfigure;
     const struct
@@ -80,7 +52,6 @@ int main(int argc, char *argv[])
         = FramelessWindow::showPopup(list, QStringLiteral("ERROR"), QSize(600, 400), nullptr, false);
 
     QTimer::singleShot(300, [&]() {
-        window.grab().save(out.filePath(QStringLiteral("frameless-window.png")));
         results->grab().save(out.filePath(QStringLiteral("batch-result.png")));
         app.quit();
     });

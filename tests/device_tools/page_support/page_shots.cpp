@@ -1252,7 +1252,6 @@ int main(int argc, char *argv[])
         { TakeCustomer(index++, out), "customization.png" },
         // In the Default skin the Information pictures leave applied: icons in its text colour.
         { TakePtzTab(index++, out, QStringLiteral("ptz-control-page.png"), 0), "ptz-control-page.png" },
-        { TakePtzTab(index++, out, QStringLiteral("ptz-preset-tab.png"), 0), "ptz-preset-tab.png" },
         { TakePtzTab(
               index++, out, QStringLiteral("ptz-tour-tab.png"), 1,
               [](FormParamPtz *page) {

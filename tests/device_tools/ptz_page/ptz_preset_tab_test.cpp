@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(adds.size(), 1);
         QCOMPARE(WrittenAttribute(adds[0], "id"), QString("5"));
         QVERIFY(FormParamPtzPreset::NameBytes(typed).size() <= FormParamPtzPreset::kNameBytes);
-        QVERIFY(p.Reloaded());
+        QVERIFY(p.Reloaded(fleet.Camera(0), kGetPreset));
         QCOMPARE(p.Column(0), (QStringList { "3", "5" }));
         QCOMPARE(p.Column(1).last(), listed);
         QCOMPARE(p.boxes.count(), 0);
@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(sent[0].data, Control(25, 0, 7));
         QCOMPARE(sent[1].key, kDeletePreset);
         QCOMPARE(sent[1].data, Document("<preset id='7' />\n"));
-        QVERIFY(p.Reloaded());
+        QVERIFY(p.Reloaded(fleet.Camera(0), kGetPreset));
         QCOMPARE(fleet.Camera(0).log().http(kGetPreset).size(), 1);
         QCOMPARE(p.Column(0), QStringList { "3" });
     }

@@ -187,7 +187,7 @@ private slots:
                           "<point used='1' preset_index='2' timein_terval='10'/>"
                           "<point used='1' preset_index='9' timein_terval='10'/></tour>")
                      .chopped(1));
-        QVERIFY(p.Reloaded());
+        QVERIFY(p.Reloaded(fleet.Camera(0), kGetTour));
         QCOMPARE(p.Column(0), (QStringList { "0", "3" }));
         QCOMPARE(p.Column(1).last(), QString("5,2,9"));
         QVERIFY(p.In<QLineEdit>("lineEdit_presetList")->text().isEmpty());
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(sent[0].data, Control(30, 4, 0));
         QCOMPARE(sent[1].key, kDeleteTour);
         QCOMPARE(sent[1].data, Document("<tour id='4' />\n"));
-        QVERIFY(p.Reloaded());
+        QVERIFY(p.Reloaded(fleet.Camera(0), kGetTour));
         QCOMPARE(p.Column(0), QStringList { "0" });
     }
 

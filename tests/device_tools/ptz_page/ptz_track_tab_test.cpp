@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(sent[0].data, Control(109, 3, 0));
         QCOMPARE(sent[1].key, kDeleteTrack);
         QCOMPARE(sent[2].data, Control(14, 0, 0));
-        QVERIFY(p.Reloaded());
+        QVERIFY(p.Reloaded(fleet.Camera(0), kGetTrack));
         QCOMPARE(p.Column(0), QStringList { "0" });
 
         // Offline: nothing is sent, the row goes all the same.

@@ -23,11 +23,13 @@ template<class T> struct TabPage : Page
         QTest::qWait(30);
         return QTest::qWaitFor([this] { return page.IsLoaded() && tab()->IsLoaded(); }, 10000);
     }
-    // Waits for the tab's next load after an action.
-    bool Reloaded()
+    // Waits for the load an action asked for: its read of getKey reached the camera, whose log
+    // was cleared before the action. The read runs on this thread, so once it is logged the load
+    // has ended; a busy machine may delay the load's 10 ms timer well past any fixed wait.
+    bool Reloaded(SimCamera &camera, const QString &getKey)
     {
-        QTest::qWait(30);
-        return QTest::qWaitFor([this] { return tab()->IsLoaded(); }, 10000);
+        return QTest::qWaitFor([&] { return !camera.log().http(getKey).isEmpty() && tab()->IsLoaded(); },
+                               10000);
     }
     template<class W> W *In(const char *name) { return PageWidget<W>(tab(), name); }
     QStringList Column(int column)

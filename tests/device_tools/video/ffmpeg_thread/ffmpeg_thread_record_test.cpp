@@ -345,15 +345,19 @@ void FFmpegThreadRecordTest::recordFromMidStream(StreamRun &run, const QString &
     run.thread.startSave();
 }
 
-// Records the stream from its open for wait_ms into file; no write may be refused.
+// Records the stream from its open for wait_ms into file, and on until wait_ms of pictures (25 a
+// second) were shown: a busy machine gets them later than the wall clock says. No write may be
+// refused.
 void FFmpegThreadRecordTest::recordFromOpen(const QString &url, const QString &file, int wait_ms)
 {
     StreamRun run(url);
     run.thread.setSaveFile(true);
     run.thread.setFileName(file);
     run.open();
-    QTRY_VERIFY_WITH_TIMEOUT(run.started > 0 && run.thread.getVideoPacketCount() > 0, kBound_ms);
+    // A first session of the test server's encoders may need long on a busy machine.
+    QTRY_VERIFY_WITH_TIMEOUT(run.started > 0 && run.thread.getVideoPacketCount() > 0, 2 * kBound_ms);
     QTest::qWait(wait_ms);
+    QTRY_VERIFY_WITH_TIMEOUT(run.target.presented >= wait_ms / 40, kBound_ms);
     QVERIFY(run.thread.getSaveFile());
     run.thread.stopSave();
     QVERIFY(run.end(kBound_ms));
@@ -510,21 +514,37 @@ void FFmpegThreadRecordTest::recordingsStartAtTheFirstKeyPicture()
         runs.back()->thread.setFileName(folder.filePath(QStringLiteral("cam%1.mp4").arg(stream.stream)));
         runs.back()->open();
     }
+    // A busy machine gets the camera's pictures later than the wall clock says: each wait lasts
+    // until its span of pictures (25 a second) has been shown since the wait began.
+    std::vector<int> shown(runs.size());
+    const auto markShown = [&] {
+        for (size_t i = 0; i < runs.size(); ++i)
+            shown[i] = runs[i]->target.presented;
+    };
+    markShown();
     for (const auto &run : runs)
         QTRY_VERIFY_WITH_TIMEOUT(run->started > 0, kBound_ms);
     QTest::qWait(2000);
+    for (size_t i = 0; i < runs.size(); ++i)
+        QTRY_VERIFY_WITH_TIMEOUT(runs[i]->target.presented >= shown[i] + 50, kBound_ms);
+    markShown();
     for (const auto &run : runs) {
         run->thread.setSaveFile(true);
         run->thread.startSave();
     }
     QTest::qWait(12500);
+    for (size_t i = 0; i < runs.size(); ++i)
+        QTRY_VERIFY_WITH_TIMEOUT(runs[i]->target.presented >= shown[i] + 313, kBound_ms);
     for (const auto &run : runs)
         QVERIFY(run->end(kBound_ms));
+    markShown();
     for (const auto &run : runs)
         run->open();
     for (const auto &run : runs)
         QTRY_VERIFY_WITH_TIMEOUT(run->started > 1, kBound_ms);
     QTest::qWait(3000);
+    for (size_t i = 0; i < runs.size(); ++i)
+        QTRY_VERIFY_WITH_TIMEOUT(runs[i]->target.presented >= shown[i] + 75, kBound_ms);
     for (const auto &run : runs) {
         run->thread.stopSave();
         QVERIFY(run->end(kBound_ms));

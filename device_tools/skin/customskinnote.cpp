@@ -111,6 +111,11 @@ bool CustomSkinNote::eventFilter(QObject *watched, QEvent *event)
         && static_cast<QWidget *>(watched)->window() == m_window) {
         QCoreApplication::instance()->removeEventFilter(this);
         m_painted = true;
+        // The apply is over once this paint is.
+        QTimer::singleShot(0, this, [this] {
+            if (m_watchdog)
+                m_watchdog->disarm();
+        });
         QTimer::singleShot(kAfterPaintMs, this, &CustomSkinNote::end);
     }
     return false;

@@ -12,10 +12,11 @@ class QWidget;
 // A note in the settings while a custom sheet is being applied, so that an apply that did not
 // finish, or cost too much, is not repeated: the next start finds the note and sets the custom skin
 // aside. The note ends 5 s after a window has first been painted with the sheet (its layout and
-// backing store settle there), or with this object. Meanwhile a stop marked once the apply has
-// spent more than the slow bound of the window thread's processor time, or grown the process's
-// resident memory by more than the memory bound, ends the program at once (ApplyWatchdog), leaving
-// the note ("memory" when that bound was passed).
+// backing store settle there), or with this object. Until that first paint is over, a stop marked
+// once the apply has spent more than the slow bound of the window thread's processor time, or grown
+// the process's resident memory by more than the memory bound, ends the program at once
+// (ApplyWatchdog), leaving the note ("memory" when that bound was passed); a later stop is an
+// ordinary one, and the note ends with the apply's verdict.
 class CustomSkinNote : public QObject
 {
     Q_OBJECT

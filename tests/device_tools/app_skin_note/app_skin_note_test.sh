@@ -162,6 +162,12 @@ if [ -z "${QVX_SANITIZED:-}" ]; then
     netns_check "the start after it" default "$applied"
     netns_check "log lines" 2 "$(set_aside_lines 'the last run ended while applying it')"
 
+    # A stop once the apply is over, its note still live (within 5 s of the first paint), is an
+    # ordinary stop: status 0, the note ends with the apply's verdict.
+    printf '[Skin]\nSkinType=3\n' >"$folder/config.ini"
+    start QVX_TEST_SLOW_BOUND_MS=$bound QVX_TEST_BUILD=paint-spin-stop
+    netns_check "the note after a stop past the bound once the apply was over" slow "$(stored CustomSheetNote)"
+
     # The Skin window's Custom choice, the stored sheet set aside before: guarded as a start is.
     printf '[Skin]\nSkinType=0\n' >"$folder/config.ini"
     start QVX_TEST_SLOW_BOUND_MS=$bound QVX_TEST_BUILD=choose-spin

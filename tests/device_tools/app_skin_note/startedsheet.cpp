@@ -1,11 +1,12 @@
 // Linked into a copy of the program: once the main window is shown and painted, says which sheet the
-// start applied and the processor time the window's thread has spent, and stops the program as a
-// stop signal does. QVX_TEST_SLOW_BOUND_MS lowers the skin note's bound (B) and
-// QVX_TEST_MEMORY_BOUND_MB its memory bound (M); QVX_TEST_BUILD makes the main window's first show,
-// inside the start's apply, "sleep" B + 1 s, "spin" B + 1 s of processor time, "grow" the resident
-// memory by M + 200 MB for 1 s asleep, "stop" (a stop signal, then 1 s asleep) or "stop-spin" (a
+// start applied, the processor time the window's thread has spent and the main window's geometry,
+// and stops the program as a stop signal does, saying when. QVX_TEST_SLOW_BOUND_MS lowers the skin
+// note's bound (B) and QVX_TEST_MEMORY_BOUND_MB its memory bound (M); QVX_TEST_BUILD makes the main window's
+// first show, inside the start's apply, "sleep" B + 1 s, "spin" B + 1 s of processor time, "grow" the
+// resident memory by M + 200 MB for 1 s asleep, "stop" (a stop signal, then 1 s asleep) or "stop-spin" (a
 // stop signal, then 10 B of processor time, at least 30 s, saying so if they end); "paint-grow"
-// grows the memory as "grow" does once the main window has first been painted.
+// grows the memory as "grow" does once the main window has first been painted, "paint-spin-stop"
+// spins as "spin" does once that paint is over, then raises a stop signal.
 // "choose-spin" and "choose-stop-spin" leave the start alone; once it is over, the title bar opens
 // the Skin window, which chooses Custom, and that apply spins as "spin" and "stop-spin" do.
 // "close-spin" opens the Skin window once the start is over, adds a comment to custom.css and
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
 #include <QThread>
 #include <QTimer>
@@ -87,7 +89,8 @@ protected:
                 return false;
         } else {
             const MainWindow *window = AppStartup::mainWindow();
-            const QEvent::Type type = m_what == "paint-grow" ? QEvent::Paint : QEvent::Show;
+            const bool afterPaint = m_what == "paint-grow" || m_what == "paint-spin-stop";
+            const QEvent::Type type = afterPaint ? QEvent::Paint : QEvent::Show;
             if (event->type() != type || !window || !watched->isWidgetType()
                 || static_cast<QWidget *>(watched)->window() != window->window())
                 return false;
@@ -96,6 +99,15 @@ protected:
         if (m_what == "paint-grow") {
             QTimer::singleShot(
                 0, [] { grow((qEnvironmentVariableIntValue("QVX_TEST_MEMORY_BOUND_MB") + 200LL) << 20); });
+            return false;
+        }
+        if (m_what == "paint-spin-stop") {
+            // Once the paint is over: the apply has ended, its note not yet.
+            g_stopRaised = true;
+            QTimer::singleShot(100, [] {
+                spin(qEnvironmentVariableIntValue("QVX_TEST_SLOW_BOUND_MS") + 1000);
+                std::raise(SIGTERM);
+            });
             return false;
         }
         g_applyDone = later;
@@ -193,6 +205,9 @@ void reportTheStartedSheet()
             *reported = true;
             std::fprintf(stderr, "test: the start applied the %s sheet\n", appliedSheet());
             std::fprintf(stderr, "test: the start spent %lld ms of processor time\n", threadCpuMs());
+            const QRect frame = window->window()->geometry();
+            std::fprintf(stderr, "test: the main window is %dx%d at %d,%d\n", frame.width(), frame.height(),
+                         frame.x(), frame.y());
         }
         if (!*chosen) {
             *chosen = what.startsWith("close-") ? editAndClose() : chooseCustom();
@@ -202,8 +217,11 @@ void reportTheStartedSheet()
         if (later && !g_applyDone)
             return;
         timer->stop();
-        if (!g_stopRaised)
+        if (!g_stopRaised) {
+            std::fprintf(stderr, "test: stopped at %lld ms\n",
+                         static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
             std::raise(SIGTERM);
+        }
     });
     timer->start();
 }

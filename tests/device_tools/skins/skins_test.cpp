@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QThread>
@@ -458,22 +459,36 @@ private slots:
     }
 
     // A sheet whose windows would not fit the screen is set aside in the Skin window as a refused one
-    // is: the skin in use stays, its file too, with a tip. The shown window keeps its size.
+    // is: the skin in use stays, its file too, with a tip. The shown window keeps its size, and a
+    // page not shown keeps nothing of the sheet: its button's own maximum, a size within it and the
+    // pages' minimum size as they were.
     void skinWindowKeepsTheSkinOfASheetTooLarge()
     {
         QWidget shown;
-        auto *row = new QHBoxLayout(&shown);
+        auto *column = new QVBoxLayout(&shown);
+        auto *row = new QHBoxLayout;
+        column->addLayout(row);
         for (int i = 0; i < 2; ++i)
             row->addWidget(new QPushButton("Button"));
+        auto *pages = new QStackedWidget;
+        column->addWidget(pages);
+        pages->addWidget(new QLabel("Shown page"));
+        auto *hiddenPage = new QWidget;
+        auto *hiddenButton = new QPushButton("On a page not shown", hiddenPage);
+        hiddenButton->setMaximumWidth(150);
+        (new QVBoxLayout(hiddenPage))->addWidget(hiddenButton);
+        pages->addWidget(hiddenPage);
         shown.show();
         QVERIFY(QTest::qWaitForWindowExposed(&shown));
         const QSize shownSize = shown.size();
-        const QString tooWide = sheetWith(kGray, "QPushButton { min-width: 8000px; }\n");
+        const QSize hiddenButtonSize = hiddenButton->size();
+        const QString tooWide = sheetWith(kGray, "QPushButton { min-width: 8000px; max-width: 8100px; }\n");
         const QString black = SkinLoader::readText(":/qss/black.css");
         const QString path = m_public.filePath("in/wide.css");
         writeFile(path, tooWide);
         auto editor = openEditor();
         editor->findChild<QComboBox *>("comboBox_skinStyle")->setCurrentIndex(1);
+        const QSize pagesMinimum = pages->minimumSizeHint();
         auto *tip = editor->findChild<QLabel *>("label_tipMessage");
         editor->importFile(path);
         QCOMPARE(tip->text(), SkinWindowGuard::tooLargeText());
@@ -496,6 +511,10 @@ private slots:
         QCOMPARE(qApp->styleSheet(), black);
         QCoreApplication::processEvents();
         QCOMPARE(shown.size(), shownSize);
+        QCOMPARE(hiddenButton->maximumWidth(), 150);
+        QCOMPARE(hiddenButton->minimumWidth(), 0);
+        QVERIFY(hiddenButton->width() <= 150 && hiddenButton->height() <= hiddenButtonSize.height());
+        QCOMPARE(pages->minimumSizeHint(), pagesMinimum);
     }
 
     // A window shown later at a custom sheet (a menu; a popup whose content is held at a fixed size)
@@ -554,6 +573,51 @@ private slots:
         QCOMPARE(boxes.count(), setAside ? 1 : 0);
         if (frame)
             frame->close();
+    }
+
+    // A widget hidden when its window was judged is judged as it shows: its window judged again
+    // with it laid out, once the event loop is free; one that makes the window too large sets the
+    // sheet aside as a popup does, and the window is back within the screen.
+    void widgetShownLater_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("setAside");
+        QTest::newRow("too wide") << "QPushButton#later { min-width: 8000px; }\n" << true;
+        QTest::newRow("fits") << "QPushButton#later { min-width: 300px; }\n" << false;
+    }
+    void widgetShownLater()
+    {
+        QFETCH(QString, body);
+        QFETCH(bool, setAside);
+        MessageBoxRecorder boxes;
+        SkinWindowGuard::install();
+        const QString sheet = sheetWith(kGray, body);
+        writeFile(SkinLoader::customFilePath(), sheet);
+        AppSettings::SkinType = 3;
+        AppSettings::Save();
+        SkinLoader::apply(3);
+
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(new QPushButton("Shown"));
+        auto *panel = new QWidget;
+        auto *later = new QPushButton("Later", panel);
+        later->setObjectName("later");
+        (new QVBoxLayout(panel))->addWidget(later);
+        panel->hide();
+        layout->addWidget(panel);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(AppSettings::SkinType, 3);
+
+        panel->show();
+        QCoreApplication::processEvents();
+        QCOMPARE(AppSettings::SkinType, setAside ? 0 : 3);
+        QCOMPARE(storedSkinType(), setAside ? 0 : 3);
+        QCOMPARE(qApp->styleSheet(), setAside ? SkinLoader::readText(":/qss/default.css") : sheet);
+        QTRY_COMPARE(boxes.count(), setAside ? 1 : 0);
+        const QSize bound = SkinWindowGuard::bound(&window);
+        QTRY_VERIFY(window.width() <= bound.width() && window.height() <= bound.height());
     }
 
     // The import's tip is timed from when the window's thread is free again.

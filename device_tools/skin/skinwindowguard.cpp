@@ -170,7 +170,7 @@ bool SkinWindowGuard::windowsFit(QWidget *also)
     return !also || fits(also->window());
 }
 
-bool SkinWindowGuard::tryCustom(QWidget *window, const std::function<void()> &apply)
+bool SkinWindowGuard::tryCustom(QWidget *window, const QString &sheet, const std::function<void()> &apply)
 {
     const SkinLoader::Look before = SkinLoader::look();
     std::vector<std::pair<QPointer<QWidget>, QRect>> placed;
@@ -178,7 +178,7 @@ bool SkinWindowGuard::tryCustom(QWidget *window, const std::function<void()> &ap
         if (shown->isVisible())
             placed.emplace_back(shown, shown->geometry());
     }
-    auto note = std::make_unique<CustomSkinNote>(CustomSkinNote::InSkinWindow);
+    auto note = std::make_unique<CustomSkinNote>(CustomSkinNote::InSkinWindow, sheet);
     apply();
     const bool fit = !SkinLoader::customApplied() || windowsFit(window);
     if (!fit) {
@@ -204,7 +204,8 @@ void SkinWindowGuard::applyStored(QWidget *window)
         SkinLoader::apply(AppSettings::SkinType);
         return;
     }
-    if (tryCustom(window, [] { SkinLoader::apply(SkinLoader::Custom); }))
+    if (tryCustom(window, SkinLoader::readText(SkinLoader::customFilePath()),
+                  [] { SkinLoader::apply(SkinLoader::Custom); }))
         return;
     setAside();
     showTooLargeTip();

@@ -25,10 +25,10 @@ public:
     // Whether every visible top-level window, and the window of `also`, fit.
     static bool windowsFit(QWidget *also);
 
-    // The one path of a custom sheet applied in the program: `apply` is noted and watched until
-    // `window` has been painted (CustomSkinNote), then the windows are judged. When one would not
-    // fit, the look from before is applied again and false returned.
-    static bool tryCustom(QWidget *window, const std::function<void()> &apply);
+    // The one path of a custom sheet applied in the program: `apply`, which applies `sheet`, is
+    // noted and watched until `window` has been painted (CustomSkinNote), then the windows are
+    // judged. When one would not fit, the look from before is applied again and false returned.
+    static bool tryCustom(QWidget *window, const QString &sheet, const std::function<void()> &apply);
     // The stored skin applied again (the Skin window has closed): Custom through tryCustom, set
     // aside when a window would not fit.
     static void applyStored(QWidget *window);

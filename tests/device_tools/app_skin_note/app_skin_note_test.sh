@@ -66,13 +66,15 @@ start()
 }
 
 stored() { sed -n "s/^$1=//p" "$folder/config.ini"; }
+# The note's state; the key after it names the sheet it is about.
+note() { stored CustomSheetNote | cut -d: -f1; }
 set_aside_lines() { grep -c "Custom skin set aside: $1" "$folder/log/Velmora.log" 2>/dev/null || true; }
 
 # A finished start.
 printf '[Skin]\nSkinType=3\n' >"$folder/config.ini"
 start
 netns_check "a start with Custom stored" custom "$applied"
-netns_check "the note after a finished start" "" "$(stored CustomSheetNote)"
+netns_check "the note after a finished start" "" "$(note)"
 start
 netns_check "the start after a finished one" custom "$applied"
 netns_check "the skin stored" 3 "$(stored SkinType)"
@@ -82,15 +84,26 @@ printf '[Skin]\nSkinType=3\nCustomSheetNote=applying\n' >"$folder/config.ini"
 start
 netns_check "the start after one that did not finish" default "$applied"
 netns_check "the skin stored" 0 "$(stored SkinType)"
-netns_check "the note" "" "$(stored CustomSheetNote)"
+netns_check "the note" "" "$(note)"
 netns_check "log lines" 1 "$(set_aside_lines 'the last run ended while applying it')"
 cmp -s "$work/custom.written" "$folder/custom.css" || netns_check "the custom file" kept changed
+
+# A verdict about another sheet (an import that was refused) leaves the stored one alone; one
+# about this sheet sets it aside.
+printf '[Skin]\nSkinType=3\nCustomSheetNote=slow:0123456789abcdef\n' >"$folder/config.ini"
+start
+netns_check "the start after a verdict on another sheet" custom "$applied"
+netns_check "the note" "" "$(note)"
+key=$(sha1sum "$folder/custom.css" | cut -c1-16)
+printf '[Skin]\nSkinType=3\nCustomSheetNote=slow:%s\n' "$key" >"$folder/config.ini"
+start
+netns_check "the start after a verdict on its sheet" default "$applied"
 
 # Resident memory grown past its bound, within the time bound.
 printf '[Skin]\nSkinType=3\n' >"$folder/config.ini"
 start QVX_TEST_MEMORY_BOUND_MB=300 QVX_TEST_BUILD=grow
 netns_check "a start that grows past the memory bound" custom "$applied"
-netns_check "the note after it" memory "$(stored CustomSheetNote)"
+netns_check "the note after it" memory "$(note)"
 start
 netns_check "the start after it" default "$applied"
 netns_check "the skin stored" 0 "$(stored SkinType)"
@@ -100,7 +113,7 @@ netns_check "log lines" 1 "$(set_aside_lines "applying it grew the program's mem
 printf '[Skin]\nSkinType=3\n' >"$folder/config.ini"
 start QVX_TEST_MEMORY_BOUND_MB=300 QVX_TEST_BUILD=paint-grow
 netns_check "a start that grows past the memory bound after its first paint" custom "$applied"
-netns_check "the note after it" memory "$(stored CustomSheetNote)"
+netns_check "the note after it" memory "$(note)"
 start
 netns_check "the start after it" default "$applied"
 netns_check "log lines" 2 "$(set_aside_lines "applying it grew the program's memory by more than")"
@@ -115,7 +128,7 @@ printf '[Skin]\nSkinType=3\n' >"$folder/config.ini"
 start
 netns_check "a start with a sheet that makes the window too large" default "$applied"
 netns_check "the skin stored" 0 "$(stored SkinType)"
-netns_check "the note" "" "$(stored CustomSheetNote)"
+netns_check "the note" "" "$(note)"
 netns_check "log lines" 1 "$(set_aside_lines 'it makes a window larger than the screen')"
 # A refusal by the check names its kind too.
 printf 'QLabel { min-width: "30000px" }\n' >>"$folder/custom.css"
@@ -134,13 +147,13 @@ if [ -z "${QVX_SANITIZED:-}" ]; then
     echo "a plain start spent ${spent_ms:-?} ms of processor time: the bound is $bound ms"
     start QVX_TEST_SLOW_BOUND_MS=$bound QVX_TEST_BUILD=sleep
     netns_check "a start held asleep" custom "$applied"
-    netns_check "the note after it" "" "$(stored CustomSheetNote)"
+    netns_check "the note after it" "" "$(note)"
     start QVX_TEST_SLOW_BOUND_MS=$bound QVX_TEST_BUILD=spin
     netns_check "a start that spends past the bound" custom "$applied"
     start
     netns_check "the start after a slow one" default "$applied"
     netns_check "the skin stored" 0 "$(stored SkinType)"
-    netns_check "log lines" 1 "$(set_aside_lines 'applying it took longer')"
+    netns_check "log lines" 2 "$(set_aside_lines 'applying it took longer')"
     cmp -s "$work/custom.written" "$folder/custom.css" || netns_check "the custom file" kept changed
 else
     echo "a sanitizer build: the rows measured against the processor-time bound are left out"
@@ -149,7 +162,7 @@ fi
 # A stop during an ordinary start is held until the start is over.
 printf '[Skin]\nSkinType=3\n' >"$folder/config.ini"
 start QVX_TEST_BUILD=stop
-netns_check "the note after a stopped start" "" "$(stored CustomSheetNote)"
+netns_check "the note after a stopped start" "" "$(note)"
 start
 netns_check "the start after a stopped one" custom "$applied"
 
@@ -157,7 +170,7 @@ netns_check "the start after a stopped one" custom "$applied"
 if [ -z "${QVX_SANITIZED:-}" ]; then
     want_status=143 start QVX_TEST_SLOW_BOUND_MS=$bound QVX_TEST_BUILD=stop-spin
     netns_check "spins that ended" 0 "$(grep -c '^test: the spin ended$' "$app_log" || true)"
-    netns_check "the note after a stop past the bound" applying "$(stored CustomSheetNote)"
+    netns_check "the note after a stop past the bound" applying "$(note)"
     start
     netns_check "the start after it" default "$applied"
     netns_check "log lines" 2 "$(set_aside_lines 'the last run ended while applying it')"
@@ -166,22 +179,22 @@ if [ -z "${QVX_SANITIZED:-}" ]; then
     # ordinary stop: status 0, the note ends with the apply's verdict.
     printf '[Skin]\nSkinType=3\n' >"$folder/config.ini"
     start QVX_TEST_SLOW_BOUND_MS=$bound QVX_TEST_BUILD=paint-spin-stop
-    netns_check "the note after a stop past the bound once the apply was over" slow "$(stored CustomSheetNote)"
+    netns_check "the note after a stop past the bound once the apply was over" slow "$(note)"
 
     # The Skin window's Custom choice, the stored sheet set aside before: guarded as a start is.
     printf '[Skin]\nSkinType=0\n' >"$folder/config.ini"
     start QVX_TEST_SLOW_BOUND_MS=$bound QVX_TEST_BUILD=choose-spin
     netns_check "Custom chosen" 1 "$(grep -c '^test: the Skin window chooses Custom$' "$app_log" || true)"
     netns_check "the skin stored" 3 "$(stored SkinType)"
-    netns_check "the note after a choice that spends past the bound" slow "$(stored CustomSheetNote)"
+    netns_check "the note after a choice that spends past the bound" slow "$(note)"
     start
     netns_check "the start after it" default "$applied"
-    netns_check "log lines" 2 "$(set_aside_lines 'applying it took longer')"
+    netns_check "log lines" 3 "$(set_aside_lines 'applying it took longer')"
     printf '[Skin]\nSkinType=0\n' >"$folder/config.ini"
     want_status=143 start QVX_TEST_SLOW_BOUND_MS=$bound QVX_TEST_BUILD=choose-stop-spin
     netns_check "Custom chosen" 1 "$(grep -c '^test: the Skin window chooses Custom$' "$app_log" || true)"
     netns_check "spins that ended" 0 "$(grep -c '^test: the spin ended$' "$app_log" || true)"
-    netns_check "the note after a stop past the bound" applying "$(stored CustomSheetNote)"
+    netns_check "the note after a stop past the bound" applying "$(note)"
     start
     netns_check "the start after it" default "$applied"
 
@@ -191,10 +204,10 @@ if [ -z "${QVX_SANITIZED:-}" ]; then
     printf '[Skin]\nSkinType=3\n' >"$folder/config.ini"
     start QVX_TEST_SLOW_BOUND_MS=$((2 * bound)) QVX_TEST_BUILD=close-spin
     netns_check "the Skin window closed" 1 "$(grep -c '^test: the Skin window closes$' "$app_log" || true)"
-    netns_check "the note after a re-apply that spends past the bound" slow "$(stored CustomSheetNote)"
+    netns_check "the note after a re-apply that spends past the bound" slow "$(note)"
     start
     netns_check "the start after it" default "$applied"
-    netns_check "log lines" 3 "$(set_aside_lines 'applying it took longer')"
+    netns_check "log lines" 4 "$(set_aside_lines 'applying it took longer')"
     cp "$work/custom.written" "$folder/custom.css"
 fi
 

@@ -10,7 +10,8 @@
 // "choose-spin" and "choose-stop-spin" leave the start alone; once it is over, the title bar opens
 // the Skin window, which chooses Custom, and that apply spins as "spin" and "stop-spin" do.
 // "close-spin" opens the Skin window once the start is over, adds a comment to custom.css and
-// closes the window: the re-apply of the stored skin spins as "spin" does.
+// closes the window: the re-apply of the stored skin spins as "spin" does. "import" opens the Skin
+// window once the start is over and imports the file QVX_TEST_IMPORT.
 #include "device_tools/appsettings.h"
 #include "device_tools/appstartup.h"
 #include "device_tools/mainwindow.h"
@@ -163,6 +164,19 @@ bool chooseCustom()
     return true;
 }
 
+// The file QVX_TEST_IMPORT imported in the Skin window; true once done.
+bool importSheet()
+{
+    QComboBox *list = skinList();
+    auto *editor = list ? AppStartup::mainWindow()->window()->findChild<FormUiSkin *>() : nullptr;
+    if (!editor)
+        return false;
+    std::fprintf(stderr, "test: the Skin window imports a sheet\n");
+    editor->importFile(qEnvironmentVariable("QVX_TEST_IMPORT"));
+    g_applyDone = true;
+    return true;
+}
+
 // custom.css edited while the Skin window is open, then the window closed; true once done.
 bool editAndClose()
 {
@@ -185,21 +199,21 @@ void reportTheStartedSheet()
         CustomSkinNote::setMemoryBoundBytes(qint64(qEnvironmentVariableIntValue("QVX_TEST_MEMORY_BOUND_MB"))
                                             << 20);
     const QByteArray what = qgetenv("QVX_TEST_BUILD");
-    if (!what.isEmpty()) {
+    if (!what.isEmpty() && what != "import") {
         QCoreApplication *app = QCoreApplication::instance();
         app->installEventFilter(new CostlyApply(what, app));
     }
     auto *timer = new QTimer(QCoreApplication::instance());
     timer->setInterval(50);
     auto reported = std::make_shared<bool>(false);
-    const bool later = what.startsWith("choose-") || what.startsWith("close-");
+    const bool later = what.startsWith("choose-") || what.startsWith("close-") || what == "import";
     auto chosen = std::make_shared<bool>(!later);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, reported, chosen, what, later] {
         const MainWindow *window = AppStartup::mainWindow();
         if (!window || !window->window()->isVisible())
             return;
         // The note ends at the first paint; a stop before it would meet an apply still under way.
-        if (AppSettings::SkinNote() == QLatin1String("applying"))
+        if (AppSettings::SkinNote().startsWith(QLatin1String("applying")))
             return;
         if (!*reported) {
             *reported = true;
@@ -210,7 +224,9 @@ void reportTheStartedSheet()
                          frame.x(), frame.y());
         }
         if (!*chosen) {
-            *chosen = what.startsWith("close-") ? editAndClose() : chooseCustom();
+            *chosen = what == "import"      ? importSheet()
+                : what.startsWith("close-") ? editAndClose()
+                                            : chooseCustom();
             return;
         }
         // The apply that follows the Skin window's is under way until its note has ended.

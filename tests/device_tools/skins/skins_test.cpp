@@ -157,6 +157,15 @@ protected:
     }
 };
 
+// A colour typed into a row of the Skin window, applied once the typing pauses.
+void typeColor(QLineEdit *edit, const QString &text)
+{
+    edit->setText(text);
+    auto *typing = edit->window()->findChild<QTimer *>("typingTimer");
+    QVERIFY(typing);
+    QTRY_VERIFY(!typing->isActive());
+}
+
 } // namespace
 
 class SkinsTest : public QObject
@@ -386,10 +395,10 @@ private slots:
 
         // Too short or without "#": ignored.
         for (const char *ignored : { "#12345", "1234567" }) {
-            border->setText(ignored);
+            typeColor(border, ignored);
             QVERIFY(SkinLoader::styleSheet.contains("#A9A9A9"));
         }
-        border->setText("#123456");
+        typeColor(border, "#123456");
         QCOMPARE(SkinLoader::styleSheet.count("#A9A9A9"), 0);
         QCOMPARE(SkinLoader::styleSheet.count("#123456"), 4);
         QCOMPARE(SkinLoader::borderColor, QString("#123456"));
@@ -401,7 +410,7 @@ private slots:
                  QString("QPushButton{background-color:#123456}"));
 
         // A longer text goes into the sheet whole; the colour value keeps seven characters.
-        editor->findChild<QLineEdit *>("txtPanelColor")->setText("#ABCDEF99");
+        typeColor(editor->findChild<QLineEdit *>("txtPanelColor"), "#ABCDEF99");
         QVERIFY(SkinLoader::styleSheet.contains("PanelColor:#ABCDEF99*/"));
         QCOMPARE(SkinLoader::panelColor, QString("#ABCDEF"));
 
@@ -714,7 +723,7 @@ private slots:
         auto editor = openEditor();
         editor->findChild<QComboBox *>("comboBox_skinStyle")->setCurrentIndex(1);
         editor->findChild<QCheckBox *>("checkBox_customSkin")->setChecked(true);
-        editor->findChild<QLineEdit *>("txtPanelColor")->setText("#ABCDEF99");
+        typeColor(editor->findChild<QLineEdit *>("txtPanelColor"), "#ABCDEF99");
         const QString written = m_public.filePath("out/written.css");
         QDir().mkpath(m_public.filePath("out"));
         editor->exportFile(written);
@@ -1159,8 +1168,9 @@ private slots:
         QVERIFY(QFileInfo::exists(SkinLoader::customFilePath()));
     }
 
-    // A colour edit that makes the sheet fail the check is not applied; the row keeps its text, and
-    // the next edit replaces the colour the sheet still holds.
+    // A colour edit that makes the sheet fail the check, or a window too large, is not applied, nor
+    // is its button's colour; the tip says so, the row keeps its text, and the next edit replaces the
+    // colour the sheet still holds.
     void colourEditThatFailsTheCheckIsNotApplied()
     {
         auto editor = openEditor();
@@ -1170,16 +1180,35 @@ private slots:
         const QString black = SkinLoader::readText(":/qss/black.css");
         QCOMPARE(SkinLoader::styleSheet, black);
 
+        auto *button = editor->findChild<QPushButton *>("btnPanelColor");
+        auto *tip = editor->findChild<QLabel *>("label_tipMessage");
+        const QString buttonSheet = button->styleSheet();
         const QString typed = "#ABCDEF; background-image: url(" + image("wall.png") + ")";
-        panel->setText(typed);
+        typeColor(panel, typed);
         QCOMPARE(panel->text(), typed);
         QCOMPARE(SkinLoader::styleSheet, black);
         QCOMPARE(qApp->styleSheet(), black);
         QCOMPARE(SkinLoader::panelColor, QString("#444444"));
+        QCOMPARE(tip->text(), QString("Configuration failure!"));
+        QCOMPARE(button->styleSheet(), buttonSheet);
 
-        panel->setText("#ABCDEF");
+        // Typed a key at a time: applied once the typing pauses. A sheet that makes a window too large
+        // is not kept, nor is the button's; the tip says so.
+        const int appliedBefore = SkinLoader::appliedCount();
+        const QString tooWide = "#ABCDEF; min-width: 8000px";
+        for (int length = 1; length < tooWide.size(); ++length)
+            panel->setText(tooWide.left(length));
+        typeColor(panel, tooWide);
+        QVERIFY(SkinLoader::appliedCount() - appliedBefore <= 2); // the sheet tried, the one before back
+        QCOMPARE(SkinLoader::styleSheet, black);
+        QCOMPARE(qApp->styleSheet(), black);
+        QCOMPARE(tip->text(), SkinWindowGuard::tooLargeText());
+        QCOMPARE(button->styleSheet(), buttonSheet);
+
+        typeColor(panel, "#ABCDEF");
         QCOMPARE(SkinLoader::styleSheet, QString(black).replace("#444444", "#ABCDEF"));
         QCOMPARE(qApp->styleSheet(), SkinLoader::styleSheet);
+        QCOMPARE(button->styleSheet(), QString("QPushButton{background-color:#ABCDEF}"));
     }
 };
 

@@ -4,8 +4,8 @@
 # namespace on an X server of its own (Xvfb, 1600 x 1000, its address space capped at 1 GB) with a
 # stored Custom skin whose sheet makes the main window larger than the screen: the start sets the
 # sheet aside and the window shows as a Default start's does, the X server's peak memory within
-# 100 MB of it, and the stop ends the program with status 0 within 10 s. The first row is a sheet
-# that stays: the reference. 8000 px borders on every widget may stay: their window fits.
+# 100 MB of it, and the stop ends the program with status 0 within 10 s. The first row, a start with
+# Default stored, is the reference. 8000 px borders on every widget may stay: their window fits.
 set -euo pipefail
 export QVX_NETNS_GUARD=$1
 app=$2
@@ -57,14 +57,15 @@ start_xvfb()
     exit 1
 }
 
-# row NAME BODY: one start with BODY before the colours in custom.css; prints the row's line.
+# row NAME BODY [SKIN]: one start with BODY before the colours in custom.css and SKIN (3 unless
+# given) stored; adds the row's line to the table.
 rows=()
 row()
 {
-    local name=$1 body=$2 status=0 ended_ms stop_ms peak_kb
+    local name=$1 body=$2 skin=${3:-3} status=0 ended_ms stop_ms peak_kb
     printf '%s\nQWidget { color: #DCDCDC; background-color: #444444; }\n%s\n' "$body" "$(colours)" \
         >"$folder/custom.css"
-    printf '[Skin]\nSkinType=3\n' >"$folder/config.ini"
+    printf '[Skin]\nSkinType=%s\n' "$skin" >"$folder/config.ini"
     start_xvfb
     netns_start_app "$app" "$work" "$app_log" QT_QPA_PLATFORM=xcb DISPLAY="$display"
     # The wall-clock bound: a start that never paints fails its row.
@@ -92,8 +93,8 @@ row()
     netns_check "$name: stopped within 10 s" 1 "$([ "$stop_ms" != - ] && [ "$stop_ms" -lt 10000 ] && echo 1 || echo 0)"
 }
 
-row "a sheet that stays" ""
-netns_check "the reference: the sheet applied" custom "$applied"
+row "Default" "" 0
+netns_check "the reference: the sheet applied" default "$applied"
 reference_window=$window
 reference_mb=$peak_mb
 # Sheet|the sheet the start applies.

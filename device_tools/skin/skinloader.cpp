@@ -422,8 +422,8 @@ std::vector<SheetHeld> NoteOwnConstraints()
     return held;
 }
 
-// After a restyle: the own constraints back where the new sheet let go of one, and a widget that a
-// sheet's minimum grew brought back within its size hint.
+// After a restyle: the own constraints back where the new sheet let go of one, and a widget in a
+// window that a sheet's minimum grew brought back within its size hint.
 void RestoreOwnConstraints(const std::vector<SheetHeld> &held)
 {
     for (const SheetHeld &entry : held) {
@@ -439,7 +439,9 @@ void RestoreOwnConstraints(const std::vector<SheetHeld> &held)
             if (own[which] >= 0)
                 setConstraint(widget, which, own[which]);
         }
-        if (!released)
+        // A window keeps its size (one grown past its screen is kept on it when the sheet is set
+        // aside).
+        if (!released || widget->isWindow())
             continue;
         const QSize hint
             = widget->sizeHint().expandedTo(widget->minimumSize()).boundedTo(widget->maximumSize());

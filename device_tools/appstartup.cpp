@@ -66,7 +66,8 @@ FramelessWindow *AppStartup::start()
     CustomSkinNote::setAsideIfNoted();
     std::unique_ptr<CustomSkinNote> skinNote;
     if (AppSettings::SkinType == SkinLoader::Custom)
-        skinNote = std::make_unique<CustomSkinNote>(CustomSkinNote::AtStart);
+        skinNote = std::make_unique<CustomSkinNote>(CustomSkinNote::AtStart,
+                                                    SkinLoader::readText(SkinLoader::customFilePath()));
     const QString refusal = SkinLoader::apply(AppSettings::SkinType);
     if (!refusal.isEmpty())
         WriteLog(__FILE__, __func__, __LINE__, 1, "Custom skin set aside: %s", qPrintable(refusal));

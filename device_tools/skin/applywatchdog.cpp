@@ -38,6 +38,11 @@ qint64 ApplyWatchdog::spentMs() const
     return m_clock.ms() - m_startMs;
 }
 
+void ApplyWatchdog::disarm()
+{
+    m_armed = false;
+}
+
 bool ApplyWatchdog::grewPastBound()
 {
     if (!m_grew && ResidentMemory::bytes() - m_startBytes > m_memoryBoundBytes)
@@ -55,7 +60,7 @@ void ApplyWatchdog::watch()
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_wake.wait_for(lock, kLookEvery, [this] { return m_done; })) {
         // Sampled whether or not a stop comes, so the apply's end knows of a growth since gone.
-        if (pastBound() && AppStopping::IsSet()) {
+        if (pastBound() && m_armed && AppStopping::IsSet()) {
             if (m_beforeEnd)
                 m_beforeEnd(m_grew);
             endProcess();

@@ -9,7 +9,7 @@
 #include <thread>
 
 // Counts the processor time the thread that makes it spends from then on, and samples how far the
-// process's resident memory grows past what it was then. While it lives, a stop marked
+// process's resident memory grows past what it was then. Until disarmed, a stop marked
 // (AppStopping) once either is past its bound ends the process at once: the stop is not held until
 // a costly style-sheet apply on that thread ends. The recordings under way are finished first
 // (OpenRecordings, bounded), and the status is the one a second stop signal gives.
@@ -24,6 +24,8 @@ public:
     ApplyWatchdog &operator=(const ApplyWatchdog &) = delete;
 
     qint64 spentMs() const;
+    // The apply watched is over: a stop from here on is an ordinary one. Still counted and sampled.
+    void disarm();
     // The resident memory grew past the bound at a sample or now.
     bool grewPastBound();
 
@@ -39,6 +41,7 @@ private:
     const qint64 m_memoryBoundBytes;
     const std::function<void(bool grew)> m_beforeEnd;
     std::atomic<bool> m_grew { false };
+    std::atomic<bool> m_armed { true };
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_done = false;

@@ -3,10 +3,12 @@
 #include "device_tools/appsettings.h"
 #include "device_tools/appstopping.h"
 #include "device_tools/skin/applywatchdog.h"
+#include "device_tools/skin/loadscale.h"
 #include "device_tools/skin/skinloader.h"
 #include "device_tools/writelog.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -37,9 +39,38 @@ int &liveNotes()
     return live;
 }
 
+bool &slowBoundScaled()
+{
+    static bool scaled = true;
+    return scaled;
+}
+
+// A note names the sheet it is about: "<state>:<key of the sheet's text>". One without a key (an
+// older build's) is about any sheet.
+QString sheetKey(const QString &sheet)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(sheet.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+}
+
+QString stateOf(const QString &note)
+{
+    return note.section(QLatin1Char(':'), 0, 0);
+}
+
+QString keyOf(const QString &note)
+{
+    return note.section(QLatin1Char(':'), 1);
+}
+
+QString noteOf(const char *state, const QString &key)
+{
+    return QLatin1String(state) + QLatin1Char(':') + key;
+}
+
 bool isVerdict(const QString &note)
 {
-    return note == QLatin1String(kSlow) || note == QLatin1String(kMemory);
+    return stateOf(note) == QLatin1String(kSlow) || stateOf(note) == QLatin1String(kMemory);
 }
 
 } // namespace
@@ -47,6 +78,7 @@ bool isVerdict(const QString &note)
 void CustomSkinNote::setSlowBoundMs(qint64 ms)
 {
     slowBoundMs() = ms;
+    slowBoundScaled() = false;
 }
 
 void CustomSkinNote::setMemoryBoundBytes(qint64 bytes)
@@ -62,13 +94,18 @@ void CustomSkinNote::setAsideIfNoted()
     AppSettings::StoreSkinNote(QString());
     if (AppSettings::SkinType != SkinLoader::Custom)
         return;
+    // A note about another sheet (an import that was refused) leaves the stored one alone.
+    const QString key = keyOf(note);
+    if (!key.isEmpty() && key != sheetKey(SkinLoader::readText(SkinLoader::customFilePath())))
+        return;
     AppSettings::SkinType = SkinLoader::Default;
     AppSettings::Save();
-    if (note == QLatin1String(kSlow))
+    const QString state = stateOf(note);
+    if (state == QLatin1String(kSlow))
         WriteLog(__FILE__, __func__, __LINE__, 1,
                  "Custom skin set aside: applying it took longer than %d s of processor time",
                  int(slowBoundMs() / 1000));
-    else if (note == QLatin1String(kMemory))
+    else if (state == QLatin1String(kMemory))
         WriteLog(__FILE__, __func__, __LINE__, 1,
                  "Custom skin set aside: applying it grew the program's memory by more than %d MB",
                  int(memoryBoundBytes() >> 20));
@@ -77,16 +114,19 @@ void CustomSkinNote::setAsideIfNoted()
                  "Custom skin set aside: the last run ended while applying it");
 }
 
-CustomSkinNote::CustomSkinNote(Use use)
+CustomSkinNote::CustomSkinNote(Use use, const QString &sheet)
     : m_use(use)
+    , m_key(sheetKey(sheet))
 {
     ++liveNotes();
-    if (!isVerdict(AppSettings::SkinNote()))
-        AppSettings::StoreSkinNote(QLatin1String(kApplying));
+    // A verdict on this sheet stays; one on another sheet is no longer the last apply's.
+    const QString note = AppSettings::SkinNote();
+    if (!isVerdict(note) || keyOf(note) != m_key)
+        AppSettings::StoreSkinNote(noteOf(kApplying, m_key));
     // A stop past the memory bound leaves the note that names it.
-    m_watchdog = std::make_unique<ApplyWatchdog>(slowBoundMs(), memoryBoundBytes(), [](bool grew) {
+    m_watchdog = std::make_unique<ApplyWatchdog>(slowBoundMs(), memoryBoundBytes(), [key = m_key](bool grew) {
         if (grew)
-            AppSettings::StoreSkinNote(QLatin1String(kMemory));
+            AppSettings::StoreSkinNote(noteOf(kMemory, key));
     });
 }
 
@@ -111,6 +151,11 @@ bool CustomSkinNote::eventFilter(QObject *watched, QEvent *event)
         && static_cast<QWidget *>(watched)->window() == m_window) {
         QCoreApplication::instance()->removeEventFilter(this);
         m_painted = true;
+        // The apply is over once this paint is.
+        QTimer::singleShot(0, this, [this] {
+            if (m_watchdog)
+                m_watchdog->disarm();
+        });
         QTimer::singleShot(kAfterPaintMs, this, &CustomSkinNote::end);
     }
     return false;
@@ -121,19 +166,22 @@ void CustomSkinNote::end()
     if (!m_watchdog)
         return;
     const bool grew = m_watchdog->grewPastBound();
-    const bool slow = m_watchdog->spentMs() > slowBoundMs();
+    // Judged against the bound at the machine's present load.
+    const qint64 spent = m_watchdog->spentMs();
+    const bool slow
+        = spent > slowBoundMs() && (!slowBoundScaled() || spent > slowBoundMs() * LoadScale::now());
     m_watchdog.reset();
     --liveNotes();
     if (QCoreApplication *app = QCoreApplication::instance())
         app->removeEventFilter(this);
     if (grew || slow) {
-        AppSettings::StoreSkinNote(QLatin1String(grew ? kMemory : kSlow));
+        AppSettings::StoreSkinNote(noteOf(grew ? kMemory : kSlow, m_key));
         return;
     }
     // An apply of the Skin window that the program was stopped in before its window was painted is
     // not tried again at the next start; a note of another apply still under way stays.
     if ((m_use == InSkinWindow && AppStopping::IsSet() && !m_painted) || liveNotes() > 0)
         return;
-    if (AppSettings::SkinNote() == QLatin1String(kApplying))
+    if (stateOf(AppSettings::SkinNote()) == QLatin1String(kApplying))
         AppSettings::StoreSkinNote(QString());
 }

@@ -12,10 +12,11 @@ class QWidget;
 // A note in the settings while a custom sheet is being applied, so that an apply that did not
 // finish, or cost too much, is not repeated: the next start finds the note and sets the custom skin
 // aside. The note ends 5 s after a window has first been painted with the sheet (its layout and
-// backing store settle there), or with this object. Meanwhile a stop marked once the apply has
-// spent more than the slow bound of the window thread's processor time, or grown the process's
-// resident memory by more than the memory bound, ends the program at once (ApplyWatchdog), leaving
-// the note ("memory" when that bound was passed).
+// backing store settle there), or with this object. Until that first paint is over, a stop marked
+// once the apply has spent more than the slow bound of the window thread's processor time, or grown
+// the process's resident memory by more than the memory bound, ends the program at once
+// (ApplyWatchdog), leaving the note ("memory" when that bound was passed); a later stop is an
+// ordinary one, and the note ends with the apply's verdict.
 class CustomSkinNote : public QObject
 {
     Q_OBJECT
@@ -26,7 +27,8 @@ public:
     static constexpr qint64 kMemoryBoundBytes = qint64(1) << 30;
     // How long the bounds still hold once the window has first been painted.
     static constexpr int kAfterPaintMs = 5000;
-    // Tests lower the bounds.
+    // The slow bound is scaled by the machine's load (LoadScale) when the apply's verdict is taken.
+    // Tests lower the bounds; a slow bound set so is not scaled.
     static void setSlowBoundMs(qint64 ms);
     static void setMemoryBoundBytes(qint64 bytes);
 
@@ -40,8 +42,9 @@ public:
         // before the first paint leaves the note
         InSkinWindow,
     };
-    // Notes that a custom sheet is being applied.
-    explicit CustomSkinNote(Use use);
+    // Notes that the custom sheet `sheet` is being applied: the note and its verdict are about that
+    // text, and a start with another stored sheet takes no note of them.
+    CustomSkinNote(Use use, const QString &sheet);
     // Ends the note if nothing else did.
     ~CustomSkinNote() override;
 
@@ -56,6 +59,7 @@ private:
     void end();
 
     Use m_use = AtStart;
+    QString m_key; // of the sheet's text
     bool m_painted = false;
     std::unique_ptr<ApplyWatchdog> m_watchdog; // null once the note has ended
     QPointer<QWidget> m_window;

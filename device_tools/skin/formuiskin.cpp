@@ -17,6 +17,8 @@
 namespace {
 
 const int kTipMs = 2000;
+// A colour typed is applied once the typing pauses this long.
+const int kTypingMs = 300;
 
 // A colour text the editor takes: "#" and at least six more characters.
 bool isColorText(const QString &color)
@@ -44,6 +46,10 @@ FormUiSkin::FormUiSkin(QWidget *parent)
         connect(button, &QPushButton::pressed, this, &FormUiSkin::buttonClick);
     for (QLineEdit *edit : ui->widgetColor->findChildren<QLineEdit *>())
         connect(edit, &QLineEdit::textChanged, this, &FormUiSkin::textChange);
+    m_typingTimer.setObjectName(QStringLiteral("typingTimer"));
+    m_typingTimer.setSingleShot(true);
+    m_typingTimer.setInterval(kTypingMs);
+    connect(&m_typingTimer, &QTimer::timeout, this, &FormUiSkin::applyTyped);
 
     QTimer::singleShot(10, this, &FormUiSkin::Load);
 }
@@ -91,9 +97,15 @@ void FormUiSkin::on_comboBox_skinStyle_currentIndexChanged(int index)
         return;
     const int skin = ui->comboBox_skinStyle->itemData(index, Qt::UserRole).toInt();
     const int before = AppSettings::SkinType;
+    const QString custom
+        = skin == SkinLoader::Custom ? SkinLoader::readText(SkinLoader::customFilePath()) : QString();
     if (skin != SkinLoader::Custom) {
         useSkin(skin);
-    } else if (!applyNoted([] { SkinLoader::apply(SkinLoader::Custom); })) {
+    } else if (SkinLoader::customApplied() && SkinLoader::look().sheet == custom) {
+        // Applied already (an import, then Load() offering it): nothing to apply or judge again.
+        AppSettings::SkinType = skin;
+        AppSettings::Save();
+    } else if (!applyNoted(custom, [] { SkinLoader::apply(SkinLoader::Custom); })) {
         // The skin in use stays chosen.
         ui->comboBox_skinStyle->blockSignals(true);
         ui->comboBox_skinStyle->setCurrentIndex(qMax(0, ui->comboBox_skinStyle->findData(before)));
@@ -149,7 +161,9 @@ void FormUiSkin::checkColor(const QString &sheet)
         const QString value = sheet.mid(at + keys.at(i).size(), 7);
         // Filling a row from the sheet is no edit of the sheet.
         m_colors[i].clear();
+        m_filling = true;
         setColor(m_edits.at(i), value);
+        m_filling = false;
         m_colors[i] = value;
     }
 }
@@ -164,35 +178,59 @@ void FormUiSkin::setColor(QLineEdit *edit, const QString &color)
 void FormUiSkin::textChange(const QString &text)
 {
     const int row = m_edits.indexOf(qobject_cast<QLineEdit *>(sender()));
-    if (row >= 0)
+    if (row < 0)
+        return;
+    if (m_filling) {
         setColor(m_buttons.at(row), text);
+        return;
+    }
+    // Applied once the typing pauses: each apply restyles and judges every window.
+    m_typed.insert(row, text);
+    m_typingTimer.start();
+}
+
+void FormUiSkin::applyTyped()
+{
+    const QMap<int, QString> typed = m_typed;
+    m_typed.clear();
+    for (auto it = typed.cbegin(); it != typed.cend(); ++it)
+        setColor(m_buttons.at(it.key()), it.value());
 }
 
 void FormUiSkin::setColor(QPushButton *button, const QString &color)
 {
     if (!isColorText(color))
         return;
-    button->setStyleSheet(QStringLiteral("QPushButton{background-color:%1}").arg(color));
+    // The button shows the colour once the sheet has taken it, and keeps the last one that fitted.
     const int row = m_buttons.indexOf(button);
-    if (row >= 0)
-        changeQss(m_colors[row], color);
+    if (row >= 0 && !changeQss(m_colors[row], color))
+        return;
+    const QString before = button->styleSheet();
+    button->setStyleSheet(QStringLiteral("QPushButton{background-color:%1}").arg(color));
+    if (!SkinWindowGuard::fits(window())) {
+        button->setStyleSheet(before);
+        slot_tooLargeTip();
+    }
 }
 
-void FormUiSkin::changeQss(QString &old, const QString &color)
+bool FormUiSkin::changeQss(QString &old, const QString &color)
 {
     if (old.isEmpty() || old == color)
-        return;
+        return true;
     QString sheet = SkinLoader::styleSheet;
     sheet.replace(old, color);
     // An edited sheet passes the check an imported one passes, or is not applied: the row keeps
     // the text typed and the sheet the colour it had.
-    if (!SkinLoader::isCustomSheet(sheet))
-        return;
+    if (!SkinLoader::isCustomSheet(sheet)) {
+        slot_failedTip();
+        return false;
+    }
     if (!applyText(sheet)) {
         slot_tooLargeTip();
-        return;
+        return false;
     }
     old = color;
+    return true;
 }
 
 void FormUiSkin::buttonClick()
@@ -270,16 +308,16 @@ void FormUiSkin::useSkin(int skin)
     AppSettings::Save();
 }
 
-bool FormUiSkin::applyNoted(const std::function<void()> &apply)
+bool FormUiSkin::applyNoted(const QString &sheet, const std::function<void()> &apply)
 {
     // Noted until this window has been painted with the sheet: an apply that ends the program there,
     // or costs past the note's bounds, is not repeated by the next start.
-    return SkinWindowGuard::tryCustom(this, apply);
+    return SkinWindowGuard::tryCustom(this, sheet, apply);
 }
 
 bool FormUiSkin::applyText(const QString &sheet)
 {
-    return applyNoted([&sheet] {
+    return applyNoted(sheet, [&sheet] {
         SkinLoader::readColors(sheet);
         SkinLoader::setSheet(sheet);
     });

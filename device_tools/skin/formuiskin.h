@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMap>
 #include <QStringList>
+#include <QTimer>
 #include <QVector>
 #include <QWidget>
 
@@ -39,6 +41,7 @@ private slots:
     void on_checkBox_customSkin_toggled(bool on);
     void checkColor(const QString &sheet);
     void textChange(const QString &text);
+    void applyTyped();
     void buttonClick();
     void on_pushButton_import_clicked();
     void on_pushButton_export_clicked();
@@ -46,7 +49,9 @@ private slots:
 private:
     void setColor(QLineEdit *edit, const QString &color);
     void setColor(QPushButton *button, const QString &color);
-    void changeQss(QString &old, const QString &color);
+    // The sheet with the row's colour `old` replaced, applied as an imported one is; false, with a
+    // tip, when it is not kept.
+    bool changeQss(QString &old, const QString &color);
     void changeColor(QLineEdit *edit);
     void clearColors();
     void showError(const QString &text); // a red tip
@@ -55,7 +60,7 @@ private:
     static void useSkin(int skin);
     // A custom sheet applied from this window (import, the Custom choice, a colour edit), through
     // SkinWindowGuard: false when it made a window too large and the look from before is back.
-    bool applyNoted(const std::function<void()> &apply);
+    bool applyNoted(const QString &sheet, const std::function<void()> &apply);
     // A sheet's text and its colours applied so.
     bool applyText(const QString &sheet);
     int currentSkin() const;
@@ -66,4 +71,7 @@ private:
     QVector<QPushButton *> m_buttons;
     QVector<QLineEdit *> m_edits;
     QStringList m_colors; // the colour each row last put into the sheet
+    QMap<int, QString> m_typed; // rows typed in and their texts, not yet applied
+    QTimer m_typingTimer { this };
+    bool m_filling = false; // the rows are being filled from the sheet
 };

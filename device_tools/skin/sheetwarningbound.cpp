@@ -23,8 +23,9 @@ bool isHexDigit(QChar c)
     return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
 }
 
-// What Qt's style-sheet code reports, at every widget it styles, and what loading an image the
-// sheet names reports, at every look Qt builds with it.
+// What Qt's style-sheet code reports, at every widget it styles (a size past the largest a widget
+// takes among them), and what loading an image the sheet names reports, at every look Qt builds
+// with it.
 bool isBounded(const QMessageLogContext &context, const QString &text)
 {
     static const char *const starts[] = { "Unknown property ",
@@ -35,7 +36,9 @@ bool isBounded(const QMessageLogContext &context, const QString &text)
                                           "QImage",
                                           "QIcon",
                                           "Corrupt JPEG",
-                                          "Premature end of JPEG" };
+                                          "Premature end of JPEG",
+                                          "QWidget::setMaximumSize: ",
+                                          "QWidget::setMinimumSize: " };
     for (const char *start : starts) {
         if (text.startsWith(QLatin1String(start)))
             return true;
@@ -73,10 +76,18 @@ int nameEnd(const QString &text, int at)
 }
 
 // The kind of a message: its text with the digits of each "0x" address, and the object name
-// after it, left out; at most kKindChars of it.
+// after it, left out, and the "(name/Class)" a size message names its widget by; at most
+// kKindChars of it.
 QString kindOf(const QString &text)
 {
     QString kind = text.left(SheetWarningBound::kKindChars);
+    static const QLatin1String sizeStarts[]
+        = { QLatin1String("QWidget::setMaximumSize: ("), QLatin1String("QWidget::setMinimumSize: (") };
+    for (const QLatin1String &start : sizeStarts) {
+        const int close = kind.startsWith(start) ? kind.indexOf(QLatin1String(") "), start.size()) : -1;
+        if (close >= 0)
+            kind.remove(start.size(), close - start.size());
+    }
     for (int at = kind.indexOf(QLatin1String("0x")); at >= 0;
          at = kind.indexOf(QLatin1String("0x"), at + 2)) {
         int end = at + 2;

@@ -14,9 +14,11 @@
 #include <QPalette>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QRect>
 #include <QScreen>
 #include <QSet>
 #include <QStyle>
+#include <QVector>
 #include <QWidget>
 
 #include <algorithm>
@@ -341,57 +343,111 @@ void SkinLoader::restore(const Look &look)
 
 namespace {
 
-// Qt's style sheet style marks a widget whose minimum width or height a sheet's min-width or
-// min-height set, and sets that minimum to 0 when a later sheet sets none: the widget's own
-// minimum (from its form) would be lost. It is kept here while no sheet holds it.
-const char kSheetMinWidth[] = "_q_stylesheet_minw";
-const char kSheetMinHeight[] = "_q_stylesheet_minh";
-const char kOwnMinimum[] = "quorvexOwnMinimum";
+// Qt's style sheet style marks a widget whose minimum or maximum width or height a sheet's
+// min-width, min-height, max-width or max-height set, and sets it back to 0 (a minimum) or
+// QWIDGETSIZE_MAX (a maximum) when a later sheet sets none: the widget's own size constraints (from
+// its form) would be lost. They are kept here while no sheet holds them.
+const char *const kSheetHeld[]
+    = { "_q_stylesheet_minw", "_q_stylesheet_minh", "_q_stylesheet_maxw", "_q_stylesheet_maxh" };
+const char kOwnConstraints[] = "quorvexOwnConstraints"; // a QRect: minimum (x, y), maximum (w, h)
 
-struct SheetMinimum
+struct SheetHeld
 {
     QPointer<QWidget> widget;
-    bool width;
-    bool height;
+    bool held[4];
 };
 
-// Before a restyle: notes each widget's own minimum where no sheet holds it, and returns the
-// widgets whose minimum a sheet holds.
-std::vector<SheetMinimum> NoteOwnMinimums()
+int constraintOf(const QWidget *widget, int which)
 {
-    std::vector<SheetMinimum> held;
+    switch (which) {
+    case 0:
+        return widget->minimumWidth();
+    case 1:
+        return widget->minimumHeight();
+    case 2:
+        return widget->maximumWidth();
+    default:
+        return widget->maximumHeight();
+    }
+}
+
+void setConstraint(QWidget *widget, int which, int value)
+{
+    switch (which) {
+    case 0:
+        widget->setMinimumWidth(value);
+        break;
+    case 1:
+        widget->setMinimumHeight(value);
+        break;
+    case 2:
+        widget->setMaximumWidth(value);
+        break;
+    default:
+        widget->setMaximumHeight(value);
+        break;
+    }
+}
+
+QVector<int> ownConstraints(const QWidget *widget)
+{
+    const QVariant noted = widget->property(kOwnConstraints);
+    if (!noted.isValid())
+        return { -1, -1, -1, -1 };
+    const QRect rect = noted.toRect();
+    return { rect.x(), rect.y(), rect.width(), rect.height() };
+}
+
+// Before a restyle: notes each widget's own constraints where no sheet holds them, and returns the
+// widgets where a sheet holds one.
+std::vector<SheetHeld> NoteOwnConstraints()
+{
+    std::vector<SheetHeld> held;
     for (QWidget *widget : QApplication::allWidgets()) {
-        const bool width = widget->property(kSheetMinWidth).toBool();
-        const bool height = widget->property(kSheetMinHeight).toBool();
-        if (width && height) {
-            held.push_back({ widget, true, true });
-            continue;
+        SheetHeld entry { widget, {} };
+        bool any = false;
+        QVector<int> own = ownConstraints(widget);
+        const QVector<int> noted = own;
+        for (int which = 0; which < 4; ++which) {
+            entry.held[which] = widget->property(kSheetHeld[which]).toBool();
+            any = any || entry.held[which];
+            if (!entry.held[which])
+                own[which] = constraintOf(widget, which);
         }
-        QSize own = widget->property(kOwnMinimum).toSize();
-        if (!width)
-            own.setWidth(widget->minimumWidth());
-        if (!height)
-            own.setHeight(widget->minimumHeight());
-        if (own != widget->property(kOwnMinimum).toSize())
-            widget->setProperty(kOwnMinimum, own);
-        if (width || height)
-            held.push_back({ widget, width, height });
+        if (own != noted)
+            widget->setProperty(kOwnConstraints, QRect(own[0], own[1], own[2], own[3]));
+        if (any)
+            held.push_back(entry);
     }
     return held;
 }
 
-// After a restyle: the own minimum back where the new sheet let go of one.
-void RestoreOwnMinimums(const std::vector<SheetMinimum> &held)
+// After a restyle: the own constraints back where the new sheet let go of one, and a widget in a
+// window that a sheet's minimum grew brought back within its size hint.
+void RestoreOwnConstraints(const std::vector<SheetHeld> &held)
 {
-    for (const SheetMinimum &entry : held) {
+    for (const SheetHeld &entry : held) {
         QWidget *widget = entry.widget.data();
         if (!widget)
             continue;
-        const QSize own = widget->property(kOwnMinimum).toSize();
-        if (entry.width && own.width() >= 0 && !widget->property(kSheetMinWidth).toBool())
-            widget->setMinimumWidth(own.width());
-        if (entry.height && own.height() >= 0 && !widget->property(kSheetMinHeight).toBool())
-            widget->setMinimumHeight(own.height());
+        const QVector<int> own = ownConstraints(widget);
+        bool released = false;
+        for (int which = 0; which < 4; ++which) {
+            if (!entry.held[which] || widget->property(kSheetHeld[which]).toBool())
+                continue;
+            released = true;
+            if (own[which] >= 0)
+                setConstraint(widget, which, own[which]);
+        }
+        // A window keeps its size (one grown past its screen is kept on it when the sheet is set
+        // aside).
+        if (!released || widget->isWindow())
+            continue;
+        const QSize hint
+            = widget->sizeHint().expandedTo(widget->minimumSize()).boundedTo(widget->maximumSize());
+        const QSize size = widget->size().boundedTo(hint);
+        if (size != widget->size())
+            widget->resize(size);
     }
 }
 
@@ -406,7 +462,7 @@ void SkinLoader::applySheet(bool standardPalette)
     ++s_appliedCount;
     QApplication::setPalette(standardPalette ? QApplication::style()->standardPalette()
                                              : QPalette(QColor(panelColor)));
-    const std::vector<SheetMinimum> held = NoteOwnMinimums();
+    const std::vector<SheetHeld> held = NoteOwnConstraints();
     qApp->setStyleSheet(styleSheet);
-    RestoreOwnMinimums(held);
+    RestoreOwnConstraints(held);
 }

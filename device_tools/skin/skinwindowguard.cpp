@@ -11,9 +11,11 @@
 #include <QLayout>
 #include <QPointer>
 #include <QScreen>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -23,7 +25,16 @@ namespace {
 // The sheet (SkinLoader::appliedCount) a window was last judged at.
 const char kJudgedAt[] = "quorvexSheetJudgedAt";
 
+// When a window was last shown (a count of window shows).
+const char kShownAt[] = "quorvexWindowShownAt";
+
 const QSize kLeastBound(1920, 1080);
+
+int &windowShows()
+{
+    static int shows = 0;
+    return shows;
+}
 
 QScreen *screenOf(const QWidget *window)
 {
@@ -44,6 +55,39 @@ void settle(QWidget *window)
     invalidateLayouts(window);
     if (QLayout *layout = window->layout())
         layout->activate();
+}
+
+// A widget's layout and those of the widgets in it activated, from the outside in: each lays its
+// widgets out within its own widget's size, shown or not.
+void activateLayouts(QWidget *widget)
+{
+    if (QLayout *layout = widget->layout())
+        layout->activate();
+    for (QObject *child : widget->children()) {
+        if (child->isWidgetType() && !static_cast<QWidget *>(child)->isWindow())
+            activateLayouts(static_cast<QWidget *>(child));
+    }
+}
+
+// Every widget of every window, hidden pages and windows not shown yet included, laid out afresh at
+// the sheet now applied: the sizes the layouts noted of each widget are dropped and every layout
+// computed again.
+void relayoutAll()
+{
+    // Twice: some widgets' minimum sizes follow their own size, which the first pass sets.
+    for (int pass = 0; pass < 2; ++pass) {
+        const QWidgetList widgets = QApplication::allWidgets();
+        for (QWidget *widget : widgets)
+            widget->updateGeometry();
+        for (QWidget *widget : widgets) {
+            if (QLayout *layout = widget->layout())
+                layout->invalidate();
+        }
+        for (QWidget *window : QApplication::topLevelWidgets())
+            activateLayouts(window);
+        // Scroll areas size their content at its layout's request.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
 }
 
 // A window kept within its screen's available area once the sheet is set aside.
@@ -73,6 +117,40 @@ QSize SkinWindowGuard::bound(const QWidget *window)
     return screen ? kLeastBound.expandedTo(screen->availableGeometry().size()) : kLeastBound;
 }
 
+namespace {
+
+bool within(const QSize &size, const QSize &limit)
+{
+    return size.width() <= limit.width() && size.height() <= limit.height();
+}
+
+// The window's minimum size at the layouts' present state within the window's bound.
+bool leastWithinBound(QWidget *window)
+{
+    QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+    // A window without a layout (a menu, a tool tip) is shown at its size hint.
+    if (!window->layout())
+        least = least.expandedTo(window->sizeHint());
+    return within(least, SkinWindowGuard::bound(window));
+}
+
+// Content held at a fixed size in `part` (a popup's) within its window's bound, by its own minimum
+// size.
+bool fixedContentWithinBound(QWidget *window, QWidget *part)
+{
+    const QSize limit = SkinWindowGuard::bound(window);
+    QWidgetList parts = part->findChildren<QWidget *>();
+    parts.append(part);
+    for (const QWidget *child : qAsConst(parts)) {
+        if (!child->isWindow() && child->layout() && child->minimumSize() == child->maximumSize()
+            && !within(child->minimumSizeHint(), limit))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool SkinWindowGuard::fits(QWidget *window)
 {
     window->setProperty(kJudgedAt, SkinLoader::appliedCount());
@@ -80,23 +158,7 @@ bool SkinWindowGuard::fits(QWidget *window)
     // The minimum size the layout's activation would give the window, computed afresh (a window not
     // shown yet takes no note of its children's new sizes) without resizing a window on the screen.
     invalidateLayouts(window);
-    const QSize limit = bound(window);
-    const auto within = [&limit](const QSize &size) {
-        return size.width() <= limit.width() && size.height() <= limit.height();
-    };
-    QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
-    // A window without a layout (a menu, a tool tip) is shown at its size hint.
-    if (!window->layout())
-        least = least.expandedTo(window->sizeHint());
-    if (!within(least))
-        return false;
-    // Content held at a fixed size (a popup's) is judged by its own minimum size.
-    for (const QWidget *child : window->findChildren<QWidget *>()) {
-        if (!child->isWindow() && child->layout() && child->minimumSize() == child->maximumSize()
-            && !within(child->minimumSizeHint()))
-            return false;
-    }
-    return true;
+    return leastWithinBound(window) && fixedContentWithinBound(window, window);
 }
 
 bool SkinWindowGuard::windowsFit(QWidget *also)
@@ -108,7 +170,7 @@ bool SkinWindowGuard::windowsFit(QWidget *also)
     return !also || fits(also->window());
 }
 
-bool SkinWindowGuard::tryCustom(QWidget *window, const std::function<void()> &apply)
+bool SkinWindowGuard::tryCustom(QWidget *window, const QString &sheet, const std::function<void()> &apply)
 {
     const SkinLoader::Look before = SkinLoader::look();
     std::vector<std::pair<QPointer<QWidget>, QRect>> placed;
@@ -116,11 +178,12 @@ bool SkinWindowGuard::tryCustom(QWidget *window, const std::function<void()> &ap
         if (shown->isVisible())
             placed.emplace_back(shown, shown->geometry());
     }
-    auto note = std::make_unique<CustomSkinNote>(CustomSkinNote::InSkinWindow);
+    auto note = std::make_unique<CustomSkinNote>(CustomSkinNote::InSkinWindow, sheet);
     apply();
     const bool fit = !SkinLoader::customApplied() || windowsFit(window);
     if (!fit) {
         SkinLoader::restore(before);
+        relayoutAll();
         // Some widgets lay their window out at once when restyled: a window grown at the sheet gets
         // its place back.
         for (const auto &shown : placed) {
@@ -141,7 +204,8 @@ void SkinWindowGuard::applyStored(QWidget *window)
         SkinLoader::apply(AppSettings::SkinType);
         return;
     }
-    if (tryCustom(window, [] { SkinLoader::apply(SkinLoader::Custom); }))
+    if (tryCustom(window, SkinLoader::readText(SkinLoader::customFilePath()),
+                  [] { SkinLoader::apply(SkinLoader::Custom); }))
         return;
     setAside();
     showTooLargeTip();
@@ -152,8 +216,11 @@ void SkinWindowGuard::setAside()
     AppSettings::SkinType = SkinLoader::Default;
     AppSettings::Save();
     SkinLoader::apply(SkinLoader::Default);
+    relayoutAll();
+    // Windows not shown yet that the sheet grew past the screen too.
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->isVisible())
+        const QSize area = screenOf(window) ? screenOf(window)->availableGeometry().size() : kLeastBound;
+        if (window->isVisible() || window->width() > area.width() || window->height() > area.height())
             keepOnScreen(window);
     }
     WriteLog(__FILE__, __func__, __LINE__, 1,
@@ -185,8 +252,14 @@ bool SkinWindowGuard::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::Show || !watched->isWidgetType() || !SkinLoader::customApplied())
         return false;
     auto *window = static_cast<QWidget *>(watched);
+    if (!window->isWindow()) {
+        noteShown(window);
+        return false;
+    }
+    // The window's widgets were shown with it, before it.
+    window->setProperty(kShownAt, ++windowShows());
     const QVariant judgedAt = window->property(kJudgedAt);
-    if (!window->isWindow() || (judgedAt.isValid() && judgedAt.toInt() == SkinLoader::appliedCount()))
+    if (judgedAt.isValid() && judgedAt.toInt() == SkinLoader::appliedCount())
         return false;
     if (fits(window))
         return false;
@@ -195,4 +268,70 @@ bool SkinWindowGuard::eventFilter(QObject *watched, QEvent *event)
     keepOnScreen(window);
     showTooLargeTip();
     return false;
+}
+
+void SkinWindowGuard::noteShown(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    if (!window->isVisible())
+        return;
+    const bool queued = !m_shown.empty();
+    auto noted = std::find_if(m_shown.begin(), m_shown.end(),
+                              [window](const Shown &shown) { return shown.window == window; });
+    if (noted == m_shown.end())
+        noted = m_shown.insert(m_shown.end(), Shown { window, windowShows(), {} });
+    noted->widgets.emplace_back(widget);
+    if (!queued)
+        QTimer::singleShot(0, this, &SkinWindowGuard::judgeShown);
+}
+
+void SkinWindowGuard::judgeShown()
+{
+    std::vector<Shown> shown;
+    shown.swap(m_shown);
+    for (const Shown &entry : shown) {
+        QWidget *window = entry.window.data();
+        if (!window || !window->isVisible() || !SkinLoader::customApplied()
+            || window->property(kShownAt).toInt() > entry.windowShows)
+            continue;
+        // The widgets shown that are in no other shown one (a page shows with its widgets).
+        QSet<QWidget *> shownSet;
+        for (const QPointer<QWidget> &widget : entry.widgets) {
+            if (widget && widget->isVisible())
+                shownSet.insert(widget.data());
+        }
+        QWidgetList outermost;
+        for (QWidget *widget : qAsConst(shownSet)) {
+            QWidget *in = widget->parentWidget();
+            while (in && in != window && !shownSet.contains(in))
+                in = in->parentWidget();
+            if (!in || in == window)
+                outermost.append(widget);
+        }
+        // Each takes its new place in the layouts it is in; its own layout was activated as it
+        // showed.
+        QSet<QWidget *> done;
+        for (QWidget *widget : qAsConst(outermost)) {
+            for (QWidget *in = widget; in && in != window && !done.contains(in); in = in->parentWidget()) {
+                done.insert(in);
+                in->updateGeometry();
+            }
+        }
+        bool fit = leastWithinBound(window);
+        for (QWidget *widget : qAsConst(outermost)) {
+            if (fit)
+                fit = fixedContentWithinBound(window, widget);
+        }
+        // Content held at a fixed size that a shown widget is in.
+        const QSize limit = bound(window);
+        for (const QWidget *in : qAsConst(done)) {
+            if (fit && in->layout() && in->minimumSize() == in->maximumSize())
+                fit = within(in->minimumSizeHint(), limit);
+        }
+        if (fit)
+            continue;
+        setAside();
+        showTooLargeTip();
+        return;
+    }
 }

@@ -64,7 +64,7 @@ int main(int argc, char *argv[])
                 std::raise(SIGINT);
                 spin(spin_ms);
             } else {
-                CustomSkinNote note(CustomSkinNote::AtStart);
+                CustomSkinNote note(CustomSkinNote::AtStart, QString());
                 std::raise(SIGTERM);
                 spin(spin_ms);
             }

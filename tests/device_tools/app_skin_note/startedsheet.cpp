@@ -1,15 +1,17 @@
 // Linked into a copy of the program: once the main window is shown and painted, says which sheet the
-// start applied and the processor time the window's thread has spent, and stops the program as a
-// stop signal does. QVX_TEST_SLOW_BOUND_MS lowers the skin note's bound (B) and
-// QVX_TEST_MEMORY_BOUND_MB its memory bound (M); QVX_TEST_BUILD makes the main window's first show,
-// inside the start's apply, "sleep" B + 1 s, "spin" B + 1 s of processor time, "grow" the resident
-// memory by M + 200 MB for 1 s asleep, "stop" (a stop signal, then 1 s asleep) or "stop-spin" (a
+// start applied, the processor time the window's thread has spent and the main window's geometry,
+// and stops the program as a stop signal does, saying when. QVX_TEST_SLOW_BOUND_MS lowers the skin
+// note's bound (B) and QVX_TEST_MEMORY_BOUND_MB its memory bound (M); QVX_TEST_BUILD makes the main window's
+// first show, inside the start's apply, "sleep" B + 1 s, "spin" B + 1 s of processor time, "grow" the
+// resident memory by M + 200 MB for 1 s asleep, "stop" (a stop signal, then 1 s asleep) or "stop-spin" (a
 // stop signal, then 10 B of processor time, at least 30 s, saying so if they end); "paint-grow"
-// grows the memory as "grow" does once the main window has first been painted.
+// grows the memory as "grow" does once the main window has first been painted, "paint-spin-stop"
+// spins as "spin" does once that paint is over, then raises a stop signal.
 // "choose-spin" and "choose-stop-spin" leave the start alone; once it is over, the title bar opens
 // the Skin window, which chooses Custom, and that apply spins as "spin" and "stop-spin" do.
 // "close-spin" opens the Skin window once the start is over, adds a comment to custom.css and
-// closes the window: the re-apply of the stored skin spins as "spin" does.
+// closes the window: the re-apply of the stored skin spins as "spin" does. "import" opens the Skin
+// window once the start is over and imports the file QVX_TEST_IMPORT.
 #include "device_tools/appsettings.h"
 #include "device_tools/appstartup.h"
 #include "device_tools/mainwindow.h"
@@ -21,6 +23,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
 #include <QThread>
 #include <QTimer>
@@ -87,7 +90,8 @@ protected:
                 return false;
         } else {
             const MainWindow *window = AppStartup::mainWindow();
-            const QEvent::Type type = m_what == "paint-grow" ? QEvent::Paint : QEvent::Show;
+            const bool afterPaint = m_what == "paint-grow" || m_what == "paint-spin-stop";
+            const QEvent::Type type = afterPaint ? QEvent::Paint : QEvent::Show;
             if (event->type() != type || !window || !watched->isWidgetType()
                 || static_cast<QWidget *>(watched)->window() != window->window())
                 return false;
@@ -96,6 +100,15 @@ protected:
         if (m_what == "paint-grow") {
             QTimer::singleShot(
                 0, [] { grow((qEnvironmentVariableIntValue("QVX_TEST_MEMORY_BOUND_MB") + 200LL) << 20); });
+            return false;
+        }
+        if (m_what == "paint-spin-stop") {
+            // Once the paint is over: the apply has ended, its note not yet.
+            g_stopRaised = true;
+            QTimer::singleShot(100, [] {
+                spin(qEnvironmentVariableIntValue("QVX_TEST_SLOW_BOUND_MS") + 1000);
+                std::raise(SIGTERM);
+            });
             return false;
         }
         g_applyDone = later;
@@ -151,6 +164,19 @@ bool chooseCustom()
     return true;
 }
 
+// The file QVX_TEST_IMPORT imported in the Skin window; true once done.
+bool importSheet()
+{
+    QComboBox *list = skinList();
+    auto *editor = list ? AppStartup::mainWindow()->window()->findChild<FormUiSkin *>() : nullptr;
+    if (!editor)
+        return false;
+    std::fprintf(stderr, "test: the Skin window imports a sheet\n");
+    editor->importFile(qEnvironmentVariable("QVX_TEST_IMPORT"));
+    g_applyDone = true;
+    return true;
+}
+
 // custom.css edited while the Skin window is open, then the window closed; true once done.
 bool editAndClose()
 {
@@ -173,37 +199,45 @@ void reportTheStartedSheet()
         CustomSkinNote::setMemoryBoundBytes(qint64(qEnvironmentVariableIntValue("QVX_TEST_MEMORY_BOUND_MB"))
                                             << 20);
     const QByteArray what = qgetenv("QVX_TEST_BUILD");
-    if (!what.isEmpty()) {
+    if (!what.isEmpty() && what != "import") {
         QCoreApplication *app = QCoreApplication::instance();
         app->installEventFilter(new CostlyApply(what, app));
     }
     auto *timer = new QTimer(QCoreApplication::instance());
     timer->setInterval(50);
     auto reported = std::make_shared<bool>(false);
-    const bool later = what.startsWith("choose-") || what.startsWith("close-");
+    const bool later = what.startsWith("choose-") || what.startsWith("close-") || what == "import";
     auto chosen = std::make_shared<bool>(!later);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, reported, chosen, what, later] {
         const MainWindow *window = AppStartup::mainWindow();
         if (!window || !window->window()->isVisible())
             return;
         // The note ends at the first paint; a stop before it would meet an apply still under way.
-        if (AppSettings::SkinNote() == QLatin1String("applying"))
+        if (AppSettings::SkinNote().startsWith(QLatin1String("applying")))
             return;
         if (!*reported) {
             *reported = true;
             std::fprintf(stderr, "test: the start applied the %s sheet\n", appliedSheet());
             std::fprintf(stderr, "test: the start spent %lld ms of processor time\n", threadCpuMs());
+            const QRect frame = window->window()->geometry();
+            std::fprintf(stderr, "test: the main window is %dx%d at %d,%d\n", frame.width(), frame.height(),
+                         frame.x(), frame.y());
         }
         if (!*chosen) {
-            *chosen = what.startsWith("close-") ? editAndClose() : chooseCustom();
+            *chosen = what == "import"      ? importSheet()
+                : what.startsWith("close-") ? editAndClose()
+                                            : chooseCustom();
             return;
         }
         // The apply that follows the Skin window's is under way until its note has ended.
         if (later && !g_applyDone)
             return;
         timer->stop();
-        if (!g_stopRaised)
+        if (!g_stopRaised) {
+            std::fprintf(stderr, "test: stopped at %lld ms\n",
+                         static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
             std::raise(SIGTERM);
+        }
     });
     timer->start();
 }

@@ -131,6 +131,32 @@ private slots:
         qInstallMessageHandler(before);
     }
 
+    // A maximum at the largest size a widget takes, with a border around it: Qt reports it at every
+    // widget the rule styles, each named; one kind whatever the widget.
+    void boundsLargestSizeWarnings()
+    {
+        const QtMessageHandler before = qInstallMessageHandler(record);
+        {
+            SheetWarningBound bound;
+            QWidget window;
+            auto *layout = new QVBoxLayout(&window);
+            for (int i = 0; i < 20; ++i) {
+                auto *label = new QLabel("label");
+                label->setObjectName(QString("label%1").arg(i));
+                layout->addWidget(label);
+                layout->addWidget(new QPushButton("button"));
+            }
+            qApp->setStyleSheet("QWidget { max-width: 16777215px; border: 1px solid red; }");
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            qApp->setStyleSheet(QString());
+        }
+        const QStringList lines = taken().filter("setMaximumSize");
+        QVERIFY2(lines.size() >= 1 && lines.size() <= SheetWarningBound::kShownOfAKind + 1,
+                 qPrintable(lines.join('\n')));
+        qInstallMessageHandler(before);
+    }
+
     // Unknown properties by the thousand on widgets of many classes, each with a name: each class and
     // property is a kind of its own, past what the table holds; the kinds past it are bounded as one.
     void manyKindsStayBounded()

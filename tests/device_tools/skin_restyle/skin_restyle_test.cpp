@@ -123,7 +123,7 @@ private slots:
             auto *text = editor->findChild<QLineEdit *>("txtTextColor");
             text->selectAll();
             QTest::keyClicks(text, color);
-            QVERIFY(qApp->styleSheet().contains("TextColor:" + color));
+            QTRY_VERIFY(qApp->styleSheet().contains("TextColor:" + color));
 
             qobject_cast<FramelessWindow *>(editor->window())->titleBar()->closeButton()->click();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QThread>
@@ -158,6 +159,15 @@ protected:
         return false;
     }
 };
+
+// A colour typed into a row of the Skin window, applied once the typing pauses.
+void typeColor(QLineEdit *edit, const QString &text)
+{
+    edit->setText(text);
+    auto *typing = edit->window()->findChild<QTimer *>("typingTimer");
+    QVERIFY(typing);
+    QTRY_VERIFY(!typing->isActive());
+}
 
 } // namespace
 
@@ -388,10 +398,10 @@ private slots:
 
         // Too short or without "#": ignored.
         for (const char *ignored : { "#12345", "1234567" }) {
-            border->setText(ignored);
+            typeColor(border, ignored);
             QVERIFY(SkinLoader::styleSheet.contains("#A9A9A9"));
         }
-        border->setText("#123456");
+        typeColor(border, "#123456");
         QCOMPARE(SkinLoader::styleSheet.count("#A9A9A9"), 0);
         QCOMPARE(SkinLoader::styleSheet.count("#123456"), 4);
         QCOMPARE(SkinLoader::borderColor, QString("#123456"));
@@ -403,7 +413,7 @@ private slots:
                  QString("QPushButton{background-color:#123456}"));
 
         // A longer text goes into the sheet whole; the colour value keeps seven characters.
-        editor->findChild<QLineEdit *>("txtPanelColor")->setText("#ABCDEF99");
+        typeColor(editor->findChild<QLineEdit *>("txtPanelColor"), "#ABCDEF99");
         QVERIFY(SkinLoader::styleSheet.contains("PanelColor:#ABCDEF99*/"));
         QCOMPARE(SkinLoader::panelColor, QString("#ABCDEF"));
 
@@ -461,22 +471,36 @@ private slots:
     }
 
     // A sheet whose windows would not fit the screen is set aside in the Skin window as a refused one
-    // is: the skin in use stays, its file too, with a tip. The shown window keeps its size.
+    // is: the skin in use stays, its file too, with a tip. The shown window keeps its size, and a
+    // page not shown keeps nothing of the sheet: its button's own maximum, a size within it and the
+    // pages' minimum size as they were.
     void skinWindowKeepsTheSkinOfASheetTooLarge()
     {
         QWidget shown;
-        auto *row = new QHBoxLayout(&shown);
+        auto *column = new QVBoxLayout(&shown);
+        auto *row = new QHBoxLayout;
+        column->addLayout(row);
         for (int i = 0; i < 2; ++i)
             row->addWidget(new QPushButton("Button"));
+        auto *pages = new QStackedWidget;
+        column->addWidget(pages);
+        pages->addWidget(new QLabel("Shown page"));
+        auto *hiddenPage = new QWidget;
+        auto *hiddenButton = new QPushButton("On a page not shown", hiddenPage);
+        hiddenButton->setMaximumWidth(150);
+        (new QVBoxLayout(hiddenPage))->addWidget(hiddenButton);
+        pages->addWidget(hiddenPage);
         shown.show();
         QVERIFY(QTest::qWaitForWindowExposed(&shown));
         const QSize shownSize = shown.size();
-        const QString tooWide = sheetWith(kGray, "QPushButton { min-width: 8000px; }\n");
+        const QSize hiddenButtonSize = hiddenButton->size();
+        const QString tooWide = sheetWith(kGray, "QPushButton { min-width: 8000px; max-width: 8100px; }\n");
         const QString black = SkinLoader::readText(":/qss/black.css");
         const QString path = m_public.filePath("in/wide.css");
         writeFile(path, tooWide);
         auto editor = openEditor();
         editor->findChild<QComboBox *>("comboBox_skinStyle")->setCurrentIndex(1);
+        const QSize pagesMinimum = pages->minimumSizeHint();
         auto *tip = editor->findChild<QLabel *>("label_tipMessage");
         editor->importFile(path);
         QCOMPARE(tip->text(), SkinWindowGuard::tooLargeText());
@@ -499,6 +523,10 @@ private slots:
         QCOMPARE(qApp->styleSheet(), black);
         QCoreApplication::processEvents();
         QCOMPARE(shown.size(), shownSize);
+        QCOMPARE(hiddenButton->maximumWidth(), 150);
+        QCOMPARE(hiddenButton->minimumWidth(), 0);
+        QVERIFY(hiddenButton->width() <= 150 && hiddenButton->height() <= hiddenButtonSize.height());
+        QCOMPARE(pages->minimumSizeHint(), pagesMinimum);
     }
 
     // A window shown later at a custom sheet (a menu; a popup whose content is held at a fixed size)
@@ -557,6 +585,51 @@ private slots:
         QCOMPARE(boxes.count(), setAside ? 1 : 0);
         if (frame)
             frame->close();
+    }
+
+    // A widget hidden when its window was judged is judged as it shows: its window judged again
+    // with it laid out, once the event loop is free; one that makes the window too large sets the
+    // sheet aside as a popup does, and the window is back within the screen.
+    void widgetShownLater_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("setAside");
+        QTest::newRow("too wide") << "QPushButton#later { min-width: 8000px; }\n" << true;
+        QTest::newRow("fits") << "QPushButton#later { min-width: 300px; }\n" << false;
+    }
+    void widgetShownLater()
+    {
+        QFETCH(QString, body);
+        QFETCH(bool, setAside);
+        MessageBoxRecorder boxes;
+        SkinWindowGuard::install();
+        const QString sheet = sheetWith(kGray, body);
+        writeFile(SkinLoader::customFilePath(), sheet);
+        AppSettings::SkinType = 3;
+        AppSettings::Save();
+        SkinLoader::apply(3);
+
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(new QPushButton("Shown"));
+        auto *panel = new QWidget;
+        auto *later = new QPushButton("Later", panel);
+        later->setObjectName("later");
+        (new QVBoxLayout(panel))->addWidget(later);
+        panel->hide();
+        layout->addWidget(panel);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(AppSettings::SkinType, 3);
+
+        panel->show();
+        QCoreApplication::processEvents();
+        QCOMPARE(AppSettings::SkinType, setAside ? 0 : 3);
+        QCOMPARE(storedSkinType(), setAside ? 0 : 3);
+        QCOMPARE(qApp->styleSheet(), setAside ? SkinLoader::readText(":/qss/default.css") : sheet);
+        QTRY_COMPARE(boxes.count(), setAside ? 1 : 0);
+        const QSize bound = SkinWindowGuard::bound(&window);
+        QTRY_VERIFY(window.width() <= bound.width() && window.height() <= bound.height());
     }
 
     // The import's tip is timed from when the window's thread is free again.
@@ -688,7 +761,7 @@ private slots:
         auto editor = openEditor();
         editor->findChild<QComboBox *>("comboBox_skinStyle")->setCurrentIndex(1);
         editor->findChild<QCheckBox *>("checkBox_customSkin")->setChecked(true);
-        editor->findChild<QLineEdit *>("txtPanelColor")->setText("#ABCDEF99");
+        typeColor(editor->findChild<QLineEdit *>("txtPanelColor"), "#ABCDEF99");
         const QString written = m_public.filePath("out/written.css");
         QDir().mkpath(m_public.filePath("out"));
         editor->exportFile(written);
@@ -1133,8 +1206,9 @@ private slots:
         QVERIFY(QFileInfo::exists(SkinLoader::customFilePath()));
     }
 
-    // A colour edit that makes the sheet fail the check is not applied; the row keeps its text, and
-    // the next edit replaces the colour the sheet still holds.
+    // A colour edit that makes the sheet fail the check, or a window too large, is not applied, nor
+    // is its button's colour; the tip says so, the row keeps its text, and the next edit replaces the
+    // colour the sheet still holds.
     void colourEditThatFailsTheCheckIsNotApplied()
     {
         auto editor = openEditor();
@@ -1144,16 +1218,35 @@ private slots:
         const QString black = SkinLoader::readText(":/qss/black.css");
         QCOMPARE(SkinLoader::styleSheet, black);
 
+        auto *button = editor->findChild<QPushButton *>("btnPanelColor");
+        auto *tip = editor->findChild<QLabel *>("label_tipMessage");
+        const QString buttonSheet = button->styleSheet();
         const QString typed = "#ABCDEF; background-image: url(" + image("wall.png") + ")";
-        panel->setText(typed);
+        typeColor(panel, typed);
         QCOMPARE(panel->text(), typed);
         QCOMPARE(SkinLoader::styleSheet, black);
         QCOMPARE(qApp->styleSheet(), black);
         QCOMPARE(SkinLoader::panelColor, QString("#444444"));
+        QCOMPARE(tip->text(), QString("Configuration failure!"));
+        QCOMPARE(button->styleSheet(), buttonSheet);
 
-        panel->setText("#ABCDEF");
+        // Typed a key at a time: applied once the typing pauses. A sheet that makes a window too large
+        // is not kept, nor is the button's; the tip says so.
+        const int appliedBefore = SkinLoader::appliedCount();
+        const QString tooWide = "#ABCDEF; min-width: 8000px";
+        for (int length = 1; length < tooWide.size(); ++length)
+            panel->setText(tooWide.left(length));
+        typeColor(panel, tooWide);
+        QVERIFY(SkinLoader::appliedCount() - appliedBefore <= 2); // the sheet tried, the one before back
+        QCOMPARE(SkinLoader::styleSheet, black);
+        QCOMPARE(qApp->styleSheet(), black);
+        QCOMPARE(tip->text(), SkinWindowGuard::tooLargeText());
+        QCOMPARE(button->styleSheet(), buttonSheet);
+
+        typeColor(panel, "#ABCDEF");
         QCOMPARE(SkinLoader::styleSheet, QString(black).replace("#444444", "#ABCDEF"));
         QCOMPARE(qApp->styleSheet(), SkinLoader::styleSheet);
+        QCOMPARE(button->styleSheet(), QString("QPushButton{background-color:#ABCDEF}"));
     }
 };
 

@@ -65,12 +65,16 @@ FramelessWindow *AppStartup::start()
     // A custom sheet stays noted until the main window has been painted with it.
     CustomSkinNote::setAsideIfNoted();
     std::unique_ptr<CustomSkinNote> skinNote;
-    if (AppSettings::SkinType == SkinLoader::Custom)
-        skinNote = std::make_unique<CustomSkinNote>(CustomSkinNote::AtStart,
-                                                    SkinLoader::readText(SkinLoader::customFilePath()));
-    const QString refusal = SkinLoader::apply(AppSettings::SkinType);
-    if (!refusal.isEmpty())
-        WriteLog(__FILE__, __func__, __LINE__, 1, "Custom skin set aside: %s", qPrintable(refusal));
+    const bool custom = AppSettings::SkinType == SkinLoader::Custom;
+    // A custom sheet comes after the window is built under Default's, so that each widget's own
+    // sizes are known before the sheet holds them and come back if it is set aside; what the
+    // pages colour themselves takes its colours from the start.
+    SkinLoader::apply(custom ? int(SkinLoader::Default) : AppSettings::SkinType);
+    if (custom) {
+        const QString sheet = SkinLoader::readText(SkinLoader::customFilePath());
+        skinNote = std::make_unique<CustomSkinNote>(CustomSkinNote::AtStart, sheet);
+        SkinLoader::readColors(sheet);
+    }
     setTitleBarServices();
 
     auto *frame = new FramelessWindow;
@@ -78,6 +82,11 @@ FramelessWindow *AppStartup::start()
     g_mainWindow = window;
     window->resize(AppSizes::mainWidth, AppSizes::mainHeight);
     frame->setContentWidget(window);
+    if (custom) {
+        const QString refusal = SkinLoader::apply(SkinLoader::Custom);
+        if (!refusal.isEmpty())
+            WriteLog(__FILE__, __func__, __LINE__, 1, "Custom skin set aside: %s", qPrintable(refusal));
+    }
     // The window built at the custom sheet is judged before it is shown.
     if (SkinLoader::customApplied() && !SkinWindowGuard::fits(frame)) {
         SkinWindowGuard::setAside();

@@ -84,6 +84,7 @@ row()
     [ -z "${QVX_KEEP_LOGS:-}" ] || cp "$app_log" "$QVX_KEEP_LOGS/$(echo "$name" | tr -c 'a-zA-Z0-9\n' _).log"
     applied=$(sed -n 's/^test: the start applied the \(.*\) sheet$/\1/p' "$app_log")
     window=$(sed -n 's/^test: the main window is \([0-9]*x[0-9]*\) at .*$/\1/p' "$app_log")
+    least=$(sed -n "s/^test: the main window's least size is \\([0-9]*x[0-9]*\\)$/\\1/p" "$app_log")
     stop_ms=$(sed -n 's/^test: stopped at \([0-9]*\) ms$/\1/p' "$app_log")
     stop_ms=$([ -n "$stop_ms" ] && echo $((ended_ms - stop_ms)) || echo "-")
     peak_mb=$([ -n "$peak_kb" ] && echo $((peak_kb / 1024)) || echo "-")
@@ -96,6 +97,7 @@ row()
 row "Default" "" 0
 netns_check "the reference: the sheet applied" default "$applied"
 reference_window=$window
+reference_least=$least
 reference_mb=$peak_mb
 # Sheet|the sheet the start applies.
 for sheet in 'QPushButton, QLabel { min-width: 8000px; min-height: 8000px; }|default' \
@@ -105,6 +107,7 @@ for sheet in 'QPushButton, QLabel { min-width: 8000px; min-height: 8000px; }|def
     row "$sheet" "$sheet"
     [ -z "$want" ] || netns_check "$sheet: the sheet applied" "$want" "$applied"
     netns_check "$sheet: the window" "$reference_window" "$window"
+    [ -z "$want" ] || netns_check "$sheet: the widgets' own sizes (the window's least size)" "$reference_least" "$least"
     netns_check "$sheet: X server memory within 100 MB of the reference" 1 \
         "$([ "$peak_mb" != - ] && [ "$peak_mb" -le $((reference_mb + 100)) ] && echo 1 || echo 0)"
 done

@@ -222,6 +222,9 @@ void reportTheStartedSheet()
             const QRect frame = window->window()->geometry();
             std::fprintf(stderr, "test: the main window is %dx%d at %d,%d\n", frame.width(), frame.height(),
                          frame.x(), frame.y());
+            // Each widget's own sizes add up to it: a sheet set aside must leave them as Default has them.
+            const QSize least = window->window()->minimumSizeHint();
+            std::fprintf(stderr, "test: the main window's least size is %dx%d\n", least.width(), least.height());
         }
         if (!*chosen) {
             *chosen = what == "import"      ? importSheet()

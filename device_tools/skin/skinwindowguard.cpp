@@ -90,6 +90,17 @@ void relayoutAll()
     }
 }
 
+// A window given `geometry`; a maximised or full-screen one keeps its state, which a set geometry
+// clears in the widget while the window system keeps it.
+void place(QWidget *window, const QRect &geometry)
+{
+    const Qt::WindowStates state = window->windowState();
+    if (geometry != window->geometry())
+        window->setGeometry(geometry);
+    if (window->windowState() != state)
+        window->setWindowState(state);
+}
+
 // A window kept within its screen's available area once the sheet is set aside.
 void keepOnScreen(QWidget *window)
 {
@@ -105,8 +116,7 @@ void keepOnScreen(QWidget *window)
         qBound(area.left(), geometry.left(), qMax(area.left(), area.right() + 1 - geometry.width())));
     geometry.moveTop(
         qBound(area.top(), geometry.top(), qMax(area.top(), area.bottom() + 1 - geometry.height())));
-    if (geometry != window->geometry())
-        window->setGeometry(geometry);
+    place(window, geometry);
 }
 
 } // namespace
@@ -190,8 +200,7 @@ bool SkinWindowGuard::tryCustom(QWidget *window, const QString &sheet, const std
             if (!shown.first)
                 continue;
             settle(shown.first);
-            if (shown.first->geometry() != shown.second)
-                shown.first->setGeometry(shown.second);
+            place(shown.first, shown.second);
         }
     }
     note.release()->endAfterPaint(window->window());

@@ -6,6 +6,7 @@
 #include "device_tools/skin/sheetcost.h"
 #include "device_tools/skin/skinloader.h"
 #include "device_tools/skin/skinwindowguard.h"
+#include "device_tools/titlebar.h"
 #include "device_tools/video/ffmpegwidget.h"
 #include "rtsptestserver.h"
 #include "tests/device_tools/support/costlysheet.h"
@@ -630,6 +631,27 @@ private slots:
         QTRY_COMPARE(boxes.count(), setAside ? 1 : 0);
         const QSize bound = SkinWindowGuard::bound(&window);
         QTRY_VERIFY(window.width() <= bound.width() && window.height() <= bound.height());
+    }
+
+    // A maximised window that a sheet grew past the screen (its restore button too wide) stays
+    // maximised once the sheet is set aside, and its title bar shows the restore button.
+    void maximisedWindowStaysMaximised()
+    {
+        writeFile(SkinLoader::customFilePath(),
+                  sheetWith(kGray, "QPushButton#restoreButton { min-width: 8000px; }\n"));
+        SkinLoader::apply(3);
+        FramelessWindow frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        frame.showMaximized();
+        const QSize area = frame.screen()->availableGeometry().size();
+        QVERIFY(frame.width() > area.width());
+
+        SkinWindowGuard::setAside();
+        QVERIFY(frame.width() <= area.width() && frame.height() <= area.height());
+        QVERIFY(frame.isMaximized());
+        QVERIFY(frame.titleBar()->restoreButton()->isVisible());
+        QVERIFY(!frame.titleBar()->maximizeButton()->isVisible());
     }
 
     // The import's tip is timed from when the window's thread is free again.

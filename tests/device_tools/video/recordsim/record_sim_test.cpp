@@ -1,5 +1,6 @@
 // The recording's time line over simulated cameras: every written packet lands at its capture time
-// on the camera's clock, within what no rule can know.
+// on the camera's clock, within what no rule can know. With RECORD_SIM_SEEDS=<folder> each row's
+// bytes are written there (the seeds of fuzz_record_sim: tests/fuzz/record_sim).
 #include "tests/device_tools/video/recordsim/recordsim.h"
 
 #include <QDir>
@@ -280,6 +281,10 @@ void RecordSimTest::timeLine_data()
     s.steps = { step(10.0, -7.2, false, 3) };
     add("rotated on a step back", s);
     s = alaw;
+    s.soundFrom_s = 1.0;
+    s.steps = { step(6.0, -7.2, false, 3) };
+    add("sound from 1 s after the video, back 7.2 s", s);
+    s = alaw;
     s.sound = Sound::G711_128ms;
     s.drift = -0.01;
     s.jitter_s = 0.05;
@@ -307,6 +312,8 @@ void RecordSimTest::timeLine()
     QStringList faults;
     for (const std::string &f : outcome.faults)
         faults << QString::fromStdString(f);
+    if (!faults.isEmpty()) // the figures, for a known failure too
+        qInfo("%s", qPrintable(faults.join(QStringLiteral("; "))));
     for (const auto &known : kKnownFailures) {
         if (row.contains(QRegularExpression(known.first))) {
             QEXPECT_FAIL("", qPrintable(known.second), Abort);

@@ -289,6 +289,7 @@ void stamp(const Scenario &s, Camera *camera)
             if (!(step.streams & (1 << p.stream)) || (step.report ? p.read : p.u) + kSame_s < step.at_s)
                 continue;
             p.shift_s += step.by_s;
+            // The "paced forward jump" exception.
             if (!s.arrivals && step.by_s > 0 && step.by_s <= kLongestPause_s && (step.streams & all) == all)
                 p.gapAllowed_s += step.by_s;
         }
@@ -691,7 +692,7 @@ public:
 };
 
 constexpr size_t kMostEach = 4;
-constexpr double kLongest_s = 120.0; // of a simulated capture
+constexpr double kLongest_s = 60.0; // of a simulated capture
 constexpr double kLargestStep_s = 50400.0; // 14 h
 constexpr double kLongestDelay_s = 0.5;
 

@@ -184,7 +184,7 @@ qint64 RecordTimeline::forwardStep(const Line &line, const Held &front, qint64 o
     // arrivals after it tell a step (they stay ahead of the old relation) from a drop or a burst
     // (they come back to it). The step is the measured move, whatever this packet's own delay.
     const qint64 jump = line.lastRelation_us - own;
-    if (jump <= kStep_us || (flushing && line.pending.size() < 2))
+    if (jump <= kStep_us)
         return 0;
     const qint64 moved = earliestAfter(line, own, kStep_us, false) - line.relation_us;
     return moved <= -jump / 2 ? moved : 0;
@@ -249,6 +249,15 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
     if (!unordered)
         shown = inOrder(line, front, shown);
     const bool learning = line.written == 0 && line.decided.size() < kLearnPictures;
+    if (!line.recent.empty() && shown - line.highestShown > std::numeric_limits<qint32>::max()) {
+        // A jump beyond the MP4 muxer's 32-bit durations continues the stream.
+        const qint64 next = line.highestShown + line.interval;
+        const qint64 moved_us = av_rescale_q(next - shown, line.to, kMicroseconds);
+        line.offset_us += moved_us;
+        line.relation_us += moved_us;
+        line.judged.clear();
+        shown = next;
+    }
     if (!line.recent.empty()) {
         // Reorder delay: pictures decoded before this one and presented after it. A picture below
         // every recent one is no B-frame but a step back.

@@ -31,6 +31,8 @@ public:
     // clock against its arrivals that counts as a step.
     static constexpr qint64 kWindow_us = 1500000;
     static constexpr qint64 kStep_us = 150000;
+    // The longest a packet is held, past its arrival, before its time on the line is decided.
+    static constexpr qint64 kLongestHold_us = kWindow_us;
     // A jump at a recording's start that no delay explains; without arrival times, a jump beyond
     // any pause a stream can have (FFmpeg's own discontinuity bound).
     static constexpr qint64 kStartJump_us = 1000000;

@@ -26,8 +26,6 @@ const QList<QPair<QString, QString>> kKnownFailures {
       "with the key pictures lost, the order counts of the pictures after the loss read as the earlier "
       "sequence's and the pictures are put back into it, closing the 2 s gap" },
     { "^jitter up to 0.3 s, 2 B", "the sound is anchored 0.13 s early under 0.3 s of jitter" },
-    { "^forward (3600 s, the stop 0.01 s after it|13.3 h on the last picture), no B",
-      "a forward candidate with fewer than 2 packets after it is never taken at the flush" },
     { "^forward [0-9.]+ s, its first picture [0-9.]+ s late, (video held, no B|all held)",
       "the candidate needs the presentation time to jump 150 ms further than the arrival" },
     { "^(video|sound) moves 0.[159]+ s", "a forward jump inside the first window stays a gap" },

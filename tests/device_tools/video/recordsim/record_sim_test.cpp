@@ -28,7 +28,10 @@ const QList<QPair<QString, QString>> kKnownFailures {
     { "^jitter up to 0.3 s, 2 B", "the sound is anchored 0.13 s early under 0.3 s of jitter" },
     { "^forward [0-9.]+ s, its first picture [0-9.]+ s late, (video held, no B|all held)",
       "the candidate needs the presentation time to jump 150 ms further than the arrival" },
-    { "^(video|sound) moves 0.[159]+ s", "a forward jump inside the first window stays a gap" },
+    { "^((video|sound) moves 0.[159]+ s|forward 0.5 s 0.8 s in)", "a forward jump inside the first window stays "
+                                                                  "a gap" },
+    { "^jitter up to 0.3 s, 1 % fast, started 10.2 s in, 3-B", "lateness alone moves pictures of a 3-B pyramid "
+                                                              "and swaps some" },
     { "^sound moves -1 s 0.3 s in, 3-B", "a step back of the sound inside the first window is written over the "
                                          "sound before it" },
     { "^starts in a slow backlog, sound (0.6|1) s", "the streams are anchored apart while a backlog drains and the sound starts "
@@ -254,6 +257,9 @@ void RecordSimTest::timeLine_data()
             add(QStringLiteral("%1 moves %2 s 0.3 s in").arg(streams == 1 ? "video" : "sound").arg(by), s);
         }
     }
+    s = alaw;
+    s.steps = { step(0.8, 0.5, false, 3) };
+    add("forward 0.5 s 0.8 s in", s);
     for (const double late : { 0.3, 0.6, 1.0 }) {
         s = alaw;
         s.holds = { { 0.0, 2.9, 1.2, 3 } };
@@ -278,6 +284,16 @@ void RecordSimTest::timeLine_data()
     s.rotateAt_s = 10.02;
     s.steps = { step(10.0, -7.2, false, 3) };
     add("rotated on a step back", s);
+    // Found by the fuzz target.
+    s = alaw;
+    s.length_s = 60.0;
+    s.jitter_s = 0.3;
+    s.baseDelay_s = 0.256;
+    s.drift = 0.01;
+    s.soundFrom_s = 1.0;
+    s.start_s = 10.244;
+    s.seed = 0;
+    add("jitter up to 0.3 s, 1 % fast, started 10.2 s in", s);
     s = alaw;
     s.soundFrom_s = 1.0;
     s.steps = { step(6.0, -7.2, false, 3) };

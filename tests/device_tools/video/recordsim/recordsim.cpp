@@ -142,14 +142,16 @@ bool dropped(const Scenario &s, int stream, double u, double ready)
 void makeVideo(const Scenario &s, Camera *camera)
 {
     const Structure &st = *camera->pictures;
-    std::vector<double> shownAt; // camera clock of each picture in presentation order
-    // Counted from the last change of rate, so that sums of intervals stay exact.
+    // Camera clock of each picture captured, in presentation order: none in a pause. Counted from the
+    // last change of rate, so that sums of intervals stay exact.
+    std::vector<double> shownAt;
     double from = 0.0, fps = rateAt(s, 0.0);
     for (int k = 0;; ++k) {
         const double u = from + k / fps;
         if (u >= s.length_s - kSame_s)
             break;
-        shownAt.push_back(u);
+        if (!paused(s, kVideo, u))
+            shownAt.push_back(u);
         const double next = u + 1.0 / fps;
         if (rateAt(s, next) != fps) {
             from = next;
@@ -175,7 +177,7 @@ void makeVideo(const Scenario &s, Camera *camera)
             Packet p;
             p.stream = kVideo;
             p.u = shownAt[size_t(index)];
-            p.duration_s = index + 1 < n ? shownAt[size_t(index) + 1] - p.u : 1.0 / rateAt(s, p.u);
+            p.duration_s = 1.0 / rateAt(s, p.u);
             camera->shortest_s = std::min(camera->shortest_s, p.duration_s);
             camera->longest_s = std::max(camera->longest_s, p.duration_s);
             // The encoder sends a picture once it has taken the pictures it looks ahead to.
@@ -183,7 +185,7 @@ void makeVideo(const Scenario &s, Camera *camera)
             p.ready = sentU / (1.0 + s.drift);
             p.key = st.key[t];
             p.picture = int(t);
-            if (lost[size_t(index)] || paused(s, kVideo, p.u) || dropped(s, kVideo, p.u, p.ready))
+            if (lost[size_t(index)] || dropped(s, kVideo, p.u, p.ready))
                 continue;
             video.push_back(p);
         }

@@ -389,6 +389,7 @@ std::string figure(double v)
 std::vector<double> unknowable(const Scenario &s, const Camera &camera, const std::vector<int> &ids)
 {
     std::vector<double> e(camera.packets.size(), 0.0);
+    const double before_s = double(RecordTimeline::kWindow_us) / 1e6;
     const double w = window_s();
     const auto late = [&camera](int id) {
         const Packet &p = camera.packets[size_t(id)];
@@ -407,7 +408,7 @@ std::vector<double> unknowable(const Scenario &s, const Camera &camera, const st
                 double before = 1e18, after = 1e18, beforeU = p.u, afterU = p.u;
                 for (size_t j = i; j-- > 0;) {
                     const Packet &q = camera.packets[size_t(mine[j])];
-                    if (q.ready < p.ready - w && before < 1e18)
+                    if (q.ready < p.ready - before_s && before < 1e18)
                         break;
                     if (late(mine[j]) < before) {
                         before = late(mine[j]);
@@ -607,7 +608,7 @@ const std::vector<Exception> &exceptions()
 
 double window_s()
 {
-    return double(RecordTimeline::kWindow_us) / 1e6;
+    return double(RecordTimeline::kLongestHold_us) / 1e6;
 }
 
 Outcome run(const Scenario &s)

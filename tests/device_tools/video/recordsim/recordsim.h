@@ -96,7 +96,7 @@ struct Outcome
     int written = 0;
 };
 
-// The time line's window, as it states it.
+// W: the longest the time line holds a packet before it decides, as it states it.
 double window_s();
 Outcome run(const Scenario &scenario);
 

@@ -490,12 +490,13 @@ void judge(const Scenario &s, const Camera &camera, const std::vector<int> &ids,
             if (w.pts == AV_NOPTS_VALUE || w.dts == AV_NOPTS_VALUE || w.pts < w.dts
                 || double(w.pts - w.dts) * tick[stream] > widest + camera.packets[size_t(w.id)].gapAllowed_s)
                 ++leads;
-            if (w.duration <= 0 || w.duration > int64_t(UINT32_MAX) || w.pts - w.dts > INT32_MAX)
+            // The MP4 muxer takes decoding steps, durations and pts - dts up to INT32_MAX.
+            if (w.duration <= 0 || w.duration > int64_t(INT32_MAX) || w.pts - w.dts > INT32_MAX)
                 ++refused;
             if (i > 0) {
                 const int64_t step = w.dts - mine[i - 1].dts;
                 rises += step <= 0 ? 1 : 0;
-                refused += step > int64_t(UINT32_MAX) ? 1 : 0;
+                refused += step > int64_t(INT32_MAX) ? 1 : 0;
                 squeezed += double(step) * tick[stream] < shortest / 2 ? 1 : 0;
             }
         }

@@ -22,6 +22,8 @@ const QList<QPair<QString, QString>> kKnownFailures {
                       "taken for a step back and every later picture moves on" },
     { "^[12] fps for 3 s, then 25", "the interval learned from the first picture's duration places each picture "
                                     "after the highest shown by it" },
+    { "^5 fps, (no B|2 B|3-B)", "a picture is read when the next one arrives: the time line takes that picture "
+                               "interval for delay and puts the sound one interval early" },
     { "^stall 3 s, 2 s of video lost on the way, (2 B|3-B)",
       "with the key pictures lost, the order counts of the pictures after the loss read as the earlier "
       "sequence's and the pictures are put back into it, closing the 2 s gap" },
@@ -199,6 +201,9 @@ void RecordSimTest::timeLine_data()
         s.rates = { { 3.0, 25.0 } };
         add(QStringLiteral("%1 fps for 3 s, then 25").arg(fps), s);
     }
+    s = alaw;
+    s.fps = 5.0;
+    add("5 fps", s);
     s = alaw;
     s.rates = { { 8.0, 10.0 } };
     add("25 fps, then 10 from 8 s", s);

@@ -87,11 +87,10 @@ void RecordTimeline::take(Line &line, const AVPacket *packet, qint64 arrival_us)
         line.interval_us = duration_us;
     if (arrival_us == AV_NOPTS_VALUE) {
         // Without arrival times the packets are taken to come at the pace of their durations:
-        // only a step back shows, a jump forward is written as it comes. A sound packet comes at the
-        // end of its samples.
+        // only a step back shows, a jump forward is written as it comes. A packet comes at the end
+        // of its time.
         line.arrivals = false;
-        const qint64 own_us = line.sound ? duration_us : 0;
-        arrival_us = line.lastArrival_us == AV_NOPTS_VALUE ? own_us : line.lastArrival_us + duration_us;
+        arrival_us = line.lastArrival_us == AV_NOPTS_VALUE ? duration_us : line.lastArrival_us + duration_us;
     }
     held.arrival_us = arrival_us;
     line.lastArrival_us = arrival_us;
@@ -118,7 +117,7 @@ void RecordTimeline::decide(Line &line, bool video, bool flushing)
 
 qint64 RecordTimeline::relationOf(const Line &line, const Held &held, const std::deque<qint64> &recentPts)
 {
-    // Arrival less presentation time. A picture presented before the picture decoded shortly before
+    // Arrival less presentation end. A picture presented before the picture decoded shortly before
     // it (a B-frame) is measured from that one: the camera sends it after taking that one.
     const qint64 span_us
         = !line.sound && (line.delay > 0 || line.written == 0) ? (line.delay + 1) * line.interval_us : 0;
@@ -128,7 +127,7 @@ qint64 RecordTimeline::relationOf(const Line &line, const Held &held, const std:
         if (highest > held.pts_us && highest <= held.pts_us + span_us)
             reference = highest;
     }
-    return held.arrival_us - reference - (line.sound ? held.duration_us : 0);
+    return held.arrival_us - reference - held.duration_us;
 }
 
 qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_us, bool fromOwn)
@@ -266,6 +265,10 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
                                             [shown](qint64 other) { return other > shown; }));
         if (learning && shown > lowest)
             line.delay = std::max(line.delay, later);
+        // The pictures' interval is the shortest they show, not the first one's duration (pictures
+        // lost after it, a still scene).
+        if (learning)
+            line.interval = std::clamp<qint64>(line.lastDuration, 1, line.interval);
         shown = stepBack(line, shown, lowest, learning);
     } else if (line.decided.empty() && line.written == 0) {
         line.interval = std::max<qint64>(duration, 1);

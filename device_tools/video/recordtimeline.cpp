@@ -18,12 +18,50 @@ constexpr size_t kRecentPictures = 16;
 constexpr size_t kReorderReach = 4;
 // A camera clock runs off by at most one part in this many.
 constexpr qint64 kDriftBound = 100;
-// Times further out are no camera's: such a packet is not taken (keeps the sums in range).
+// Times and durations further out are no camera's: such a packet is not taken.
 constexpr qint64 kFarthest_us = qint64(1) << 52;
+// Offsets, sums and output times saturate here: a few of them still add up without overflow,
+// whatever the input.
+constexpr qint64 kBound = qint64(1) << 60;
+
+qint64 bounded(qint64 value)
+{
+    return std::clamp(value, -kBound, kBound);
+}
+
+qint64 plus(qint64 a, qint64 b)
+{
+    if (b > 0 && a > kBound - b)
+        return kBound;
+    if (b < 0 && a < -kBound - b)
+        return -kBound;
+    return bounded(a + b);
+}
+
+qint64 times(qint64 a, qint64 b)
+{
+    a = bounded(a);
+    b = bounded(b);
+    if (a != 0 && std::abs(b) > kBound / std::abs(a))
+        return (a < 0) == (b < 0) ? kBound : -kBound;
+    return a * b;
+}
+
+// A time in another base; one beyond range (FFmpeg gives INT64_MIN) saturates.
+qint64 rescaled(qint64 time, AVRational from, AVRational to)
+{
+    const qint64 result = av_rescale_q(time, from, to);
+    return result == std::numeric_limits<qint64>::min() ? (time < 0 ? -kBound : kBound) : bounded(result);
+}
 
 qint64 toMicroseconds(qint64 time, AVRational from)
 {
-    return av_rescale_q(time, from, kMicroseconds);
+    return rescaled(time, from, kMicroseconds);
+}
+
+bool farOff(qint64 time_us)
+{
+    return time_us < -kFarthest_us || time_us > kFarthest_us;
 }
 
 } // namespace
@@ -77,8 +115,7 @@ void RecordTimeline::take(Line &line, const AVPacket *packet, qint64 arrival_us)
     held.packet->pts = presentation;
     const qint64 duration_us = std::max<qint64>(toMicroseconds(packet->duration, line.from), 1);
     held.pts_us = toMicroseconds(presentation, line.from);
-    if (std::abs(held.pts_us) > kFarthest_us || duration_us > kFarthest_us
-        || (arrival_us != AV_NOPTS_VALUE && std::abs(arrival_us) > kFarthest_us))
+    if (farOff(held.pts_us) || farOff(duration_us) || (arrival_us != AV_NOPTS_VALUE && farOff(arrival_us)))
         return;
     if (line.pictures)
         held.order = line.pictures->of(packet);
@@ -87,11 +124,12 @@ void RecordTimeline::take(Line &line, const AVPacket *packet, qint64 arrival_us)
         line.interval_us = duration_us;
     if (arrival_us == AV_NOPTS_VALUE) {
         // Without arrival times the packets are taken to come at the pace of their durations:
-        // only a step back shows, a jump forward is written as it comes. A sound packet comes at the
-        // end of its samples.
+        // only a step back shows, a jump forward is written as it comes. A packet comes at the end
+        // of its time.
         line.arrivals = false;
-        const qint64 own_us = line.sound ? duration_us : 0;
-        arrival_us = line.lastArrival_us == AV_NOPTS_VALUE ? own_us : line.lastArrival_us + duration_us;
+        arrival_us = line.lastArrival_us == AV_NOPTS_VALUE
+            ? duration_us
+            : std::min(line.lastArrival_us + duration_us, kFarthest_us);
     }
     held.arrival_us = arrival_us;
     line.lastArrival_us = arrival_us;
@@ -118,7 +156,7 @@ void RecordTimeline::decide(Line &line, bool video, bool flushing)
 
 qint64 RecordTimeline::relationOf(const Line &line, const Held &held, const std::deque<qint64> &recentPts)
 {
-    // Arrival less presentation time. A picture presented before the picture decoded shortly before
+    // Arrival less presentation end. A picture presented before the picture decoded shortly before
     // it (a B-frame) is measured from that one: the camera sends it after taking that one.
     const qint64 span_us
         = !line.sound && (line.delay > 0 || line.written == 0) ? (line.delay + 1) * line.interval_us : 0;
@@ -128,7 +166,7 @@ qint64 RecordTimeline::relationOf(const Line &line, const Held &held, const std:
         if (highest > held.pts_us && highest <= held.pts_us + span_us)
             reference = highest;
     }
-    return held.arrival_us - reference - (line.sound ? held.duration_us : 0);
+    return held.arrival_us - reference - held.duration_us;
 }
 
 qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_us, bool fromOwn)
@@ -198,7 +236,7 @@ void RecordTimeline::followDrift(Line &line, const Held &front, qint64 own)
     for (const std::pair<qint64, qint64> &judged : line.judged)
         around = std::min(around, judged.second);
     const qint64 most = std::max<qint64>(front.arrival_us - line.trackedAt_us, 0) / kDriftBound;
-    line.relation_us += std::clamp(around - line.relation_us, -most, most);
+    line.relation_us = plus(line.relation_us, std::clamp(around - line.relation_us, -most, most));
 }
 
 void RecordTimeline::judge(Line &line, const Held &front, bool flushing)
@@ -211,8 +249,8 @@ void RecordTimeline::judge(Line &line, const Held &front, bool flushing)
     } else {
         const qint64 step = forwardStep(line, front, own, flushing);
         if (step != 0) {
-            line.relation_us += step;
-            line.offset_us += step;
+            line.relation_us = plus(line.relation_us, step);
+            line.offset_us = plus(line.offset_us, step);
             line.judged.clear();
         } else {
             followDrift(line, front, own);
@@ -241,9 +279,8 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
         return false;
     judge(line, front, flushing);
     const AVPacket *packet = front.packet.get();
-    const qint64 duration = av_rescale_q(packet->duration, line.from, line.to);
-    qint64 shown = av_rescale_q(packet->pts, line.from, line.to)
-        + av_rescale_q(line.offset_us, kMicroseconds, line.to);
+    const qint64 duration = std::min(rescaled(packet->duration, line.from, line.to), kFarthest_us);
+    qint64 shown = plus(rescaled(packet->pts, line.from, line.to), rescaled(line.offset_us, kMicroseconds, line.to));
     // A picture of unknown order, or the first of a sequence, has no order to keep with those before.
     const bool unordered = front.order == PictureOrder::kUnknown || startsSequence(line, front);
     if (!unordered)
@@ -252,9 +289,9 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
     if (!line.recent.empty() && shown - line.highestShown > std::numeric_limits<qint32>::max()) {
         // A jump beyond the MP4 muxer's 32-bit durations continues the stream.
         const qint64 next = line.highestShown + line.interval;
-        const qint64 moved_us = av_rescale_q(next - shown, line.to, kMicroseconds);
-        line.offset_us += moved_us;
-        line.relation_us += moved_us;
+        const qint64 moved_us = rescaled(next - shown, line.to, kMicroseconds);
+        line.offset_us = plus(line.offset_us, moved_us);
+        line.relation_us = plus(line.relation_us, moved_us);
         line.judged.clear();
         shown = next;
     }
@@ -266,6 +303,10 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
                                             [shown](qint64 other) { return other > shown; }));
         if (learning && shown > lowest)
             line.delay = std::max(line.delay, later);
+        // The pictures' interval is the shortest they show, not the first one's duration (pictures
+        // lost after it, a still scene).
+        if (learning)
+            line.interval = std::clamp<qint64>(line.lastDuration, 1, line.interval);
         shown = stepBack(line, shown, lowest, learning);
     } else if (line.decided.empty() && line.written == 0) {
         line.interval = std::max<qint64>(duration, 1);
@@ -320,7 +361,7 @@ qint64 RecordTimeline::stepBack(Line &line, qint64 shown, qint64 lowest, bool le
         const qint64 own = line.lastRelation_us;
         const qint64 measured = earliestAfter(line, own, kStep_us, false) - line.relation_us;
         // Whole pictures from the next one: the arrivals tell where a B-frame goes among them.
-        const qint64 from = shown + av_rescale_q(measured, kMicroseconds, line.to) - next;
+        const qint64 from = shown + rescaled(measured, kMicroseconds, line.to) - next;
         const qint64 pictures = (from + (from < 0 ? -1 : 1) * line.interval / 2) / line.interval;
         const qint64 deepest = next - span - line.interval; // below the reference decoded last
         const qint64 fewest = -((next - std::max(floor, deepest)) / line.interval);
@@ -328,9 +369,9 @@ qint64 RecordTimeline::stepBack(Line &line, qint64 shown, qint64 lowest, bool le
         while (placed < next && taken(placed))
             placed += line.interval;
     }
-    const qint64 moved_us = av_rescale_q(placed - shown, line.to, kMicroseconds);
-    line.offset_us += moved_us;
-    line.relation_us += moved_us;
+    const qint64 moved_us = rescaled(placed - shown, line.to, kMicroseconds);
+    line.offset_us = plus(line.offset_us, moved_us);
+    line.relation_us = plus(line.relation_us, moved_us);
     line.judged.clear();
     return placed;
 }
@@ -369,7 +410,8 @@ qint64 RecordTimeline::inOrder(Line &line, const Held &front, qint64 shown)
         if (above->shown - below->shown < 2)
             return shown;
         target = below->shown
-            + (above->shown - below->shown) * (front.order - below->order) / (above->order - below->order);
+            + av_rescale_rnd(above->shown - below->shown, front.order - below->order,
+                             above->order - below->order, AV_ROUND_ZERO);
         target = std::clamp(target, below->shown + 1, above->shown - 1);
     } else {
         // Order counts one picture apart: the least step between the counts seen (H.264 counts two).
@@ -377,12 +419,12 @@ qint64 RecordTimeline::inOrder(Line &line, const Held &front, qint64 shown)
         qint64 unit = std::numeric_limits<qint64>::max();
         for (size_t i = 1; i < orders.size(); ++i)
             unit = std::min(unit, orders[i] - orders[i - 1]);
-        target = below->shown + (front.order - below->order) / unit * line.interval;
+        target = plus(below->shown, times((front.order - below->order) / unit, line.interval));
     }
     // The demuxer's clock moved here: every later packet of the stream moves alike.
-    const qint64 moved_us = av_rescale_q(target - shown, line.to, kMicroseconds);
-    line.offset_us += moved_us;
-    line.relation_us += moved_us;
+    const qint64 moved_us = rescaled(target - shown, line.to, kMicroseconds);
+    line.offset_us = plus(line.offset_us, moved_us);
+    line.relation_us = plus(line.relation_us, moved_us);
     line.judged.clear();
     return target;
 }
@@ -404,7 +446,7 @@ void RecordTimeline::release(Line &line, int stream, bool flushing, std::vector<
         qint64 ahead = 0;
         for (const Held &later : line.decided) {
             shownNext = std::min(shownNext, later.shown);
-            latest = std::min(latest, later.shown - ++ahead * line.interval);
+            latest = std::min(latest, later.shown - times(++ahead, line.interval));
         }
         const qint64 earliest
             = shownNext - std::min<qint64>(line.delay, qint64(line.decided.size())) * line.interval;

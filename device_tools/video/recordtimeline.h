@@ -39,9 +39,10 @@ public:
     static constexpr qint64 kLongestPause_us = 10000000;
 
     // Output streams in their order: 0 the video (the time line starts at its first packet), then
-    // the audio. Times go from the input to the output time base. A sound packet arrives after the
-    // end of its samples; a picture after the moment it shows. With the video's parameters, H.264
-    // and H.265 pictures are shown in the order their headers give, whatever their time stamps.
+    // the audio. Times go from the input to the output time base. A packet arrives after the end
+    // of its time: a sound packet's samples, a picture handed out once the next one begins. With
+    // the video's parameters, H.264 and H.265 pictures are shown in the order their headers give,
+    // whatever their time stamps.
     void addStream(AVRational from, AVRational to, bool sound, const AVCodecParameters *video = nullptr);
     // Takes a copy of a timed packet of an output stream (decoding order; arrival_us: when it was
     // read, steady clock, or AV_NOPTS_VALUE) and returns the packets of every stream that are due,

@@ -737,6 +737,20 @@ void RecordFormatTest::timeLine_data()
             add(QStringLiteral("forward %1 s, %2 s before the stop").arg(by).arg(before), shape, twoFrames);
         }
     }
+    // Uneven first pictures: the picture interval is the pictures', not the first one's duration.
+    // Pictures timed by the next one, as the joiner times them when the demuxer gives none.
+    for (const int lost : { 2, 3, 5, 10 }) {
+        shape = {};
+        shape.sound_s = 0.02;
+        shape.timedByNext = true;
+        shape.lostAfterKey = lost;
+        add(QStringLiteral("%1 pictures lost after the first key picture").arg(lost), shape, { 0 });
+    }
+    shape = {};
+    shape.sound_s = 0.02;
+    shape.timedByNext = true;
+    shape.stillUntil_s = 3.0;
+    add("one picture a second for 3 s, then 25", shape, { 0 });
 }
 
 void RecordFormatTest::timeLine()

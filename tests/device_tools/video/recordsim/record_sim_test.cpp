@@ -20,14 +20,11 @@ namespace {
 const QList<QPair<QString, QString>> kKnownFailures {
     { "4-B pyramid$", "the reorder count is taken for a decoding distance: the last B-frame of each group is "
                       "taken for a step back and every later picture moves on" },
-    { "^[12] fps for 3 s, then 25", "the interval learned from the first picture's duration places each picture "
-                                    "after the highest shown by it" },
-    { "^5 fps, (no B|2 B|3-B)", "a picture is read when the next one arrives: the time line takes that picture "
-                               "interval for delay and puts the sound one interval early" },
+    { "^(1 fps for 3 s, then 25, 2 B|2 fps for 3 s, then 25, (2 B|3-B))",
+      "B-frames at 1 or 2 pictures a second, then 25: the first pictures' reorder is learned wrong" },
     { "^stall 3 s, 2 s of video lost on the way, (2 B|3-B)",
       "with the key pictures lost, the order counts of the pictures after the loss read as the earlier "
       "sequence's and the pictures are put back into it, closing the 2 s gap" },
-    { "^jitter up to 0.3 s, 2 B", "the sound is anchored 0.13 s early under 0.3 s of jitter" },
     { "^forward [0-9.]+ s, its first picture [0-9.]+ s late, (video held, no B|all held)",
       "the candidate needs the presentation time to jump 150 ms further than the arrival" },
     { "^((video|sound) moves 0.[159]+ s|forward 0.5 s 0.8 s in)", "a forward jump inside the first window stays "
@@ -36,7 +33,7 @@ const QList<QPair<QString, QString>> kKnownFailures {
                                                               "and swaps some" },
     { "^sound moves -1 s 0.3 s in, 3-B", "a step back of the sound inside the first window is written over the "
                                          "sound before it" },
-    { "^starts in a slow backlog, sound (0.6|1) s", "the streams are anchored apart while a backlog drains and the sound starts "
+    { "^starts in a slow backlog, sound 1 s", "the streams are anchored apart while a backlog drains and the sound starts "
                                    "late" },
     { "^no arrival times, back 1 s 0.1 s in", "without arrival times a step in the first pictures moves the "
                                               "streams apart" },

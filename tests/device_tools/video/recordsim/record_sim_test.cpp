@@ -35,6 +35,12 @@ const QList<QPair<QString, QString>> kKnownFailures {
                                          "sound before it" },
     { "^starts in a slow backlog, sound 1 s", "the streams are anchored apart while a backlog drains and the sound starts "
                                    "late" },
+    { "^jitter up to 0.3 s at 19 fps, 2 B", "lateness alone moves a 2-B stream at 19 fps by 1.2 s and swaps pictures" },
+    { "^no arrival times, sound from 1 s after the video, (no B|2 B|3-B)",
+      "without arrival times a sound that starts after the video is pulled to the video's start" },
+    { "^no arrival times, video back 7.2 s, returned 6 s later, (no B|2 B|3-B)",
+      "without arrival times the video's return to the sender reports (+7.2 s, the video alone) stays a gap, "
+      "though the packets read between show the sound has none" },
     { "^no arrival times, back 1 s 0.1 s in", "without arrival times a step in the first pictures moves the "
                                               "streams apart" },
 };
@@ -296,6 +302,23 @@ void RecordSimTest::timeLine_data()
     s.start_s = 10.244;
     s.seed = 0;
     add("jitter up to 0.3 s, 1 % fast, started 10.2 s in", s);
+    s = alaw;
+    s.length_s = 60.0;
+    s.fps = 19.0;
+    s.jitter_s = 0.3;
+    s.seed = 33567726;
+    add("jitter up to 0.3 s at 19 fps", s);
+    s = alaw;
+    s.arrivals = false;
+    s.soundFrom_s = 1.0;
+    add("no arrival times, sound from 1 s after the video", s);
+    s = alaw;
+    s.drops = { { 1.0, 2.0, 1, true } };
+    add("2 s of video dropped 1 s in", s);
+    s = alaw;
+    s.arrivals = false;
+    s.steps = { step(6.0, -7.2, false, 1, 6.0) };
+    add("no arrival times, video back 7.2 s, returned 6 s later", s);
     s = alaw;
     s.soundFrom_s = 1.0;
     s.steps = { step(6.0, -7.2, false, 3) };

@@ -18,8 +18,9 @@ namespace {
 
 // Rows the time line does not meet yet (a pattern of their names), with why.
 const QList<QPair<QString, QString>> kKnownFailures {
-    { "4-B pyramid$", "the reorder count is taken for a decoding distance: the last B-frame of each group is "
-                      "taken for a step back and every later picture moves on" },
+    { "4-B pyramid$",
+      "the reorder count is taken for a decoding distance: the last B-frame of each group is taken for a "
+      "step back and every later picture moves on" },
     { "^(1 fps for 3 s, then 25, 2 B|2 fps for 3 s, then 25, (2 B|3-B))",
       "B-frames at 1 or 2 pictures a second, then 25: the first pictures' reorder is learned wrong" },
     { "^stall 3 s, 2 s of video lost on the way, (2 B|3-B)",
@@ -27,22 +28,23 @@ const QList<QPair<QString, QString>> kKnownFailures {
       "sequence's and the pictures are put back into it, closing the 2 s gap" },
     { "^forward [0-9.]+ s, its first picture [0-9.]+ s late, (video held, no B|all held)",
       "the candidate needs the presentation time to jump 150 ms further than the arrival" },
-    { "^((video|sound) moves 0.[159]+ s|forward 0.5 s 0.8 s in)", "a forward jump inside the first window stays "
-                                                                  "a gap" },
-    { "^jitter up to 0.3 s, 1 % fast, started 10.2 s in, 3-B", "lateness alone moves pictures of a 3-B pyramid "
-                                                              "and swaps some" },
-    { "^sound moves -1 s 0.3 s in, 3-B", "a step back of the sound inside the first window is written over the "
-                                         "sound before it" },
-    { "^starts in a slow backlog, sound 1 s", "the streams are anchored apart while a backlog drains and the sound starts "
-                                   "late" },
-    { "^jitter up to 0.3 s at 19 fps, 2 B", "lateness alone moves a 2-B stream at 19 fps by 1.2 s and swaps pictures" },
+    { "^((video|sound) moves 0.[159]+ s|forward 0.5 s 0.8 s in)",
+      "a forward jump inside the first window stays a gap" },
+    { "^jitter up to 0.3 s, 1 % fast, started 10.2 s in, 3-B",
+      "lateness alone moves pictures of a 3-B pyramid and swaps some" },
+    { "^sound moves -1 s 0.3 s in, 3-B",
+      "a step back of the sound inside the first window is written over the sound before it" },
+    { "^starts in a slow backlog, sound 1 s",
+      "the streams are anchored apart while a backlog drains and the sound starts late" },
+    { "^jitter up to 0.3 s at 19 fps, 2 B",
+      "lateness alone moves a 2-B stream at 19 fps by 1.2 s and swaps pictures" },
     { "^no arrival times, sound from 1 s after the video, (no B|2 B|3-B)",
       "without arrival times a sound that starts after the video is pulled to the video's start" },
     { "^no arrival times, video back 7.2 s, returned 6 s later, (no B|2 B|3-B)",
       "without arrival times the video's return to the sender reports (+7.2 s, the video alone) stays a gap, "
       "though the packets read between show the sound has none" },
-    { "^no arrival times, back 1 s 0.1 s in", "without arrival times a step in the first pictures moves the "
-                                              "streams apart" },
+    { "^no arrival times, back 1 s 0.1 s in",
+      "without arrival times a step in the first pictures moves the streams apart" },
 };
 
 enum Variants { kAll, kNoBOrTwo, kNoB };
@@ -233,10 +235,16 @@ void RecordSimTest::timeLine_data()
         s = alaw;
         s.steps = { step(6.0, ls.first, false, 3) };
         s.holds = { { 6.02, ls.second, 0.0, 1, true } };
-        add(QStringLiteral("forward %1 s, its first picture %2 s late, video held").arg(ls.first).arg(ls.second), s);
+        add(QStringLiteral("forward %1 s, its first picture %2 s late, video held")
+                .arg(ls.first)
+                .arg(ls.second),
+            s);
         s.interleaved = true;
         s.holds = { { 6.02, ls.second, 0.0, 3, true } };
-        add(QStringLiteral("forward %1 s, its first picture %2 s late, all held").arg(ls.first).arg(ls.second), s);
+        add(QStringLiteral("forward %1 s, its first picture %2 s late, all held")
+                .arg(ls.first)
+                .arg(ls.second),
+            s);
     }
     for (const double pause : { 6.0, 10.0 }) {
         s = alaw;
@@ -376,7 +384,8 @@ void RecordSimTest::bytesRoundTrip()
     s.rotateAt_s = 10.02;
     const std::vector<uint8_t> bytes = recordsim::encode(s);
     const Scenario back = recordsim::decode(bytes.data(), bytes.size());
-    QCOMPARE(QString::fromStdString(recordsim::describe(back)), QString::fromStdString(recordsim::describe(s)));
+    QCOMPARE(QString::fromStdString(recordsim::describe(back)),
+             QString::fromStdString(recordsim::describe(s)));
     QCOMPARE(recordsim::encode(back), bytes);
 }
 

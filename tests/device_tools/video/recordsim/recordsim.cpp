@@ -45,8 +45,7 @@ struct Structure
     int delay = 0; // pictures decoded before the first one presented
 };
 
-template <size_t N>
-Structure structureOf(const PictureTemplate (&pictures)[N], int bFrames)
+template<size_t N> Structure structureOf(const PictureTemplate (&pictures)[N], int bFrames)
 {
     Structure s;
     s.bFrames = bFrames;
@@ -215,7 +214,8 @@ void makeSound(const Scenario &s, Camera *camera)
 void arrive(const Scenario &s, Camera *camera)
 {
     std::vector<Packet> &ps = camera->packets;
-    std::stable_sort(ps.begin(), ps.end(), [](const Packet &a, const Packet &b) { return a.ready < b.ready; });
+    std::stable_sort(ps.begin(), ps.end(),
+                     [](const Packet &a, const Packet &b) { return a.ready < b.ready; });
     std::mt19937 random(s.seed);
     std::uniform_real_distribution<double> jitter(0.0, std::max(s.jitter_s, 0.0));
     for (Packet &p : ps)
@@ -233,7 +233,7 @@ void arrive(const Scenario &s, Camera *camera)
             }
             if (p.arrival < h.at_s)
                 continue;
-            const double held = h.rate > 1.0 ? h.at_s + h.length_s + (p.arrival - h.at_s) / h.rate
+            const double held = h.rate > 1.0      ? h.at_s + h.length_s + (p.arrival - h.at_s) / h.rate
                 : p.arrival < h.at_s + h.length_s ? h.at_s + h.length_s
                                                   : p.arrival;
             p.arrival = std::max(p.arrival, held);
@@ -260,7 +260,8 @@ void arrive(const Scenario &s, Camera *camera)
                 const double at = pause.at_s / (1.0 + s.drift);
                 if (s.lastBeforePause_s >= 0 && (pause.streams & 1) && previous->ready <= at + 0.5
                     && p.u >= pause.at_s + pause.length_s)
-                    previous->read = std::min(previous->read, std::max(previous->arrival, at + s.lastBeforePause_s));
+                    previous->read
+                        = std::min(previous->read, std::max(previous->arrival, at + s.lastBeforePause_s));
             }
         }
         previous = &p;
@@ -349,8 +350,8 @@ std::vector<Written> record(const Scenario &s, const Camera &camera, const std::
     };
     for (const int id : ids) {
         const Packet &p = camera.packets[size_t(id)];
-        std::vector<uint8_t> bytes = p.stream == kVideo ? camera.pictures->bytes[size_t(p.picture)]
-                                                        : std::vector<uint8_t>(4, 0);
+        std::vector<uint8_t> bytes
+            = p.stream == kVideo ? camera.pictures->bytes[size_t(p.picture)] : std::vector<uint8_t>(4, 0);
         const size_t size = bytes.size();
         bytes.resize(size + sizeof id);
         memcpy(bytes.data() + size, &id, sizeof id);
@@ -433,62 +434,93 @@ std::vector<double> unknowable(const Scenario &s, const Camera &camera, const st
 }
 
 // The checks of one file.
-void judge(const Scenario &s, const Camera &camera, const std::vector<int> &ids,
-           const std::vector<Written> &written, double heldMost_s, Outcome *outcome, bool first)
+class FileJudge
 {
-    const std::string file = outcome->files > 1 ? "file " + std::to_string(outcome->files) + ": " : "";
-    const auto fault = [&](const std::string &text) { outcome->faults.push_back(file + text); };
-    const double tick[2] = { 1.0 / kVideoRate, 1.0 / soundRate(s.sound) };
-    const std::vector<double> e = unknowable(s, camera, ids);
-    std::vector<int> writes(camera.packets.size(), 0);
-    std::vector<Written> byStream[2];
-    for (const Written &w : written) {
-        if (w.id < 0 || size_t(w.id) >= writes.size() || ++writes[size_t(w.id)] > 1) {
-            fault("packet " + std::to_string(w.id) + " written twice or never given");
+public:
+    FileJudge(const Scenario &s, const Camera &camera, const std::vector<int> &ids, Outcome *outcome)
+        : m_s(s)
+        , m_camera(camera)
+        , m_e(unknowable(s, camera, ids))
+        , m_outcome(outcome)
+        , m_file(outcome->files > 1 ? "file " + std::to_string(outcome->files) + ": " : "")
+    {
+        m_tick[kVideo] = 1.0 / kVideoRate;
+        m_tick[kSound] = 1.0 / soundRate(s.sound);
+    }
+
+    void judge(const std::vector<int> &ids, const std::vector<Written> &written, double heldMost_s,
+               bool first)
+    {
+        std::vector<Written> byStream[2];
+        if (!writtenOnce(ids, written, byStream) || byStream[kVideo].empty())
             return;
+        m_originPts = std::numeric_limits<int64_t>::max();
+        m_originU = 1e18;
+        for (const Written &w : byStream[kVideo]) {
+            m_originPts = std::min(m_originPts, w.pts);
+            m_originU = std::min(m_originU, packet(w).u);
         }
-        byStream[camera.packets[size_t(w.id)].stream].push_back(w);
+        for (int stream = 0; stream < 2; ++stream) {
+            if (byStream[stream].empty())
+                continue;
+            decoding(stream, byStream[stream]);
+            againstTruth(stream, &byStream[stream]);
+        }
+        together(first);
+        const double heldBound_s = std::max(6.0, 4 * window_s());
+        if (heldMost_s > heldBound_s)
+            fault("a packet held while " + figure(heldMost_s) + " s of its stream came after it");
     }
-    int unwritten = 0;
-    for (const int id : ids)
-        unwritten += writes[size_t(id)] == 0 ? 1 : 0;
-    if (unwritten > 0)
-        fault(std::to_string(unwritten) + " packets never written");
-    if (byStream[kVideo].empty())
-        return;
-    // File time of each packet: from the earliest written picture; truth: from the earliest captured.
-    int64_t originPts = std::numeric_limits<int64_t>::max();
-    double originU = 1e18;
-    for (const Written &w : byStream[kVideo]) {
-        originPts = std::min(originPts, w.pts);
-        originU = std::min(originU, camera.packets[size_t(w.id)].u);
-    }
-    const auto fileTime = [&](const Written &w, int stream) {
-        return stream == kVideo ? double(w.pts - originPts) * tick[0]
-                                : double(w.pts) * tick[1] - double(originPts) * tick[0];
-    };
-    const auto truth = [&](const Written &w) { return camera.packets[size_t(w.id)].u - originU; };
+
+private:
     struct Judged
     {
         double truth, error, e, allowed;
     };
-    std::vector<Judged> judged[2];
-    double worst = 0.0;
-    for (int stream = 0; stream < 2; ++stream) {
-        std::vector<Written> &mine = byStream[stream];
-        if (mine.empty())
-            continue;
-        const std::string name = stream == kVideo ? "video" : "sound";
-        // Decoding order and the muxer's fields.
-        const double shortest = stream == kVideo ? camera.shortest_s : soundDuration(s.sound);
+
+    void fault(const std::string &text) { m_outcome->faults.push_back(m_file + text); }
+    const Packet &packet(const Written &w) const { return m_camera.packets[size_t(w.id)]; }
+    static std::string nameOf(int stream) { return stream == kVideo ? "video" : "sound"; }
+    // File time: from the earliest written picture. Truth: from the earliest captured one.
+    double fileTime(const Written &w, int stream) const
+    {
+        return stream == kVideo ? double(w.pts - m_originPts) * m_tick[kVideo]
+                                : double(w.pts) * m_tick[kSound] - double(m_originPts) * m_tick[kVideo];
+    }
+    double truth(const Written &w) const { return packet(w).u - m_originU; }
+
+    // Each packet given is written once.
+    bool writtenOnce(const std::vector<int> &ids, const std::vector<Written> &written,
+                     std::vector<Written> *byStream)
+    {
+        std::vector<int> writes(m_camera.packets.size(), 0);
+        for (const Written &w : written) {
+            if (w.id < 0 || size_t(w.id) >= writes.size() || ++writes[size_t(w.id)] > 1) {
+                fault("packet " + std::to_string(w.id) + " written twice or never given");
+                return false;
+            }
+            byStream[packet(w).stream].push_back(w);
+        }
+        const auto unwritten
+            = std::count_if(ids.begin(), ids.end(), [&](int id) { return writes[size_t(id)] == 0; });
+        if (unwritten > 0)
+            fault(std::to_string(unwritten) + " packets never written");
+        return true;
+    }
+
+    // Decoding order and the muxer's fields, in decoding order.
+    void decoding(int stream, const std::vector<Written> &mine)
+    {
+        const double tick = m_tick[stream];
+        const double shortest = stream == kVideo ? m_camera.shortest_s : soundDuration(m_s.sound);
         const double widest = stream == kVideo
-            ? (camera.pictures->bFrames + camera.pictures->delay + 1) * camera.longest_s + tick[0]
-            : soundDuration(s.sound) + tick[1];
+            ? (m_camera.pictures->bFrames + m_camera.pictures->delay + 1) * m_camera.longest_s + tick
+            : soundDuration(m_s.sound) + tick;
         int squeezed = 0, refused = 0, leads = 0, rises = 0;
         for (size_t i = 0; i < mine.size(); ++i) {
             const Written &w = mine[i];
             if (w.pts == AV_NOPTS_VALUE || w.dts == AV_NOPTS_VALUE || w.pts < w.dts
-                || double(w.pts - w.dts) * tick[stream] > widest + camera.packets[size_t(w.id)].gapAllowed_s)
+                || double(w.pts - w.dts) * tick > widest + packet(w).gapAllowed_s)
                 ++leads;
             // The MP4 muxer takes decoding steps, durations and pts - dts up to INT32_MAX.
             if (w.duration <= 0 || w.duration > int64_t(INT32_MAX) || w.pts - w.dts > INT32_MAX)
@@ -497,93 +529,112 @@ void judge(const Scenario &s, const Camera &camera, const std::vector<int> &ids,
                 const int64_t step = w.dts - mine[i - 1].dts;
                 rises += step <= 0 ? 1 : 0;
                 refused += step > int64_t(INT32_MAX) ? 1 : 0;
-                squeezed += double(step) * tick[stream] < shortest / 2 ? 1 : 0;
+                squeezed += double(step) * tick < shortest / 2 ? 1 : 0;
             }
         }
+        const std::string name = nameOf(stream);
         if (rises)
             fault(name + ": decoding time not rising " + std::to_string(rises) + " times");
         if (leads)
-            fault(name + ": " + std::to_string(leads) + " packets shown before decoded or beyond their reorder");
+            fault(name + ": " + std::to_string(leads)
+                  + " packets shown before decoded or beyond their reorder");
         if (refused)
             fault(name + ": " + std::to_string(refused) + " times the MP4 muxer refuses");
         if (squeezed && !rises)
-            fault(name + ": " + std::to_string(squeezed) + " decoding steps under half the shortest interval");
+            fault(name + ": " + std::to_string(squeezed)
+                  + " decoding steps under half the shortest interval");
+    }
+
+    // Each packet, the declared duration and the silences against the truth, in presentation order.
+    void againstTruth(int stream, std::vector<Written> *written)
+    {
+        std::vector<Written> &mine = *written;
         std::sort(mine.begin(), mine.end(), [](const Written &a, const Written &b) { return a.pts < b.pts; });
-        // Each packet against its truth.
+        const std::string name = nameOf(stream);
         int outOfOrder = 0;
-        double worstOver = 0.0, worstAt = 0.0, worstError = 0.0, worstE = 0.0, eMost = 0.0, allowedMost = 0.0;
+        double worstOver = 0.0, eMost = 0.0, allowedMost = 0.0;
+        Judged worst {};
         for (size_t i = 0; i < mine.size(); ++i) {
-            const Packet &p = camera.packets[size_t(mine[i].id)];
-            const Judged j { truth(mine[i]), fileTime(mine[i], stream) - truth(mine[i]), e[size_t(mine[i].id)],
-                             p.gapAllowed_s };
-            judged[stream].push_back(j);
+            const Packet &p = packet(mine[i]);
+            const Judged j { truth(mine[i]), fileTime(mine[i], stream) - truth(mine[i]),
+                             m_e[size_t(mine[i].id)], p.gapAllowed_s };
+            m_judged[stream].push_back(j);
             eMost = std::max(eMost, j.e);
             allowedMost = std::max(allowedMost, j.allowed);
-            worst = std::max(worst, std::abs(j.error));
+            m_outcome->worstError_s = std::max(m_outcome->worstError_s, std::abs(j.error));
             const double over = std::max(-j.error - (kBound_s + j.e), j.error - (kBound_s + j.e + j.allowed));
             if (over > worstOver) {
                 worstOver = over;
-                worstAt = j.truth;
-                worstError = j.error;
-                worstE = j.e;
+                worst = j;
             }
-            if (i > 0 && p.u <= camera.packets[size_t(mine[i - 1].id)].u)
+            if (i > 0 && p.u <= packet(mine[i - 1]).u)
                 ++outOfOrder;
         }
         if (worstOver > 0)
-            fault(name + ": error " + figure(worstError) + " s at " + figure(worstAt) + " s (e " + figure(worstE)
-                  + " s)");
+            fault(name + ": error " + figure(worst.error) + " s at " + figure(worst.truth) + " s (e "
+                  + figure(worst.e) + " s)");
         if (outOfOrder)
             fault(name + ": " + std::to_string(outOfOrder) + " shown out of the camera's order");
-        // Declared duration against the truth's span.
         const Written &last = mine.back();
-        const double declared = double(last.pts + last.duration - mine.front().pts) * tick[stream];
-        const double span = truth(last) + camera.packets[size_t(last.id)].duration_s - truth(mine.front());
+        const double declared = double(last.pts + last.duration - mine.front().pts) * m_tick[stream];
+        const double span = truth(last) + packet(last).duration_s - truth(mine.front());
         if (std::abs(declared - span) > kBound_s + eMost + allowedMost)
             fault(name + ": " + figure(declared) + " s declared for " + figure(span) + " s");
-        // Silence: no gap longer than the truth's.
         for (size_t i = 1; i < mine.size() && stream == kSound; ++i) {
-            const double gap = double(mine[i].pts - mine[i - 1].pts - mine[i - 1].duration) * tick[1];
-            const double real = truth(mine[i]) - truth(mine[i - 1]) - soundDuration(s.sound);
-            const Judged &j = judged[kSound][i];
+            const double gap = double(mine[i].pts - mine[i - 1].pts - mine[i - 1].duration) * m_tick[kSound];
+            const double real = truth(mine[i]) - truth(mine[i - 1]) - soundDuration(m_s.sound);
+            const Judged &j = m_judged[kSound][i];
             if (gap > real + kBound_s + j.e + j.allowed) {
-                fault("sound: a gap of " + figure(gap) + " s for " + figure(real) + " s at " + figure(j.truth) + " s");
+                fault("sound: a gap of " + figure(gap) + " s for " + figure(real) + " s at " + figure(j.truth)
+                      + " s");
                 break;
             }
         }
     }
-    // Sound and video taken together, once both started.
-    double apart = 0.0, apartAt = 0.0;
-    if (!judged[kSound].empty()) {
-        std::vector<Judged> &video = judged[kVideo];
-        std::sort(video.begin(), video.end(), [](const Judged &a, const Judged &b) { return a.truth < b.truth; });
-        const double started = std::max(video.front().truth, judged[kSound].front().truth);
-        for (const Judged &sound : judged[kSound]) {
-            if (sound.truth < started)
+
+    // Sound and the picture taken nearest to it, once both streams started.
+    void together(bool first)
+    {
+        std::vector<Judged> &video = m_judged[kVideo];
+        const std::vector<Judged> &sound = m_judged[kSound];
+        if (sound.empty() || video.empty())
+            return;
+        std::sort(video.begin(), video.end(),
+                  [](const Judged &a, const Judged &b) { return a.truth < b.truth; });
+        const double started = std::max(video.front().truth, sound.front().truth);
+        double apart = 0.0, apartAt = 0.0;
+        for (const Judged &s : sound) {
+            if (s.truth < started)
                 continue;
-            auto v = std::lower_bound(video.begin(), video.end(), sound.truth,
+            auto v = std::lower_bound(video.begin(), video.end(), s.truth,
                                       [](const Judged &a, double t) { return a.truth < t; });
-            if (v == video.end() || (v != video.begin() && sound.truth - (v - 1)->truth < v->truth - sound.truth))
+            if (v == video.end() || (v != video.begin() && s.truth - (v - 1)->truth < v->truth - s.truth))
                 v = v == video.begin() ? v : v - 1;
-            if (std::abs(v->truth - sound.truth) > 0.5)
+            if (std::abs(v->truth - s.truth) > 0.5)
                 continue;
-            const double between = std::abs(v->error - sound.error);
-            const double over = between - (kBound_s + std::max(v->e, sound.e) + std::max(v->allowed, sound.allowed));
-            if (over > 0 && between > apart) {
+            const double between = std::abs(v->error - s.error);
+            if (between > kBound_s + std::max(v->e, s.e) + std::max(v->allowed, s.allowed)
+                && between > apart) {
                 apart = between;
-                apartAt = sound.truth;
+                apartAt = s.truth;
             }
         }
-        if (first && !video.empty())
-            outcome->endApart_s = video.back().error - judged[kSound].back().error;
+        if (apart > 0)
+            fault("sound and video " + figure(apart) + " s apart at " + figure(apartAt) + " s");
+        if (first)
+            m_outcome->endApart_s = video.back().error - sound.back().error;
     }
-    if (apart > 0)
-        fault("sound and video " + figure(apart) + " s apart at " + figure(apartAt) + " s");
-    const double heldBound = std::max(6.0, 4 * window_s());
-    if (heldMost_s > heldBound)
-        fault("a packet held while " + figure(heldMost_s) + " s of its stream came after it");
-    outcome->worstError_s = std::max(outcome->worstError_s, worst);
-}
+
+    const Scenario &m_s;
+    const Camera &m_camera;
+    const std::vector<double> m_e;
+    Outcome *m_outcome;
+    const std::string m_file;
+    double m_tick[2] = { 0.0, 0.0 };
+    int64_t m_originPts = 0;
+    double m_originU = 0.0;
+    std::vector<Judged> m_judged[2];
+};
 
 // Nothing read for longer than the longest pause: the reader's time-out, not the time line's.
 bool readable(const Camera &camera)
@@ -600,8 +651,9 @@ bool readable(const Camera &camera)
 const std::vector<Exception> &exceptions()
 {
     static const std::vector<Exception> list {
-        { "paced forward jump", "without arrival times a forward jump of every stream up to the longest pause "
-                                "(10 s) cannot be told from a pause",
+        { "paced forward jump",
+          "without arrival times a forward jump of every stream up to the longest pause "
+          "(10 s) cannot be told from a pause",
           "the packets after it may stay later by the jump" },
     };
     return list;
@@ -645,7 +697,7 @@ Outcome run(const Scenario &s)
         double heldMost_s = 0.0;
         const std::vector<Written> written = record(s, camera, ids, &heldMost_s);
         outcome.written += int(written.size());
-        judge(s, camera, ids, written, heldMost_s, &outcome, outcome.files == 1);
+        FileJudge(s, camera, ids, &outcome).judge(ids, written, heldMost_s, outcome.files == 1);
     }
     return outcome;
 }
@@ -656,7 +708,11 @@ namespace {
 class Reader
 {
 public:
-    Reader(const uint8_t *data, size_t size) : m_data(data), m_size(size) { }
+    Reader(const uint8_t *data, size_t size)
+        : m_data(data)
+        , m_size(size)
+    {
+    }
     uint32_t u(int bytes)
     {
         uint32_t v = 0;
@@ -851,15 +907,16 @@ std::string describe(const Scenario &s)
     for (const Loss &l : s.losses)
         o << "; loss " << l.pictures << " at " << l.at_s;
     for (const Step &st : s.steps)
-        o << "; step " << st.by_s << " at " << st.at_s << " streams " << st.streams << (st.report ? " report" : "")
-          << " return " << st.returnAfter_s;
+        o << "; step " << st.by_s << " at " << st.at_s << " streams " << st.streams
+          << (st.report ? " report" : "") << " return " << st.returnAfter_s;
     for (const Pause &p : s.pauses)
         o << "; pause " << p.length_s << " at " << p.at_s << " streams " << p.streams;
     for (const Hold &h : s.holds)
         o << "; hold " << h.length_s << " at " << h.at_s << " rate " << h.rate << " streams " << h.streams
           << (h.one ? " one" : "");
     for (const Drop &d : s.drops)
-        o << "; drop " << d.length_s << " at " << d.at_s << " streams " << d.streams << (d.captured ? " captured" : "");
+        o << "; drop " << d.length_s << " at " << d.at_s << " streams " << d.streams
+          << (d.captured ? " captured" : "");
     return o.str();
 }
 

@@ -30,7 +30,7 @@ const QList<QPair<QString, QString>> kKnownFailures {
       "the candidate needs the presentation time to jump 150 ms further than the arrival" },
     { "^((video|sound) moves 0.[159]+ s|forward 0.5 s 0.8 s in)",
       "a forward jump inside the first window stays a gap" },
-    { "^jitter up to 0.3 s, 1 % fast, started 10.2 s in, 3-B",
+    { "^jitter up to 0.3 s(, 1 % fast, started 10.2 s in)?, 3-B",
       "lateness alone moves pictures of a 3-B pyramid and swaps some" },
     { "^sound moves -1 s 0.3 s in, 3-B",
       "a step back of the sound inside the first window is written over the sound before it" },
@@ -46,8 +46,6 @@ const QList<QPair<QString, QString>> kKnownFailures {
     { "^no arrival times, back 1 s 0.1 s in",
       "without arrival times a step in the first pictures moves the streams apart" },
 };
-
-enum Variants { kAll, kNoBOrTwo, kNoB };
 
 } // namespace
 
@@ -65,7 +63,7 @@ void RecordSimTest::timeLine_data()
     QTest::addColumn<Scenario>("scenario");
     // Each shape without B-frames, with 2, with x264's 3 in a pyramid (H.264 order counts) and with
     // x265's 4 in a pyramid (H.265).
-    const auto add = [](const QString &name, Scenario s, Variants variants = kAll) {
+    const auto add = [](const QString &name, Scenario s) {
         const struct
         {
             Gop gop;
@@ -75,12 +73,11 @@ void RecordSimTest::timeLine_data()
                       { Gop::TwoB, Codec::H264, "2 B-frames" },
                       { Gop::Pyramid3, Codec::H264, "3-B pyramid" },
                       { Gop::Pyramid4, Codec::H265, "4-B pyramid" } };
-        const int count = variants == kAll ? 4 : variants == kNoBOrTwo ? 2 : 1;
-        for (int k = 0; k < count; ++k) {
-            s.gop = kinds[k].gop;
+        for (const auto &kind : kinds) {
+            s.gop = kind.gop;
             if (s.codec != Codec::Unordered)
-                s.codec = kinds[k].codec;
-            QTest::newRow(qPrintable(name + QStringLiteral(", ") + kinds[k].name)) << s;
+                s.codec = kind.codec;
+            QTest::newRow(qPrintable(name + QStringLiteral(", ") + kind.name)) << s;
         }
     };
     const auto step = [](double at, double by, bool report, int streams, double back = -1.0) {
@@ -96,7 +93,7 @@ void RecordSimTest::timeLine_data()
     s.steps = { step(6.0, 3600.0, false, 3), step(8.53, -3600.0, true, 1), step(9.37, -3600.0, true, 2) };
     add("forward 3600 s, back at the next report", s);
     s.steps.insert(s.steps.begin(), step(5.1, 0.08, true, 2));
-    add("audio 0.08 s on, then forward 3600 s and back", s, kNoBOrTwo);
+    add("audio 0.08 s on, then forward 3600 s and back", s);
     for (const double by : { -0.9, -0.5, -0.2, 0.2, 0.5, 0.9 }) {
         s.steps = { step(6.0, by, false, 3) };
         add(QStringLiteral("step %1 s").arg(by), s);
@@ -130,7 +127,7 @@ void RecordSimTest::timeLine_data()
     s = aac;
     s.jitter_s = 0.3;
     s.length_s = 60.0;
-    add("jitter up to 0.3 s", s, kNoBOrTwo);
+    add("jitter up to 0.3 s", s);
     s = aac;
     s.length_s = 3 * 3600.0;
     s.drift = 2e-4;
@@ -184,7 +181,7 @@ void RecordSimTest::timeLine_data()
     add("clock 1 % slow", s);
     s = aac;
     s.pauses = { { 0.8, 1e6, 1 } };
-    add("video stops 0.8 s in, sound goes on", s, kNoB);
+    add("video stops 0.8 s in, sound goes on", s);
     s = aac;
     s.arrivals = false;
     for (const double by : { 3600.0, 2147483648.0 / 16000, 8589934592.0 / 90000 }) {

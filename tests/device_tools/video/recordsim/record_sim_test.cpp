@@ -43,6 +43,11 @@ const QList<QPair<QString, QString>> kKnownFailures {
     { "^no arrival times, video back 7.2 s, returned 6 s later, (no B|2 B|3-B)",
       "without arrival times the video's return to the sender reports (+7.2 s, the video alone) stays a gap, "
       "though the packets read between show the sound has none" },
+    { "^no order counts, 10 fps, 2 B",
+      "2 B-frames without order counts at 10 fps: pictures shown out of order, the video 0.1 s late at 60 "
+      "s" },
+    { "^2 s of video lost right after the first key picture, no B",
+      "the first key picture is put against the picture after the loss: the 2 s gap is closed" },
     { "^no arrival times, back 1 s 0.1 s in",
       "without arrival times a step in the first pictures moves the streams apart" },
 };
@@ -320,6 +325,15 @@ void RecordSimTest::timeLine_data()
     s = alaw;
     s.drops = { { 1.0, 2.0, 1, true } };
     add("2 s of video dropped 1 s in", s);
+    s = aac;
+    s.codec = Codec::Unordered;
+    s.fps = 10.0;
+    s.soundFrom_s = 1.0;
+    s.length_s = 60.0;
+    add("no order counts, 10 fps", s);
+    s = alaw;
+    s.drops = { { 0.007, 2.0, 1 } };
+    add("2 s of video lost right after the first key picture", s);
     s = alaw;
     s.arrivals = false;
     s.steps = { step(6.0, -7.2, false, 1, 6.0) };

@@ -283,8 +283,13 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
     qint64 shown = plus(rescaled(packet->pts, line.from, line.to), rescaled(line.offset_us, kMicroseconds, line.to));
     // A picture of unknown order, or the first of a sequence, has no order to keep with those before.
     const bool unordered = front.order == PictureOrder::kUnknown || startsSequence(line, front);
-    if (!unordered)
+    if (!unordered) {
         shown = inOrder(line, front, shown);
+        // The order counts tell the reach whatever the times.
+        const auto first = std::find_if(line.ordered.begin(), line.ordered.end(),
+                                        [&front](const Ordered &other) { return other.order > front.order; });
+        line.reach = std::max(line.reach, int(line.ordered.end() - first));
+    }
     const bool learning = line.written == 0 && line.decided.size() < kLearnPictures;
     if (!line.recent.empty() && shown - line.highestShown > std::numeric_limits<qint32>::max()) {
         // A jump beyond the MP4 muxer's 32-bit durations continues the stream.
@@ -301,8 +306,14 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
         const qint64 lowest = *std::min_element(line.recent.begin(), line.recent.end());
         const int later = int(std::count_if(line.recent.begin(), line.recent.end(),
                                             [shown](qint64 other) { return other > shown; }));
-        if (learning && shown > lowest)
+        if (learning && shown > lowest) {
             line.delay = std::max(line.delay, later);
+            // Reach: how many pictures back the earliest decoded one presented after it lies (a
+            // pyramid's last B-frame follows a reference decoded further back than its delay).
+            const auto first = std::find_if(line.recent.begin(), line.recent.end(),
+                                            [shown](qint64 other) { return other > shown; });
+            line.reach = std::max(line.reach, int(line.recent.end() - first));
+        }
         // The pictures' interval is the shortest they show, not the first one's duration (pictures
         // lost after it, a still scene).
         if (learning)
@@ -343,9 +354,10 @@ qint64 RecordTimeline::stepBack(Line &line, qint64 shown, qint64 lowest, bool le
         floor = shown <= lowest ? line.highestShown - second : std::numeric_limits<qint64>::min();
         next = line.highestShown + line.interval;
     } else if (line.delay > 0) {
-        // A B-frame follows every picture decoded more than its reorder delay before it.
+        // A B-frame follows every picture decoded further back than its reach.
         span = (line.delay + 1) * line.interval;
-        const size_t older = line.recent.size() - std::min(line.recent.size(), size_t(line.delay) + 1);
+        const size_t reach = size_t(std::max(line.delay + 1, line.reach));
+        const size_t older = line.recent.size() - std::min(line.recent.size(), reach);
         floor = older == 0 ? std::numeric_limits<qint64>::min()
                            : *std::max_element(line.recent.begin(), line.recent.begin() + older) + 1;
         next = line.highestShown + line.interval;

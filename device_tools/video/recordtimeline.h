@@ -92,6 +92,7 @@ private:
         qint64 lastDuration = 0;
         qint64 highestShown = 0;
         int delay = 0; // pictures decoded before the first one presented
+        int reach = 0; // the most pictures back a picture presented after a later one was decoded
         std::priority_queue<qint64, std::vector<qint64>, std::greater<qint64>> pool;
         qint64 written = 0;
         qint64 popped = 0;

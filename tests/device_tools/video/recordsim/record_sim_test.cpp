@@ -18,8 +18,12 @@ namespace {
 
 // Rows the time line does not meet yet (a pattern of their names), with why.
 const QList<QPair<QString, QString>> kKnownFailures {
-    { "4-B pyramid$", "the reorder count is taken for a decoding distance: the last B-frame of each group is "
-                      "taken for a step back and every later picture moves on" },
+    { "^(step 0.2 s|forward 3600 s, the stop 0.17 s after it|forward 3600 s, the video after it 1.04 s late, "
+      "drained at 1.2 times|forward 0.[35] s, its first picture 0.[24] s late, video held|sound moves -1 s 0.3 s in|"
+      "starts in a slow backlog, sound 0.[36] s after the video|jitter up to 0.3 s, 1 % fast, started 10.2 s in|"
+      "no arrival times, sound from 1 s after the video), 4-B pyramid$",
+      "4-B pyramid: a step, lateness or a backlog still moves pictures of the pyramid: the step back's placing "
+      "by the arrivals spans the reorder delay, not the pyramid's reach" },
     { "^(1 fps for 3 s, then 25, 2 B|2 fps for 3 s, then 25, (2 B|3-B))",
       "B-frames at 1 or 2 pictures a second, then 25: the first pictures' reorder is learned wrong" },
     { "^stall 3 s, 2 s of video lost on the way, (2 B|3-B)",

@@ -208,20 +208,25 @@ void RecordTimeline::anchor(Line &line, const Held &front, qint64 own)
     line.anchored = true;
 }
 
-qint64 RecordTimeline::forwardStep(const Line &line, const Held &front, qint64 own, bool flushing)
+qint64 RecordTimeline::forwardStep(const Line &line, const Held &front, qint64 own)
 {
+    if (line.recentPts.empty())
+        return 0;
+    const qint64 highest = *std::max_element(line.recentPts.begin(), line.recentPts.end());
     if (!line.arrivals) {
         // Paced reads: a jump beyond any pause the stream can have continues it one packet on.
-        if (line.recentPts.empty())
-            return 0;
-        const qint64 next
-            = *std::max_element(line.recentPts.begin(), line.recentPts.end()) + line.interval_us;
+        const qint64 next = highest + line.interval_us;
         return front.pts_us - next > kLongestPause_us ? next - front.pts_us : 0;
     }
-    // A jump of the presentation time that the arrivals contradict is a candidate: the earliest
-    // arrivals after it tell a step (they stay ahead of the old relation) from a drop or a burst
-    // (they come back to it). The step is the measured move, whatever this packet's own delay.
-    const qint64 jump = line.lastRelation_us - own;
+    // A jump of the presentation time that the arrivals contradict, or one beyond the stream's
+    // spacing (its first packet may come late and take the arrivals' jump with it), is a
+    // candidate: the earliest arrivals after it tell a step (they stay ahead of the old relation)
+    // from a pause, a drop or a burst (they come back to it). The step is the measured move,
+    // whatever this packet's own delay.
+    const qint64 pictures = line.sound ? 1 : line.written == 0 ? qint64(kReorderReach) + 1
+                                                                : std::max(line.delay, line.reach) + 1;
+    const qint64 beyond = front.pts_us - highest - pictures * line.interval_us;
+    const qint64 jump = std::max(line.lastRelation_us - own, beyond);
     if (jump <= kStep_us)
         return 0;
     const qint64 moved = earliestAfter(line, own, kStep_us, false) - line.relation_us;
@@ -239,7 +244,7 @@ void RecordTimeline::followDrift(Line &line, const Held &front, qint64 own)
     line.relation_us = plus(line.relation_us, std::clamp(around - line.relation_us, -most, most));
 }
 
-void RecordTimeline::judge(Line &line, const Held &front, bool flushing)
+void RecordTimeline::judge(Line &line, const Held &front)
 {
     // Delay only ever makes packets later: it never moves the time line. A step forward shows in
     // the arrivals (here); a step back in the presentation times and the pictures' order.
@@ -247,7 +252,7 @@ void RecordTimeline::judge(Line &line, const Held &front, bool flushing)
     if (!line.anchored) {
         anchor(line, front, own);
     } else {
-        const qint64 step = forwardStep(line, front, own, flushing);
+        const qint64 step = forwardStep(line, front, own);
         if (step != 0) {
             line.relation_us = plus(line.relation_us, step);
             line.offset_us = plus(line.offset_us, step);
@@ -277,7 +282,7 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
     // The other streams take their place on the time line the video starts.
     if (!video && !m_originSet && !flushing)
         return false;
-    judge(line, front, flushing);
+    judge(line, front);
     const AVPacket *packet = front.packet.get();
     const qint64 duration = std::min(rescaled(packet->duration, line.from, line.to), kFarthest_us);
     qint64 shown = plus(rescaled(packet->pts, line.from, line.to), rescaled(line.offset_us, kMicroseconds, line.to));

@@ -751,6 +751,15 @@ void RecordFormatTest::timeLine_data()
     shape.timedByNext = true;
     shape.stillUntil_s = 3.0;
     add("one picture a second for 3 s, then 25", shape, { 0 });
+    // A step whose first picture comes almost the step late: the jump beyond the stream's spacing
+    // is the candidate, the arrivals after it tell the step.
+    for (const auto &late : { std::make_pair(0.3, 0.2), std::make_pair(0.5, 0.4), std::make_pair(1.0, 0.9) }) {
+        shape = {};
+        shape.steps = { { 6.0, late.first, false, 3 } };
+        shape.lateAt_s = 6.0;
+        shape.late_s = late.second;
+        add(QStringLiteral("step %1 s, its first picture %2 s late").arg(late.first).arg(late.second), shape, all);
+    }
 }
 
 void RecordFormatTest::timeLine()

@@ -19,7 +19,7 @@ namespace {
 // Rows the time line does not meet yet (a pattern of their names), with why.
 const QList<QPair<QString, QString>> kKnownFailures {
     { "^(step 0.2 s|forward 3600 s, the stop 0.17 s after it|forward 3600 s, the video after it 1.04 s late, "
-      "drained at 1.2 times|forward 0.[35] s, its first picture 0.[24] s late, video held|sound moves -1 s 0.3 s in|"
+      "drained at 1.2 times|forward 0.[35] s, its first picture 0.[24] s late, (video|all) held|sound moves -1 s 0.3 s in|"
       "starts in a slow backlog, sound 0.[36] s after the video|jitter up to 0.3 s, 1 % fast, started 10.2 s in|"
       "no arrival times, sound from 1 s after the video), 4-B pyramid$",
       "4-B pyramid: a step, lateness or a backlog still moves pictures of the pyramid: the step back's placing "
@@ -29,8 +29,6 @@ const QList<QPair<QString, QString>> kKnownFailures {
     { "^stall 3 s, 2 s of video lost on the way, (2 B|3-B)",
       "with the key pictures lost, the order counts of the pictures after the loss read as the earlier "
       "sequence's and the pictures are put back into it, closing the 2 s gap" },
-    { "^forward [0-9.]+ s, its first picture [0-9.]+ s late, (video held, no B|all held)",
-      "the candidate needs the presentation time to jump 150 ms further than the arrival" },
     { "^((video|sound) moves 0.[159]+ s|forward 0.5 s 0.8 s in)", "a forward jump inside the first window stays "
                                                                   "a gap" },
     { "^jitter up to 0.3 s, 1 % fast, started 10.2 s in, 3-B", "lateness alone moves pictures of a 3-B pyramid "

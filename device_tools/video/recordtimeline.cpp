@@ -197,8 +197,12 @@ qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_u
 
 void RecordTimeline::anchor(Line &line, const Held &front, qint64 own)
 {
-    // On the earliest arrivals of the first window, short of a jump no delay explains.
-    const qint64 earliest = earliestAfter(line, own, kStartJump_us, true);
+    // On the earliest arrivals of the first window, short of the next step: looked for from the
+    // second packet on (the first may come late), unless the first is further above the rest than
+    // any delay explains. Without arrival times, short of such a jump.
+    qint64 earliest = line.arrivals ? earliestAfter(line, own, kStep_us, false) : own;
+    if (!line.arrivals || own - earliest > kStartJump_us)
+        earliest = earliestAfter(line, own, kStartJump_us, true);
     if (!m_originSet) {
         m_origin_us = earliest + front.pts_us;
         m_originSet = true;

@@ -29,8 +29,9 @@ const QList<QPair<QString, QString>> kKnownFailures {
     { "^stall 3 s, 2 s of video lost on the way, (2 B|3-B)",
       "with the key pictures lost, the order counts of the pictures after the loss read as the earlier "
       "sequence's and the pictures are put back into it, closing the 2 s gap" },
-    { "^((video|sound) moves 0.[159]+ s|forward 0.5 s 0.8 s in)", "a forward jump inside the first window stays "
-                                                                  "a gap" },
+    { "^((video|sound) moves 0.15 s|video moves 0.5 s 0.3 s in, 4-B)",
+      "a forward jump inside the first window stays a gap: 0.15 s is no more than the least step; with the "
+      "4-B pyramid the sound is anchored on the video's moved time" },
     { "^jitter up to 0.3 s, 1 % fast, started 10.2 s in, 3-B", "lateness alone moves pictures of a 3-B pyramid "
                                                               "and swaps some" },
     { "^sound moves -1 s 0.3 s in, 3-B", "a step back of the sound inside the first window is written over the "

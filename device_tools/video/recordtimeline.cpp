@@ -227,8 +227,9 @@ qint64 RecordTimeline::forwardStep(const Line &line, const Held &front, qint64 o
     // candidate: the earliest arrivals after it tell a step (they stay ahead of the old relation)
     // from a pause, a drop or a burst (they come back to it). The step is the measured move,
     // whatever this packet's own delay.
-    const qint64 pictures = line.sound ? 1 : line.written == 0 ? qint64(kReorderReach) + 1
-                                                                : std::max(line.delay, line.reach) + 1;
+    const qint64 pictures = line.sound ? 1
+        : line.written == 0            ? qint64(kReorderReach) + 1
+                                       : std::max(line.delay, line.reach) + 1;
     const qint64 beyond = front.pts_us - highest - pictures * line.interval_us;
     const qint64 jump = std::max(line.lastRelation_us - own, beyond);
     if (jump <= kStep_us)
@@ -289,7 +290,8 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
     judge(line, front);
     const AVPacket *packet = front.packet.get();
     const qint64 duration = std::min(rescaled(packet->duration, line.from, line.to), kFarthest_us);
-    qint64 shown = plus(rescaled(packet->pts, line.from, line.to), rescaled(line.offset_us, kMicroseconds, line.to));
+    qint64 shown
+        = plus(rescaled(packet->pts, line.from, line.to), rescaled(line.offset_us, kMicroseconds, line.to));
     // A picture of unknown order, or the first of a sequence, has no order to keep with those before.
     const bool unordered = front.order == PictureOrder::kUnknown || startsSequence(line, front);
     if (!unordered) {

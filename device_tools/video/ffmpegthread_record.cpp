@@ -360,7 +360,8 @@ int FFmpegThread::fillSoundGapLocked(const AVPacket &next)
     const int rate = sound->codecpar->sample_rate;
     if (silence < 0 || frameSize <= 0 || rate <= 0 || m_soundEnd == AV_NOPTS_VALUE)
         return 0;
-    const qint64 until = std::min<qint64>(next.pts, m_soundEnd + av_rescale_q(most_us, microseconds, sound->time_base));
+    const qint64 until
+        = std::min<qint64>(next.pts, m_soundEnd + av_rescale_q(most_us, microseconds, sound->time_base));
     while (m_soundEnd < until) {
         const qint64 samples = std::min<qint64>(
             av_rescale_q(until - m_soundEnd, sound->time_base, AVRational { 1, rate }), rate);

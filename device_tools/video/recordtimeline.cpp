@@ -197,8 +197,12 @@ qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_u
 
 void RecordTimeline::anchor(Line &line, const Held &front, qint64 own)
 {
-    // On the earliest arrivals of the first window, short of a jump no delay explains.
-    const qint64 earliest = earliestAfter(line, own, kStartJump_us, true);
+    // On the earliest arrivals of the first window, short of the next step: looked for from the
+    // second packet on (the first may come late), unless the first is further above the rest than
+    // any delay explains. Without arrival times, short of such a jump.
+    qint64 earliest = line.arrivals ? earliestAfter(line, own, kStep_us, false) : own;
+    if (!line.arrivals || own - earliest > kStartJump_us)
+        earliest = earliestAfter(line, own, kStartJump_us, true);
     if (!m_originSet) {
         m_origin_us = earliest + front.pts_us;
         m_originSet = true;
@@ -208,20 +212,26 @@ void RecordTimeline::anchor(Line &line, const Held &front, qint64 own)
     line.anchored = true;
 }
 
-qint64 RecordTimeline::forwardStep(const Line &line, const Held &front, qint64 own, bool flushing)
+qint64 RecordTimeline::forwardStep(const Line &line, const Held &front, qint64 own)
 {
+    if (line.recentPts.empty())
+        return 0;
+    const qint64 highest = *std::max_element(line.recentPts.begin(), line.recentPts.end());
     if (!line.arrivals) {
         // Paced reads: a jump beyond any pause the stream can have continues it one packet on.
-        if (line.recentPts.empty())
-            return 0;
-        const qint64 next
-            = *std::max_element(line.recentPts.begin(), line.recentPts.end()) + line.interval_us;
+        const qint64 next = highest + line.interval_us;
         return front.pts_us - next > kLongestPause_us ? next - front.pts_us : 0;
     }
-    // A jump of the presentation time that the arrivals contradict is a candidate: the earliest
-    // arrivals after it tell a step (they stay ahead of the old relation) from a drop or a burst
-    // (they come back to it). The step is the measured move, whatever this packet's own delay.
-    const qint64 jump = line.lastRelation_us - own;
+    // A jump of the presentation time that the arrivals contradict, or one beyond the stream's
+    // spacing (its first packet may come late and take the arrivals' jump with it), is a
+    // candidate: the earliest arrivals after it tell a step (they stay ahead of the old relation)
+    // from a pause, a drop or a burst (they come back to it). The step is the measured move,
+    // whatever this packet's own delay.
+    const qint64 pictures = line.sound ? 1
+        : line.written == 0            ? qint64(kReorderReach) + 1
+                                       : std::max(line.delay, line.reach) + 1;
+    const qint64 beyond = front.pts_us - highest - pictures * line.interval_us;
+    const qint64 jump = std::max(line.lastRelation_us - own, beyond);
     if (jump <= kStep_us)
         return 0;
     const qint64 moved = earliestAfter(line, own, kStep_us, false) - line.relation_us;
@@ -239,7 +249,7 @@ void RecordTimeline::followDrift(Line &line, const Held &front, qint64 own)
     line.relation_us = plus(line.relation_us, std::clamp(around - line.relation_us, -most, most));
 }
 
-void RecordTimeline::judge(Line &line, const Held &front, bool flushing)
+void RecordTimeline::judge(Line &line, const Held &front)
 {
     // Delay only ever makes packets later: it never moves the time line. A step forward shows in
     // the arrivals (here); a step back in the presentation times and the pictures' order.
@@ -247,7 +257,7 @@ void RecordTimeline::judge(Line &line, const Held &front, bool flushing)
     if (!line.anchored) {
         anchor(line, front, own);
     } else {
-        const qint64 step = forwardStep(line, front, own, flushing);
+        const qint64 step = forwardStep(line, front, own);
         if (step != 0) {
             line.relation_us = plus(line.relation_us, step);
             line.offset_us = plus(line.offset_us, step);
@@ -277,14 +287,20 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
     // The other streams take their place on the time line the video starts.
     if (!video && !m_originSet && !flushing)
         return false;
-    judge(line, front, flushing);
+    judge(line, front);
     const AVPacket *packet = front.packet.get();
     const qint64 duration = std::min(rescaled(packet->duration, line.from, line.to), kFarthest_us);
-    qint64 shown = plus(rescaled(packet->pts, line.from, line.to), rescaled(line.offset_us, kMicroseconds, line.to));
+    qint64 shown
+        = plus(rescaled(packet->pts, line.from, line.to), rescaled(line.offset_us, kMicroseconds, line.to));
     // A picture of unknown order, or the first of a sequence, has no order to keep with those before.
     const bool unordered = front.order == PictureOrder::kUnknown || startsSequence(line, front);
-    if (!unordered)
+    if (!unordered) {
         shown = inOrder(line, front, shown);
+        // The order counts tell the reach whatever the times.
+        const auto first = std::find_if(line.ordered.begin(), line.ordered.end(),
+                                        [&front](const Ordered &other) { return other.order > front.order; });
+        line.reach = std::max(line.reach, int(line.ordered.end() - first));
+    }
     const bool learning = line.written == 0 && line.decided.size() < kLearnPictures;
     if (!line.recent.empty() && shown - line.highestShown > std::numeric_limits<qint32>::max()) {
         // A jump beyond the MP4 muxer's 32-bit durations continues the stream.
@@ -301,8 +317,14 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
         const qint64 lowest = *std::min_element(line.recent.begin(), line.recent.end());
         const int later = int(std::count_if(line.recent.begin(), line.recent.end(),
                                             [shown](qint64 other) { return other > shown; }));
-        if (learning && shown > lowest)
+        if (learning && shown > lowest) {
             line.delay = std::max(line.delay, later);
+            // Reach: how many pictures back the earliest decoded one presented after it lies (a
+            // pyramid's last B-frame follows a reference decoded further back than its delay).
+            const auto first = std::find_if(line.recent.begin(), line.recent.end(),
+                                            [shown](qint64 other) { return other > shown; });
+            line.reach = std::max(line.reach, int(line.recent.end() - first));
+        }
         // The pictures' interval is the shortest they show, not the first one's duration (pictures
         // lost after it, a still scene).
         if (learning)
@@ -343,9 +365,10 @@ qint64 RecordTimeline::stepBack(Line &line, qint64 shown, qint64 lowest, bool le
         floor = shown <= lowest ? line.highestShown - second : std::numeric_limits<qint64>::min();
         next = line.highestShown + line.interval;
     } else if (line.delay > 0) {
-        // A B-frame follows every picture decoded more than its reorder delay before it.
+        // A B-frame follows every picture decoded further back than its reach.
         span = (line.delay + 1) * line.interval;
-        const size_t older = line.recent.size() - std::min(line.recent.size(), size_t(line.delay) + 1);
+        const size_t reach = size_t(std::max(line.delay + 1, line.reach));
+        const size_t older = line.recent.size() - std::min(line.recent.size(), reach);
         floor = older == 0 ? std::numeric_limits<qint64>::min()
                            : *std::max_element(line.recent.begin(), line.recent.begin() + older) + 1;
         next = line.highestShown + line.interval;

@@ -92,6 +92,7 @@ private:
         qint64 lastDuration = 0;
         qint64 highestShown = 0;
         int delay = 0; // pictures decoded before the first one presented
+        int reach = 0; // the most pictures back a picture presented after a later one was decoded
         std::priority_queue<qint64, std::vector<qint64>, std::greater<qint64>> pool;
         qint64 written = 0;
         qint64 popped = 0;
@@ -104,11 +105,11 @@ private:
     void take(Line &line, const AVPacket *packet, qint64 arrival_us);
     bool decideFront(Line &line, bool video, bool flushing);
     // Moves the line's offset where the front packet starts a forward step of the camera's clock.
-    void judge(Line &line, const Held &front, bool flushing);
+    void judge(Line &line, const Held &front);
     static qint64 relationOf(const Line &line, const Held &held, const std::deque<qint64> &recentPts);
     static qint64 earliestAfter(const Line &line, qint64 own, qint64 jump_us, bool fromOwn);
     void anchor(Line &line, const Held &front, qint64 own);
-    static qint64 forwardStep(const Line &line, const Held &front, qint64 own, bool flushing);
+    static qint64 forwardStep(const Line &line, const Held &front, qint64 own);
     static void followDrift(Line &line, const Held &front, qint64 own);
     // Where the front packet's presentation time went back beyond the reorder span, the offset
     // moves to continue the stream.

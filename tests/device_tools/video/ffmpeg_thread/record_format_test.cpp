@@ -554,7 +554,8 @@ QStringList breaches(const Shape &shape, const QList<Traced> &traced,
         // A picture timed by the next one lasts until it: no gap.
         const double lost_s = shape.timedByNext ? 0.0 : shape.lostAfterKey * kPicture_s;
         const double still_s = shape.stillUntil_s > 0 && !shape.timedByNext ? 1.0 - kPicture_s : 0.0;
-        const double expectedGap_s = shape.pause_s + (video ? std::max({ shape.dropped_s, lost_s, still_s }) : 0.0);
+        const double expectedGap_s
+            = shape.pause_s + (video ? std::max({ shape.dropped_s, lost_s, still_s }) : 0.0);
         if (std::abs(gap_s - expectedGap_s) > 0.1)
             found << QStringLiteral("stream %1: largest gap %2 s, %3 s expected")
                          .arg(s)
@@ -751,6 +752,17 @@ void RecordFormatTest::timeLine_data()
     shape.timedByNext = true;
     shape.stillUntil_s = 3.0;
     add("one picture a second for 3 s, then 25", shape, { 0 });
+    // A step whose first picture comes almost the step late: the jump beyond the stream's spacing
+    // is the candidate, the arrivals after it tell the step.
+    for (const auto &late :
+         { std::make_pair(0.3, 0.2), std::make_pair(0.5, 0.4), std::make_pair(1.0, 0.9) }) {
+        shape = {};
+        shape.steps = { { 6.0, late.first, false, 3 } };
+        shape.lateAt_s = 6.0;
+        shape.late_s = late.second;
+        add(QStringLiteral("step %1 s, its first picture %2 s late").arg(late.first).arg(late.second), shape,
+            all);
+    }
 }
 
 void RecordFormatTest::timeLine()
@@ -793,9 +805,9 @@ void RecordFormatTest::timeLine()
             = t.video ? QByteArray::fromHex(key ? "000000016588" : "000000014188") : QByteArray(4, '\0');
         data.append(reinterpret_cast<const char *>(&id), sizeof id);
         const AccessUnitJoiner::PacketPtr packet = makePacket(data, t.pts, t.dts);
-        packet->duration = !t.video        ? ticks(shape.sound_s, kAudioBase)
-            : shape.timedByNext ? 0
-                                : ticks(kPicture_s, kVideoBase);
+        packet->duration = !t.video ? ticks(shape.sound_s, kAudioBase)
+            : shape.timedByNext     ? 0
+                                    : ticks(kPicture_s, kVideoBase);
         const qint64 arrival_us = shape.arrivals ? std::llround(t.handedOut_s * 1e6) : AV_NOPTS_VALUE;
         RecordFormat::stampArrival(packet.get(), arrival_us);
         if (!t.video) {

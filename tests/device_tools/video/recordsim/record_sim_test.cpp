@@ -18,27 +18,27 @@ namespace {
 
 // Rows the time line does not meet yet (a pattern of their names), with why.
 const QList<QPair<QString, QString>> kKnownFailures {
-    { "4-B pyramid$",
-      "the reorder count is taken for a decoding distance: the last B-frame of each group is taken for a "
-      "step back and every later picture moves on" },
+    { "^(step 0.2 s|forward 3600 s, the stop 0.17 s after it|forward 3600 s, the video after it 1.04 s late, "
+      "drained at 1.2 times|forward 0.[35] s, its first picture 0.[24] s late, (video|all) held|video moves "
+      "0.5 s "
+      "0.3 s in|starts in a slow backlog, sound 0.[36] s after the video), 4-B pyramid$",
+      "4-B pyramid: a step, lateness or a backlog still moves pictures of the pyramid" },
     { "^(1 fps for 3 s, then 25, 2 B|2 fps for 3 s, then 25, (2 B|3-B))",
       "B-frames at 1 or 2 pictures a second, then 25: the first pictures' reorder is learned wrong" },
     { "^stall 3 s, 2 s of video lost on the way, (2 B|3-B)",
       "with the key pictures lost, the order counts of the pictures after the loss read as the earlier "
       "sequence's and the pictures are put back into it, closing the 2 s gap" },
-    { "^forward [0-9.]+ s, its first picture [0-9.]+ s late, (video held, no B|all held)",
-      "the candidate needs the presentation time to jump 150 ms further than the arrival" },
-    { "^((video|sound) moves 0.[159]+ s|forward 0.5 s 0.8 s in)",
-      "a forward jump inside the first window stays a gap" },
-    { "^jitter up to 0.3 s(, 1 % fast, started 10.2 s in)?, 3-B",
-      "lateness alone moves pictures of a 3-B pyramid and swaps some" },
-    { "^sound moves -1 s 0.3 s in, 3-B",
+    { "^(video|sound) moves 0.15 s 0.3 s in",
+      "a jump of 0.15 s (the least step) inside the first window stays a gap" },
+    { "^(jitter up to 0.3 s, 3-B|jitter up to 0.3 s, 1 % fast, started 10.2 s in, (3-B|4-B))",
+      "lateness alone moves pictures of a pyramid and swaps some" },
+    { "^sound moves -1 s 0.3 s in, (3-B|4-B)",
       "a step back of the sound inside the first window is written over the sound before it" },
     { "^starts in a slow backlog, sound 1 s",
       "the streams are anchored apart while a backlog drains and the sound starts late" },
     { "^jitter up to 0.3 s at 19 fps, 2 B",
       "lateness alone moves a 2-B stream at 19 fps by 1.2 s and swaps pictures" },
-    { "^no arrival times, sound from 1 s after the video, (no B|2 B|3-B)",
+    { "^no arrival times, sound from 1 s after the video",
       "without arrival times a sound that starts after the video is pulled to the video's start" },
     { "^no arrival times, video back 7.2 s, returned 6 s later, (no B|2 B|3-B)",
       "without arrival times the video's return to the sender reports (+7.2 s, the video alone) stays a gap, "

@@ -48,6 +48,10 @@ const QList<QPair<QString, QString>> kKnownFailures {
       "s" },
     { "^2 s of video lost right after the first key picture, no B",
       "the first key picture is put against the picture after the loss: the 2 s gap is closed" },
+    { "^(a real pause of 6 s|the video pauses 30 s) right after the first picture",
+      "a pause right after the first picture is closed: the jump at the recording's start is taken for a "
+      "step "
+      "though the arrivals show the pause" },
     { "^no arrival times, back 1 s 0.1 s in",
       "without arrival times a step in the first pictures moves the streams apart" },
 };
@@ -334,6 +338,16 @@ void RecordSimTest::timeLine_data()
     s = alaw;
     s.drops = { { 0.007, 2.0, 1 } };
     add("2 s of video lost right after the first key picture", s);
+    s = alaw;
+    s.length_s = 60.0;
+    s.pauses = { { 1.0, 30.0, 1 } };
+    add("the video pauses 30 s, the sound goes on", s);
+    s.pauses = { { 0.02, 30.0, 1 } };
+    add("the video pauses 30 s right after the first picture, the sound goes on", s);
+    s = alaw;
+    s.length_s = 25.0;
+    s.pauses = { { 0.02, 6.0, 3 } };
+    add("a real pause of 6 s right after the first picture", s);
     s = alaw;
     s.arrivals = false;
     s.steps = { step(6.0, -7.2, false, 1, 6.0) };

@@ -138,35 +138,12 @@ bool dropped(const Scenario &s, int stream, double u, double ready)
     return false;
 }
 
-void makeVideo(const Scenario &s, Camera *camera)
+// Pictures of one stretch of capture in decoding order; the encoder starts with a key picture.
+void encodeStretch(const Scenario &s, const std::vector<double> &shownAt, const std::vector<bool> &lost,
+                   Camera *camera)
 {
     const Structure &st = *camera->pictures;
-    // Camera clock of each picture captured, in presentation order: none in a pause. Counted from the
-    // last change of rate, so that sums of intervals stay exact.
-    std::vector<double> shownAt;
-    double from = 0.0, fps = rateAt(s, 0.0);
-    for (int k = 0;; ++k) {
-        const double u = from + k / fps;
-        if (u >= s.length_s - kSame_s)
-            break;
-        if (!paused(s, kVideo, u))
-            shownAt.push_back(u);
-        const double next = u + 1.0 / fps;
-        if (rateAt(s, next) != fps) {
-            from = next;
-            fps = rateAt(s, next);
-            k = -1;
-        }
-    }
     const int n = int(shownAt.size());
-    std::vector<bool> lost(size_t(n), false);
-    for (const Loss &l : s.losses) {
-        const int first
-            = int(std::lower_bound(shownAt.begin(), shownAt.end(), l.at_s - kSame_s) - shownAt.begin());
-        for (int i = first; i < std::min(n, first + l.pictures); ++i)
-            lost[size_t(i)] = true;
-    }
-    std::vector<Packet> video;
     int position = 0; // in decoding order
     for (int g = 0; g * kGop < n; ++g) {
         for (size_t t = 0; t < st.shown.size(); ++t, ++position) {
@@ -184,12 +161,49 @@ void makeVideo(const Scenario &s, Camera *camera)
             p.ready = sentU / (1.0 + s.drift);
             p.key = st.key[t];
             p.picture = int(t);
-            if (lost[size_t(index)] || dropped(s, kVideo, p.u, p.ready))
-                continue;
-            video.push_back(p);
+            if (!lost[size_t(index)] && !dropped(s, kVideo, p.u, p.ready))
+                camera->packets.push_back(p);
         }
     }
-    camera->packets.insert(camera->packets.end(), video.begin(), video.end());
+}
+
+void makeVideo(const Scenario &s, Camera *camera)
+{
+    // Camera clock of each picture captured, in presentation order, in stretches between pauses.
+    // Counted from the last change of rate, so that sums of intervals stay exact.
+    std::vector<std::vector<double>> stretches(1);
+    double from = 0.0, fps = rateAt(s, 0.0);
+    for (int k = 0;; ++k) {
+        const double u = from + k / fps;
+        if (u >= s.length_s - kSame_s)
+            break;
+        if (!paused(s, kVideo, u))
+            stretches.back().push_back(u);
+        else if (!stretches.back().empty())
+            stretches.emplace_back();
+        const double next = u + 1.0 / fps;
+        if (rateAt(s, next) != fps) {
+            from = next;
+            fps = rateAt(s, next);
+            k = -1;
+        }
+    }
+    std::vector<double> all;
+    for (const std::vector<double> &stretch : stretches)
+        all.insert(all.end(), stretch.begin(), stretch.end());
+    std::vector<bool> lost(all.size(), false);
+    for (const Loss &l : s.losses) {
+        const size_t first = size_t(std::lower_bound(all.begin(), all.end(), l.at_s - kSame_s) - all.begin());
+        for (size_t i = first; i < std::min(all.size(), first + size_t(l.pictures)); ++i)
+            lost[i] = true;
+    }
+    size_t at = 0;
+    for (const std::vector<double> &stretch : stretches) {
+        encodeStretch(s, stretch,
+                      std::vector<bool>(lost.begin() + long(at), lost.begin() + long(at + stretch.size())),
+                      camera);
+        at += stretch.size();
+    }
 }
 
 void makeSound(const Scenario &s, Camera *camera)

@@ -72,6 +72,7 @@ void RecordTimeline::addStream(AVRational from, AVRational to, bool sound, const
     line.from = from;
     line.to = to;
     line.sound = sound;
+    line.handedAtEnd = sound || !video || video->video_delay == 0;
     if (video) {
         line.pictures = std::make_unique<PictureOrder>(video);
         if (!line.pictures->readable())
@@ -124,11 +125,12 @@ void RecordTimeline::take(Line &line, const AVPacket *packet, qint64 arrival_us)
         line.interval_us = duration_us;
     if (arrival_us == AV_NOPTS_VALUE) {
         // Without arrival times the packets are taken to come at the pace of their durations:
-        // only a step back shows, a jump forward is written as it comes. A packet comes at the end
-        // of its time.
+        // only a step back shows, a jump forward is written as it comes, each packet when it would
+        // arrive.
         line.arrivals = false;
+        const qint64 own_us = line.handedAtEnd ? duration_us : 0;
         arrival_us = line.lastArrival_us == AV_NOPTS_VALUE
-            ? duration_us
+            ? own_us
             : std::min(line.lastArrival_us + duration_us, kFarthest_us);
     }
     held.arrival_us = arrival_us;
@@ -156,8 +158,8 @@ void RecordTimeline::decide(Line &line, bool video, bool flushing)
 
 qint64 RecordTimeline::relationOf(const Line &line, const Held &held, const std::deque<qint64> &recentPts)
 {
-    // Arrival less presentation end. A picture presented before the picture decoded shortly before
-    // it (a B-frame) is measured from that one: the camera sends it after taking that one.
+    // Arrival less the moment it is handed out at. A picture presented before the picture decoded shortly
+    // before it (a B-frame) is measured from that one: the camera sends it after taking that one.
     const qint64 span_us
         = !line.sound && (line.delay > 0 || line.written == 0) ? (line.delay + 1) * line.interval_us : 0;
     qint64 reference = held.pts_us;
@@ -166,7 +168,7 @@ qint64 RecordTimeline::relationOf(const Line &line, const Held &held, const std:
         if (highest > held.pts_us && highest <= held.pts_us + span_us)
             reference = highest;
     }
-    return held.arrival_us - reference - held.duration_us;
+    return held.arrival_us - reference - (line.handedAtEnd ? held.duration_us : 0);
 }
 
 qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_us, bool fromOwn)

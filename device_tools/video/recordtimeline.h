@@ -39,8 +39,9 @@ public:
     static constexpr qint64 kLongestPause_us = 10000000;
 
     // Output streams in their order: 0 the video (the time line starts at its first packet), then
-    // the audio. Times go from the input to the output time base. A packet arrives after the end
-    // of its time: a sound packet's samples, a picture handed out once the next one begins. With
+    // the audio. Times go from the input to the output time base. A sound packet arrives after the
+    // end of its samples; a picture once the next one begins: after its end, or after the moment it
+    // shows where the video's parameters tell of B-frames (one follows its reference at once). With
     // the video's parameters, H.264 and H.265 pictures are shown in the order their headers give,
     // whatever their time stamps.
     void addStream(AVRational from, AVRational to, bool sound, const AVCodecParameters *video = nullptr);
@@ -77,6 +78,7 @@ private:
         std::deque<Held> pending; // offset not decided yet
         std::deque<Held> decided; // waiting for the pictures its decoding time depends on
         bool sound = false;
+        bool handedAtEnd = true; // arrives after its end (else after the moment it shows)
         bool arrivals = true; // the packets carry arrival times
         qint64 lastArrival_us = AV_NOPTS_VALUE;
         bool anchored = false;

@@ -52,6 +52,14 @@ const QList<QPair<QString, QString>> kKnownFailures {
       "a pause right after the first picture is closed: the jump at the recording's start is taken for a "
       "step "
       "though the arrivals show the pause" },
+    { "^16 fps, the video held 2.9 s at the start, drained at 2.3 times",
+      "a backlog of the video alone at the start that lasts beyond W anchors the sound on the late video "
+      "(may "
+      "belong with the shapes no rule can meet: e counts no lateness at the start)" },
+    { "^started inside a 2.9 s stall carrying a 0.5 s pause",
+      "a pause inside the burst a recording starts in is closed (may belong with the shapes no rule can "
+      "meet: "
+      "no packet before it arrived on time, so it cannot be told from a step)" },
     { "^no arrival times, back 1 s 0.1 s in",
       "without arrival times a step in the first pictures moves the streams apart" },
 };
@@ -348,6 +356,16 @@ void RecordSimTest::timeLine_data()
     s.length_s = 25.0;
     s.pauses = { { 0.02, 6.0, 3 } };
     add("a real pause of 6 s right after the first picture", s);
+    s = alaw;
+    s.fps = 16.0;
+    s.length_s = 60.0;
+    s.holds = { { 0.0, 2.9, 2.3, 1 } };
+    add("16 fps, the video held 2.9 s at the start, drained at 2.3 times", s);
+    s = aac;
+    s.start_s = 8.96;
+    s.holds = { { 8.0, 2.9, 0.0, 3 } };
+    s.pauses = { { 9.0, 0.5, 3 } };
+    add("started inside a 2.9 s stall carrying a 0.5 s pause", s);
     s = alaw;
     s.arrivals = false;
     s.steps = { step(6.0, -7.2, false, 1, 6.0) };

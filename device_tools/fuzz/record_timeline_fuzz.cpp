@@ -17,9 +17,17 @@ namespace {
 
 constexpr AVRational kVideoBase { 1, 90000 };
 constexpr AVRational kSoundBase { 1, 8000 };
-// Times within this many ticks of zero are every camera's: such a packet must be written.
+// Times, durations and arrivals (µs) within this many ticks of zero are every camera's: such a
+// packet must be written.
 constexpr qint64 kOrdinary = qint64(1) << 40;
 constexpr qint64 kFar = qint64(1) << 62;
+
+// Mostly a camera's, sometimes any 64-bit value.
+qint64 anyOr(FuzzedDataProvider &input, qint64 low, qint64 high)
+{
+    return input.ConsumeIntegralInRange(0, 7) == 0 ? input.ConsumeIntegral<qint64>()
+                                                   : input.ConsumeIntegralInRange<qint64>(low, high);
+}
 
 qint64 nextTime(FuzzedDataProvider &input, qint64 last)
 {
@@ -89,9 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             : dtsKind == 1              ? AV_NOPTS_VALUE
             : pts < -kFar               ? nextTime(input, lastPts[stream])
                                         : pts - input.ConsumeIntegralInRange<qint64>(0, 20000);
-        const qint64 duration = input.ConsumeIntegralInRange<qint64>(-1, 8000);
-        if (arrivals)
-            arrival_us += input.ConsumeIntegralInRange<qint64>(-1000, 3000000);
+        const qint64 duration = anyOr(input, -1, 8000);
+        if (arrivals) // wraps rather than overflows here
+            arrival_us = qint64(quint64(arrival_us) + quint64(anyOr(input, -1000, 3000000)));
         const bool key = input.ConsumeBool();
         std::vector<uint8_t> payload = input.ConsumeBytes<uint8_t>(input.ConsumeIntegralInRange(0, 64));
         const int id = int(writes.size());
@@ -110,7 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (time != AV_NOPTS_VALUE)
             lastPts[stream] = std::clamp(time, -kFar, kFar); // room for the next sums
         writes.push_back(0);
-        ordinary.push_back(time != AV_NOPTS_VALUE && duration > 0 && time > -kOrdinary && time < kOrdinary);
+        ordinary.push_back(time != AV_NOPTS_VALUE && duration > 0 && duration < kOrdinary && time > -kOrdinary
+                           && time < kOrdinary && arrival_us > -kOrdinary && arrival_us < kOrdinary);
         check(timeline.push(packet.get(), stream, arrivals ? arrival_us : AV_NOPTS_VALUE), &writes, lastDts);
     }
     check(timeline.flush(), &writes, lastDts);

@@ -271,7 +271,7 @@ private:
     void writeMp4Packet(AVPacket *packet);
     int writeMp4UnitLocked(AVPacket *packet, bool video); // the muxer's result
     int writeTimedLocked(const std::vector<RecordTimeline::PacketPtr> &packets); // the muxer's result
-    int fillSoundGapLocked(qint64 until); // the muxer's result
+    int fillSoundGapLocked(const AVPacket &next); // the muxer's result
     void failRecordingLocked(const QString &reason); // closes the files and ends the recording
     void finishRecording(); // ends the recording and closes its files, from any thread
     static QString recordError(const char *what, int code);
@@ -347,6 +347,7 @@ private:
     QDateTime m_recordStart;
     RecordTimeline m_timeline; // the recording's packets until their times are settled
     qint64 m_soundEnd = AV_NOPTS_VALUE; // where the last sound packet written ends, output time base
+    qint64 m_soundArrival_us = AV_NOPTS_VALUE; // when it was read, or AV_NOPTS_VALUE
     AccessUnitJoiner m_videoUnit; // the picture being gathered for the MP4 output
     QFile m_rawVideo;
     QFile m_rawAudio;

@@ -257,6 +257,7 @@ void FFmpegThread::closeMp4Locked()
     m_headerWritten = false;
     m_timeline.clear();
     m_soundEnd = AV_NOPTS_VALUE;
+    m_soundArrival_us = AV_NOPTS_VALUE;
     if (!empty.isEmpty()) {
         QFile::remove(empty);
         debug(QStringLiteral("nothing recorded in %1: the camera sent no key picture yet").arg(empty));
@@ -327,9 +328,12 @@ int FFmpegThread::writeMp4UnitLocked(AVPacket *packet, bool video)
 int FFmpegThread::writeTimedLocked(const std::vector<RecordTimeline::PacketPtr> &packets)
 {
     for (const RecordTimeline::PacketPtr &packet : packets) {
-        int result = packet->stream_index == 1 ? fillSoundGapLocked(packet->pts) : 0;
-        if (result >= 0 && packet->stream_index == 1)
+        const bool sound = packet->stream_index == 1;
+        int result = sound ? fillSoundGapLocked(*packet) : 0;
+        if (result >= 0 && sound) {
             m_soundEnd = packet->pts + packet->duration;
+            m_soundArrival_us = RecordFormat::arrivalOf(packet.get());
+        }
         if (result >= 0)
             result = av_interleaved_write_frame(m_output.get(), packet.get());
         if (result < 0)
@@ -338,17 +342,26 @@ int FFmpegThread::writeTimedLocked(const std::vector<RecordTimeline::PacketPtr> 
     return 0;
 }
 
-int FFmpegThread::fillSoundGapLocked(qint64 until)
+int FFmpegThread::fillSoundGapLocked(const AVPacket &next)
 {
     // An MP4 track of PCM samples has no room for a gap: silence keeps the sound after a pause
-    // with its pictures.
+    // with its pictures. No more silence than the arrivals show of the gap (a sound packet arrives
+    // after the end of its samples), and without them no longer than the longest pause.
     const AVStream *sound = m_output->streams[1];
+    constexpr AVRational microseconds { 1, 1000000 };
+    const qint64 arrival_us = RecordFormat::arrivalOf(&next);
+    qint64 most_us = RecordTimeline::kLongestPause_us;
+    if (arrival_us != AV_NOPTS_VALUE && m_soundArrival_us != AV_NOPTS_VALUE)
+        most_us = std::max<qint64>(
+            arrival_us - m_soundArrival_us - av_rescale_q(next.duration, sound->time_base, microseconds), 0);
     const int silence = RecordFormat::silenceByte(sound->codecpar->codec_id);
     const int frameSize
         = sound->codecpar->ch_layout.nb_channels * av_get_bits_per_sample(sound->codecpar->codec_id) / 8;
     const int rate = sound->codecpar->sample_rate;
     if (silence < 0 || frameSize <= 0 || rate <= 0 || m_soundEnd == AV_NOPTS_VALUE)
         return 0;
+    const qint64 until
+        = std::min<qint64>(next.pts, m_soundEnd + av_rescale_q(most_us, microseconds, sound->time_base));
     while (m_soundEnd < until) {
         const qint64 samples = std::min<qint64>(
             av_rescale_q(until - m_soundEnd, sound->time_base, AVRational { 1, rate }), rate);

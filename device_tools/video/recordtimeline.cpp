@@ -18,12 +18,50 @@ constexpr size_t kRecentPictures = 16;
 constexpr size_t kReorderReach = 4;
 // A camera clock runs off by at most one part in this many.
 constexpr qint64 kDriftBound = 100;
-// Times further out are no camera's: such a packet is not taken (keeps the sums in range).
+// Times and durations further out are no camera's: such a packet is not taken.
 constexpr qint64 kFarthest_us = qint64(1) << 52;
+// Offsets, sums and output times saturate here: a few of them still add up without overflow,
+// whatever the input.
+constexpr qint64 kBound = qint64(1) << 60;
+
+qint64 bounded(qint64 value)
+{
+    return std::clamp(value, -kBound, kBound);
+}
+
+qint64 plus(qint64 a, qint64 b)
+{
+    if (b > 0 && a > kBound - b)
+        return kBound;
+    if (b < 0 && a < -kBound - b)
+        return -kBound;
+    return bounded(a + b);
+}
+
+qint64 times(qint64 a, qint64 b)
+{
+    a = bounded(a);
+    b = bounded(b);
+    if (a != 0 && std::abs(b) > kBound / std::abs(a))
+        return (a < 0) == (b < 0) ? kBound : -kBound;
+    return a * b;
+}
+
+// A time in another base; one beyond range (FFmpeg gives INT64_MIN) saturates.
+qint64 rescaled(qint64 time, AVRational from, AVRational to)
+{
+    const qint64 result = av_rescale_q(time, from, to);
+    return result == std::numeric_limits<qint64>::min() ? (time < 0 ? -kBound : kBound) : bounded(result);
+}
 
 qint64 toMicroseconds(qint64 time, AVRational from)
 {
-    return av_rescale_q(time, from, kMicroseconds);
+    return rescaled(time, from, kMicroseconds);
+}
+
+bool farOff(qint64 time_us)
+{
+    return time_us < -kFarthest_us || time_us > kFarthest_us;
 }
 
 } // namespace
@@ -34,6 +72,7 @@ void RecordTimeline::addStream(AVRational from, AVRational to, bool sound, const
     line.from = from;
     line.to = to;
     line.sound = sound;
+    line.handedAtEnd = sound || !video || video->video_delay == 0;
     if (video) {
         line.pictures = std::make_unique<PictureOrder>(video);
         if (!line.pictures->readable())
@@ -77,8 +116,7 @@ void RecordTimeline::take(Line &line, const AVPacket *packet, qint64 arrival_us)
     held.packet->pts = presentation;
     const qint64 duration_us = std::max<qint64>(toMicroseconds(packet->duration, line.from), 1);
     held.pts_us = toMicroseconds(presentation, line.from);
-    if (std::abs(held.pts_us) > kFarthest_us || duration_us > kFarthest_us
-        || (arrival_us != AV_NOPTS_VALUE && std::abs(arrival_us) > kFarthest_us))
+    if (farOff(held.pts_us) || farOff(duration_us) || (arrival_us != AV_NOPTS_VALUE && farOff(arrival_us)))
         return;
     if (line.pictures)
         held.order = line.pictures->of(packet);
@@ -87,11 +125,13 @@ void RecordTimeline::take(Line &line, const AVPacket *packet, qint64 arrival_us)
         line.interval_us = duration_us;
     if (arrival_us == AV_NOPTS_VALUE) {
         // Without arrival times the packets are taken to come at the pace of their durations:
-        // only a step back shows, a jump forward is written as it comes. A sound packet comes at the
-        // end of its samples.
+        // only a step back shows, a jump forward is written as it comes, each packet when it would
+        // arrive.
         line.arrivals = false;
-        const qint64 own_us = line.sound ? duration_us : 0;
-        arrival_us = line.lastArrival_us == AV_NOPTS_VALUE ? own_us : line.lastArrival_us + duration_us;
+        const qint64 own_us = line.handedAtEnd ? duration_us : 0;
+        arrival_us = line.lastArrival_us == AV_NOPTS_VALUE
+            ? own_us
+            : std::min(line.lastArrival_us + duration_us, kFarthest_us);
     }
     held.arrival_us = arrival_us;
     line.lastArrival_us = arrival_us;
@@ -118,8 +158,8 @@ void RecordTimeline::decide(Line &line, bool video, bool flushing)
 
 qint64 RecordTimeline::relationOf(const Line &line, const Held &held, const std::deque<qint64> &recentPts)
 {
-    // Arrival less presentation time. A picture presented before the picture decoded shortly before
-    // it (a B-frame) is measured from that one: the camera sends it after taking that one.
+    // Arrival less the moment it is handed out at. A picture presented before the picture decoded shortly
+    // before it (a B-frame) is measured from that one: the camera sends it after taking that one.
     const qint64 span_us
         = !line.sound && (line.delay > 0 || line.written == 0) ? (line.delay + 1) * line.interval_us : 0;
     qint64 reference = held.pts_us;
@@ -128,7 +168,7 @@ qint64 RecordTimeline::relationOf(const Line &line, const Held &held, const std:
         if (highest > held.pts_us && highest <= held.pts_us + span_us)
             reference = highest;
     }
-    return held.arrival_us - reference - (line.sound ? held.duration_us : 0);
+    return held.arrival_us - reference - (line.handedAtEnd ? held.duration_us : 0);
 }
 
 qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_us, bool fromOwn)
@@ -159,8 +199,12 @@ qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_u
 
 void RecordTimeline::anchor(Line &line, const Held &front, qint64 own)
 {
-    // On the earliest arrivals of the first window, short of a jump no delay explains.
-    const qint64 earliest = earliestAfter(line, own, kStartJump_us, true);
+    // On the earliest arrivals of the first window, short of the next step: looked for from the
+    // second packet on (the first may come late), unless the first is further above the rest than
+    // any delay explains. Without arrival times, short of such a jump.
+    qint64 earliest = line.arrivals ? earliestAfter(line, own, kStep_us, false) : own;
+    if (!line.arrivals || own - earliest > kStartJump_us)
+        earliest = earliestAfter(line, own, kStartJump_us, true);
     if (!m_originSet) {
         m_origin_us = earliest + front.pts_us;
         m_originSet = true;
@@ -170,21 +214,27 @@ void RecordTimeline::anchor(Line &line, const Held &front, qint64 own)
     line.anchored = true;
 }
 
-qint64 RecordTimeline::forwardStep(const Line &line, const Held &front, qint64 own, bool flushing)
+qint64 RecordTimeline::forwardStep(const Line &line, const Held &front, qint64 own)
 {
+    if (line.recentPts.empty())
+        return 0;
+    const qint64 highest = *std::max_element(line.recentPts.begin(), line.recentPts.end());
     if (!line.arrivals) {
         // Paced reads: a jump beyond any pause the stream can have continues it one packet on.
-        if (line.recentPts.empty())
-            return 0;
-        const qint64 next
-            = *std::max_element(line.recentPts.begin(), line.recentPts.end()) + line.interval_us;
+        const qint64 next = highest + line.interval_us;
         return front.pts_us - next > kLongestPause_us ? next - front.pts_us : 0;
     }
-    // A jump of the presentation time that the arrivals contradict is a candidate: the earliest
-    // arrivals after it tell a step (they stay ahead of the old relation) from a drop or a burst
-    // (they come back to it). The step is the measured move, whatever this packet's own delay.
-    const qint64 jump = line.lastRelation_us - own;
-    if (jump <= kStep_us || (flushing && line.pending.size() < 2))
+    // A jump of the presentation time that the arrivals contradict, or one beyond the stream's
+    // spacing (its first packet may come late and take the arrivals' jump with it), is a
+    // candidate: the earliest arrivals after it tell a step (they stay ahead of the old relation)
+    // from a pause, a drop or a burst (they come back to it). The step is the measured move,
+    // whatever this packet's own delay.
+    const qint64 pictures = line.sound ? 1
+        : line.written == 0            ? qint64(kReorderReach) + 1
+                                       : std::max(line.delay, line.reach) + 1;
+    const qint64 beyond = front.pts_us - highest - pictures * line.interval_us;
+    const qint64 jump = std::max(line.lastRelation_us - own, beyond);
+    if (jump <= kStep_us)
         return 0;
     const qint64 moved = earliestAfter(line, own, kStep_us, false) - line.relation_us;
     return moved <= -jump / 2 ? moved : 0;
@@ -198,10 +248,10 @@ void RecordTimeline::followDrift(Line &line, const Held &front, qint64 own)
     for (const std::pair<qint64, qint64> &judged : line.judged)
         around = std::min(around, judged.second);
     const qint64 most = std::max<qint64>(front.arrival_us - line.trackedAt_us, 0) / kDriftBound;
-    line.relation_us += std::clamp(around - line.relation_us, -most, most);
+    line.relation_us = plus(line.relation_us, std::clamp(around - line.relation_us, -most, most));
 }
 
-void RecordTimeline::judge(Line &line, const Held &front, bool flushing)
+void RecordTimeline::judge(Line &line, const Held &front)
 {
     // Delay only ever makes packets later: it never moves the time line. A step forward shows in
     // the arrivals (here); a step back in the presentation times and the pictures' order.
@@ -209,10 +259,10 @@ void RecordTimeline::judge(Line &line, const Held &front, bool flushing)
     if (!line.anchored) {
         anchor(line, front, own);
     } else {
-        const qint64 step = forwardStep(line, front, own, flushing);
+        const qint64 step = forwardStep(line, front, own);
         if (step != 0) {
-            line.relation_us += step;
-            line.offset_us += step;
+            line.relation_us = plus(line.relation_us, step);
+            line.offset_us = plus(line.offset_us, step);
             line.judged.clear();
         } else {
             followDrift(line, front, own);
@@ -239,24 +289,48 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
     // The other streams take their place on the time line the video starts.
     if (!video && !m_originSet && !flushing)
         return false;
-    judge(line, front, flushing);
+    judge(line, front);
     const AVPacket *packet = front.packet.get();
-    const qint64 duration = av_rescale_q(packet->duration, line.from, line.to);
-    qint64 shown = av_rescale_q(packet->pts, line.from, line.to)
-        + av_rescale_q(line.offset_us, kMicroseconds, line.to);
+    const qint64 duration = std::min(rescaled(packet->duration, line.from, line.to), kFarthest_us);
+    qint64 shown
+        = plus(rescaled(packet->pts, line.from, line.to), rescaled(line.offset_us, kMicroseconds, line.to));
     // A picture of unknown order, or the first of a sequence, has no order to keep with those before.
     const bool unordered = front.order == PictureOrder::kUnknown || startsSequence(line, front);
-    if (!unordered)
+    if (!unordered) {
         shown = inOrder(line, front, shown);
+        // The order counts tell the reach whatever the times.
+        const auto first = std::find_if(line.ordered.begin(), line.ordered.end(),
+                                        [&front](const Ordered &other) { return other.order > front.order; });
+        line.reach = std::max(line.reach, int(line.ordered.end() - first));
+    }
     const bool learning = line.written == 0 && line.decided.size() < kLearnPictures;
+    if (!line.recent.empty() && shown - line.highestShown > std::numeric_limits<qint32>::max()) {
+        // A jump beyond the MP4 muxer's 32-bit durations continues the stream.
+        const qint64 next = line.highestShown + line.interval;
+        const qint64 moved_us = rescaled(next - shown, line.to, kMicroseconds);
+        line.offset_us = plus(line.offset_us, moved_us);
+        line.relation_us = plus(line.relation_us, moved_us);
+        line.judged.clear();
+        shown = next;
+    }
     if (!line.recent.empty()) {
         // Reorder delay: pictures decoded before this one and presented after it. A picture below
         // every recent one is no B-frame but a step back.
         const qint64 lowest = *std::min_element(line.recent.begin(), line.recent.end());
         const int later = int(std::count_if(line.recent.begin(), line.recent.end(),
                                             [shown](qint64 other) { return other > shown; }));
-        if (learning && shown > lowest)
+        if (learning && shown > lowest) {
             line.delay = std::max(line.delay, later);
+            // Reach: how many pictures back the earliest decoded one presented after it lies (a
+            // pyramid's last B-frame follows a reference decoded further back than its delay).
+            const auto first = std::find_if(line.recent.begin(), line.recent.end(),
+                                            [shown](qint64 other) { return other > shown; });
+            line.reach = std::max(line.reach, int(line.recent.end() - first));
+        }
+        // The pictures' interval is the shortest they show, not the first one's duration (pictures
+        // lost after it, a still scene).
+        if (learning)
+            line.interval = std::clamp<qint64>(line.lastDuration, 1, line.interval);
         shown = stepBack(line, shown, lowest, learning);
     } else if (line.decided.empty() && line.written == 0) {
         line.interval = std::max<qint64>(duration, 1);
@@ -293,9 +367,10 @@ qint64 RecordTimeline::stepBack(Line &line, qint64 shown, qint64 lowest, bool le
         floor = shown <= lowest ? line.highestShown - second : std::numeric_limits<qint64>::min();
         next = line.highestShown + line.interval;
     } else if (line.delay > 0) {
-        // A B-frame follows every picture decoded more than its reorder delay before it.
+        // A B-frame follows every picture decoded further back than its reach.
         span = (line.delay + 1) * line.interval;
-        const size_t older = line.recent.size() - std::min(line.recent.size(), size_t(line.delay) + 1);
+        const size_t reach = size_t(std::max(line.delay + 1, line.reach));
+        const size_t older = line.recent.size() - std::min(line.recent.size(), reach);
         floor = older == 0 ? std::numeric_limits<qint64>::min()
                            : *std::max_element(line.recent.begin(), line.recent.begin() + older) + 1;
         next = line.highestShown + line.interval;
@@ -311,7 +386,7 @@ qint64 RecordTimeline::stepBack(Line &line, qint64 shown, qint64 lowest, bool le
         const qint64 own = line.lastRelation_us;
         const qint64 measured = earliestAfter(line, own, kStep_us, false) - line.relation_us;
         // Whole pictures from the next one: the arrivals tell where a B-frame goes among them.
-        const qint64 from = shown + av_rescale_q(measured, kMicroseconds, line.to) - next;
+        const qint64 from = shown + rescaled(measured, kMicroseconds, line.to) - next;
         const qint64 pictures = (from + (from < 0 ? -1 : 1) * line.interval / 2) / line.interval;
         const qint64 deepest = next - span - line.interval; // below the reference decoded last
         const qint64 fewest = -((next - std::max(floor, deepest)) / line.interval);
@@ -319,9 +394,9 @@ qint64 RecordTimeline::stepBack(Line &line, qint64 shown, qint64 lowest, bool le
         while (placed < next && taken(placed))
             placed += line.interval;
     }
-    const qint64 moved_us = av_rescale_q(placed - shown, line.to, kMicroseconds);
-    line.offset_us += moved_us;
-    line.relation_us += moved_us;
+    const qint64 moved_us = rescaled(placed - shown, line.to, kMicroseconds);
+    line.offset_us = plus(line.offset_us, moved_us);
+    line.relation_us = plus(line.relation_us, moved_us);
     line.judged.clear();
     return placed;
 }
@@ -360,7 +435,8 @@ qint64 RecordTimeline::inOrder(Line &line, const Held &front, qint64 shown)
         if (above->shown - below->shown < 2)
             return shown;
         target = below->shown
-            + (above->shown - below->shown) * (front.order - below->order) / (above->order - below->order);
+            + av_rescale_rnd(above->shown - below->shown, front.order - below->order,
+                             above->order - below->order, AV_ROUND_ZERO);
         target = std::clamp(target, below->shown + 1, above->shown - 1);
     } else {
         // Order counts one picture apart: the least step between the counts seen (H.264 counts two).
@@ -368,12 +444,12 @@ qint64 RecordTimeline::inOrder(Line &line, const Held &front, qint64 shown)
         qint64 unit = std::numeric_limits<qint64>::max();
         for (size_t i = 1; i < orders.size(); ++i)
             unit = std::min(unit, orders[i] - orders[i - 1]);
-        target = below->shown + (front.order - below->order) / unit * line.interval;
+        target = plus(below->shown, times((front.order - below->order) / unit, line.interval));
     }
     // The demuxer's clock moved here: every later packet of the stream moves alike.
-    const qint64 moved_us = av_rescale_q(target - shown, line.to, kMicroseconds);
-    line.offset_us += moved_us;
-    line.relation_us += moved_us;
+    const qint64 moved_us = rescaled(target - shown, line.to, kMicroseconds);
+    line.offset_us = plus(line.offset_us, moved_us);
+    line.relation_us = plus(line.relation_us, moved_us);
     line.judged.clear();
     return target;
 }
@@ -395,7 +471,7 @@ void RecordTimeline::release(Line &line, int stream, bool flushing, std::vector<
         qint64 ahead = 0;
         for (const Held &later : line.decided) {
             shownNext = std::min(shownNext, later.shown);
-            latest = std::min(latest, later.shown - ++ahead * line.interval);
+            latest = std::min(latest, later.shown - times(++ahead, line.interval));
         }
         const qint64 earliest
             = shownNext - std::min<qint64>(line.delay, qint64(line.decided.size())) * line.interval;

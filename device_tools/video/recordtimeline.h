@@ -31,6 +31,8 @@ public:
     // clock against its arrivals that counts as a step.
     static constexpr qint64 kWindow_us = 1500000;
     static constexpr qint64 kStep_us = 150000;
+    // The longest a packet is held, past its arrival, before its time on the line is decided.
+    static constexpr qint64 kLongestHold_us = kWindow_us;
     // A jump at a recording's start that no delay explains; without arrival times, a jump beyond
     // any pause a stream can have (FFmpeg's own discontinuity bound).
     static constexpr qint64 kStartJump_us = 1000000;
@@ -38,8 +40,10 @@ public:
 
     // Output streams in their order: 0 the video (the time line starts at its first packet), then
     // the audio. Times go from the input to the output time base. A sound packet arrives after the
-    // end of its samples; a picture after the moment it shows. With the video's parameters, H.264
-    // and H.265 pictures are shown in the order their headers give, whatever their time stamps.
+    // end of its samples; a picture once the next one begins: after its end, or after the moment it
+    // shows where the video's parameters tell of B-frames (one follows its reference at once). With
+    // the video's parameters, H.264 and H.265 pictures are shown in the order their headers give,
+    // whatever their time stamps.
     void addStream(AVRational from, AVRational to, bool sound, const AVCodecParameters *video = nullptr);
     // Takes a copy of a timed packet of an output stream (decoding order; arrival_us: when it was
     // read, steady clock, or AV_NOPTS_VALUE) and returns the packets of every stream that are due,
@@ -74,6 +78,7 @@ private:
         std::deque<Held> pending; // offset not decided yet
         std::deque<Held> decided; // waiting for the pictures its decoding time depends on
         bool sound = false;
+        bool handedAtEnd = true; // arrives after its end (else after the moment it shows)
         bool arrivals = true; // the packets carry arrival times
         qint64 lastArrival_us = AV_NOPTS_VALUE;
         bool anchored = false;
@@ -89,6 +94,7 @@ private:
         qint64 lastDuration = 0;
         qint64 highestShown = 0;
         int delay = 0; // pictures decoded before the first one presented
+        int reach = 0; // the most pictures back a picture presented after a later one was decoded
         std::priority_queue<qint64, std::vector<qint64>, std::greater<qint64>> pool;
         qint64 written = 0;
         qint64 popped = 0;
@@ -101,11 +107,11 @@ private:
     void take(Line &line, const AVPacket *packet, qint64 arrival_us);
     bool decideFront(Line &line, bool video, bool flushing);
     // Moves the line's offset where the front packet starts a forward step of the camera's clock.
-    void judge(Line &line, const Held &front, bool flushing);
+    void judge(Line &line, const Held &front);
     static qint64 relationOf(const Line &line, const Held &held, const std::deque<qint64> &recentPts);
     static qint64 earliestAfter(const Line &line, qint64 own, qint64 jump_us, bool fromOwn);
     void anchor(Line &line, const Held &front, qint64 own);
-    static qint64 forwardStep(const Line &line, const Held &front, qint64 own, bool flushing);
+    static qint64 forwardStep(const Line &line, const Held &front, qint64 own);
     static void followDrift(Line &line, const Held &front, qint64 own);
     // Where the front packet's presentation time went back beyond the reorder span, the offset
     // moves to continue the stream.

@@ -4,7 +4,7 @@
     /usr/bin/python3 rtsp_test_server.py ADDRESS PORT USER PASSWORD [--netns] [--slices N]
                                          [--no-headers-on-play] [--bframes] [--gop FRAMES]
                                          [--accounts FILE] [--step SECONDS] [--late SECONDS]
-                                         [--pause SECONDS]
+                                         [--pause SECONDS] [--lose PICTURES]
     /usr/bin/python3 rtsp_test_server.py --still-png FILE
 
 PORT 0 takes a free port. Prints "ready ADDRESS PORT" once bound and quits on SIGTERM or SIGINT.
@@ -25,8 +25,9 @@ from its next picture or sound packet, the sender reports following them, and a 
 --late SECONDS makes each step's first picture come SECONDS late to a reader, which takes a picture
 as whole at the next one: the first packet of the picture after it is held back, the packets behind
 it waiting with it.
---pause SECONDS: at SIGUSR2 nothing is sent for SECONDS while the clock runs on. --still-png writes
-the picture of the still mount as PNG and quits.
+--pause SECONDS: at SIGUSR2 nothing is sent for SECONDS while the clock runs on. --lose PICTURES:
+the camera loses this many pictures right after the key picture forced at each PLAY (before the
+encoder, so that what it sends decodes clean). --still-png writes the picture of the still mount as PNG and quits.
 """
 
 import argparse
@@ -168,10 +169,12 @@ class ClockFaults:
     nothing is sent while the clock runs on (raw pictures are held from the video encoder, so that
     it goes on without a broken reference; sound packets are held from the network)."""
 
-    def __init__(self, step, pause, late):
+    def __init__(self, step, pause, late, lose):
         self.step = step
         self.pause = pause
         self.late = late
+        self.lose = lose
+        self.losing = {}  # per pipeline name: pictures still to pass or lose after a PLAY
         self.offset = 0.0
         self.resume_at = 0.0
         self.video_payloaders = []
@@ -186,14 +189,24 @@ class ClockFaults:
                 payloader.get_static_pad("src").add_probe(Gst.PadProbeType.BUFFER, self.rewrite, state)
         encoder = pipeline.get_by_name("enc0")
         if encoder:
-            encoder.get_static_pad("sink").add_probe(Gst.PadProbeType.BUFFER, self.hold)
+            state = {"losing": 0}
+            self.losing[pipeline.get_name()] = state
+            encoder.get_static_pad("sink").add_probe(Gst.PadProbeType.BUFFER, self.hold, state)
             self.video_payloaders.append(pipeline.get_by_name("pay0"))
 
     def paused(self):
         return time.monotonic() < self.resume_at
 
-    def hold(self, _pad, _info):
-        return Gst.PadProbeReturn.DROP if self.paused() else Gst.PadProbeReturn.OK
+    def hold(self, _pad, _info, state):
+        losing = state["losing"]
+        state["losing"] = max(losing - 1, 0)
+        lost = 0 < losing <= self.lose  # the first picture after the PLAY passes: the key picture
+        return Gst.PadProbeReturn.DROP if self.paused() or lost else Gst.PadProbeReturn.OK
+
+    def lose_after_key(self, pipeline):
+        state = self.losing.get(pipeline.get_name())
+        if state is not None and self.lose > 0:
+            state["losing"] = self.lose + 1
 
     def rewrite(self, pad, info, state):
         if state["inside"]:
@@ -238,7 +251,7 @@ class ClockFaults:
         return GLib.SOURCE_CONTINUE
 
 
-def key_unit_on_play(context, headers):
+def key_unit_on_play(context, headers, faults):
     """A new viewer of a shared stream starts at a key picture (with its parameter sets unless told
     otherwise), as a camera starts a new session, instead of joining mid-way and waiting up to a
     second for the next one."""
@@ -247,6 +260,8 @@ def key_unit_on_play(context, headers):
     payloader = pipeline.get_by_name("pay0") if pipeline else None
     if payloader:
         force_key_unit(payloader, headers)
+        if faults:
+            faults.lose_after_key(pipeline)
 
 
 def main():
@@ -266,6 +281,7 @@ def main():
     parser.add_argument("--step", type=float, default=0.0)
     parser.add_argument("--pause", type=float, default=0.0)
     parser.add_argument("--late", type=float, default=0.0)
+    parser.add_argument("--lose", type=int, default=0)
     args = parser.parse_args()
 
     reason = refusal(args.address, args.netns)
@@ -290,7 +306,8 @@ def main():
     role = Gst.Structure.from_string(
         "viewer, media.factory.access=(boolean)true, media.factory.construct=(boolean)true")[0]
 
-    faults = ClockFaults(args.step, args.pause, args.late) if args.step or args.pause else None
+    faults = (ClockFaults(args.step, args.pause, args.late, args.lose)
+              if args.step or args.pause or args.lose else None)
     mounts = server.get_mount_points()
     for path, launch in launch_lines(args.slices, args.bframes, args.gop).items():
         factory = GstRtspServer.RTSPMediaFactory()
@@ -303,7 +320,7 @@ def main():
 
     headers = not args.no_headers_on_play
     server.connect("client-connected", lambda _server, client: client.connect(
-        "play-request", lambda _client, context: key_unit_on_play(context, headers)))
+        "play-request", lambda _client, context: key_unit_on_play(context, headers, faults)))
     if server.attach(None) == 0:
         print(f"rtsp_test_server: cannot listen on {args.address}:{args.port}", file=sys.stderr)
         return 1

@@ -57,6 +57,8 @@ bool RtspTestServer::start(int timeout_ms)
         arguments << QStringLiteral("--late") << QString::number(m_stepLate_s);
     if (m_pause_s > 0.0)
         arguments << QStringLiteral("--pause") << QString::number(m_pause_s);
+    if (m_lose > 0)
+        arguments << QStringLiteral("--lose") << QString::number(m_lose);
     m_process.start(interpreter(), arguments);
     if (!m_process.waitForStarted(timeout_ms)) {
         m_error = QStringLiteral("cannot start %1: %2").arg(interpreter(), m_process.errorString());

@@ -37,6 +37,9 @@ public:
     void setStepLateness(double seconds) { m_stepLate_s = seconds; }
     // stopSending() sends nothing for this many seconds while the clock runs on (from the next start on).
     void setSendingPause(double seconds) { m_pause_s = seconds; }
+    // The camera loses this many pictures right after the key picture forced at each PLAY (from
+    // the next start on).
+    void setLostPictures(int pictures) { m_lose = pictures; }
     // Starts the server and waits (bounded) for its "ready" line; false with error() otherwise.
     bool start(int timeout_ms = 30000);
     // Starts again on the port the last start bound (a camera that comes back).
@@ -78,6 +81,7 @@ private:
     double m_clockStep_s = 0.0;
     double m_stepLate_s = 0.0;
     double m_pause_s = 0.0;
+    int m_lose = 0;
     qint64 m_pid = 0;
     QString m_error;
     QProcess m_process;

@@ -648,16 +648,24 @@ void FFmpegThreadRecordTest::timeLineFollowsTheCamera_data()
     QTest::addColumn<double>("step_s");
     QTest::addColumn<double>("pause_s");
     QTest::addColumn<double>("late_s"); // the step's first picture held back
-    QTest::newRow("H.265 + AAC, encoders restart an hour on") << 3 << "hevc" << 3600.0 << 0.0 << 0.0;
-    QTest::newRow("H.264 + G.711, 2 s pause") << 1 << "h264" << 0.0 << 2.0 << 0.0;
+    QTest::addColumn<int>("stop_ms"); // from the step or pause to the stop
+    QTest::addColumn<int>("lost"); // pictures lost right after the key picture that starts the session
+    QTest::newRow("H.265 + AAC, encoders restart an hour on")
+        << 3 << "hevc" << 3600.0 << 0.0 << 0.0 << 10000 << 0;
+    QTest::newRow("H.264 + G.711, 2 s pause") << 1 << "h264" << 0.0 << 2.0 << 0.0 << 10000 << 0;
     QTest::newRow("H.264 + G.711, an hour on, the first picture 0.2 s late")
-        << 1 << "h264" << 3600.0 << 0.0 << 0.2;
+        << 1 << "h264" << 3600.0 << 0.0 << 0.2 << 10000 << 0;
+    QTest::newRow("H.264 + G.711, an hour on 0.2 s before the stop")
+        << 1 << "h264" << 3600.0 << 0.0 << 0.0 << 200 << 0;
+    QTest::newRow("H.264 + G.711, 3 pictures lost after the first key picture")
+        << 1 << "h264" << 0.0 << 0.0 << 0.0 << 10000 << 3;
 }
 
 // A camera with B-frames and sound restarts its encoders, its RTP time stamps an hour on until each
 // stream's next sender report (the first stepped picture perhaps late), or sends nothing for 2 s
-// while its clock runs on. The recording declares the time it was recorded, a pause stays a gap of
-// its length, sound and pictures end together, and it decodes clean.
+// while its clock runs on, or stops the recording 0.2 s after a restart, or loses pictures after its
+// first key picture. The recording declares the time it was recorded, a pause stays a gap of its
+// length, sound and pictures end together, and it decodes clean.
 void FFmpegThreadRecordTest::timeLineFollowsTheCamera()
 {
     QFETCH(int, stream);
@@ -665,7 +673,10 @@ void FFmpegThreadRecordTest::timeLineFollowsTheCamera()
     QFETCH(double, step_s);
     QFETCH(double, pause_s);
     QFETCH(double, late_s);
+    QFETCH(int, stop_ms);
+    QFETCH(int, lost);
     RtspTestServer server(QStringLiteral("127.0.0.9"), kUser, kPassword);
+    server.setLostPictures(lost);
     server.setBFrames(true);
     server.setClockStep(step_s);
     server.setStepLateness(late_s);
@@ -689,7 +700,7 @@ void FFmpegThreadRecordTest::timeLineFollowsTheCamera()
         server.restartEncoders();
     else
         server.stopSending();
-    QTest::qWait(10000); // past the streams' next sender reports
+    QTest::qWait(stop_ms); // past the streams' next sender reports, or before them
     run.thread.stopSave();
     const double recorded_s = recorded.elapsed() / 1000.0;
     const double open_s = sinceOpen.elapsed() / 1000.0;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -369,6 +370,10 @@ struct Shape
     double jitter_s = 0.0; // delay added at random, up to this
     double drift = 0.0; // the camera clock's rate less one
     bool arrivals = true; // read where nothing paces the reads: the packets carry arrival times
+    int lostAfterKey = 0; // pictures the camera lost right after its first key picture
+    double stillUntil_s = 0.0; // one picture a second until here (a still scene), then 25
+    bool timedByNext = false; // pictures without a duration: the joiner takes the time to the next
+    double sound_s = kSound_s; // samples a sound packet
 };
 
 // A packet as the demuxer hands it out, and when the camera took it.
@@ -434,7 +439,9 @@ QList<Traced> trace(const Shape &shape)
         const double captured = (start + shownAt(n - start, shape.bFrames)) * kPicture_s;
         const double stallAt_s = shape.stalls.isEmpty() ? -1.0 : shape.stalls.first().at_s;
         const bool dropped = captured >= stallAt_s && captured < stallAt_s + shape.dropped_s;
-        if (!sent(captured) || dropped || captured >= shape.videoUntil_s)
+        const bool lost = n >= 1 && n <= shape.lostAfterKey;
+        const bool still = captured < shape.stillUntil_s && std::llround(captured / kPicture_s) % 25 != 0;
+        if (!sent(captured) || dropped || lost || still || captured >= shape.videoUntil_s)
             continue;
         // The demuxer hands a picture out when the next one arrives: that one comes late.
         const bool late = !pictures.isEmpty() && pictures.last().first >= shape.lateAt_s && !lateSent;
@@ -458,11 +465,11 @@ QList<Traced> trace(const Shape &shape)
         packets.append(packet);
     }
     last = 0.0;
-    for (int m = 0; shape.audio && m * kSound_s < shape.length_s; ++m) {
-        const double captured = m * kSound_s;
+    for (int m = 0; shape.audio && m * shape.sound_s < shape.length_s; ++m) {
+        const double captured = m * shape.sound_s;
         if (!sent(captured))
             continue;
-        Traced packet { false, captured, arrive(captured + kSound_s, &last), 0, 0 };
+        Traced packet { false, captured, arrive(captured + shape.sound_s, &last), 0, 0 };
         packet.pts = packet.dts = ticks(clock(packet.captured_s, packet.handedOut_s, 2), kAudioBase);
         packets.append(packet);
     }
@@ -506,7 +513,7 @@ QStringList breaches(const Shape &shape, const QList<Traced> &traced,
         if (mine.empty())
             continue;
         const double unit = av_q2d(video ? kVideoBase : kAudioBase);
-        const double interval = video ? kPicture_s : kSound_s;
+        const double interval = video ? kPicture_s : shape.sound_s;
         const int delay = !video || shape.bFrames == 0 ? 0 : shape.bFrames == 2 ? 1 : 2;
         const double widest = (video ? shape.bFrames + delay + 1 : 1) * interval;
         int squeezes = 0;
@@ -515,6 +522,8 @@ QStringList breaches(const Shape &shape, const QList<Traced> &traced,
         for (size_t i = 0; i < mine.size(); ++i) {
             if (i > 0 && (mine[i].dts - mine[i - 1].dts) * unit < interval / 2 && squeezes++ == 0)
                 squeezedAt_s = mine[i].dts * unit;
+            if (i > 0 && mine[i].dts - mine[i - 1].dts > std::numeric_limits<qint32>::max())
+                found << QStringLiteral("stream %1: a decoding step beyond 32 bits").arg(s);
             const double lead = (mine[i].pts - mine[i].dts) * unit;
             if (lead < 0 || lead > widest + unit)
                 largestLead = std::max(largestLead, std::abs(lead));
@@ -542,7 +551,11 @@ QStringList breaches(const Shape &shape, const QList<Traced> &traced,
             found << QStringLiteral("stream %1: %2 pictures shown out of the camera's order")
                          .arg(s)
                          .arg(backSteps);
-        const double expectedGap_s = shape.pause_s + (video ? shape.dropped_s : 0.0);
+        // A picture timed by the next one lasts until it: no gap.
+        const double lost_s = shape.timedByNext ? 0.0 : shape.lostAfterKey * kPicture_s;
+        const double still_s = shape.stillUntil_s > 0 && !shape.timedByNext ? 1.0 - kPicture_s : 0.0;
+        const double expectedGap_s
+            = shape.pause_s + (video ? std::max({ shape.dropped_s, lost_s, still_s }) : 0.0);
         if (std::abs(gap_s - expectedGap_s) > 0.1)
             found << QStringLiteral("stream %1: largest gap %2 s, %3 s expected")
                          .arg(s)
@@ -714,6 +727,42 @@ void RecordFormatTest::timeLine_data()
         shape.steps = { { 6.0, by, false, 3 } };
         add(QStringLiteral("no arrival times, forward %1 s").arg(by), shape, all);
     }
+    // An encoder restart (at a key picture) in the last packets before the stop: too few packets
+    // after it tell a step from a pause, and the stream goes on.
+    for (const double before : { 0.03, 0.07, 0.13, 0.17, 0.2, 0.25, 0.45 }) {
+        for (const double by : { 3600.0, 48000.0 }) {
+            shape = {};
+            shape.length_s = 19.0 + before;
+            shape.steps = { { 19.0, by, false, 3 } };
+            // (the trace cuts a 3-B pyramid short at the stop)
+            add(QStringLiteral("forward %1 s, %2 s before the stop").arg(by).arg(before), shape, twoFrames);
+        }
+    }
+    // Uneven first pictures: the picture interval is the pictures', not the first one's duration.
+    // Pictures timed by the next one, as the joiner times them when the demuxer gives none.
+    for (const int lost : { 2, 3, 5, 10 }) {
+        shape = {};
+        shape.sound_s = 0.02;
+        shape.timedByNext = true;
+        shape.lostAfterKey = lost;
+        add(QStringLiteral("%1 pictures lost after the first key picture").arg(lost), shape, { 0 });
+    }
+    shape = {};
+    shape.sound_s = 0.02;
+    shape.timedByNext = true;
+    shape.stillUntil_s = 3.0;
+    add("one picture a second for 3 s, then 25", shape, { 0 });
+    // A step whose first picture comes almost the step late: the jump beyond the stream's spacing
+    // is the candidate, the arrivals after it tell the step.
+    for (const auto &late :
+         { std::make_pair(0.3, 0.2), std::make_pair(0.5, 0.4), std::make_pair(1.0, 0.9) }) {
+        shape = {};
+        shape.steps = { { 6.0, late.first, false, 3 } };
+        shape.lateAt_s = 6.0;
+        shape.late_s = late.second;
+        add(QStringLiteral("step %1 s, its first picture %2 s late").arg(late.first).arg(late.second), shape,
+            all);
+    }
 }
 
 void RecordFormatTest::timeLine()
@@ -744,7 +793,7 @@ void RecordFormatTest::timeLine()
         given[stream].emplace_back(id, count[stream]++);
         while (!given[stream].empty() && done[size_t(given[stream].front().first)])
             given[stream].pop_front();
-        const double interval_s = stream == 0 ? kPicture_s : kSound_s;
+        const double interval_s = stream == 0 ? kPicture_s : shape.sound_s;
         if (!given[stream].empty())
             heldLongest_s
                 = std::max(heldLongest_s, (count[stream] - given[stream].front().second) * interval_s);
@@ -756,7 +805,9 @@ void RecordFormatTest::timeLine()
             = t.video ? QByteArray::fromHex(key ? "000000016588" : "000000014188") : QByteArray(4, '\0');
         data.append(reinterpret_cast<const char *>(&id), sizeof id);
         const AccessUnitJoiner::PacketPtr packet = makePacket(data, t.pts, t.dts);
-        packet->duration = t.video ? ticks(kPicture_s, kVideoBase) : ticks(kSound_s, kAudioBase);
+        packet->duration = !t.video ? ticks(shape.sound_s, kAudioBase)
+            : shape.timedByNext     ? 0
+                                    : ticks(kPicture_s, kVideoBase);
         const qint64 arrival_us = shape.arrivals ? std::llround(t.handedOut_s * 1e6) : AV_NOPTS_VALUE;
         RecordFormat::stampArrival(packet.get(), arrival_us);
         if (!t.video) {

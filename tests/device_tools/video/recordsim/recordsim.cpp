@@ -493,6 +493,11 @@ private:
     };
 
     void fault(const std::string &text) { m_outcome->faults.push_back(m_file + text); }
+    void broken(const std::string &text)
+    {
+        m_outcome->broken.push_back(m_file + text);
+        fault(text);
+    }
     const Packet &packet(const Written &w) const { return m_camera.packets[size_t(w.id)]; }
     static std::string nameOf(int stream) { return stream == kVideo ? "video" : "sound"; }
     // File time: from the earliest written picture. Truth: from the earliest captured one.
@@ -510,7 +515,7 @@ private:
         std::vector<int> writes(m_camera.packets.size(), 0);
         for (const Written &w : written) {
             if (w.id < 0 || size_t(w.id) >= writes.size() || ++writes[size_t(w.id)] > 1) {
-                fault("packet " + std::to_string(w.id) + " written twice or never given");
+                broken("packet " + std::to_string(w.id) + " written twice or never given");
                 return false;
             }
             byStream[packet(w).stream].push_back(w);
@@ -518,7 +523,7 @@ private:
         const auto unwritten
             = std::count_if(ids.begin(), ids.end(), [&](int id) { return writes[size_t(id)] == 0; });
         if (unwritten > 0)
-            fault(std::to_string(unwritten) + " packets never written");
+            broken(std::to_string(unwritten) + " packets never written");
         return true;
     }
 
@@ -548,12 +553,12 @@ private:
         }
         const std::string name = nameOf(stream);
         if (rises)
-            fault(name + ": decoding time not rising " + std::to_string(rises) + " times");
+            broken(name + ": decoding time not rising " + std::to_string(rises) + " times");
         if (leads)
             fault(name + ": " + std::to_string(leads)
                   + " packets shown before decoded or beyond their reorder");
         if (refused)
-            fault(name + ": " + std::to_string(refused) + " times the MP4 muxer refuses");
+            broken(name + ": " + std::to_string(refused) + " times the MP4 muxer refuses");
         if (squeezed && !rises)
             fault(name + ": " + std::to_string(squeezed)
                   + " decoding steps under half the shortest interval");

@@ -90,6 +90,9 @@ struct Outcome
 {
     bool valid = true; // false: the scenario leaves what a camera and reader can do
     std::vector<std::string> faults; // each broken check, with figures
+    // Of those, what no file may have whatever the camera did: a packet written twice or never,
+    // decoding times that do not rise, a time the MP4 muxer refuses.
+    std::vector<std::string> broken;
     double worstError_s = 0.0; // largest |file time - truth| over written packets
     double endApart_s = 0.0; // video error less sound error at the end of the first file
     int files = 0;

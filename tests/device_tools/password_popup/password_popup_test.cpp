@@ -48,6 +48,34 @@ QString Decipher(const QString &hex)
 }
 
 // A popup in a host window, for one list of cameras.
+// The program's log, fresh while it lives; the log folder made for it goes with it.
+class FreshLog
+{
+public:
+    FreshLog()
+        : m_folder(DeviceToolsApp::GetUserFolder() + "/log")
+        , m_made(!QDir(m_folder).exists())
+    {
+        QDir().mkpath(m_folder);
+        QFile::remove(LogFilePath());
+    }
+    ~FreshLog()
+    {
+        QFile::remove(LogFilePath());
+        if (m_made)
+            QDir(m_folder).removeRecursively();
+    }
+    QString Text() const
+    {
+        QFile log(LogFilePath());
+        return log.open(QIODevice::ReadOnly) ? QString::fromLatin1(log.readAll()) : QString();
+    }
+
+private:
+    const QString m_folder;
+    const bool m_made;
+};
+
 struct Popup
 {
     explicit Popup(const QStringList &macs = {})
@@ -260,16 +288,10 @@ private slots:
         QFETCH(int, timeoutMs);
         QFETCH(QString, outcome);
         PageFleet fleet;
-        const QString logFolder = DeviceToolsApp::GetUserFolder() + "/log";
-        const bool madeLogFolder = !QDir(logFolder).exists();
-        QVERIFY(QDir().mkpath(logFolder));
-        QFile::remove(LogFilePath());
+        const FreshLog log;
         const auto cleanup = qScopeGuard([&] {
             AppStopping::ClearSignal();
             NETSDK::CSdkContext::Instance().SetRequestTimeoutForTest(0);
-            QFile::remove(LogFilePath());
-            if (madeLogFolder)
-                QDir(logFolder).removeRecursively();
         });
         QVERIFY(fleet.Start({ 0, 1, 2 }, [&](int position, SimCameraConfig &config) {
             if (position == 1)
@@ -285,9 +307,8 @@ private slots:
         AppStopping::MarkSignal(SIGTERM);
         DeviceToolsApp::Shutdown(); // as the window's close runs it
 
-        QFile log(LogFilePath());
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        const QString text = QString::fromLatin1(log.readAll());
+        const QString text = log.Text();
+        QVERIFY(!text.isEmpty());
         const QString line("Batch Set Passwd ip:%1 mac:%2 %3");
         QVERIFY2(text.contains(line.arg(fleet.Camera(0).ip(), fleet.Mac(0), "done")), qPrintable(text));
         QVERIFY2(text.contains(line.arg(fleet.Camera(1).ip(), fleet.Mac(1), outcome)), qPrintable(text));
@@ -357,15 +378,7 @@ private slots:
     void connectionNeverMade()
     {
         PageFleet fleet;
-        const QString logFolder = DeviceToolsApp::GetUserFolder() + "/log";
-        const bool madeLogFolder = !QDir(logFolder).exists();
-        QVERIFY(QDir().mkpath(logFolder));
-        QFile::remove(LogFilePath());
-        const auto cleanup = qScopeGuard([&] {
-            QFile::remove(LogFilePath());
-            if (madeLogFolder)
-                QDir(logFolder).removeRecursively();
-        });
+        const FreshLog log;
         QVERIFY(fleet.Start({ 0, 1 }));
         const QString gone = fleet.Camera(1).ip();
         fleet.Camera(1).stop();
@@ -373,9 +386,8 @@ private slots:
         p.Type("NewPass1(", "NewPass1(");
         p.Widget<QPushButton>("pushButton_confirm")->click();
         QTRY_VERIFY(!p.host.isVisible());
-        QFile log(LogFilePath());
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        const QString text = QString::fromLatin1(log.readAll());
+        const QString text = log.Text();
+        QVERIFY(!text.isEmpty());
         const QString line("Batch Set Passwd ip:%1 mac:%2 %3");
         QVERIFY2(text.contains(line.arg(fleet.Camera(0).ip(), fleet.Mac(0), "done")), qPrintable(text));
         QVERIFY2(text.contains(line.arg(gone, fleet.Mac(1), "failed: not sent (no connection)")),

@@ -136,6 +136,18 @@ int storedSkinType()
     return QSettings(AppSettings::ConfigFile, QSettings::IniFormat).value("Skin/SkinType", -1).toInt();
 }
 
+// A Gray sheet with the body stored and applied as the Custom skin under the window guard.
+QString applyStoredCustom(const QString &body)
+{
+    SkinWindowGuard::install();
+    const QString sheet = sheetWith(kGray, body);
+    writeFile(SkinLoader::customFilePath(), sheet);
+    AppSettings::SkinType = 3;
+    AppSettings::Save();
+    SkinLoader::apply(3);
+    return sheet;
+}
+
 QStringList comboTexts(QComboBox *combo)
 {
     QStringList texts;
@@ -549,12 +561,7 @@ private slots:
         QFETCH(bool, popup);
         QFETCH(bool, setAside);
         MessageBoxRecorder boxes;
-        SkinWindowGuard::install();
-        const QString sheet = sheetWith(kGray, body);
-        writeFile(SkinLoader::customFilePath(), sheet);
-        AppSettings::SkinType = 3;
-        AppSettings::Save();
-        SkinLoader::apply(3);
+        const QString sheet = applyStoredCustom(body);
         QCOMPARE(qApp->styleSheet(), sheet);
 
         QMenu menu;
@@ -603,12 +610,7 @@ private slots:
         QFETCH(QString, body);
         QFETCH(bool, setAside);
         MessageBoxRecorder boxes;
-        SkinWindowGuard::install();
-        const QString sheet = sheetWith(kGray, body);
-        writeFile(SkinLoader::customFilePath(), sheet);
-        AppSettings::SkinType = 3;
-        AppSettings::Save();
-        SkinLoader::apply(3);
+        const QString sheet = applyStoredCustom(body);
 
         QWidget window;
         auto *layout = new QVBoxLayout(&window);

@@ -68,12 +68,13 @@ FramelessWindow *AppStartup::start()
     const bool custom = AppSettings::SkinType == SkinLoader::Custom;
     // A custom sheet comes after the window is built under Default's, so that each widget's own
     // sizes are known before the sheet holds them and come back if it is set aside; what the
-    // pages colour themselves takes its colours from the start.
+    // pages colour themselves takes the colours of a sheet that will be taken from the start.
     SkinLoader::apply(custom ? int(SkinLoader::Default) : AppSettings::SkinType);
     if (custom) {
         const QString sheet = SkinLoader::readText(SkinLoader::customFilePath());
         skinNote = std::make_unique<CustomSkinNote>(CustomSkinNote::AtStart, sheet);
-        SkinLoader::readColors(sheet);
+        if (SkinLoader::refusalOf(sheet).isEmpty())
+            SkinLoader::readColors(sheet);
     }
     setTitleBarServices();
 

@@ -55,8 +55,10 @@ plain=()
 start()
 {
     netns_start_app "$app" "$work" "$app_log" "${plain[@]}" "$@"
-    if ! netns_wait_app_end 60; then
-        echo "FAILED: the program still runs 60 s after its start" >&2
+    # A row spends up to twice the measured bound of processor time; on a busy machine its
+    # thread gets a fraction of a core.
+    if ! netns_wait_app_end 180; then
+        echo "FAILED: the program still runs 180 s after its start" >&2
         exit 1
     fi
     status=0

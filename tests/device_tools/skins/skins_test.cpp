@@ -677,6 +677,9 @@ private slots:
     // the cells go on decoding do not pile up against the memory bound, and Custom stays.
     void sheetAppliedWhileCellsStreamStaysCustom()
     {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        QSKIP("The sanitizer keeps freed pictures resident, so the memory bound measures it, not the hand-over");
+#endif
         RtspTestServer server("127.0.0.2", "admin", "secret");
         QVERIFY2(server.start(), qPrintable(server.error()));
         std::vector<std::unique_ptr<FFmpegWidget>> cells;

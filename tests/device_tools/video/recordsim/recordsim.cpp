@@ -30,7 +30,7 @@ constexpr int kSound = 1;
 constexpr int kVideoRate = 90000;
 // The longest pause of every stream the time line accepts, and the longest hold of every stream
 // before the RTSP socket gives up.
-constexpr double kLongestPause_s = 10.0;
+constexpr double kLongestPause_s = double(RecordTimeline::kLongestPause_us) / 1e6;
 constexpr double kLongestHold_s = 2.9;
 constexpr double kBound_s = 0.1;
 // Times closer than this are the same moment (sums of picture intervals).

@@ -69,6 +69,16 @@ alive()
     [ -r "/proc/$1/stat" ] && [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" != Z ]
 }
 
+# stopped PID: every thread of PID has stopped (a gone process counts as stopped).
+stopped()
+{
+    local task state
+    for task in /proc/$1/task/*/stat; do
+        state=$(sed -E 's/.*\) (.).*/\1/' "$task" 2>/dev/null) || continue
+        [ -z "$state" ] || [ "$state" = T ] || [ "$state" = Z ] || return 1
+    done
+}
+
 # term_pending PID: PID holds a SIGTERM it has not taken yet (it is stopped).
 term_pending()
 {
@@ -131,6 +141,14 @@ stop_demo()
     if [ ${#further[@]} -gt 0 ]; then
         held=$(ip netns pids "$QVX_NS_TOOL" 2>/dev/null | xargs)
         kill -STOP $held
+        # A SIGTERM queued before the stop has taken effect would be taken first (the lower number).
+        for _ in $(seq 1 100); do
+            left=
+            for pid in $held; do stopped "$pid" || left=$pid; done
+            [ -n "$left" ] || break
+            sleep 0.1
+        done
+        netns_check "$label: the program has stopped before the signal" "" "$left"
     fi
     start=$(date +%s%N)
     send "$1" "$how"

@@ -259,10 +259,12 @@ void FFmpegWidgetRtspTest::heldWindowKeepsOnlyTheNewestPictures()
     for (int i = 0; i < kCells; ++i) {
         cells.push_back(liveWidget(m_server->url(1, 2)));
         logs.push_back(std::make_unique<PictureLog>(cells.back().get()));
+        // One at a time: the test server can fail several clients that set up one shared stream
+        // at once on a slow machine.
         cells.back()->open();
+        QTRY_VERIFY_WITH_TIMEOUT(hasPicture(cells.back().get()), kBound_ms);
+        QVERIFY(m_server->running());
     }
-    for (const auto &cell : cells)
-        QTRY_VERIFY_WITH_TIMEOUT(hasPicture(cell.get()), kBound_ms);
     QTest::qWait(500);
     const QImage picture = cells.front()->getImage();
     const qint64 pictureBytes = picture.sizeInBytes();
@@ -271,10 +273,16 @@ void FFmpegWidgetRtspTest::heldWindowKeepsOnlyTheNewestPictures()
     const qint64 before = ResidentMemory::bytes();
     QThread::msleep(kHold_ms);
     const qint64 grown = ResidentMemory::bytes() - before;
-    // The stream threads ran on: 25 pictures a second a cell would queue some 370 MB.
+    // The stream threads ran on: 25 pictures a second a cell would queue some 370 MB. A sanitizer
+    // keeps freed pictures resident, so there the bound would measure it, not the hand-over.
     const qint64 bound = 2 * kCells * pictureBytes + (48 << 20);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     QVERIFY2(grown <= bound,
              qPrintable(QString("grew %1 MB, bound %2 MB").arg(grown >> 20).arg(bound >> 20)));
+#else
+    Q_UNUSED(grown)
+    Q_UNUSED(bound)
+#endif
 
     std::vector<QImage> held;
     std::vector<int> shownAfterHold;

@@ -18,10 +18,9 @@ namespace {
 
 // Rows the time line does not meet yet (a pattern of their names), with why.
 const QList<QPair<QString, QString>> kKnownFailures {
-    { "^(step 0.2 s|forward 3600 s, the stop 0.17 s after it|forward 3600 s, the video after it 1.04 s late, "
-      "drained at 1.2 times|forward 0.[35] s, its first picture 0.[24] s late, (video|all) held|video moves "
-      "0.5 s "
-      "0.3 s in|starts in a slow backlog, sound 0.[36] s after the video), 4-B pyramid$",
+    { "^(step 0.2 s|forward 3600 s, the stop 0.17 s after it|forward 0.[35] s, its first picture 0.[24] s "
+      "late, (video|all) held|video moves 0.5 s 0.3 s in|starts in a slow backlog, sound 0.[36] s after the "
+      "video), 4-B pyramid$",
       "4-B pyramid: a step, lateness or a backlog still moves pictures of the pyramid" },
     { "^(1 fps for 3 s, then 25, 2 B|2 fps for 3 s, then 25, (2 B|3-B))",
       "B-frames at 1 or 2 pictures a second, then 25: the first pictures' reorder is learned wrong" },
@@ -244,6 +243,10 @@ void RecordSimTest::timeLine_data()
     }
     s.holds = { { 6.0, 1.04, 1.2, 1 } };
     add("forward 3600 s, the video after it 1.04 s late, drained at 1.2 times", s);
+    s.holds = { { 6.0, 2.9, 1.5, 1 } };
+    add("forward 3600 s, the video after it 2.9 s late, drained at 1.5 times", s);
+    s.holds = { { 6.0, 1.04, 1.2, 3 } };
+    add("forward 3600 s, everything after it 1.04 s late, drained at 1.2 times", s);
     const QList<QPair<double, double>> lateSteps { { 0.3, 0.2 }, { 0.5, 0.4 }, { 1.0, 0.9 } };
     for (const auto &ls : lateSteps) {
         s = alaw;

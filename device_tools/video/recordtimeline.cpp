@@ -91,6 +91,7 @@ void RecordTimeline::clear()
     m_taken = false;
     m_originSet = false;
     m_origin_us = 0;
+    m_originUntil_us = 0;
     m_newestArrival_us = AV_NOPTS_VALUE;
 }
 
@@ -206,12 +207,18 @@ void RecordTimeline::anchor(Line &line, const Held &front, qint64 own)
 {
     // On the earliest arrivals of the first window, short of the next step: looked for from the
     // second packet on (the first may come late), unless the first is further above the rest than
-    // any delay explains. Without arrival times, short of such a jump.
-    qint64 earliest = line.arrivals ? earliestAfter(line, own, kStep_us, false) : own;
+    // any delay explains. Without arrival times, short of such a jump. A stream that starts later
+    // looks no further than the first stream did (a backlog still draining would set it apart),
+    // over half a window at least.
+    const qint64 window_us = m_originSet
+        ? std::clamp(m_originUntil_us - front.arrival_us, kWindow_us / 2, kWindow_us)
+        : kWindow_us;
+    qint64 earliest = line.arrivals ? earliestAfter(line, own, kStep_us, false, window_us) : own;
     if (!line.arrivals || own - earliest > kStartJump_us)
-        earliest = earliestAfter(line, own, kStartJump_us, true);
+        earliest = earliestAfter(line, own, kStartJump_us, true, window_us);
     if (!m_originSet) {
         m_origin_us = earliest + front.pts_us;
+        m_originUntil_us = plus(front.arrival_us, kWindow_us);
         m_originSet = true;
     }
     line.relation_us = earliest;

@@ -136,5 +136,6 @@ private:
     bool m_taken = false;
     bool m_originSet = false;
     qint64 m_origin_us = 0;
+    qint64 m_originUntil_us = 0; // arrival: the end of the first stream's first window
     qint64 m_newestArrival_us = AV_NOPTS_VALUE; // of any stream
 };

@@ -22,6 +22,10 @@ constexpr qint64 kDriftBound = 100;
 // of the window comes earlier than the rest by more than kDraining_us.
 constexpr qint64 kSettle_us = RecordTimeline::kWindow_us / 3;
 constexpr qint64 kDraining_us = 20000;
+// Sound has no reorder to blur its arrivals: a smaller move of its clock counts as a step, one
+// beyond its packets' own length (a burst brings them together).
+constexpr qint64 kSoundStep_us = 90000;
+constexpr qint64 kBurstMargin_us = 20000;
 // Times and durations further out are no camera's: such a packet is not taken.
 constexpr qint64 kFarthest_us = qint64(1) << 52;
 // Offsets, sums and output times saturate here: a few of them still add up without overflow,
@@ -161,6 +165,11 @@ void RecordTimeline::decide(Line &line, bool video, bool flushing)
     while (decideFront(line, video, flushing)) { }
 }
 
+qint64 RecordTimeline::leastStep(const Line &line)
+{
+    return line.sound ? std::clamp(line.interval_us + kBurstMargin_us, kSoundStep_us, kStep_us) : kStep_us;
+}
+
 qint64 RecordTimeline::relationOf(const Line &line, const Held &held, const std::deque<qint64> &recentPts)
 {
     // Arrival less the moment it is handed out at. A picture presented before the picture decoded shortly
@@ -213,7 +222,7 @@ void RecordTimeline::anchor(Line &line, const Held &front, qint64 own)
     const qint64 window_us = m_originSet
         ? std::clamp(m_originUntil_us - front.arrival_us, kWindow_us / 2, kWindow_us)
         : kWindow_us;
-    qint64 earliest = line.arrivals ? earliestAfter(line, own, kStep_us, false, window_us) : own;
+    qint64 earliest = line.arrivals ? earliestAfter(line, own, leastStep(line), false, window_us) : own;
     if (!line.arrivals || own - earliest > kStartJump_us)
         earliest = earliestAfter(line, own, kStartJump_us, true, window_us);
     if (!m_originSet) {
@@ -238,7 +247,7 @@ qint64 RecordTimeline::forwardJump(const Line &line, const Held &front, qint64 o
                                        : std::max(line.delay, line.reach) + 1;
     const qint64 beyond = front.pts_us - highest - pictures * line.interval_us;
     const qint64 jump = std::max(line.lastRelation_us - own, beyond);
-    return jump > kStep_us ? jump : 0;
+    return jump > leastStep(line) ? jump : 0;
 }
 
 qint64 RecordTimeline::forwardStep(const Line &line, const Held &front, qint64 own, qint64 window_us)
@@ -257,7 +266,7 @@ qint64 RecordTimeline::forwardStep(const Line &line, const Held &front, qint64 o
     const qint64 jump = forwardJump(line, front, own);
     if (jump == 0)
         return 0;
-    const qint64 moved = earliestAfter(line, own, kStep_us, false, window_us) - line.relation_us;
+    const qint64 moved = earliestAfter(line, own, leastStep(line), false, window_us) - line.relation_us;
     return moved <= -jump / 2 ? moved : 0;
 }
 
@@ -270,8 +279,8 @@ qint64 RecordTimeline::stepWindow(const Line &line, const Held &front, bool flus
         return kWindow_us;
     const qint64 own = relationOf(line, front, line.recentPts);
     const auto draining = [&](qint64 until_us) {
-        return earliestAfter(line, own, kStep_us, false, until_us)
-            < earliestAfter(line, own, kStep_us, false, until_us - kSettle_us) - kDraining_us;
+        return earliestAfter(line, own, leastStep(line), false, until_us)
+            < earliestAfter(line, own, leastStep(line), false, until_us - kSettle_us) - kDraining_us;
     };
     if (forwardJump(line, front, own) == 0 || !draining(kWindow_us))
         return kWindow_us;
@@ -285,7 +294,7 @@ void RecordTimeline::followDrift(Line &line, const Held &front, qint64 own)
 {
     // Judged on both sides of this packet, no faster than a clock may drift, so that neither a
     // step nor a delay is ever followed bit by bit.
-    qint64 around = earliestAfter(line, own, kStep_us, false);
+    qint64 around = earliestAfter(line, own, leastStep(line), false);
     for (const std::pair<qint64, qint64> &judged : line.judged)
         around = std::min(around, judged.second);
     const qint64 most = std::max<qint64>(front.arrival_us - line.trackedAt_us, 0) / kDriftBound;

@@ -27,8 +27,8 @@ class RecordTimeline
 public:
     using PacketPtr = AccessUnitJoiner::PacketPtr;
 
-    // How long packets are held before the muxer (arrival time), and the least move of a stream's
-    // clock against its arrivals that counts as a step.
+    // How long packets are held before the muxer (arrival time), and the least move of the video's
+    // clock against its arrivals that counts as a step (the sound's is smaller).
     static constexpr qint64 kWindow_us = 1500000;
     static constexpr qint64 kStep_us = 150000;
     // The longest a packet is held, past its arrival, before its time on the line is decided: a
@@ -110,6 +110,8 @@ private:
     bool decideFront(Line &line, bool video, bool flushing);
     // Moves the line's offset where the front packet starts a forward step of the camera's clock.
     void judge(Line &line, const Held &front, qint64 window_us);
+    // The least move of the line's clock against its arrivals that counts as a step.
+    static qint64 leastStep(const Line &line);
     static qint64 relationOf(const Line &line, const Held &held, const std::deque<qint64> &recentPts);
     static qint64 earliestAfter(const Line &line, qint64 own, qint64 jump_us, bool fromOwn,
                                 qint64 window_us = kWindow_us);

@@ -27,8 +27,8 @@ const QList<QPair<QString, QString>> kKnownFailures {
     { "^stall 3 s, 2 s of video lost on the way, (2 B|3-B)",
       "with the key pictures lost, the order counts of the pictures after the loss read as the earlier "
       "sequence's and the pictures are put back into it, closing the 2 s gap" },
-    { "^(video|sound) moves 0.15 s 0.3 s in",
-      "a jump of 0.15 s (the least step) inside the first window stays a gap" },
+    { "^video moves 0.15 s 0.3 s in",
+      "a jump of the video of 0.15 s (the least step) inside the first window stays a gap" },
     { "^(jitter up to 0.3 s, 3-B|jitter up to 0.3 s, 1 % fast, started 10.2 s in, (3-B|4-B))",
       "lateness alone moves pictures of a pyramid and swaps some" },
     { "^sound moves -1 s 0.3 s in, (3-B|4-B)",

@@ -18,6 +18,14 @@ constexpr size_t kRecentPictures = 16;
 constexpr size_t kReorderReach = 4;
 // A camera clock runs off by at most one part in this many.
 constexpr qint64 kDriftBound = 100;
+// The arrivals after a step still fall (a backlog draining) where the last stretch of this length
+// of the window comes earlier than the rest by more than kDraining_us.
+constexpr qint64 kSettle_us = RecordTimeline::kWindow_us / 3;
+constexpr qint64 kDraining_us = 20000;
+// Sound has no reorder to blur its arrivals: a smaller move of its clock counts as a step, one
+// beyond its packets' own length (a burst brings them together).
+constexpr qint64 kSoundStep_us = 90000;
+constexpr qint64 kBurstMargin_us = 20000;
 // Times and durations further out are no camera's: such a packet is not taken.
 constexpr qint64 kFarthest_us = qint64(1) << 52;
 // Offsets, sums and output times saturate here: a few of them still add up without overflow,
@@ -87,6 +95,7 @@ void RecordTimeline::clear()
     m_taken = false;
     m_originSet = false;
     m_origin_us = 0;
+    m_originUntil_us = 0;
     m_newestArrival_us = AV_NOPTS_VALUE;
 }
 
@@ -156,6 +165,11 @@ void RecordTimeline::decide(Line &line, bool video, bool flushing)
     while (decideFront(line, video, flushing)) { }
 }
 
+qint64 RecordTimeline::leastStep(const Line &line)
+{
+    return line.sound ? std::clamp(line.interval_us + kBurstMargin_us, kSoundStep_us, kStep_us) : kStep_us;
+}
+
 qint64 RecordTimeline::relationOf(const Line &line, const Held &held, const std::deque<qint64> &recentPts)
 {
     // Arrival less the moment it is handed out at. A picture presented before the picture decoded shortly
@@ -171,7 +185,8 @@ qint64 RecordTimeline::relationOf(const Line &line, const Held &held, const std:
     return held.arrival_us - reference - (line.handedAtEnd ? held.duration_us : 0);
 }
 
-qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_us, bool fromOwn)
+qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_us, bool fromOwn,
+                                     qint64 window_us)
 {
     // The earliest relation over the window after the front, up to where the relation falls below
     // the earliest after the front (or from the front's own) by more than jump_us and the reorder
@@ -184,7 +199,7 @@ qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_u
     qint64 after = fromOwn ? own : std::numeric_limits<qint64>::max();
     for (size_t i = 1; i < line.pending.size(); ++i) {
         const Held &held = line.pending[i];
-        if (held.arrival_us > front.arrival_us + kWindow_us)
+        if (held.arrival_us > front.arrival_us + window_us)
             break;
         const qint64 relation = relationOf(line, held, recentPts);
         if (after != std::numeric_limits<qint64>::max() && relation < after - jump_us - span_us)
@@ -201,12 +216,18 @@ void RecordTimeline::anchor(Line &line, const Held &front, qint64 own)
 {
     // On the earliest arrivals of the first window, short of the next step: looked for from the
     // second packet on (the first may come late), unless the first is further above the rest than
-    // any delay explains. Without arrival times, short of such a jump.
-    qint64 earliest = line.arrivals ? earliestAfter(line, own, kStep_us, false) : own;
+    // any delay explains. Without arrival times, short of such a jump. A stream that starts later
+    // looks no further than the first stream did (a backlog still draining would set it apart),
+    // over half a window at least.
+    const qint64 window_us = m_originSet
+        ? std::clamp(m_originUntil_us - front.arrival_us, kWindow_us / 2, kWindow_us)
+        : kWindow_us;
+    qint64 earliest = line.arrivals ? earliestAfter(line, own, leastStep(line), false, window_us) : own;
     if (!line.arrivals || own - earliest > kStartJump_us)
-        earliest = earliestAfter(line, own, kStartJump_us, true);
+        earliest = earliestAfter(line, own, kStartJump_us, true, window_us);
     if (!m_originSet) {
         m_origin_us = earliest + front.pts_us;
+        m_originUntil_us = plus(front.arrival_us, kWindow_us);
         m_originSet = true;
     }
     line.relation_us = earliest;
@@ -214,44 +235,73 @@ void RecordTimeline::anchor(Line &line, const Held &front, qint64 own)
     line.anchored = true;
 }
 
-qint64 RecordTimeline::forwardStep(const Line &line, const Held &front, qint64 own)
+qint64 RecordTimeline::forwardJump(const Line &line, const Held &front, qint64 own)
 {
-    if (line.recentPts.empty())
+    // A jump of the presentation time that the arrivals contradict, or one beyond the stream's
+    // spacing (its first packet may come late and take the arrivals' jump with it).
+    if (line.recentPts.empty() || !line.arrivals)
         return 0;
     const qint64 highest = *std::max_element(line.recentPts.begin(), line.recentPts.end());
-    if (!line.arrivals) {
-        // Paced reads: a jump beyond any pause the stream can have continues it one packet on.
-        const qint64 next = highest + line.interval_us;
-        return front.pts_us - next > kLongestPause_us ? next - front.pts_us : 0;
-    }
-    // A jump of the presentation time that the arrivals contradict, or one beyond the stream's
-    // spacing (its first packet may come late and take the arrivals' jump with it), is a
-    // candidate: the earliest arrivals after it tell a step (they stay ahead of the old relation)
-    // from a pause, a drop or a burst (they come back to it). The step is the measured move,
-    // whatever this packet's own delay.
     const qint64 pictures = line.sound ? 1
         : line.written == 0            ? qint64(kReorderReach) + 1
                                        : std::max(line.delay, line.reach) + 1;
     const qint64 beyond = front.pts_us - highest - pictures * line.interval_us;
     const qint64 jump = std::max(line.lastRelation_us - own, beyond);
-    if (jump <= kStep_us)
+    return jump > leastStep(line) ? jump : 0;
+}
+
+qint64 RecordTimeline::forwardStep(const Line &line, const Held &front, qint64 own, qint64 window_us)
+{
+    if (line.recentPts.empty())
         return 0;
-    const qint64 moved = earliestAfter(line, own, kStep_us, false) - line.relation_us;
+    if (!line.arrivals) {
+        // Paced reads: a jump beyond any pause the stream can have continues it one packet on.
+        const qint64 highest = *std::max_element(line.recentPts.begin(), line.recentPts.end());
+        const qint64 next = highest + line.interval_us;
+        return front.pts_us - next > kLongestPause_us ? next - front.pts_us : 0;
+    }
+    // A candidate: the earliest arrivals after it tell a step (they stay ahead of the old relation)
+    // from a pause, a drop or a burst (they come back to it). The step is the measured move,
+    // whatever this packet's own delay.
+    const qint64 jump = forwardJump(line, front, own);
+    if (jump == 0)
+        return 0;
+    const qint64 moved = earliestAfter(line, own, leastStep(line), false, window_us) - line.relation_us;
     return moved <= -jump / 2 ? moved : 0;
+}
+
+qint64 RecordTimeline::stepWindow(const Line &line, const Held &front, bool flushing) const
+{
+    // The packets after a step that come late all alike (the backlog of a restart) would measure it
+    // short by their lateness: while their arrivals still fall, the window grows, up to the longest
+    // hold. Measured on what is held at a stop.
+    if (!line.anchored)
+        return kWindow_us;
+    const qint64 own = relationOf(line, front, line.recentPts);
+    const auto draining = [&](qint64 until_us) {
+        return earliestAfter(line, own, leastStep(line), false, until_us)
+            < earliestAfter(line, own, leastStep(line), false, until_us - kSettle_us) - kDraining_us;
+    };
+    if (forwardJump(line, front, own) == 0 || !draining(kWindow_us))
+        return kWindow_us;
+    const qint64 reach = std::clamp(line.lastArrival_us - front.arrival_us, kWindow_us, kLongestHold_us);
+    const bool waiting
+        = !flushing && m_newestArrival_us - front.arrival_us < kLongestHold_us && draining(reach);
+    return waiting ? 0 : kLongestHold_us;
 }
 
 void RecordTimeline::followDrift(Line &line, const Held &front, qint64 own)
 {
     // Judged on both sides of this packet, no faster than a clock may drift, so that neither a
     // step nor a delay is ever followed bit by bit.
-    qint64 around = earliestAfter(line, own, kStep_us, false);
+    qint64 around = earliestAfter(line, own, leastStep(line), false);
     for (const std::pair<qint64, qint64> &judged : line.judged)
         around = std::min(around, judged.second);
     const qint64 most = std::max<qint64>(front.arrival_us - line.trackedAt_us, 0) / kDriftBound;
     line.relation_us = plus(line.relation_us, std::clamp(around - line.relation_us, -most, most));
 }
 
-void RecordTimeline::judge(Line &line, const Held &front)
+void RecordTimeline::judge(Line &line, const Held &front, qint64 window_us)
 {
     // Delay only ever makes packets later: it never moves the time line. A step forward shows in
     // the arrivals (here); a step back in the presentation times and the pictures' order.
@@ -259,7 +309,7 @@ void RecordTimeline::judge(Line &line, const Held &front)
     if (!line.anchored) {
         anchor(line, front, own);
     } else {
-        const qint64 step = forwardStep(line, front, own);
+        const qint64 step = forwardStep(line, front, own, window_us);
         if (step != 0) {
             line.relation_us = plus(line.relation_us, step);
             line.offset_us = plus(line.offset_us, step);
@@ -289,7 +339,10 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
     // The other streams take their place on the time line the video starts.
     if (!video && !m_originSet && !flushing)
         return false;
-    judge(line, front);
+    const qint64 window_us = stepWindow(line, front, flushing);
+    if (window_us == 0)
+        return false;
+    judge(line, front, window_us);
     const AVPacket *packet = front.packet.get();
     const qint64 duration = std::min(rescaled(packet->duration, line.from, line.to), kFarthest_us);
     qint64 shown

@@ -27,12 +27,14 @@ class RecordTimeline
 public:
     using PacketPtr = AccessUnitJoiner::PacketPtr;
 
-    // How long packets are held before the muxer (arrival time), and the least move of a stream's
-    // clock against its arrivals that counts as a step.
+    // How long packets are held before the muxer (arrival time), and the least move of the video's
+    // clock against its arrivals that counts as a step (the sound's is smaller).
     static constexpr qint64 kWindow_us = 1500000;
     static constexpr qint64 kStep_us = 150000;
-    // The longest a packet is held, past its arrival, before its time on the line is decided.
-    static constexpr qint64 kLongestHold_us = kWindow_us;
+    // The longest a packet is held, past its arrival, before its time on the line is decided: a
+    // forward step's window grows up to it while the arrivals after the step still fall (a backlog
+    // draining). Each stream holds at most this much of its packets.
+    static constexpr qint64 kLongestHold_us = 6000000;
     // A jump at a recording's start that no delay explains; without arrival times, a jump beyond
     // any pause a stream can have (FFmpeg's own discontinuity bound).
     static constexpr qint64 kStartJump_us = 1000000;
@@ -107,11 +109,18 @@ private:
     void take(Line &line, const AVPacket *packet, qint64 arrival_us);
     bool decideFront(Line &line, bool video, bool flushing);
     // Moves the line's offset where the front packet starts a forward step of the camera's clock.
-    void judge(Line &line, const Held &front);
+    void judge(Line &line, const Held &front, qint64 window_us);
+    // The least move of the line's clock against its arrivals that counts as a step.
+    static qint64 leastStep(const Line &line);
     static qint64 relationOf(const Line &line, const Held &held, const std::deque<qint64> &recentPts);
-    static qint64 earliestAfter(const Line &line, qint64 own, qint64 jump_us, bool fromOwn);
+    static qint64 earliestAfter(const Line &line, qint64 own, qint64 jump_us, bool fromOwn,
+                                qint64 window_us = kWindow_us);
     void anchor(Line &line, const Held &front, qint64 own);
-    static qint64 forwardStep(const Line &line, const Held &front, qint64 own);
+    // How far the front packet's presentation time jumped beyond what its arrival shows (0: none).
+    static qint64 forwardJump(const Line &line, const Held &front, qint64 own);
+    static qint64 forwardStep(const Line &line, const Held &front, qint64 own, qint64 window_us);
+    // The window a forward step at the front is measured over; 0 while it waits for a backlog to drain.
+    qint64 stepWindow(const Line &line, const Held &front, bool flushing) const;
     static void followDrift(Line &line, const Held &front, qint64 own);
     // Where the front packet's presentation time went back beyond the reorder span, the offset
     // moves to continue the stream.
@@ -129,5 +138,6 @@ private:
     bool m_taken = false;
     bool m_originSet = false;
     qint64 m_origin_us = 0;
+    qint64 m_originUntil_us = 0; // arrival: the end of the first stream's first window
     qint64 m_newestArrival_us = AV_NOPTS_VALUE; // of any stream
 };

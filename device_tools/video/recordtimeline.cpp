@@ -160,11 +160,13 @@ qint64 RecordTimeline::relationOf(const Line &line, const Held &held, const std:
 {
     // Arrival less the moment it is handed out at. A picture presented before the picture decoded shortly
     // before it (a B-frame) is measured from that one: the camera sends it after taking that one.
-    const qint64 span_us
-        = !line.sound && (line.delay > 0 || line.written == 0) ? (line.delay + 1) * line.interval_us : 0;
+    const qint64 span_us = !line.sound && (line.delay > 0 || line.written == 0)
+        ? (std::max(line.delay, line.reach) + 1) * line.interval_us
+        : 0;
     qint64 reference = held.pts_us;
     if (!recentPts.empty()) {
-        const qint64 highest = *std::max_element(recentPts.begin(), recentPts.end());
+        const qint64 highest = *std::max_element(
+            recentPts.end() - long(std::min(recentPts.size(), kReorderReach)), recentPts.end());
         if (highest > held.pts_us && highest <= held.pts_us + span_us)
             reference = highest;
     }
@@ -232,8 +234,26 @@ qint64 RecordTimeline::forwardStep(const Line &line, const Held &front, qint64 o
     const qint64 pictures = line.sound ? 1
         : line.written == 0            ? qint64(kReorderReach) + 1
                                        : std::max(line.delay, line.reach) + 1;
-    const qint64 beyond = front.pts_us - highest - pictures * line.interval_us;
-    const qint64 jump = std::max(line.lastRelation_us - own, beyond);
+    // A key picture whose order count starts again follows every picture before it.
+    const bool closes = (front.packet->flags & AV_PKT_FLAG_KEY) && front.order == 0;
+    const qint64 beyond = front.pts_us - highest - (closes ? 1 : pictures) * line.interval_us;
+    // A picture above every recent one is sent once taken, as the earliest of those judged since
+    // the offset last moved was, less the wait for the B-frame after it (read at once where sent
+    // along); a B-frame, or a picture whose place among them no order count tells, as the packet
+    // before it.
+    qint64 before = line.lastRelation_us;
+    if (front.order != PictureOrder::kUnknown && front.pts_us > highest) {
+        qint64 earliest = std::numeric_limits<qint64>::max();
+        const size_t counted = std::min(line.relations.size(), size_t(pictures));
+        for (size_t i = line.relations.size(); i-- > line.relations.size() - counted;) {
+            if (line.relations[i].first != line.offset_us)
+                break;
+            earliest = std::min(earliest, line.relations[i].second);
+        }
+        if (earliest != std::numeric_limits<qint64>::max())
+            before = pictures > 1 ? earliest - front.duration_us : earliest;
+    }
+    const qint64 jump = std::max(before - own, beyond);
     if (jump <= kStep_us)
         return 0;
     const qint64 moved = earliestAfter(line, own, kStep_us, false) - line.relation_us;
@@ -269,12 +289,15 @@ void RecordTimeline::judge(Line &line, const Held &front)
         }
     }
     line.lastRelation_us = own;
+    line.relations.emplace_back(line.offset_us, own);
+    if (line.relations.size() > kReorderReach + 1)
+        line.relations.pop_front();
     line.trackedAt_us = front.arrival_us;
     line.judged.emplace_back(front.arrival_us, own);
     while (line.judged.front().first < front.arrival_us - kWindow_us)
         line.judged.pop_front();
     line.recentPts.push_back(front.pts_us);
-    if (line.recentPts.size() > kReorderReach)
+    if (line.recentPts.size() > kReorderReach + 1) // the reference before a pyramid's B-frames too
         line.recentPts.pop_front();
 }
 

@@ -84,6 +84,7 @@ private:
         bool anchored = false;
         qint64 relation_us = 0; // earliest arrival less presentation end
         qint64 lastRelation_us = 0; // of the packet judged last
+        std::deque<std::pair<qint64, qint64>> relations; // offset and relation of the last packets judged
         qint64 offset_us = 0; // file time less presentation time
         std::deque<qint64> recentPts; // camera clock, last pictures decided
         std::deque<std::pair<qint64, qint64>> judged; // arrival and relation of the last decided

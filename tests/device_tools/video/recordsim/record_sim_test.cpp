@@ -18,11 +18,8 @@ namespace {
 
 // Rows the time line does not meet yet (a pattern of their names), with why.
 const QList<QPair<QString, QString>> kKnownFailures {
-    { "^(step 0.2 s|forward 3600 s, the stop 0.17 s after it|forward 3600 s, the video after it 1.04 s late, "
-      "drained at 1.2 times|forward 0.[35] s, its first picture 0.[24] s late, (video|all) held|video moves "
-      "0.5 s "
-      "0.3 s in|starts in a slow backlog, sound 0.[36] s after the video), 4-B pyramid$",
-      "4-B pyramid: a step, lateness or a backlog still moves pictures of the pyramid" },
+    { "^(forward 3600 s, the stop 0.17 s after it|video moves 0.5 s 0.3 s in), 4-B pyramid$",
+      "4-B pyramid: a step still moves pictures of the pyramid" },
     { "^(1 fps for 3 s, then 25, 2 B|2 fps for 3 s, then 25, (2 B|3-B))",
       "B-frames at 1 or 2 pictures a second, then 25: the first pictures' reorder is learned wrong" },
     { "^stall 3 s, 2 s of video lost on the way, (2 B|3-B)",
@@ -30,14 +27,12 @@ const QList<QPair<QString, QString>> kKnownFailures {
       "sequence's and the pictures are put back into it, closing the 2 s gap" },
     { "^(video|sound) moves 0.15 s 0.3 s in",
       "a jump of 0.15 s (the least step) inside the first window stays a gap" },
-    { "^(jitter up to 0.3 s, 3-B|jitter up to 0.3 s, 1 % fast, started 10.2 s in, (3-B|4-B))",
+    { "^jitter up to 0.3 s, 1 % fast, started 10.2 s in, 4-B",
       "lateness alone moves pictures of a pyramid and swaps some" },
     { "^sound moves -1 s 0.3 s in, (3-B|4-B)",
       "a step back of the sound inside the first window is written over the sound before it" },
     { "^starts in a slow backlog, sound 1 s",
       "the streams are anchored apart while a backlog drains and the sound starts late" },
-    { "^jitter up to 0.3 s at 19 fps, 2 B",
-      "lateness alone moves a 2-B stream at 19 fps by 1.2 s and swaps pictures" },
     { "^no arrival times, sound from 1 s after the video",
       "without arrival times a sound that starts after the video is pulled to the video's start" },
     { "^no arrival times, video back 7.2 s, returned 6 s later, (no B|2 B|3-B)",

@@ -170,7 +170,11 @@ qint64 RecordTimeline::relationOf(const Line &line, const Held &held, const std:
         if (highest > held.pts_us && highest <= held.pts_us + span_us)
             reference = highest;
     }
-    return held.arrival_us - reference - (line.handedAtEnd ? held.duration_us : 0);
+    // After its own end; a B-frame behind a later reference, after that one, whose length it does
+    // not tell (its own stands in where no order count shows the structure).
+    const bool behind = reference != held.pts_us && held.order != PictureOrder::kUnknown;
+    const qint64 end_us = line.handedAtEnd && !behind ? held.duration_us : 0;
+    return held.arrival_us - reference - end_us;
 }
 
 qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_us, bool fromOwn)

@@ -20,8 +20,6 @@ namespace {
 const QList<QPair<QString, QString>> kKnownFailures {
     { "^(forward 3600 s, the stop 0.17 s after it|video moves 0.5 s 0.3 s in), 4-B pyramid$",
       "4-B pyramid: a step still moves pictures of the pyramid" },
-    { "^(1 fps for 3 s, then 25, 2 B|2 fps for 3 s, then 25, (2 B|3-B))",
-      "B-frames at 1 or 2 pictures a second, then 25: the first pictures' reorder is learned wrong" },
     { "^stall 3 s, 2 s of video lost on the way, (2 B|3-B)",
       "with the key pictures lost, the order counts of the pictures after the loss read as the earlier "
       "sequence's and the pictures are put back into it, closing the 2 s gap" },

@@ -330,7 +330,8 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
                                         [&front](const Ordered &other) { return other.order > front.order; });
         line.reach = std::max(line.reach, int(line.ordered.end() - first));
     }
-    const bool learning = line.written == 0 && line.decided.size() < kLearnPictures;
+    // Sound has no reorder to learn: a step back among its first packets is one.
+    const bool learning = !line.sound && line.written == 0 && line.decided.size() < kLearnPictures;
     if (!line.recent.empty() && shown - line.highestShown > std::numeric_limits<qint32>::max()) {
         // A jump beyond the MP4 muxer's 32-bit durations continues the stream.
         const qint64 next = line.highestShown + line.interval;

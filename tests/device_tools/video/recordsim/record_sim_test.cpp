@@ -27,8 +27,6 @@ const QList<QPair<QString, QString>> kKnownFailures {
       "a jump of 0.15 s (the least step) inside the first window stays a gap" },
     { "^jitter up to 0.3 s, 1 % fast, started 10.2 s in, 4-B",
       "lateness alone moves pictures of a pyramid and swaps some" },
-    { "^sound moves -1 s 0.3 s in, (3-B|4-B)",
-      "a step back of the sound inside the first window is written over the sound before it" },
     { "^starts in a slow backlog, sound 1 s",
       "the streams are anchored apart while a backlog drains and the sound starts late" },
     { "^no arrival times, sound from 1 s after the video",
@@ -53,7 +51,7 @@ const QList<QPair<QString, QString>> kKnownFailures {
       "a pause inside the burst a recording starts in is closed (may belong with the shapes no rule can "
       "meet: "
       "no packet before it arrived on time, so it cannot be told from a step)" },
-    { "^no arrival times, back 1 s 0.1 s in",
+    { "^no arrival times, back 1 s 0.1 s in, (2 B|3-B|4-B)",
       "without arrival times a step in the first pictures moves the streams apart" },
 };
 

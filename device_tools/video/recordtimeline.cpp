@@ -476,6 +476,15 @@ qint64 RecordTimeline::inOrder(Line &line, const Held &front, qint64 shown)
     }
     // The demuxer's clock moved here: every later packet of the stream moves alike.
     const qint64 moved_us = rescaled(target - shown, line.to, kMicroseconds);
+    if (line.arrivals && std::abs(moved_us) > kStep_us) {
+        // Unless the arrivals after it show no such move: the counts are of a sequence whose key
+        // picture was lost.
+        const qint64 measured = earliestAfter(line, line.lastRelation_us, kStep_us, false) - line.relation_us;
+        if (std::abs(measured - moved_us) > std::abs(moved_us) / 2) {
+            line.ordered.clear();
+            return shown;
+        }
+    }
     line.offset_us = plus(line.offset_us, moved_us);
     line.relation_us = plus(line.relation_us, moved_us);
     line.judged.clear();

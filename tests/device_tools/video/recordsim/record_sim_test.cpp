@@ -20,9 +20,6 @@ namespace {
 const QList<QPair<QString, QString>> kKnownFailures {
     { "^(forward 3600 s, the stop 0.17 s after it|video moves 0.5 s 0.3 s in), 4-B pyramid$",
       "4-B pyramid: a step still moves pictures of the pyramid" },
-    { "^stall 3 s, 2 s of video lost on the way, (2 B|3-B)",
-      "with the key pictures lost, the order counts of the pictures after the loss read as the earlier "
-      "sequence's and the pictures are put back into it, closing the 2 s gap" },
     { "^(video|sound) moves 0.15 s 0.3 s in",
       "a jump of 0.15 s (the least step) inside the first window stays a gap" },
     { "^jitter up to 0.3 s, 1 % fast, started 10.2 s in, 4-B",

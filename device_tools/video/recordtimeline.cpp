@@ -261,7 +261,13 @@ qint64 RecordTimeline::forwardStep(const Line &line, const Held &front, qint64 o
     if (jump <= kStep_us)
         return 0;
     const qint64 moved = earliestAfter(line, own, kStep_us, false) - line.relation_us;
-    return moved <= -jump / 2 ? moved : 0;
+    if (moved > -jump / 2)
+        return 0;
+    // A key picture with nothing after it follows the highest picture: its own arrival has the
+    // encoder's look-ahead in it.
+    if (closes && line.pending.size() == 1)
+        return highest + front.duration_us - front.pts_us;
+    return moved;
 }
 
 void RecordTimeline::followDrift(Line &line, const Held &front, qint64 own)

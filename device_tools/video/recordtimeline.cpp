@@ -260,8 +260,9 @@ qint64 RecordTimeline::forwardStep(const Line &line, const Held &front, qint64 o
     const qint64 jump = std::max(before - own, beyond);
     if (jump <= kStep_us)
         return 0;
+    // A move under the least step is no step, whatever the candidate's own jump.
     const qint64 moved = earliestAfter(line, own, kStep_us, false) - line.relation_us;
-    if (moved > -jump / 2)
+    if (moved > -std::max(jump / 2, kStep_us))
         return 0;
     // A key picture with nothing after it follows the highest picture: its own arrival has the
     // encoder's look-ahead in it.

@@ -22,8 +22,6 @@ const QList<QPair<QString, QString>> kKnownFailures {
       "4-B pyramid: a step of the video in the first window, on a B-frame, anchors the sound 0.5 s off" },
     { "^(video|sound) moves 0.15 s 0.3 s in",
       "a jump of 0.15 s (the least step) inside the first window stays a gap" },
-    { "^jitter up to 0.3 s, 1 % fast, started 10.2 s in, 4-B",
-      "lateness alone moves pictures of a pyramid and swaps some" },
     { "^starts in a slow backlog, sound 1 s",
       "the streams are anchored apart while a backlog drains and the sound starts late" },
     { "^no arrival times, sound from 1 s after the video",
@@ -31,9 +29,6 @@ const QList<QPair<QString, QString>> kKnownFailures {
     { "^no arrival times, video back 7.2 s, returned 6 s later, (no B|2 B|3-B)",
       "without arrival times the video's return to the sender reports (+7.2 s, the video alone) stays a gap, "
       "though the packets read between show the sound has none" },
-    { "^no order counts, 10 fps, 2 B",
-      "2 B-frames without order counts at 10 fps: pictures shown out of order, the video 0.1 s late at 60 "
-      "s" },
     { "^2 s of video lost right after the first key picture, no B",
       "the first key picture is put against the picture after the loss: the 2 s gap is closed" },
     { "^(a real pause of 6 s|the video pauses 30 s) right after the first picture",

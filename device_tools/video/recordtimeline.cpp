@@ -187,11 +187,27 @@ qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_u
         = line.sound ? 0 : (line.written == 0 ? qint64(kReorderReach) : line.delay + 1) * line.interval_us;
     std::deque<qint64> recentPts = line.recentPts;
     recentPts.push_back(front.pts_us);
+    // Pictures after the front whose times contradict their order counts by more than jump_us: the
+    // demuxer's times moved between them, a step too. (The front's count may be of another
+    // sequence, pictures lost after it.)
+    std::vector<std::pair<qint64, qint64>> orders; // order count and camera clock, since a key picture
     qint64 after = fromOwn ? own : std::numeric_limits<qint64>::max();
     for (size_t i = 1; i < line.pending.size(); ++i) {
         const Held &held = line.pending[i];
         if (held.arrival_us > front.arrival_us + kWindow_us)
             break;
+        if (held.order != PictureOrder::kUnknown) {
+            if ((held.packet->flags & AV_PKT_FLAG_KEY) && held.order == 0)
+                orders.clear();
+            const bool moved
+                = std::any_of(orders.begin(), orders.end(), [&](const std::pair<qint64, qint64> &o) {
+                      return (o.first < held.order && o.second > held.pts_us + jump_us)
+                          || (o.first > held.order && o.second + jump_us < held.pts_us);
+                  });
+            if (moved)
+                break;
+            orders.emplace_back(held.order, held.pts_us);
+        }
         const qint64 relation = relationOf(line, held, recentPts);
         if (after != std::numeric_limits<qint64>::max() && relation < after - jump_us - span_us)
             break;

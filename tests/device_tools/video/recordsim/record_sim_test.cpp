@@ -18,8 +18,6 @@ namespace {
 
 // Rows the time line does not meet yet (a pattern of their names), with why.
 const QList<QPair<QString, QString>> kKnownFailures {
-    { "^video moves 0.5 s 0.3 s in, 4-B pyramid$",
-      "4-B pyramid: a step of the video in the first window, on a B-frame, anchors the sound 0.5 s off" },
     { "^(video|sound) moves 0.15 s 0.3 s in",
       "a jump of 0.15 s (the least step) inside the first window stays a gap" },
     { "^starts in a slow backlog, sound 1 s",

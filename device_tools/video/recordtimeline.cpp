@@ -174,15 +174,21 @@ qint64 RecordTimeline::relationOf(const Line &line, const Held &held, const std:
 {
     // Arrival less the moment it is handed out at. A picture presented before the picture decoded shortly
     // before it (a B-frame) is measured from that one: the camera sends it after taking that one.
-    const qint64 span_us
-        = !line.sound && (line.delay > 0 || line.written == 0) ? (line.delay + 1) * line.interval_us : 0;
+    const qint64 span_us = !line.sound && (line.delay > 0 || line.written == 0)
+        ? (std::max(line.delay, line.reach) + 1) * line.interval_us
+        : 0;
     qint64 reference = held.pts_us;
     if (!recentPts.empty()) {
-        const qint64 highest = *std::max_element(recentPts.begin(), recentPts.end());
+        const qint64 highest = *std::max_element(
+            recentPts.end() - long(std::min(recentPts.size(), kReorderReach)), recentPts.end());
         if (highest > held.pts_us && highest <= held.pts_us + span_us)
             reference = highest;
     }
-    return held.arrival_us - reference - (line.handedAtEnd ? held.duration_us : 0);
+    // After its own end; a B-frame behind a later reference, after that one, whose length it does
+    // not tell (its own stands in where no order count shows the structure).
+    const bool behind = reference != held.pts_us && held.order != PictureOrder::kUnknown;
+    const qint64 end_us = line.handedAtEnd && !behind ? held.duration_us : 0;
+    return held.arrival_us - reference - end_us;
 }
 
 qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_us, bool fromOwn,
@@ -196,11 +202,27 @@ qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_u
         = line.sound ? 0 : (line.written == 0 ? qint64(kReorderReach) : line.delay + 1) * line.interval_us;
     std::deque<qint64> recentPts = line.recentPts;
     recentPts.push_back(front.pts_us);
+    // Pictures after the front whose times contradict their order counts by more than jump_us: the
+    // demuxer's times moved between them, a step too. (The front's count may be of another
+    // sequence, pictures lost after it.)
+    std::vector<std::pair<qint64, qint64>> orders; // order count and camera clock, since a key picture
     qint64 after = fromOwn ? own : std::numeric_limits<qint64>::max();
     for (size_t i = 1; i < line.pending.size(); ++i) {
         const Held &held = line.pending[i];
         if (held.arrival_us > front.arrival_us + window_us)
             break;
+        if (held.order != PictureOrder::kUnknown) {
+            if ((held.packet->flags & AV_PKT_FLAG_KEY) && held.order == 0)
+                orders.clear();
+            const bool moved
+                = std::any_of(orders.begin(), orders.end(), [&](const std::pair<qint64, qint64> &o) {
+                      return (o.first < held.order && o.second > held.pts_us + jump_us)
+                          || (o.first > held.order && o.second + jump_us < held.pts_us);
+                  });
+            if (moved)
+                break;
+            orders.emplace_back(held.order, held.pts_us);
+        }
         const qint64 relation = relationOf(line, held, recentPts);
         if (after != std::numeric_limits<qint64>::max() && relation < after - jump_us - span_us)
             break;
@@ -245,29 +267,57 @@ qint64 RecordTimeline::forwardJump(const Line &line, const Held &front, qint64 o
     const qint64 pictures = line.sound ? 1
         : line.written == 0            ? qint64(kReorderReach) + 1
                                        : std::max(line.delay, line.reach) + 1;
-    const qint64 beyond = front.pts_us - highest - pictures * line.interval_us;
-    const qint64 jump = std::max(line.lastRelation_us - own, beyond);
+    // A key picture whose order count starts again follows every picture before it.
+    const qint64 beyond = front.pts_us - highest - (closesSequence(front) ? 1 : pictures) * line.interval_us;
+    // A picture above every recent one is sent once taken, as the earliest of those judged since
+    // the offset last moved was, less the wait for the B-frame after it (read at once where sent
+    // along); a B-frame, or a picture whose place among them no order count tells, as the packet
+    // before it.
+    qint64 before = line.lastRelation_us;
+    if (front.order != PictureOrder::kUnknown && front.pts_us > highest) {
+        qint64 earliest = std::numeric_limits<qint64>::max();
+        const size_t counted = std::min(line.relations.size(), size_t(pictures));
+        for (size_t i = line.relations.size(); i-- > line.relations.size() - counted;) {
+            if (line.relations[i].first != line.offset_us)
+                break;
+            earliest = std::min(earliest, line.relations[i].second);
+        }
+        if (earliest != std::numeric_limits<qint64>::max())
+            before = pictures > 1 ? earliest - front.duration_us : earliest;
+    }
+    const qint64 jump = std::max(before - own, beyond);
     return jump > leastStep(line) ? jump : 0;
+}
+
+bool RecordTimeline::closesSequence(const Held &front)
+{
+    return (front.packet->flags & AV_PKT_FLAG_KEY) && front.order == 0;
 }
 
 qint64 RecordTimeline::forwardStep(const Line &line, const Held &front, qint64 own, qint64 window_us)
 {
     if (line.recentPts.empty())
         return 0;
+    const qint64 highest = *std::max_element(line.recentPts.begin(), line.recentPts.end());
     if (!line.arrivals) {
         // Paced reads: a jump beyond any pause the stream can have continues it one packet on.
-        const qint64 highest = *std::max_element(line.recentPts.begin(), line.recentPts.end());
         const qint64 next = highest + line.interval_us;
         return front.pts_us - next > kLongestPause_us ? next - front.pts_us : 0;
     }
     // A candidate: the earliest arrivals after it tell a step (they stay ahead of the old relation)
     // from a pause, a drop or a burst (they come back to it). The step is the measured move,
-    // whatever this packet's own delay.
+    // whatever this packet's own delay; a move under the least step is no step.
     const qint64 jump = forwardJump(line, front, own);
     if (jump == 0)
         return 0;
     const qint64 moved = earliestAfter(line, own, leastStep(line), false, window_us) - line.relation_us;
-    return moved <= -jump / 2 ? moved : 0;
+    if (moved > -std::max(jump / 2, leastStep(line)))
+        return 0;
+    // A key picture with nothing after it follows the highest picture: its own arrival has the
+    // encoder's look-ahead in it.
+    if (closesSequence(front) && line.pending.size() == 1)
+        return highest + front.duration_us - front.pts_us;
+    return moved;
 }
 
 qint64 RecordTimeline::stepWindow(const Line &line, const Held &front, bool flushing) const
@@ -319,12 +369,15 @@ void RecordTimeline::judge(Line &line, const Held &front, qint64 window_us)
         }
     }
     line.lastRelation_us = own;
+    line.relations.emplace_back(line.offset_us, own);
+    if (line.relations.size() > kReorderReach + 1)
+        line.relations.pop_front();
     line.trackedAt_us = front.arrival_us;
     line.judged.emplace_back(front.arrival_us, own);
     while (line.judged.front().first < front.arrival_us - kWindow_us)
         line.judged.pop_front();
     line.recentPts.push_back(front.pts_us);
-    if (line.recentPts.size() > kReorderReach)
+    if (line.recentPts.size() > kReorderReach + 1) // the reference before a pyramid's B-frames too
         line.recentPts.pop_front();
 }
 
@@ -356,7 +409,8 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
                                         [&front](const Ordered &other) { return other.order > front.order; });
         line.reach = std::max(line.reach, int(line.ordered.end() - first));
     }
-    const bool learning = line.written == 0 && line.decided.size() < kLearnPictures;
+    // Sound has no reorder to learn: a step back among its first packets is one.
+    const bool learning = !line.sound && line.written == 0 && line.decided.size() < kLearnPictures;
     if (!line.recent.empty() && shown - line.highestShown > std::numeric_limits<qint32>::max()) {
         // A jump beyond the MP4 muxer's 32-bit durations continues the stream.
         const qint64 next = line.highestShown + line.interval;
@@ -501,6 +555,15 @@ qint64 RecordTimeline::inOrder(Line &line, const Held &front, qint64 shown)
     }
     // The demuxer's clock moved here: every later packet of the stream moves alike.
     const qint64 moved_us = rescaled(target - shown, line.to, kMicroseconds);
+    if (line.arrivals && std::abs(moved_us) > kStep_us) {
+        // Unless the arrivals after it show no such move: the counts are of a sequence whose key
+        // picture was lost.
+        const qint64 measured = earliestAfter(line, line.lastRelation_us, kStep_us, false) - line.relation_us;
+        if (std::abs(measured - moved_us) > std::abs(moved_us) / 2) {
+            line.ordered.clear();
+            return shown;
+        }
+    }
     line.offset_us = plus(line.offset_us, moved_us);
     line.relation_us = plus(line.relation_us, moved_us);
     line.judged.clear();

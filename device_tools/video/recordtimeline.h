@@ -86,6 +86,7 @@ private:
         bool anchored = false;
         qint64 relation_us = 0; // earliest arrival less presentation end
         qint64 lastRelation_us = 0; // of the packet judged last
+        std::deque<std::pair<qint64, qint64>> relations; // offset and relation of the last packets judged
         qint64 offset_us = 0; // file time less presentation time
         std::deque<qint64> recentPts; // camera clock, last pictures decided
         std::deque<std::pair<qint64, qint64>> judged; // arrival and relation of the last decided
@@ -118,6 +119,7 @@ private:
     void anchor(Line &line, const Held &front, qint64 own);
     // How far the front packet's presentation time jumped beyond what its arrival shows (0: none).
     static qint64 forwardJump(const Line &line, const Held &front, qint64 own);
+    static bool closesSequence(const Held &front);
     static qint64 forwardStep(const Line &line, const Held &front, qint64 own, qint64 window_us);
     // The window a forward step at the front is measured over; 0 while it waits for a backlog to drain.
     qint64 stepWindow(const Line &line, const Held &front, bool flushing) const;

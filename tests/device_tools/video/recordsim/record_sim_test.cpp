@@ -18,33 +18,13 @@ namespace {
 
 // Rows the time line does not meet yet (a pattern of their names), with why.
 const QList<QPair<QString, QString>> kKnownFailures {
-    { "^(step 0.2 s|forward 3600 s, the stop 0.17 s after it|forward 0.[35] s, its first picture 0.[24] s "
-      "late, (video|all) held|video moves 0.5 s 0.3 s in|starts in a slow backlog, sound 0.[36] s after the "
-      "video), 4-B pyramid$",
-      "4-B pyramid: a step, lateness or a backlog still moves pictures of the pyramid" },
-    { "^(1 fps for 3 s, then 25, 2 B|2 fps for 3 s, then 25, (2 B|3-B))",
-      "B-frames at 1 or 2 pictures a second, then 25: the first pictures' reorder is learned wrong" },
-    { "^stall 3 s, 2 s of video lost on the way, (2 B|3-B)",
-      "with the key pictures lost, the order counts of the pictures after the loss read as the earlier "
-      "sequence's and the pictures are put back into it, closing the 2 s gap" },
     { "^video moves 0.15 s 0.3 s in",
       "a jump of the video of 0.15 s (the least step) inside the first window stays a gap" },
-    { "^(jitter up to 0.3 s, 3-B|jitter up to 0.3 s, 1 % fast, started 10.2 s in, (3-B|4-B))",
-      "lateness alone moves pictures of a pyramid and swaps some" },
-    { "^sound moves -1 s 0.3 s in, (3-B|4-B)",
-      "a step back of the sound inside the first window is written over the sound before it" },
-    { "^starts in a slow backlog, sound 1 s after the video, 4-B pyramid$",
-      "4-B pyramid: a backlog still moves pictures of the pyramid" },
-    { "^jitter up to 0.3 s at 19 fps, 2 B",
-      "lateness alone moves a 2-B stream at 19 fps by 1.2 s and swaps pictures" },
     { "^no arrival times, sound from 1 s after the video",
       "without arrival times a sound that starts after the video is pulled to the video's start" },
     { "^no arrival times, video back 7.2 s, returned 6 s later, (no B|2 B|3-B)",
       "without arrival times the video's return to the sender reports (+7.2 s, the video alone) stays a gap, "
       "though the packets read between show the sound has none" },
-    { "^no order counts, 10 fps, 2 B",
-      "2 B-frames without order counts at 10 fps: pictures shown out of order, the video 0.1 s late at 60 "
-      "s" },
     { "^2 s of video lost right after the first key picture, no B",
       "the first key picture is put against the picture after the loss: the 2 s gap is closed" },
     { "^(a real pause of 6 s|the video pauses 30 s) right after the first picture",
@@ -59,7 +39,7 @@ const QList<QPair<QString, QString>> kKnownFailures {
       "a pause inside the burst a recording starts in is closed (may belong with the shapes no rule can "
       "meet: "
       "no packet before it arrived on time, so it cannot be told from a step)" },
-    { "^no arrival times, back 1 s 0.1 s in",
+    { "^no arrival times, back 1 s 0.1 s in, (2 B|3-B|4-B)",
       "without arrival times a step in the first pictures moves the streams apart" },
 };
 

@@ -318,8 +318,10 @@ netns_wait_app_end()
     ! kill -0 "$QVX_APP_PID" 2>/dev/null
 }
 
-# netns_app_exit_trap WORK LOG: on exit, the program of netns_start_app is killed if it still runs,
-# LOG shown when the script failed, the folder WORK and the namespaces removed.
+# netns_app_exit_trap WORK LOG: on exit, the program of netns_start_app and the processes listed in
+# QVX_APP_ALSO are killed if they still run, LOG shown when the script failed, the folder WORK and
+# the namespaces removed.
+QVX_APP_ALSO=()
 netns_app_exit_trap()
 {
     QVX_APP_WORK=$1
@@ -332,6 +334,7 @@ netns_app_finish()
     netns_finishing
     set +e
     [ -n "${QVX_APP_PID:-}" ] && kill -KILL "$QVX_APP_PID" 2>/dev/null
+    [ ${#QVX_APP_ALSO[@]} -eq 0 ] || kill -KILL "${QVX_APP_ALSO[@]}" 2>/dev/null
     [ $rc -ne 0 ] && { echo "--- program"; cat "$QVX_APP_LOG"; }
     rm -rf "$QVX_APP_WORK"
     (exit $rc)

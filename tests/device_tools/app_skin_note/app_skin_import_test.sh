@@ -14,17 +14,7 @@ netns_setup
 work=$(mktemp -d)
 folder=$work/Documents/Velmora
 app_log=$work/app.log
-busy=()
-finish()
-{
-    local rc=$?
-    [ ${#busy[@]} -eq 0 ] || kill "${busy[@]}" 2>/dev/null || true
-    (exit $rc)
-    netns_app_finish
-    exit $rc
-}
 netns_app_exit_trap "$work" "$app_log"
-trap finish EXIT
 mkdir -p "$folder/log"
 bash "$(dirname "$0")/realistic_theme.sh" "$work/theme"
 # Relative image names are taken from the working folder.
@@ -50,7 +40,7 @@ stored() { sed -n "s/^$1=//p" "$folder/config.ini"; }
 
 for _ in $(seq 1 12); do
     (while :; do :; done) &
-    busy+=($!)
+    QVX_APP_ALSO+=($!)
 done
 
 printf '[Skin]\nSkinType=0\n' >"$folder/config.ini"

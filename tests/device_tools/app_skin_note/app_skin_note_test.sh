@@ -26,6 +26,7 @@ app=$2
 recorder=$3
 part=${4:-all} # "starts", "bounds", "recordings" or all rows
 . "$(dirname "$0")/../../netns/lib.sh"
+. "$(dirname "$0")/skin_colours.sh"
 netns_require
 netns_setup
 
@@ -37,10 +38,7 @@ netns_app_exit_trap "$work" "$app_log"
 mkdir -p "$folder/log"
 {
     printf 'QWidget { color: #DCDCDC; background-color: #444444; }\n'
-    for key in TextColor PanelColor BorderColor NormalColorStart NormalColorEnd DarkColorStart DarkColorEnd \
-        HighColor; do
-        printf '/*%s:#444444*/\n' "$key"
-    done
+    skin_colour_keys "#444444"
 } >"$folder/custom.css"
 cp "$folder/custom.css" "$work/custom.written"
 

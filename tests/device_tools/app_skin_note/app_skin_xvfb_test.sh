@@ -10,6 +10,7 @@ set -euo pipefail
 export QVX_NETNS_GUARD=$1
 app=$2
 . "$(dirname "$0")/../../netns/lib.sh"
+. "$(dirname "$0")/skin_colours.sh"
 command -v Xvfb >/dev/null 2>&1 || netns_skip "Xvfb is missing (tools/setup-deps.sh installs it)"
 netns_require
 netns_setup
@@ -18,25 +19,8 @@ work=$(mktemp -d)
 folder=$work/Documents/Velmora
 app_log=$work/app.log
 xvfb_pid=
-finish()
-{
-    local rc=$?
-    [ -z "$xvfb_pid" ] || kill -KILL "$xvfb_pid" 2>/dev/null || true
-    (exit $rc)
-    netns_app_finish
-    exit $rc
-}
 netns_app_exit_trap "$work" "$app_log"
-trap finish EXIT
 mkdir -p "$folder/log"
-
-colours()
-{
-    for key in TextColor PanelColor BorderColor NormalColorStart NormalColorEnd DarkColorStart DarkColorEnd \
-        HighColor; do
-        printf '/*%s:#444444*/\n' "$key"
-    done
-}
 
 # start_xvfb: an X server of its own on a free display, `display` and `xvfb_pid` set.
 start_xvfb()
@@ -48,6 +32,7 @@ start_xvfb()
     display=:$n
     prlimit --as=$((1 << 30)) Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
+    QVX_APP_ALSO=("$xvfb_pid")
     for _ in $(seq 1 100); do
         [ -S "/tmp/.X11-unix/X$n" ] && return 0
         sleep 0.1
@@ -63,7 +48,7 @@ rows=()
 row()
 {
     local name=$1 body=$2 skin=${3:-3} status=0 ended_ms stop_ms peak_kb
-    printf '%s\nQWidget { color: #DCDCDC; background-color: #444444; }\n%s\n' "$body" "$(colours)" \
+    printf '%s\nQWidget { color: #DCDCDC; background-color: #444444; }\n%s\n' "$body" "$(skin_colour_keys "#444444")" \
         >"$folder/custom.css"
     printf '[Skin]\nSkinType=%s\n' "$skin" >"$folder/config.ini"
     start_xvfb
@@ -81,6 +66,7 @@ row()
     kill -KILL "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
     xvfb_pid=
+    QVX_APP_ALSO=()
     [ -z "${QVX_KEEP_LOGS:-}" ] || cp "$app_log" "$QVX_KEEP_LOGS/$(echo "$name" | tr -c 'a-zA-Z0-9\n' _).log"
     applied=$(sed -n 's/^test: the start applied the \(.*\) sheet$/\1/p' "$app_log")
     window=$(sed -n 's/^test: the main window is \([0-9]*x[0-9]*\) at .*$/\1/p' "$app_log")

@@ -4,6 +4,7 @@
 # one @import, 20 images, most named by absolute path and some by a path relative to FOLDER, the working
 # folder it is applied from), with the images it names and the eight colour keys.
 set -euo pipefail
+. "$(dirname "$0")/skin_colours.sh"
 folder=$1
 mkdir -p "$folder/images"
 png='iVBORw0KGgoAAAANSUhEUgAAABAAAAAQCAYAAAAf8/9hAAAAGUlEQVR42mPQqDjxnxLMMGrAqAGjBgwXAwAasGcf85X4vQAAAABJRU5ErkJggg=='
@@ -60,9 +61,6 @@ states=('' ':hover' ':pressed' ':checked' ':disabled' ':focus' ':selected' ':!en
         next_image
         printf '%s {\n    image: %s;\n    width: 12px;\n    height: 12px;\n}\n\n' "$control" "$url"
     done
-    for key in TextColor PanelColor BorderColor NormalColorStart NormalColorEnd DarkColorStart DarkColorEnd \
-        HighColor; do
-        printf '/*%s:#3C3C3C*/\n' "$key"
-    done
+    skin_colour_keys "#3C3C3C"
 } >"$folder/theme.css"
 printf 'QWidget { font-size: 13px; }\n' >"$folder/base.css"

@@ -318,6 +318,17 @@ netns_wait_app_end()
     ! kill -0 "$QVX_APP_PID" 2>/dev/null
 }
 
+# netns_app_work: the namespaces made, `work` a new folder and `app_log` the program's log in it,
+# both removed on exit by netns_app_exit_trap.
+netns_app_work()
+{
+    netns_require
+    netns_setup
+    work=$(mktemp -d)
+    app_log=$work/app.log
+    netns_app_exit_trap "$work" "$app_log"
+}
+
 # netns_app_exit_trap WORK LOG: on exit, the program of netns_start_app and the processes listed in
 # QVX_APP_ALSO are killed if they still run, LOG shown when the script failed, the folder WORK and
 # the namespaces removed.

@@ -8,13 +8,8 @@ set -euo pipefail
 export QVX_NETNS_GUARD=$1
 app=$2
 . "$(dirname "$0")/../../netns/lib.sh"
-netns_require
-netns_setup
-
-work=$(mktemp -d)
+netns_app_work
 folder=$work/Documents/Velmora
-app_log=$work/app.log
-netns_app_exit_trap "$work" "$app_log"
 mkdir -p "$folder/log"
 bash "$(dirname "$0")/realistic_theme.sh" "$work/theme"
 # Relative image names are taken from the working folder.

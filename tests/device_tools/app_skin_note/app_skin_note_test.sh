@@ -27,13 +27,8 @@ recorder=$3
 part=${4:-all} # "starts", "bounds", "recordings" or all rows
 . "$(dirname "$0")/../../netns/lib.sh"
 . "$(dirname "$0")/skin_colours.sh"
-netns_require
-netns_setup
-
-work=$(mktemp -d)
+netns_app_work
 folder=$work/Documents/Velmora
-app_log=$work/app.log
-netns_app_exit_trap "$work" "$app_log"
 
 mkdir -p "$folder/log"
 {

@@ -12,14 +12,9 @@ app=$2
 . "$(dirname "$0")/../../netns/lib.sh"
 . "$(dirname "$0")/skin_colours.sh"
 command -v Xvfb >/dev/null 2>&1 || netns_skip "Xvfb is missing (tools/setup-deps.sh installs it)"
-netns_require
-netns_setup
-
-work=$(mktemp -d)
+netns_app_work
 folder=$work/Documents/Velmora
-app_log=$work/app.log
 xvfb_pid=
-netns_app_exit_trap "$work" "$app_log"
 mkdir -p "$folder/log"
 
 # start_xvfb: an X server of its own on a free display, `display` and `xvfb_pid` set.

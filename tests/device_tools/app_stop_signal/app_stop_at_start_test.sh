@@ -7,12 +7,7 @@ export QVX_NETNS_GUARD=$1
 app=$2
 bound_ms=6000
 . "$(dirname "$0")/../../netns/lib.sh"
-netns_require
-netns_setup
-
-work=$(mktemp -d)
-app_log=$work/app.log
-netns_app_exit_trap "$work" "$app_log"
+netns_app_work
 
 mkdir -p "$work/Documents/Velmora"
 netns_start_app "$app" "$work" "$app_log"

@@ -104,14 +104,20 @@ void DeviceUpgradeThread::run()
         return;
     }
     Post(mac, 4);
-    Upload(mac, ip, port, file);
+    const DevicePtr device = Upload(mac, ip, port, file);
     DestroySession();
     m_run = false;
     UpgradeCounter::Leave();
+    // Over before the device shows no upgrade: a start seen after that is taken, not dropped.
+    m_runOver = true;
+    if (device) {
+        device->SetUpgrading(false);
+        device->StartKeepAlive();
+    }
 }
 
-void DeviceUpgradeThread::Upload(const QString &mac, const std::string &ip, uint16_t port,
-                                 const QString &file)
+DevicePtr DeviceUpgradeThread::Upload(const QString &mac, const std::string &ip, uint16_t port,
+                                      const QString &file)
 {
     NSD_HANDLE upload = nullptr;
     const QByteArray user = AppSettings::UploadUser.toUtf8();
@@ -120,7 +126,7 @@ void DeviceUpgradeThread::Upload(const QString &mac, const std::string &ip, uint
                                             password.constData(), this, &upload);
     if (created != 0 || !upload) {
         Post(mac, created != 0 ? created : NETSDK_ERR_FAILED);
-        return;
+        return {};
     }
     {
         std::lock_guard<std::mutex> lock(m_sessionLock);
@@ -132,7 +138,7 @@ void DeviceUpgradeThread::Upload(const QString &mac, const std::string &ip, uint
     const DevicePtr device = DeviceToolsApp::GetDeviceObject(mac);
     if (!device || (m_owner && device.data() != m_owner)) {
         Post(mac, kUnregistered);
-        return;
+        return {};
     }
     device->SetUpgrading(true);
     device->StopKeepAlive();
@@ -143,9 +149,7 @@ void DeviceUpgradeThread::Upload(const QString &mac, const std::string &ip, uint
         WriteLog(__FILE__, __func__, __LINE__, 1, "Upgrade failure ip:%s mac:%s ret=%d", ip.c_str(),
                  mac.toLatin1().constData(), result);
     Post(mac, result);
-    DestroySession();
-    device->SetUpgrading(false);
-    device->StartKeepAlive();
+    return device;
 }
 
 void DeviceUpgradeThread::Post(const QString &mac, int result, const void *data, int len)

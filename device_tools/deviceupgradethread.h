@@ -3,6 +3,7 @@
 #include "core_base/joinedthread.h"
 #include "device_protocol/netsdk_def.h"
 
+#include <QSharedPointer>
 #include <QString>
 
 #include <atomic>
@@ -45,8 +46,10 @@ protected:
     void run() override;
 
 private:
-    // Opens the session and uploads; the device's keep-alive pauses during the upload.
-    void Upload(const QString &mac, const std::string &ip, uint16_t port, const QString &file);
+    // Opens the session and uploads; the device's keep-alive pauses during the upload. Returns the
+    // device it marked upgrading (run() clears the mark), or null.
+    QSharedPointer<DeviceObject> Upload(const QString &mac, const std::string &ip, uint16_t port,
+                                        const QString &file);
     void Post(const QString &mac, int result, const void *data = nullptr, int len = 0);
     QString Mac() const;
     void DestroySession();

@@ -59,6 +59,8 @@ public:
     Q_INVOKABLE QString GetMac() const { return m_mac; }
     // A load for the current key ran to its end and nothing since has made it void.
     bool IsLoaded() const { return m_loaded; }
+    // A load is asked for and has not run yet: IsLoaded() still tells of the last one.
+    bool IsLoadPending() const { return m_loadTimer.isActive(); }
     // The page is filling its widgets; change handlers leave such changes alone.
     bool IsShowing() const { return m_showing.active(); }
 

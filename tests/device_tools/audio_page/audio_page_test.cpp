@@ -115,7 +115,7 @@ private:
         bool Load()
         {
             emit page.RequestParam();
-            return QTest::qWaitFor([this] { return page.IsLoaded(); }, 10000);
+            return QTest::qWaitFor([this] { return !page.IsLoadPending() && page.IsLoaded(); }, 10000);
         }
         FormParamAudio page;
     };

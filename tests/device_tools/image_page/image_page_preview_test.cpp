@@ -66,8 +66,7 @@ struct Page
     bool Load()
     {
         emit page.RequestParam();
-        QTest::qWait(30);
-        return QTest::qWaitFor([this] { return page.IsLoaded(); }, 10000);
+        return QTest::qWaitFor([this] { return !page.IsLoadPending() && page.IsLoaded(); }, 10000);
     }
     QCheckBox *Box(const char *name) { return PageWidget<QCheckBox>(&page, name); }
     MessageBoxRecorder boxes;

@@ -165,8 +165,7 @@ struct Page
     bool Load()
     {
         emit page.RequestParam();
-        QTest::qWait(30);
-        return QTest::qWaitFor([this] { return page.IsLoaded(); }, 10000);
+        return QTest::qWaitFor([this] { return !page.IsLoadPending() && page.IsLoaded(); }, 10000);
     }
     // A slider's write went out: nothing on its way any more.
     bool Sent()

@@ -131,7 +131,7 @@ bool Take(const Shot &shot, int index, const QDir &out)
     window.show();
     page->SetMac(fleet.Mac(0));
     emit page->RequestParam();
-    const bool loaded = WaitFor([&] { return page->IsLoaded(); });
+    const bool loaded = WaitFor([&] { return !page->IsLoadPending() && page->IsLoaded(); });
     if (loaded && shot.after)
         shot.after(page);
     WaitFor([] { return false; }, 300); // let the window settle
@@ -223,8 +223,8 @@ bool TakeTab(int index, const QDir &out, const QString &file,
         if (auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr)
             tabs->setCurrentWidget(w);
     }
-    const bool loaded
-        = WaitFor([&] { return page->IsLoaded(); }) && (!ready || WaitFor([&] { return ready(page); }));
+    const bool loaded = WaitFor([&] { return !page->IsLoadPending() && page->IsLoaded(); })
+        && (!ready || WaitFor([&] { return ready(page); }));
     WaitFor([] { return false; }, 300); // let the window settle
     if (loaded)
         window.grab().save(out.filePath(file));
@@ -643,7 +643,7 @@ bool TakePagePopup(int index, const QString &file, const QDir &out, const std::f
     window.show();
     page->SetMac(fleet.Mac(0));
     emit page->RequestParam();
-    if (!WaitFor([&] { return page->IsLoaded(); }))
+    if (!WaitFor([&] { return !page->IsLoadPending() && page->IsLoaded(); }))
         return false;
     open(page);
     Popup *popup = nullptr;

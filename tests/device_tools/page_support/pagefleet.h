@@ -174,7 +174,7 @@ template<class P> struct PageUnderTest
     bool Load()
     {
         emit page.RequestParam();
-        return WaitFor([this] { return page.IsLoaded(); });
+        return WaitFor([this] { return !page.IsLoadPending() && page.IsLoaded(); });
     }
 
     P page { nullptr };

@@ -75,8 +75,7 @@ struct Page
     bool Load()
     {
         emit page.RequestParam();
-        QTest::qWait(30);
-        return QTest::qWaitFor([this] { return page.IsLoaded(); }, 10000);
+        return QTest::qWaitFor([this] { return !page.IsLoadPending() && page.IsLoaded(); }, 10000);
     }
     QPushButton *Button(const char *name) { return PageWidget<QPushButton>(&page, name); }
     bool Green(const char *name) { return Button(name)->styleSheet().contains(QStringLiteral("green")); }

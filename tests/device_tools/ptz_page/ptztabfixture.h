@@ -20,8 +20,8 @@ template<class T> struct TabPage : Page
     bool LoadTab()
     {
         emit page.RequestParam();
-        QTest::qWait(30);
-        return QTest::qWaitFor([this] { return page.IsLoaded() && tab()->IsLoaded(); }, 10000);
+        return QTest::qWaitFor(
+            [this] { return !page.IsLoadPending() && page.IsLoaded() && tab()->IsLoaded(); }, 10000);
     }
     // Waits for the load an action asked for: its read of getKey reached the camera, whose log
     // was cleared before the action. The read runs on this thread, so once it is logged the load

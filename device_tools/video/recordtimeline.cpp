@@ -16,6 +16,9 @@ constexpr size_t kLearnPictures = 8;
 constexpr size_t kRecentPictures = 16;
 // Pictures decoded before a B-frame that it may be sent behind.
 constexpr size_t kReorderReach = 4;
+// Paced reads: packets of the first stream read on either side of a later stream's first packet,
+// compared with it.
+constexpr int kAroundReads = 3;
 // A camera clock runs off by at most one part in this many.
 constexpr qint64 kDriftBound = 100;
 // The arrivals after a step still fall (a backlog draining) where the last stretch of this length
@@ -96,7 +99,10 @@ void RecordTimeline::clear()
     m_originSet = false;
     m_origin_us = 0;
     m_originUntil_us = 0;
+    m_originLine = nullptr;
+    m_originDrained = false;
     m_newestArrival_us = AV_NOPTS_VALUE;
+    m_reads = 0;
 }
 
 std::vector<RecordTimeline::PacketPtr> RecordTimeline::push(const AVPacket *packet, int stream,
@@ -141,6 +147,8 @@ void RecordTimeline::take(Line &line, const AVPacket *packet, qint64 arrival_us)
         arrival_us = line.lastArrival_us == AV_NOPTS_VALUE
             ? own_us
             : std::min(line.lastArrival_us + duration_us, kFarthest_us);
+        held.read = ++m_reads;
+        readBeside(line, held);
     }
     held.arrival_us = arrival_us;
     line.lastArrival_us = arrival_us;
@@ -148,6 +156,41 @@ void RecordTimeline::take(Line &line, const AVPacket *packet, qint64 arrival_us)
         = m_newestArrival_us == AV_NOPTS_VALUE ? arrival_us : std::max(m_newestArrival_us, arrival_us);
     line.pending.push_back(std::move(held));
     m_taken = true;
+}
+
+bool RecordTimeline::placedAround(const Line &first, const Held &front) const
+{
+    if (first.pending.empty())
+        return true;
+    const auto after = std::count_if(first.placed.begin(), first.placed.end(),
+                                     [&front](const Placed &p) { return p.read > front.read; });
+    return after >= kAroundReads;
+}
+
+const RecordTimeline::Line &RecordTimeline::partnerOf(const Line &line) const
+{
+    return &line == &m_lines.front() && m_lines.size() > 1 ? m_lines[1] : m_lines.front();
+}
+
+void RecordTimeline::readBeside(Line &line, Held &held)
+{
+    // Read order is a clock of its own without arrival times. Each stream is read against one
+    // other: the video against the first sound, the others against the video.
+    const Line &partner = partnerOf(line);
+    if (&partner != &line && !partner.readPts.empty())
+        held.besideBefore_us = *std::max_element(partner.readPts.begin(), partner.readPts.end());
+    for (Line &other : m_lines) {
+        if (&other == &line || &partnerOf(other) != &line)
+            continue;
+        // Two: the last picture before a pause is read once the first after it arrives.
+        for (auto it = other.pending.rbegin(); it != other.pending.rend() && it->besideAfterCount < 2; ++it) {
+            it->besideAfter_us
+                = it->besideAfterCount++ == 0 ? held.pts_us : std::max(it->besideAfter_us, held.pts_us);
+        }
+    }
+    line.readPts.push_back(held.pts_us);
+    if (line.readPts.size() > kReorderReach + 1)
+        line.readPts.pop_front();
 }
 
 std::vector<RecordTimeline::PacketPtr> RecordTimeline::due(bool flushing)
@@ -195,36 +238,68 @@ qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_u
                                      qint64 window_us)
 {
     // The earliest relation over the window after the front, up to where the relation falls below
-    // the earliest after the front (or from the front's own) by more than jump_us and the reorder
-    // span: the next step.
+    // the earliest after the front (or from the front's own) by jump_us and the reorder span: the
+    // next step. A stream's first window has no reorder span where the order counts show none.
     const Held &front = line.pending.front();
-    const qint64 span_us
-        = line.sound ? 0 : (line.written == 0 ? qint64(kReorderReach) : line.delay + 1) * line.interval_us;
+    const qint64 span_us = line.sound || (!line.anchored && !reorders(line, window_us))
+        ? 0
+        : (line.written == 0 ? qint64(kReorderReach) : line.delay + 1) * line.interval_us;
     std::deque<qint64> recentPts = line.recentPts;
     recentPts.push_back(front.pts_us);
-    // Pictures after the front whose times contradict their order counts by more than jump_us: the
-    // demuxer's times moved between them, a step too. (The front's count may be of another
-    // sequence, pictures lost after it.)
-    std::vector<std::pair<qint64, qint64>> orders; // order count and camera clock, since a key picture
+    // Pictures after the front whose times contradict their order counts by jump_us: the demuxer's
+    // times moved between them, a step too. A picture presented before a later-decoded one lies
+    // below it by the pictures between them at the least spacing the counts show. (The front's
+    // count may be of another sequence, pictures lost after it.)
+    std::deque<std::pair<qint64, qint64>> orders; // order count and camera clock, since a key picture
+    qint64 unit = std::numeric_limits<qint64>::max(); // least step of the counts
+    qint64 spacing = 0; // least time per picture
     qint64 after = fromOwn ? own : std::numeric_limits<qint64>::max();
     for (size_t i = 1; i < line.pending.size(); ++i) {
         const Held &held = line.pending[i];
         if (held.arrival_us > front.arrival_us + window_us)
             break;
         if (held.order != PictureOrder::kUnknown) {
-            if ((held.packet->flags & AV_PKT_FLAG_KEY) && held.order == 0)
+            if (closesSequence(held)) {
                 orders.clear();
+                unit = std::numeric_limits<qint64>::max();
+                spacing = 0;
+            }
+            // The least spacing lies between neighbours in order.
+            const std::pair<qint64, qint64> *neighbours[2] = { nullptr, nullptr };
+            qint64 least = unit;
+            for (const std::pair<qint64, qint64> &o : orders) {
+                if (o.first == held.order)
+                    continue;
+                least = std::min(least, std::abs(o.first - held.order));
+                const std::pair<qint64, qint64> *&nearest = neighbours[o.first > held.order];
+                if (!nearest || std::abs(o.first - held.order) < std::abs(nearest->first - held.order))
+                    nearest = &o;
+            }
+            const std::pair<qint64, qint64> *above = neighbours[1];
             const bool moved
-                = std::any_of(orders.begin(), orders.end(), [&](const std::pair<qint64, qint64> &o) {
-                      return (o.first < held.order && o.second > held.pts_us + jump_us)
-                          || (o.first > held.order && o.second + jump_us < held.pts_us);
-                  });
+                = std::any_of(orders.begin(), orders.end(),
+                              [&](const std::pair<qint64, qint64> &o) {
+                                  return (o.first < held.order && o.second > held.pts_us + jump_us)
+                                      || (o.first > held.order && o.second + jump_us < held.pts_us);
+                              })
+                || (above && spacing > 0
+                    && plus(above->second - times((above->first - held.order) / unit, spacing), jump_us)
+                        <= held.pts_us);
             if (moved)
                 break;
+            unit = least;
+            for (const std::pair<qint64, qint64> *o : neighbours) {
+                const qint64 pictures = o ? (held.order - o->first) / unit : 0;
+                const qint64 apart = pictures == 0 ? 0 : (held.pts_us - o->second) / pictures;
+                if (apart > 0)
+                    spacing = spacing == 0 ? apart : std::min(spacing, apart);
+            }
             orders.emplace_back(held.order, held.pts_us);
+            if (orders.size() > kRecentPictures)
+                orders.pop_front();
         }
         const qint64 relation = relationOf(line, held, recentPts);
-        if (after != std::numeric_limits<qint64>::max() && relation < after - jump_us - span_us)
+        if (after != std::numeric_limits<qint64>::max() && relation <= after - jump_us - span_us)
             break;
         after = std::min(after, relation);
         recentPts.push_back(held.pts_us);
@@ -234,27 +309,120 @@ qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_u
     return std::min(own, after);
 }
 
-void RecordTimeline::anchor(Line &line, const Held &front, qint64 own)
+bool RecordTimeline::reorders(const Line &line, qint64 window_us)
+{
+    // A picture of the window after the front presented before one decoded earlier since a key
+    // picture, or one whose order no count tells.
+    const qint64 until_us = line.pending.front().arrival_us + window_us;
+    qint64 highest = PictureOrder::kUnknown;
+    for (const Held &held : line.pending) {
+        if (held.arrival_us > until_us)
+            break;
+        if (held.order == PictureOrder::kUnknown)
+            return true;
+        if (closesSequence(held))
+            highest = PictureOrder::kUnknown;
+        if (highest != PictureOrder::kUnknown && held.order < highest)
+            return true;
+        highest = highest == PictureOrder::kUnknown ? held.order : std::max(highest, held.order);
+    }
+    return false;
+}
+
+void RecordTimeline::anchor(Line &line, const Held &front, qint64 own, qint64 window_us)
 {
     // On the earliest arrivals of the first window, short of the next step: looked for from the
     // second packet on (the first may come late), unless the first is further above the rest than
-    // any delay explains. Without arrival times, short of such a jump. A stream that starts later
-    // looks no further than the first stream did (a backlog still draining would set it apart),
-    // over half a window at least.
-    const qint64 window_us = m_originSet
-        ? std::clamp(m_originUntil_us - front.arrival_us, kWindow_us / 2, kWindow_us)
-        : kWindow_us;
+    // any delay explains. Without arrival times, short of such a jump.
     qint64 earliest = line.arrivals ? earliestAfter(line, own, leastStep(line), false, window_us) : own;
-    if (!line.arrivals || own - earliest > kStartJump_us)
+    if (!line.arrivals
+        || (own - earliest > kStartJump_us && !m_originSet && !cameLate(line, front, own, earliest, window_us)))
         earliest = earliestAfter(line, own, kStartJump_us, true, window_us);
+    else if (m_originSet && own - earliest > kStartJump_us) {
+        // A later stream reads its start as the first stream did: past a jump only where that
+        // brings it nearer to the first stream's relation.
+        const qint64 across = earliestAfter(line, own, kStartJump_us, true, window_us);
+        if (std::abs(across - m_originRelation_us) < std::abs(earliest - m_originRelation_us))
+            earliest = across;
+    }
+    if (!m_originSet && line.arrivals && line.pending.size() == 1) {
+        // The stream's only packet (a stop right behind it) tells nothing of its own lateness, such
+        // as an encoder's look-ahead before a first key picture: the other streams' arrivals do.
+        const qint64 other = othersEarliest(line, front, window_us);
+        if (other < earliest && earliest - other <= kLongestHold_us)
+            earliest = other;
+    }
     if (!m_originSet) {
+        m_originRelation_us = earliest;
         m_origin_us = earliest + front.pts_us;
-        m_originUntil_us = plus(front.arrival_us, kWindow_us);
+        m_originUntil_us = plus(front.arrival_us, window_us);
+        m_originDrained = window_us > kWindow_us;
         m_originSet = true;
+        m_originLine = &line;
     }
     line.relation_us = earliest;
     line.offset_us = earliest - m_origin_us;
     line.anchored = true;
+    if (!line.arrivals && m_originLine != &line)
+        placeBeside(line, front);
+}
+
+void RecordTimeline::placeBeside(Line &line, const Held &front) const
+{
+    // Paced arrivals are made up per stream, so a stream that starts later would be pulled to the
+    // first one's start. On the same camera clock it keeps its place against that stream, with the
+    // offset of the first stream's packet nearest on the clock among those read around it (a step of
+    // both may fall between them), where its first time lies no more than a packet before that
+    // stream's start and no more than any pause after what that stream has shown.
+    const Line &first = *m_originLine;
+    const auto split = std::find_if(first.placed.begin(), first.placed.end(),
+                                    [&front](const Placed &p) { return p.read > front.read; });
+    const auto from = split - std::min<long>(split - first.placed.begin(), kAroundReads);
+    const auto to = split + std::min<long>(first.placed.end() - split, kAroundReads);
+    qint64 offset_us = first.offset_us;
+    qint64 nearest = std::numeric_limits<qint64>::max();
+    for (auto it = from; it != to; ++it) {
+        const qint64 distance = std::abs(it->pts_us - front.pts_us);
+        if (distance < nearest) {
+            nearest = distance;
+            offset_us = it->offset_us;
+        }
+    }
+    const qint64 placed = plus(front.pts_us, offset_us);
+    const qint64 shown = first.recentPts.empty()
+        ? 0
+        : plus(*std::max_element(first.recentPts.begin(), first.recentPts.end()), first.offset_us);
+    if (placed >= -front.duration_us && placed <= plus(std::max<qint64>(shown, 0), kLongestPause_us))
+        line.offset_us = offset_us;
+}
+
+bool RecordTimeline::cameLate(const Line &line, const Held &front, qint64 own, qint64 earliest,
+                              qint64 window_us) const
+{
+    // A first packet is handed out with the next one: after a pause or a loss right behind it, it
+    // comes late by the whole gap. The other streams' arrivals, on the same camera clock, tell
+    // whether the packets after it or the first is on time; where none tells, a gap a pause can
+    // have stays one.
+    const qint64 other = othersEarliest(line, front, window_us);
+    if (other != std::numeric_limits<qint64>::max())
+        return std::abs(other - earliest) < std::abs(other - own);
+    const qint64 gap = line.pending.size() > 1 ? line.pending[1].pts_us - front.pts_us : 0;
+    return gap > 0 && gap <= kLongestPause_us;
+}
+
+qint64 RecordTimeline::othersEarliest(const Line &line, const Held &front, qint64 window_us) const
+{
+    qint64 other = std::numeric_limits<qint64>::max();
+    for (const Line &next : m_lines) {
+        if (&next == &line || !next.arrivals)
+            continue;
+        for (const Held &held : next.pending) {
+            if (held.arrival_us > front.arrival_us + window_us)
+                break;
+            other = std::min(other, relationOf(next, held, next.recentPts));
+        }
+    }
+    return other;
 }
 
 qint64 RecordTimeline::forwardJump(const Line &line, const Held &front, qint64 own)
@@ -264,8 +432,10 @@ qint64 RecordTimeline::forwardJump(const Line &line, const Held &front, qint64 o
     if (line.recentPts.empty() || !line.arrivals)
         return 0;
     const qint64 highest = *std::max_element(line.recentPts.begin(), line.recentPts.end());
+    // In the first pictures, the reach the order counts of more than the reorder reach tell.
+    const bool told = line.ordered.size() > kReorderReach;
     const qint64 pictures = line.sound ? 1
-        : line.written == 0            ? qint64(kReorderReach) + 1
+        : line.written == 0 && !told   ? qint64(kReorderReach) + 1
                                        : std::max(line.delay, line.reach) + 1;
     // A key picture whose order count starts again follows every picture before it.
     const qint64 beyond = front.pts_us - highest - (closesSequence(front) ? 1 : pictures) * line.interval_us;
@@ -286,12 +456,42 @@ qint64 RecordTimeline::forwardJump(const Line &line, const Held &front, qint64 o
             before = pictures > 1 ? earliest - front.duration_us : earliest;
     }
     const qint64 jump = std::max(before - own, beyond);
-    return jump > leastStep(line) ? jump : 0;
+    if (jump < leastStep(line))
+        return 0;
+    // A picture its order count puts where its time does, among those decided since its key picture,
+    // at the stream's own rate: the demuxer's times did not move, its arrival came with the ones
+    // before it (a burst).
+    if (beyond < leastStep(line) && front.order != PictureOrder::kUnknown && !closesSequence(front)
+        && std::abs(front.duration_us - line.interval_us) < line.interval_us / 4
+        && !line.ordered.empty() && !startsSequence(line, front)) {
+        const qint64 shown = rescaled(plus(front.pts_us, line.offset_us), kMicroseconds, line.to);
+        const qint64 placed = orderedPlace(line, front, std::numeric_limits<qint64>::min());
+        if (placed != std::numeric_limits<qint64>::min() && std::abs(plus(placed, -shown)) < line.interval / 2)
+            return 0;
+    }
+    return jump;
 }
 
 bool RecordTimeline::closesSequence(const Held &front)
 {
     return (front.packet->flags & AV_PKT_FLAG_KEY) && front.order == 0;
+}
+
+bool RecordTimeline::pacedStep(const Line &line, const Held &front, qint64 highest)
+{
+    // A pause of this stream alone shows in the other stream read over it; a pause of every stream
+    // in the other's first packet after it. A step of this stream's clock in neither. Measured from
+    // two packets back: a picture is read once the next one arrives.
+    if (front.besideAfter_us == AV_NOPTS_VALUE || line.besides.size() < 2
+        || line.besides.front() == AV_NOPTS_VALUE)
+        return false;
+    const qint64 pictures = line.sound ? 1
+        : line.written == 0            ? qint64(kReorderReach) + 1
+                                       : std::max(line.delay, line.reach) + 1;
+    // Pictures as long as its own where the rate fell since the first.
+    const qint64 jump = front.pts_us - highest - pictures * std::max(line.interval_us, front.duration_us);
+    const qint64 shown = std::max<qint64>(front.besideAfter_us - line.besides.front(), 0);
+    return jump - shown > std::max(jump / 2, leastStep(line));
 }
 
 qint64 RecordTimeline::forwardStep(const Line &line, const Held &front, qint64 own, qint64 window_us)
@@ -300,18 +500,31 @@ qint64 RecordTimeline::forwardStep(const Line &line, const Held &front, qint64 o
         return 0;
     const qint64 highest = *std::max_element(line.recentPts.begin(), line.recentPts.end());
     if (!line.arrivals) {
-        // Paced reads: a jump beyond any pause the stream can have continues it one packet on.
+        // Paced reads: a jump beyond any pause the stream can have, or one the other stream does
+        // not show, continues it one packet on.
         const qint64 next = highest + line.interval_us;
-        return front.pts_us - next > kLongestPause_us ? next - front.pts_us : 0;
+        if (front.pts_us - next > kLongestPause_us)
+            return next - front.pts_us;
+        if (!pacedStep(line, front, highest))
+            return 0;
+        // Among the pictures before it by its order count, where it has one.
+        if (front.order != PictureOrder::kUnknown && !startsSequence(line, front)) {
+            const qint64 shown = rescaled(plus(front.pts_us, line.offset_us), kMicroseconds, line.to);
+            const qint64 placed = orderedPlace(line, front, std::numeric_limits<qint64>::min());
+            if (placed != std::numeric_limits<qint64>::min())
+                return rescaled(placed - shown, line.to, kMicroseconds);
+        }
+        return next - front.pts_us;
     }
     // A candidate: the earliest arrivals after it tell a step (they stay ahead of the old relation)
     // from a pause, a drop or a burst (they come back to it). The step is the measured move,
-    // whatever this packet's own delay; a move under the least step is no step.
+    // whatever this packet's own delay; a move under the least step (less what the relation may
+    // have followed of it as drift over a window) is no step.
     const qint64 jump = forwardJump(line, front, own);
     if (jump == 0)
         return 0;
     const qint64 moved = earliestAfter(line, own, leastStep(line), false, window_us) - line.relation_us;
-    if (moved > -std::max(jump / 2, leastStep(line)))
+    if (moved > -std::max(jump / 2, leastStep(line)) + kWindow_us / kDriftBound)
         return 0;
     // A key picture with nothing after it follows the highest picture: its own arrival has the
     // encoder's look-ahead in it.
@@ -326,18 +539,43 @@ qint64 RecordTimeline::stepWindow(const Line &line, const Held &front, bool flus
     // short by their lateness: while their arrivals still fall, the window grows, up to the longest
     // hold. Measured on what is held at a stop.
     if (!line.anchored)
-        return kWindow_us;
+        return anchorWindow(line, front, flushing);
     const qint64 own = relationOf(line, front, line.recentPts);
-    const auto draining = [&](qint64 until_us) {
-        return earliestAfter(line, own, leastStep(line), false, until_us)
-            < earliestAfter(line, own, leastStep(line), false, until_us - kSettle_us) - kDraining_us;
-    };
-    if (forwardJump(line, front, own) == 0 || !draining(kWindow_us))
+    if (forwardJump(line, front, own) == 0 || !draining(line, own, kWindow_us))
         return kWindow_us;
-    const qint64 reach = std::clamp(line.lastArrival_us - front.arrival_us, kWindow_us, kLongestHold_us);
+    return grownWindow(line, front, flushing, kWindow_us) == 0 ? 0 : kLongestHold_us;
+}
+
+qint64 RecordTimeline::anchorWindow(const Line &line, const Held &front, bool flushing) const
+{
+    // A stream that starts later looks as far as the first stream did (a backlog of every stream
+    // still draining would set it apart), over half a window at least.
+    if (!m_originSet)
+        return grownWindow(line, front, flushing, kWindow_us);
+    const qint64 window_us = std::clamp(m_originUntil_us - front.arrival_us, kWindow_us / 2, kLongestHold_us);
+    if (m_originDrained)
+        return !flushing && m_newestArrival_us - front.arrival_us < window_us ? 0 : window_us;
+    return grownWindow(line, front, flushing, window_us);
+}
+
+qint64 RecordTimeline::grownWindow(const Line &line, const Held &front, bool flushing, qint64 window_us) const
+{
+    // A recording that starts in a backlog of one stream: the window grows while its arrivals still
+    // fall, up to the longest hold, so that its earliest arrivals once drained give its place.
+    const qint64 own = relationOf(line, front, line.recentPts);
+    if (!line.arrivals || !draining(line, own, window_us))
+        return window_us;
+    const qint64 reach = std::clamp(line.lastArrival_us - front.arrival_us, window_us, kLongestHold_us);
     const bool waiting
-        = !flushing && m_newestArrival_us - front.arrival_us < kLongestHold_us && draining(reach);
-    return waiting ? 0 : kLongestHold_us;
+        = !flushing && m_newestArrival_us - front.arrival_us < kLongestHold_us && draining(line, own, reach);
+    return waiting ? 0 : reach;
+}
+
+bool RecordTimeline::draining(const Line &line, qint64 own, qint64 until_us)
+{
+    // The last stretch of the window comes earlier than the rest.
+    return earliestAfter(line, own, leastStep(line), false, until_us)
+        < earliestAfter(line, own, leastStep(line), false, until_us - kSettle_us) - kDraining_us;
 }
 
 void RecordTimeline::followDrift(Line &line, const Held &front, qint64 own)
@@ -357,7 +595,7 @@ void RecordTimeline::judge(Line &line, const Held &front, qint64 window_us)
     // the arrivals (here); a step back in the presentation times and the pictures' order.
     const qint64 own = relationOf(line, front, line.recentPts);
     if (!line.anchored) {
-        anchor(line, front, own);
+        anchor(line, front, own, window_us);
     } else {
         const qint64 step = forwardStep(line, front, own, window_us);
         if (step != 0) {
@@ -369,6 +607,9 @@ void RecordTimeline::judge(Line &line, const Held &front, qint64 window_us)
         }
     }
     line.lastRelation_us = own;
+    line.besides.push_back(front.besideBefore_us);
+    if (line.besides.size() > 2)
+        line.besides.pop_front();
     line.relations.emplace_back(line.offset_us, own);
     if (line.relations.size() > kReorderReach + 1)
         line.relations.pop_front();
@@ -391,6 +632,9 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
         return false;
     // The other streams take their place on the time line the video starts.
     if (!video && !m_originSet && !flushing)
+        return false;
+    if (!line.anchored && !line.arrivals && m_originLine && m_originLine != &line && !flushing
+        && !placedAround(*m_originLine, front))
         return false;
     const qint64 window_us = stepWindow(line, front, flushing);
     if (window_us == 0)
@@ -457,6 +701,11 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
     line.lastShown = shown;
     line.lastDuration = duration;
     line.pool.push(shown);
+    if (!line.arrivals) {
+        line.placed.push_back({ front.read, front.pts_us, line.offset_us });
+        if (line.placed.size() > kRecentPictures)
+            line.placed.pop_front();
+    }
     line.decided.push_back(std::move(front));
     line.pending.pop_front();
     return true;
@@ -522,7 +771,7 @@ bool RecordTimeline::startsSequence(const Line &line, const Held &front)
     return lowest;
 }
 
-qint64 RecordTimeline::inOrder(Line &line, const Held &front, qint64 shown)
+qint64 RecordTimeline::orderedPlace(const Line &line, const Held &front, qint64 shown)
 {
     const Ordered *below = nullptr;
     const Ordered *above = nullptr;
@@ -546,13 +795,32 @@ qint64 RecordTimeline::inOrder(Line &line, const Held &front, qint64 shown)
                              above->order - below->order, AV_ROUND_ZERO);
         target = std::clamp(target, below->shown + 1, above->shown - 1);
     } else {
-        // Order counts one picture apart: the least step between the counts seen (H.264 counts two).
+        // Order counts one picture apart: the least step between the counts seen (H.264 counts two),
+        // those held after it in the same sequence too (the B-frames after a sequence's first
+        // reference show its distance).
+        for (size_t i = 1; i < line.pending.size(); ++i) {
+            const Held &held = line.pending[i];
+            if (closesSequence(held))
+                break;
+            if (held.order != PictureOrder::kUnknown)
+                orders.push_back(held.order);
+        }
         std::sort(orders.begin(), orders.end());
         qint64 unit = std::numeric_limits<qint64>::max();
-        for (size_t i = 1; i < orders.size(); ++i)
-            unit = std::min(unit, orders[i] - orders[i - 1]);
+        for (size_t i = 1; i < orders.size(); ++i) {
+            if (orders[i] != orders[i - 1])
+                unit = std::min(unit, orders[i] - orders[i - 1]);
+        }
         target = plus(below->shown, times((front.order - below->order) / unit, line.interval));
     }
+    return target;
+}
+
+qint64 RecordTimeline::inOrder(Line &line, const Held &front, qint64 shown)
+{
+    const qint64 target = orderedPlace(line, front, shown);
+    if (target == shown)
+        return shown;
     // The demuxer's clock moved here: every later packet of the stream moves alike.
     const qint64 moved_us = rescaled(target - shown, line.to, kMicroseconds);
     if (line.arrivals && std::abs(moved_us) > kStep_us) {

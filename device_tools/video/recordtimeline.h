@@ -5,8 +5,8 @@
 // the presentation time jumps further than the arrivals and the earliest arrivals over a window of
 // held packets after it stay ahead (a step forward), where the presentation time goes back beyond
 // the stream's reorder or the pictures' own order shows the demuxer's times moved (a step back),
-// and, without arrival times, where it jumps beyond any pause. Decoding times come from the
-// presentation order.
+// and, without arrival times, where it jumps beyond any pause or beyond what the other stream read
+// around it shows. Decoding times come from the presentation order.
 
 #include "device_tools/video/accessunitjoiner.h"
 #include "device_tools/video/pictureorder.h"
@@ -67,6 +67,18 @@ private:
         qint64 duration_us = 0;
         qint64 shown = 0; // presentation time in the output time base, once decided
         qint64 order = PictureOrder::kUnknown;
+        // Paced reads: the highest presentation time of the other stream read before this packet,
+        // and of the first two read after it (camera clock).
+        qint64 besideBefore_us = AV_NOPTS_VALUE;
+        qint64 besideAfter_us = AV_NOPTS_VALUE;
+        int besideAfterCount = 0;
+        qint64 read = 0; // paced reads: its place in the read order of every stream
+    };
+    struct Placed // paced reads: a packet decided, where it was read and the offset it took
+    {
+        qint64 read = 0;
+        qint64 pts_us = 0;
+        qint64 offset_us = 0;
     };
     struct Ordered
     {
@@ -83,6 +95,9 @@ private:
         bool handedAtEnd = true; // arrives after its end (else after the moment it shows)
         bool arrivals = true; // the packets carry arrival times
         qint64 lastArrival_us = AV_NOPTS_VALUE;
+        std::deque<qint64> readPts; // paced reads: camera clock of the last packets read
+        std::deque<qint64> besides; // besideBefore_us of the last two packets judged
+        std::deque<Placed> placed; // the last packets decided
         bool anchored = false;
         qint64 relation_us = 0; // earliest arrival less presentation end
         qint64 lastRelation_us = 0; // of the packet judged last
@@ -108,21 +123,44 @@ private:
     };
 
     void take(Line &line, const AVPacket *packet, qint64 arrival_us);
+    // Paced reads: notes where the other stream stood when the packet was read.
+    void readBeside(Line &line, Held &held);
+    const Line &partnerOf(const Line &line) const;
+    // Paced reads: the first stream has decided the packets read around the front of a later one.
+    bool placedAround(const Line &first, const Held &front) const;
+    // Paced reads: a stream that starts after the first one takes its offset from it.
+    void placeBeside(Line &line, const Held &front) const;
     bool decideFront(Line &line, bool video, bool flushing);
     // Moves the line's offset where the front packet starts a forward step of the camera's clock.
     void judge(Line &line, const Held &front, qint64 window_us);
     // The least move of the line's clock against its arrivals that counts as a step.
     static qint64 leastStep(const Line &line);
     static qint64 relationOf(const Line &line, const Held &held, const std::deque<qint64> &recentPts);
+    // The pictures of the front's window show a reorder, or cannot tell.
+    static bool reorders(const Line &line, qint64 window_us);
     static qint64 earliestAfter(const Line &line, qint64 own, qint64 jump_us, bool fromOwn,
                                 qint64 window_us = kWindow_us);
-    void anchor(Line &line, const Held &front, qint64 own);
+    void anchor(Line &line, const Held &front, qint64 own, qint64 window_us);
+    // The first packet, far above the earliest after it, came late rather than before a step.
+    bool cameLate(const Line &line, const Held &front, qint64 own, qint64 earliest, qint64 window_us) const;
+    // The earliest relation of the other streams' packets arrived within the window of the front.
+    qint64 othersEarliest(const Line &line, const Held &front, qint64 window_us) const;
     // How far the front packet's presentation time jumped beyond what its arrival shows (0: none).
     static qint64 forwardJump(const Line &line, const Held &front, qint64 own);
+    // A key picture whose order count starts again.
     static bool closesSequence(const Held &front);
+    // Paced reads: the front jumps beyond the stream's spacing where the other stream, read around
+    // it, goes on without such a jump.
+    static bool pacedStep(const Line &line, const Held &front, qint64 highest);
     static qint64 forwardStep(const Line &line, const Held &front, qint64 own, qint64 window_us);
     // The window a forward step at the front is measured over; 0 while it waits for a backlog to drain.
     qint64 stepWindow(const Line &line, const Held &front, bool flushing) const;
+    // The first window of a stream's anchor; 0 while it waits for a backlog to drain.
+    qint64 anchorWindow(const Line &line, const Held &front, bool flushing) const;
+    // The window from window_us on, grown while the arrivals still fall; 0 while it waits.
+    qint64 grownWindow(const Line &line, const Held &front, bool flushing, qint64 window_us) const;
+    // The arrivals after the front still fall at the end of the window (a backlog draining).
+    static bool draining(const Line &line, qint64 own, qint64 until_us);
     static void followDrift(Line &line, const Held &front, qint64 own);
     // Where the front packet's presentation time went back beyond the reorder span, the offset
     // moves to continue the stream.
@@ -131,6 +169,9 @@ private:
     // them between a reference and its B-frames), the offset moves to put the picture back in place.
     // For a picture with an order count, not the first of its sequence.
     static qint64 inOrder(Line &line, const Held &front, qint64 shown);
+    // Where the order counts put a picture shown at `shown` among those decided since its key
+    // picture: `shown` itself where it is in place already or they tell nothing.
+    static qint64 orderedPlace(const Line &line, const Held &front, qint64 shown);
     static bool startsSequence(const Line &line, const Held &front);
     void decide(Line &line, bool video, bool flushing);
     void release(Line &line, int stream, bool flushing, std::vector<PacketPtr> *out);
@@ -141,5 +182,9 @@ private:
     bool m_originSet = false;
     qint64 m_origin_us = 0;
     qint64 m_originUntil_us = 0; // arrival: the end of the first stream's first window
+    const Line *m_originLine = nullptr; // the stream anchored first
+    bool m_originDrained = false; // that window grew over a backlog
+    qint64 m_originRelation_us = 0; // the first stream's relation at its anchor
     qint64 m_newestArrival_us = AV_NOPTS_VALUE; // of any stream
+    qint64 m_reads = 0; // paced packets read
 };

@@ -17,31 +17,7 @@ Q_DECLARE_METATYPE(recordsim::Scenario)
 namespace {
 
 // Rows the time line does not meet yet (a pattern of their names), with why.
-const QList<QPair<QString, QString>> kKnownFailures {
-    { "^video moves 0.15 s 0.3 s in",
-      "a jump of the video of 0.15 s (the least step) inside the first window stays a gap" },
-    { "^no arrival times, sound from 1 s after the video",
-      "without arrival times a sound that starts after the video is pulled to the video's start" },
-    { "^no arrival times, video back 7.2 s, returned 6 s later, (no B|2 B|3-B)",
-      "without arrival times the video's return to the sender reports (+7.2 s, the video alone) stays a gap, "
-      "though the packets read between show the sound has none" },
-    { "^2 s of video lost right after the first key picture, no B",
-      "the first key picture is put against the picture after the loss: the 2 s gap is closed" },
-    { "^(a real pause of 6 s|the video pauses 30 s) right after the first picture",
-      "a pause right after the first picture is closed: the jump at the recording's start is taken for a "
-      "step "
-      "though the arrivals show the pause" },
-    { "^16 fps, the video held 2.9 s at the start, drained at 2.3 times",
-      "a backlog of the video alone at the start that lasts beyond W anchors the sound on the late video "
-      "(may "
-      "belong with the shapes no rule can meet: e counts no lateness at the start)" },
-    { "^started inside a 2.9 s stall carrying a 0.5 s pause",
-      "a pause inside the burst a recording starts in is closed (may belong with the shapes no rule can "
-      "meet: "
-      "no packet before it arrived on time, so it cannot be told from a step)" },
-    { "^no arrival times, back 1 s 0.1 s in, (2 B|3-B|4-B)",
-      "without arrival times a step in the first pictures moves the streams apart" },
-};
+const QList<QPair<QString, QString>> kKnownFailures {};
 
 } // namespace
 
@@ -202,6 +178,8 @@ void RecordSimTest::timeLine_data()
     s = alaw;
     s.fps = 5.0;
     add("5 fps", s);
+    s.stop_s = 1.1;
+    add("5 fps, stopped after the first picture", s);
     s = alaw;
     s.rates = { { 8.0, 10.0 } };
     add("25 fps, then 10 from 8 s", s);
@@ -263,7 +241,7 @@ void RecordSimTest::timeLine_data()
     s = alaw;
     s.holds = { { 8.0, 2.0, 0.0, 3 } };
     add("a 2 s stall, then a burst", s);
-    for (const double by : { 0.15, 0.5, 0.9, -1.0 }) {
+    for (const double by : { 0.15, 0.2, 0.5, 0.9, -1.0 }) {
         for (const int streams : { 1, 2 }) {
             s = alaw;
             s.steps = { step(0.3, by, true, streams) };
@@ -329,6 +307,16 @@ void RecordSimTest::timeLine_data()
     s = alaw;
     s.drops = { { 0.007, 2.0, 1 } };
     add("2 s of video lost right after the first key picture", s);
+    s.sound = Sound::None;
+    add("2 s of video lost right after the first key picture, no sound", s);
+    s.drops = {};
+    s.steps = { step(0.05, 86.0, true, 1) };
+    add("forward 86 s 0.05 s in, no sound", s);
+    for (const int streams : { 1, 3 }) {
+        s = aac;
+        s.steps = { step(0.05, 3.0, true, streams) };
+        add(QStringLiteral("%1 3 s 0.05 s in").arg(streams == 1 ? "video moves" : "forward"), s);
+    }
     s = alaw;
     s.length_s = 60.0;
     s.pauses = { { 1.0, 30.0, 1 } };
@@ -344,6 +332,8 @@ void RecordSimTest::timeLine_data()
     s.length_s = 60.0;
     s.holds = { { 0.0, 2.9, 2.3, 1 } };
     add("16 fps, the video held 2.9 s at the start, drained at 2.3 times", s);
+    s.holds = { { 0.0, 2.9, 2.3, 2 } };
+    add("16 fps, the sound held 2.9 s at the start, drained at 2.3 times", s);
     s = aac;
     s.start_s = 8.96;
     s.holds = { { 8.0, 2.9, 0.0, 3 } };
@@ -353,6 +343,30 @@ void RecordSimTest::timeLine_data()
     s.arrivals = false;
     s.steps = { step(6.0, -7.2, false, 1, 6.0) };
     add("no arrival times, video back 7.2 s, returned 6 s later", s);
+    // Without arrival times the stream read beside one tells its step from a pause.
+    for (const int streams : { 1, 2 }) {
+        s = alaw;
+        s.arrivals = false;
+        s.steps = { step(6.0, 2.0, true, streams) };
+        add(QStringLiteral("no arrival times, the %1 alone forward 2 s")
+                .arg(streams == 1 ? "video" : "sound"),
+            s);
+    }
+    s = alaw;
+    s.arrivals = false;
+    s.rates = { { 8.0, 5.0 } };
+    add("no arrival times, 25 fps, then 5 from 8 s", s);
+    for (const int streams : { 1, 2, 3 }) {
+        s = alaw;
+        s.arrivals = false;
+        s.length_s = 25.0;
+        s.pauses = { { 5.0, 6.0, streams } };
+        add(QStringLiteral("no arrival times, %1 pauses 6 s")
+                .arg(streams == 1       ? "the video"
+                         : streams == 2 ? "the sound"
+                                        : "everything"),
+            s);
+    }
     s = alaw;
     s.soundFrom_s = 1.0;
     s.steps = { step(6.0, -7.2, false, 3) };

@@ -400,7 +400,8 @@ std::string figure(double v)
     return out.str();
 }
 
-// What no rule can know of each packet's place, from the lateness around the steps of its stream.
+// What no rule can know of each packet's place, from the lateness around the steps of its stream,
+// and around its pauses where that lateness hides them (the "pause hidden by lateness" exception).
 std::vector<double> unknowable(const Scenario &s, const Camera &camera, const std::vector<int> &ids)
 {
     std::vector<double> e(camera.packets.size(), 0.0);
@@ -416,35 +417,71 @@ std::vector<double> unknowable(const Scenario &s, const Camera &camera, const st
             if (camera.packets[size_t(id)].stream == stream)
                 mine.push_back(id);
         }
+        // The least lateness before the packet at i and from it on, and the drift between the two.
+        const auto around = [&](size_t i) {
+            const Packet &p = camera.packets[size_t(mine[i])];
+            double before = 1e18, after = 1e18, beforeU = p.u, afterU = p.u;
+            for (size_t j = i; j-- > 0;) {
+                const Packet &q = camera.packets[size_t(mine[j])];
+                if (q.ready < p.ready - before_s && before < 1e18)
+                    break;
+                if (late(mine[j]) < before) {
+                    before = late(mine[j]);
+                    beforeU = q.u;
+                }
+            }
+            for (size_t j = i; j < mine.size(); ++j) {
+                const Packet &q = camera.packets[size_t(mine[j])];
+                if (q.ready > p.ready + w)
+                    break;
+                if (late(mine[j]) < after) {
+                    after = late(mine[j]);
+                    afterU = q.u;
+                }
+            }
+            return before + after + std::abs(s.drift) * std::abs(afterU - beforeU);
+        };
+        std::vector<const Pause *> pauses;
+        for (const Pause &pause : s.pauses) {
+            if (pause.streams & (1 << stream))
+                pauses.push_back(&pause);
+        }
         double sum = 0.0;
+        std::vector<char> seenBefore(pauses.size(), 0); // a packet of the file came before it
         for (size_t i = 0; i < mine.size(); ++i) {
             const Packet &p = camera.packets[size_t(mine[i])];
-            if (i > 0 && std::abs(p.shift_s - camera.packets[size_t(mine[i - 1])].shift_s) > 1e-9) {
-                double before = 1e18, after = 1e18, beforeU = p.u, afterU = p.u;
-                for (size_t j = i; j-- > 0;) {
-                    const Packet &q = camera.packets[size_t(mine[j])];
-                    if (q.ready < p.ready - before_s && before < 1e18)
-                        break;
-                    if (late(mine[j]) < before) {
-                        before = late(mine[j]);
-                        beforeU = q.u;
-                    }
+            if (i > 0 && std::abs(p.shift_s - camera.packets[size_t(mine[i - 1])].shift_s) > 1e-9)
+                sum += around(i);
+            for (size_t k = 0; k < pauses.size(); ++k) {
+                const Pause &pause = *pauses[k];
+                if (p.u + kSame_s < pause.at_s)
+                    seenBefore[k] = 1;
+                else if (seenBefore[k] && p.u + kSame_s >= pause.at_s + pause.length_s) {
+                    sum += std::min(pause.length_s, around(i));
+                    seenBefore[k] = 0;
                 }
-                for (size_t j = i; j < mine.size(); ++j) {
-                    const Packet &q = camera.packets[size_t(mine[j])];
-                    if (q.ready > p.ready + w)
-                        break;
-                    if (late(mine[j]) < after) {
-                        after = late(mine[j]);
-                        afterU = q.u;
-                    }
-                }
-                sum += before + after + std::abs(s.drift) * std::abs(afterU - beforeU);
             }
             e[size_t(mine[i])] = sum;
         }
     }
     return e;
+}
+
+// The "jump after the first picture" exception: a forward step of every stream, up to the longest
+// pause, with only the file's first picture before it.
+double jumpAfterFirst(const Camera &camera, const std::vector<int> &ids)
+{
+    if (ids.size() < 2)
+        return 0.0;
+    const double first = camera.packets[size_t(ids.front())].shift_s;
+    double jump[2] = { -1.0, -1.0 };
+    for (size_t i = 1; i < ids.size(); ++i) {
+        const Packet &p = camera.packets[size_t(ids[i])];
+        if (jump[p.stream] < 0.0)
+            jump[p.stream] = p.shift_s - first;
+    }
+    const bool together = jump[kSound] < 0.0 || std::abs(jump[kSound] - jump[kVideo]) < kSame_s;
+    return together && jump[kVideo] > kSame_s && jump[kVideo] <= kLongestPause_s ? jump[kVideo] : 0.0;
 }
 
 // The checks of one file.
@@ -455,6 +492,8 @@ public:
         : m_s(s)
         , m_camera(camera)
         , m_e(unknowable(s, camera, ids))
+        , m_first(ids.empty() ? -1 : ids.front())
+        , m_startJump_s(jumpAfterFirst(camera, ids))
         , m_outcome(outcome)
         , m_file(outcome->files > 1 ? "file " + std::to_string(outcome->files) + ": " : "")
     {
@@ -507,6 +546,10 @@ private:
                                 : double(w.pts) * m_tick[kSound] - double(m_originPts) * m_tick[kVideo];
     }
     double truth(const Written &w) const { return packet(w).u - m_originU; }
+    double allowed(const Written &w) const
+    {
+        return packet(w).gapAllowed_s + (w.id != m_first ? m_startJump_s : 0.0);
+    }
 
     // Each packet given is written once.
     bool writtenOnce(const std::vector<int> &ids, const std::vector<Written> &written,
@@ -576,7 +619,7 @@ private:
         for (size_t i = 0; i < mine.size(); ++i) {
             const Packet &p = packet(mine[i]);
             const Judged j { truth(mine[i]), fileTime(mine[i], stream) - truth(mine[i]),
-                             m_e[size_t(mine[i].id)], p.gapAllowed_s };
+                             m_e[size_t(mine[i].id)], allowed(mine[i]) };
             m_judged[stream].push_back(j);
             eMost = std::max(eMost, j.e);
             allowedMost = std::max(allowedMost, j.allowed);
@@ -647,6 +690,8 @@ private:
     const Scenario &m_s;
     const Camera &m_camera;
     const std::vector<double> m_e;
+    const int m_first;
+    const double m_startJump_s;
     Outcome *m_outcome;
     const std::string m_file;
     double m_tick[2] = { 0.0, 0.0 };
@@ -674,6 +719,16 @@ const std::vector<Exception> &exceptions()
           "without arrival times a forward jump of every stream up to the longest pause "
           "(10 s) cannot be told from a pause",
           "the packets after it may stay later by the jump" },
+        { "pause hidden by lateness",
+          "where a stream's packets before a pause of P all came at least L late, a step of its clock "
+          "by P captured P later with its offset P less gives the same times and arrivals (a recording "
+          "that starts in a burst)",
+          "the packets after the pause may be earlier by min(P, the lateness e counts for a step there)" },
+        { "jump after the first picture",
+          "a forward step of every stream by J (up to the longest pause, 10 s) with only the file's first "
+          "picture before it gives the same times and arrivals as a pause of J right after that picture "
+          "(the first picture is handed out when the next arrives), every arrival J later",
+          "the packets after the first picture may stay later by J" },
     };
     return list;
 }

@@ -36,6 +36,7 @@ import binascii
 import ctypes
 import hashlib
 import ipaddress
+import os
 import signal
 import socket
 import sys
@@ -121,6 +122,15 @@ def die_with_parent():
         libc = ctypes.CDLL(None, use_errno=True)
         PR_SET_PDEATHSIG = 1
         libc.prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+    except OSError:
+        pass
+
+
+def run_ahead_of_load():
+    """A camera encodes on its own hardware: the server keeps up however busy the machine running the
+    tests is (a raised priority where the user may raise it, as root can)."""
+    try:
+        os.setpriority(os.PRIO_PROCESS, 0, -10)
     except OSError:
         pass
 
@@ -289,6 +299,7 @@ def main():
         print(f"rtsp_test_server: refusing: {reason}", file=sys.stderr)
         return 3
     die_with_parent()
+    run_ahead_of_load()
 
     Gst.init(None)
     server = GstRtspServer.RTSPServer()

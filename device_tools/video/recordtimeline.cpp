@@ -849,7 +849,7 @@ void RecordTimeline::release(Line &line, int stream, bool flushing, std::vector<
         Held held = std::move(line.decided.front());
         line.decided.pop_front();
         // No earlier than delay pictures (or as many as are left) before the first still to be
-        // shown: at the start, after a gap and at the end the decoding times close up to the pictures.
+        // shown: at the start and after a gap the decoding times close up to the pictures.
         qint64 shownNext = held.shown;
         qint64 latest = held.shown; // leaves each picture held room to follow a picture apart
         qint64 ahead = 0;
@@ -861,7 +861,9 @@ void RecordTimeline::release(Line &line, int stream, bool flushing, std::vector<
             = shownNext - std::min<qint64>(line.delay, qint64(line.decided.size())) * line.interval;
         qint64 dts = earliest;
         if (line.written + 1 - line.delay > line.popped && !line.pool.empty()) {
-            dts = std::max(line.pool.top(), earliest);
+            // At the end the presentation order alone: closed up, a reference whose B-frames the
+            // stop cut off would be decoded after the pictures before it are due.
+            dts = flushing && line.pending.empty() ? line.pool.top() : std::max(line.pool.top(), earliest);
             line.pool.pop();
             ++line.popped;
         }

@@ -595,6 +595,10 @@ private:
             }
         }
         const std::string name = nameOf(stream);
+        const int late = stream == kVideo ? shownBeforeDecoded(mine) : 0;
+        if (late)
+            fault(name + ": " + std::to_string(late)
+                  + " pictures due before the pictures their decoder waits for are decoded");
         if (rises)
             broken(name + ": decoding time not rising " + std::to_string(rises) + " times");
         if (leads)
@@ -605,6 +609,23 @@ private:
         if (squeezed && !rises)
             fault(name + ": " + std::to_string(squeezed)
                   + " decoding steps under half the shortest interval");
+    }
+
+    // A decoder that holds the camera's reorder delay of pictures shows the k-th picture in
+    // presentation order once the picture that many places later in decoding order is decoded:
+    // that one's decoding time is no later. Checked over the last pictures, where nothing follows
+    // in the file (before a gap the camera's own order makes them wait for the pictures after it).
+    int shownBeforeDecoded(const std::vector<Written> &mine) const
+    {
+        const size_t delay = size_t(m_camera.pictures->delay);
+        std::vector<int64_t> shown;
+        for (const Written &w : mine)
+            shown.push_back(w.pts);
+        std::sort(shown.begin(), shown.end());
+        int late = 0;
+        for (size_t k = std::max(delay, mine.size() - std::min(mine.size(), delay)); k < mine.size(); ++k)
+            late += mine[k].dts > shown[k - delay] ? 1 : 0;
+        return late;
     }
 
     // Each packet, the declared duration and the silences against the truth, in presentation order.

@@ -433,10 +433,7 @@ qint64 RecordTimeline::forwardJump(const Line &line, const Held &front, qint64 o
         return 0;
     const qint64 highest = *std::max_element(line.recentPts.begin(), line.recentPts.end());
     // In the first pictures, the reach the order counts of more than the reorder reach tell.
-    const bool told = line.ordered.size() > kReorderReach;
-    const qint64 pictures = line.sound ? 1
-        : line.written == 0 && !told   ? qint64(kReorderReach) + 1
-                                       : std::max(line.delay, line.reach) + 1;
+    const qint64 pictures = picturesBehind(line, line.ordered.size() > kReorderReach);
     // A key picture whose order count starts again follows every picture before it.
     const qint64 beyond = front.pts_us - highest - (closesSequence(front) ? 1 : pictures) * line.interval_us;
     // A picture above every recent one is sent once taken, as the earliest of those judged since
@@ -464,12 +461,25 @@ qint64 RecordTimeline::forwardJump(const Line &line, const Held &front, qint64 o
     if (beyond < leastStep(line) && front.order != PictureOrder::kUnknown && !closesSequence(front)
         && std::abs(front.duration_us - line.interval_us) < line.interval_us / 4
         && !line.ordered.empty() && !startsSequence(line, front)) {
-        const qint64 shown = rescaled(plus(front.pts_us, line.offset_us), kMicroseconds, line.to);
-        const qint64 placed = orderedPlace(line, front, std::numeric_limits<qint64>::min());
-        if (placed != std::numeric_limits<qint64>::min() && std::abs(plus(placed, -shown)) < line.interval / 2)
+        const qint64 move = orderedMove(line, front);
+        if (move != kNoMove && std::abs(move) < line.interval / 2)
             return 0;
     }
     return jump;
+}
+
+qint64 RecordTimeline::picturesBehind(const Line &line, bool told)
+{
+    return line.sound                ? 1
+        : line.written == 0 && !told ? qint64(kReorderReach) + 1
+                                     : std::max(line.delay, line.reach) + 1;
+}
+
+qint64 RecordTimeline::orderedMove(const Line &line, const Held &front)
+{
+    const qint64 shown = rescaled(plus(front.pts_us, line.offset_us), kMicroseconds, line.to);
+    const qint64 placed = orderedPlace(line, front, kNoMove);
+    return placed == kNoMove ? kNoMove : plus(placed, -shown);
 }
 
 bool RecordTimeline::closesSequence(const Held &front)
@@ -485,9 +495,7 @@ bool RecordTimeline::pacedStep(const Line &line, const Held &front, qint64 highe
     if (front.besideAfter_us == AV_NOPTS_VALUE || line.besides.size() < 2
         || line.besides.front() == AV_NOPTS_VALUE)
         return false;
-    const qint64 pictures = line.sound ? 1
-        : line.written == 0            ? qint64(kReorderReach) + 1
-                                       : std::max(line.delay, line.reach) + 1;
+    const qint64 pictures = picturesBehind(line, false);
     // Pictures as long as its own where the rate fell since the first.
     const qint64 jump = front.pts_us - highest - pictures * std::max(line.interval_us, front.duration_us);
     const qint64 shown = std::max<qint64>(front.besideAfter_us - line.besides.front(), 0);
@@ -509,10 +517,9 @@ qint64 RecordTimeline::forwardStep(const Line &line, const Held &front, qint64 o
             return 0;
         // Among the pictures before it by its order count, where it has one.
         if (front.order != PictureOrder::kUnknown && !startsSequence(line, front)) {
-            const qint64 shown = rescaled(plus(front.pts_us, line.offset_us), kMicroseconds, line.to);
-            const qint64 placed = orderedPlace(line, front, std::numeric_limits<qint64>::min());
-            if (placed != std::numeric_limits<qint64>::min())
-                return rescaled(placed - shown, line.to, kMicroseconds);
+            const qint64 move = orderedMove(line, front);
+            if (move != kNoMove)
+                return rescaled(move, line.to, kMicroseconds);
         }
         return next - front.pts_us;
     }

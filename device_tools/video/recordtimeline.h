@@ -14,6 +14,7 @@
 #include <QtGlobal>
 
 #include <deque>
+#include <limits>
 #include <memory>
 #include <queue>
 #include <vector>
@@ -147,6 +148,13 @@ private:
     qint64 othersEarliest(const Line &line, const Held &front, qint64 window_us) const;
     // How far the front packet's presentation time jumped beyond what its arrival shows (0: none).
     static qint64 forwardJump(const Line &line, const Held &front, qint64 own);
+    // Pictures a forward jump must pass beyond the highest one before it: the stream's reorder
+    // reach (told: the order counts tell it already in the first pictures).
+    static qint64 picturesBehind(const Line &line, bool told);
+    // How far the order counts move the front from its own time (output time base), or kNoMove
+    // where they tell nothing.
+    static constexpr qint64 kNoMove = std::numeric_limits<qint64>::min();
+    static qint64 orderedMove(const Line &line, const Held &front);
     // A key picture whose order count starts again.
     static bool closesSequence(const Held &front);
     // Paced reads: the front jumps beyond the stream's spacing where the other stream, read around

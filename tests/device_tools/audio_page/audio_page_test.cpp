@@ -115,7 +115,7 @@ private:
         bool Load()
         {
             emit page.RequestParam();
-            return QTest::qWaitFor([this] { return !page.IsLoadPending() && page.IsLoaded(); }, 10000);
+            return WaitForLoad(page);
         }
         FormParamAudio page;
     };

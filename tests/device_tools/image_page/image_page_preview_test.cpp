@@ -66,7 +66,7 @@ struct Page
     bool Load()
     {
         emit page.RequestParam();
-        return QTest::qWaitFor([this] { return !page.IsLoadPending() && page.IsLoaded(); }, 10000);
+        return WaitForLoad(page);
     }
     QCheckBox *Box(const char *name) { return PageWidget<QCheckBox>(&page, name); }
     MessageBoxRecorder boxes;

@@ -165,7 +165,7 @@ struct Page
     bool Load()
     {
         emit page.RequestParam();
-        return QTest::qWaitFor([this] { return !page.IsLoadPending() && page.IsLoaded(); }, 10000);
+        return WaitForLoad(page);
     }
     // A slider's write went out: nothing on its way any more.
     bool Sent()

@@ -545,7 +545,7 @@ private slots:
         // A load unticks both.
         emit p.page.RequestParam();
         QVERIFY(WaitFor([&] { return !p.Widget<QCheckBox>("checkBox_mainStream")->isChecked(); }));
-        QVERIFY(WaitFor([&] { return !p.page.IsLoadPending() && p.page.IsLoaded(); }));
+        QVERIFY(WaitForLoad(p.page));
         QVERIFY(!p.Widget<QCheckBox>("checkBox_hwDecode")->isChecked());
         QCOMPARE(p.Preview()->getHardware(), QString("none"));
     }

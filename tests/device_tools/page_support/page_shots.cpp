@@ -131,7 +131,7 @@ bool Take(const Shot &shot, int index, const QDir &out)
     window.show();
     page->SetMac(fleet.Mac(0));
     emit page->RequestParam();
-    const bool loaded = WaitFor([&] { return !page->IsLoadPending() && page->IsLoaded(); });
+    const bool loaded = WaitForLoad(*page);
     if (loaded && shot.after)
         shot.after(page);
     WaitFor([] { return false; }, 300); // let the window settle
@@ -223,7 +223,7 @@ bool TakeTab(int index, const QDir &out, const QString &file,
         if (auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr)
             tabs->setCurrentWidget(w);
     }
-    const bool loaded = WaitFor([&] { return !page->IsLoadPending() && page->IsLoaded(); })
+    const bool loaded = WaitForLoad(*page)
         && (!ready || WaitFor([&] { return ready(page); }));
     WaitFor([] { return false; }, 300); // let the window settle
     if (loaded)
@@ -643,7 +643,7 @@ bool TakePagePopup(int index, const QString &file, const QDir &out, const std::f
     window.show();
     page->SetMac(fleet.Mac(0));
     emit page->RequestParam();
-    if (!WaitFor([&] { return !page->IsLoadPending() && page->IsLoaded(); }))
+    if (!WaitForLoad(*page))
         return false;
     open(page);
     Popup *popup = nullptr;

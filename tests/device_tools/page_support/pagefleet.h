@@ -4,6 +4,7 @@
 #include "tests/device_tools/core_support/windowprobe.h"
 
 #include "device_tools/deviceobject.h"
+#include "device_tools/pages/parampage.h"
 #include "device_tools/framelesswindow.h"
 #include "device_tools/titlebar.h"
 #include "tools/simcam/simcamera.h"
@@ -28,6 +29,12 @@
 #include <vector>
 
 class FormTabParam;
+
+// Runs the event loop until the page's load for its camera ran and no other is queued.
+inline bool WaitForLoad(const ParamPage &page, int timeoutMs = 10000)
+{
+    return WaitFor([&page] { return !page.IsLoadPending() && page.IsLoaded(); }, timeoutMs);
+}
 
 // Simulated cameras on loopback for page tests. The core runs while the fleet lives (account
 // "admin"/"secret", reports to probe); each camera is registered as a discovery answer would
@@ -174,7 +181,7 @@ template<class P> struct PageUnderTest
     bool Load()
     {
         emit page.RequestParam();
-        return WaitFor([this] { return !page.IsLoadPending() && page.IsLoaded(); });
+        return WaitForLoad(page);
     }
 
     P page { nullptr };

@@ -57,7 +57,7 @@ struct Page
     bool Load()
     {
         emit page->RequestParam();
-        return WaitFor([this] { return !page->IsLoadPending() && page->IsLoaded(); });
+        return WaitForLoad(*page);
     }
     void TypePort(const QString &text)
     {

@@ -75,7 +75,7 @@ struct Page
     bool Load()
     {
         emit page.RequestParam();
-        return QTest::qWaitFor([this] { return !page.IsLoadPending() && page.IsLoaded(); }, 10000);
+        return WaitForLoad(page);
     }
     QPushButton *Button(const char *name) { return PageWidget<QPushButton>(&page, name); }
     bool Green(const char *name) { return Button(name)->styleSheet().contains(QStringLiteral("green")); }

@@ -20,8 +20,7 @@ template<class T> struct TabPage : Page
     bool LoadTab()
     {
         emit page.RequestParam();
-        return QTest::qWaitFor(
-            [this] { return !page.IsLoadPending() && page.IsLoaded() && tab()->IsLoaded(); }, 10000);
+        return WaitForLoad(page) && WaitFor([this] { return tab()->IsLoaded(); });
     }
     // Waits for the load an action asked for: its read of getKey reached the camera, whose log
     // was cleared before the action. The read runs on this thread, so once it is logged the load

@@ -58,7 +58,7 @@ Exchange DayNightMode(PageFleet &fleet)
     page->resize(1000, 900);
     page->show();
     emit page->RequestParam();
-    if (!QTest::qWaitFor([&] { return !page->IsLoadPending() && page->IsLoaded(); }, 10000))
+    if (!WaitForLoad(*page))
         return {};
     FormParamImg *shown = page.get();
     auto *frame = PageWidget<QFrame>(shown, "frame_img");

@@ -81,7 +81,7 @@ struct Page
     {
         emit page.RequestParam();
         QTest::qWait(30);
-        return QTest::qWaitFor([this] { return !page.IsLoadPending() && page.IsLoaded(); }, 10000);
+        return WaitForLoad(page);
     }
     // Picks the item with this text as the user would.
     void Pick(const char *combo, const QString &text)

@@ -686,9 +686,8 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
             line.reach = std::max(line.reach, int(line.recent.end() - first));
         }
         // The pictures' interval is the shortest they show, not the first one's duration (pictures
-        // lost after it, a still scene).
-        if (learning)
-            line.interval = std::clamp<qint64>(line.lastDuration, 1, line.interval);
+        // lost after it, a still scene, a rate that rose).
+        line.interval = std::clamp<qint64>(line.lastDuration, 1, line.interval);
         shown = stepBack(line, shown, lowest, learning);
     } else if (line.decided.empty() && line.written == 0) {
         line.interval = std::max<qint64>(duration, 1);

@@ -183,6 +183,11 @@ void RecordSimTest::timeLine_data()
     s = alaw;
     s.rates = { { 8.0, 10.0 } };
     add("25 fps, then 10 from 8 s", s);
+    s = alaw;
+    s.length_s = 40.0;
+    s.fps = 6.0;
+    s.rates = { { 20.0, 25.0 } };
+    add("6 fps, then 25 from 20 s", s);
     for (const double after : { 0.01, 0.17, 0.25, 0.45 }) {
         s = alaw;
         s.length_s = 12.0;

@@ -401,7 +401,8 @@ std::string figure(double v)
 }
 
 // What no rule can know of each packet's place, from the lateness around the steps of its stream,
-// and around its pauses where that lateness hides them (the "pause hidden by lateness" exception).
+// around its pauses where that lateness hides them (the "pause hidden by lateness" exception), and, for
+// the sound, around both streams' anchors.
 std::vector<double> unknowable(const Scenario &s, const Camera &camera, const std::vector<int> &ids)
 {
     std::vector<double> e(camera.packets.size(), 0.0);
@@ -411,6 +412,23 @@ std::vector<double> unknowable(const Scenario &s, const Camera &camera, const st
         const Packet &p = camera.packets[size_t(id)];
         return std::max(0.0, p.read - p.earliestRead);
     };
+    // Each stream's anchor: the least lateness of its packets within W of its first, which the
+    // sound's place against the video cannot tell from the camera's clock.
+    double anchorLate[2] = { 0.0, 0.0 };
+    for (int stream = 0; stream < 2; ++stream) {
+        double from = -1.0, least = 1e18;
+        for (const int id : ids) {
+            const Packet &p = camera.packets[size_t(id)];
+            if (p.stream != stream)
+                continue;
+            from = from < 0.0 ? p.ready : from;
+            if (p.ready > from + w)
+                break;
+            least = std::min(least, late(id));
+        }
+        anchorLate[stream] = from < 0.0 ? 0.0 : least;
+    }
+    const double anchoredApart = std::max(anchorLate[kVideo], anchorLate[kSound]);
     for (int stream = 0; stream < 2; ++stream) {
         std::vector<int> mine;
         for (const int id : ids) {
@@ -446,7 +464,7 @@ std::vector<double> unknowable(const Scenario &s, const Camera &camera, const st
             if (pause.streams & (1 << stream))
                 pauses.push_back(&pause);
         }
-        double sum = 0.0;
+        double sum = stream == kSound ? anchoredApart : 0.0;
         std::vector<char> seenBefore(pauses.size(), 0); // a packet of the file came before it
         for (size_t i = 0; i < mine.size(); ++i) {
             const Packet &p = camera.packets[size_t(mine[i])];

@@ -213,12 +213,17 @@ qint64 RecordTimeline::leastStep(const Line &line)
     return line.sound ? std::clamp(line.interval_us + kBurstMargin_us, kSoundStep_us, kStep_us) : kStep_us;
 }
 
+qint64 RecordTimeline::spacing(const Line &line, const Held &held)
+{
+    return std::max(line.interval_us, held.duration_us);
+}
+
 qint64 RecordTimeline::relationOf(const Line &line, const Held &held, const std::deque<qint64> &recentPts)
 {
     // Arrival less the moment it is handed out at. A picture presented before the picture decoded shortly
     // before it (a B-frame) is measured from that one: the camera sends it after taking that one.
     const qint64 span_us = !line.sound && (line.delay > 0 || line.written == 0)
-        ? (std::max(line.delay, line.reach) + 1) * line.interval_us
+        ? (std::max(line.delay, line.reach) + 1) * spacing(line, held)
         : 0;
     qint64 reference = held.pts_us;
     if (!recentPts.empty()) {
@@ -243,7 +248,7 @@ qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_u
     const Held &front = line.pending.front();
     const qint64 span_us = line.sound || (!line.anchored && !reorders(line, window_us))
         ? 0
-        : (line.written == 0 ? qint64(kReorderReach) : line.delay + 1) * line.interval_us;
+        : (line.written == 0 ? qint64(kReorderReach) : line.delay + 1) * spacing(line, front);
     std::deque<qint64> recentPts = line.recentPts;
     recentPts.push_back(front.pts_us);
     // Pictures after the front whose times contradict their order counts by jump_us: the demuxer's
@@ -435,7 +440,8 @@ qint64 RecordTimeline::forwardJump(const Line &line, const Held &front, qint64 o
     // In the first pictures, the reach the order counts of more than the reorder reach tell.
     const qint64 pictures = picturesBehind(line, line.ordered.size() > kReorderReach);
     // A key picture whose order count starts again follows every picture before it.
-    const qint64 beyond = front.pts_us - highest - (closesSequence(front) ? 1 : pictures) * line.interval_us;
+    const qint64 beyond
+        = front.pts_us - highest - (closesSequence(front) ? 1 : pictures) * spacing(line, front);
     // A picture above every recent one is sent once taken, as the earliest of those judged since
     // the offset last moved was, less the wait for the B-frame after it (read at once where sent
     // along); a B-frame, or a picture whose place among them no order count tells, as the packet
@@ -496,8 +502,7 @@ bool RecordTimeline::pacedStep(const Line &line, const Held &front, qint64 highe
         || line.besides.front() == AV_NOPTS_VALUE)
         return false;
     const qint64 pictures = picturesBehind(line, false);
-    // Pictures as long as its own where the rate fell since the first.
-    const qint64 jump = front.pts_us - highest - pictures * std::max(line.interval_us, front.duration_us);
+    const qint64 jump = front.pts_us - highest - pictures * spacing(line, front);
     const qint64 shown = std::max<qint64>(front.besideAfter_us - line.besides.front(), 0);
     return jump - shown > std::max(jump / 2, leastStep(line));
 }

@@ -136,6 +136,8 @@ private:
     void judge(Line &line, const Held &front, qint64 window_us);
     // The least move of the line's clock against its arrivals that counts as a step.
     static qint64 leastStep(const Line &line);
+    // The pictures' spacing in time: the first one's, or the held one's where the rate fell since.
+    static qint64 spacing(const Line &line, const Held &held);
     static qint64 relationOf(const Line &line, const Held &held, const std::deque<qint64> &recentPts);
     // The pictures of the front's window show a reorder, or cannot tell.
     static bool reorders(const Line &line, qint64 window_us);

@@ -188,6 +188,9 @@ void RecordSimTest::timeLine_data()
     s.fps = 6.0;
     s.rates = { { 20.0, 25.0 } };
     add("6 fps, then 25 from 20 s", s);
+    s = alaw;
+    s.rates = { { 0.17, 1.0 } };
+    add("25 fps, then 1 from 0.17 s", s);
     for (const double after : { 0.01, 0.17, 0.25, 0.45 }) {
         s = alaw;
         s.length_s = 12.0;

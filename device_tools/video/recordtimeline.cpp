@@ -542,6 +542,14 @@ qint64 RecordTimeline::forwardStep(const Line &line, const Held &front, qint64 o
     // encoder's look-ahead in it.
     if (closesSequence(front) && line.pending.size() == 1)
         return highest + front.duration_us - front.pts_us;
+    // Right after the first picture, whose arrival has the encoder's look-ahead in it, the order
+    // counts place the front where they tell.
+    if (line.written + qint64(line.decided.size()) == 1 && front.order != PictureOrder::kUnknown
+        && !startsSequence(line, front)) {
+        const qint64 move = orderedMove(line, front);
+        if (move != kNoMove)
+            return rescaled(move, line.to, kMicroseconds);
+    }
     return moved;
 }
 

@@ -847,6 +847,12 @@ qint64 RecordTimeline::inOrder(Line &line, const Held &front, qint64 shown)
         // picture was lost.
         const qint64 measured = earliestAfter(line, line.lastRelation_us, kStep_us, false) - line.relation_us;
         if (std::abs(measured - moved_us) > std::abs(moved_us) / 2) {
+            // A picture captured before the camera's clock stepped forward and sent after the
+            // pictures that took the step (a B-frame behind its reference) keeps its place among them.
+            const auto later = [&front](const Ordered &other) { return other.order > front.order; };
+            const bool among = std::any_of(line.ordered.begin(), line.ordered.end(), later);
+            if (among && moved_us > 0)
+                return target;
             line.ordered.clear();
             return shown;
         }

@@ -322,6 +322,8 @@ void RecordSimTest::timeLine_data()
     add("forward 86 s 0.05 s in, no sound", s);
     s.steps = { step(0.01, 3600.0, false, 1) };
     add("forward 1 h right after the first picture, no sound", s);
+    s.steps = { step(0.078, 3600.0, false, 1) };
+    add("forward 1 h between the first pictures, no sound", s);
     for (const int streams : { 1, 3 }) {
         s = aac;
         s.steps = { step(0.05, 3.0, true, streams) };

@@ -4,8 +4,8 @@
 #include "tests/device_tools/core_support/windowprobe.h"
 
 #include "device_tools/deviceobject.h"
-#include "device_tools/pages/parampage.h"
 #include "device_tools/framelesswindow.h"
+#include "device_tools/pages/parampage.h"
 #include "device_tools/titlebar.h"
 #include "tools/simcam/simcamera.h"
 

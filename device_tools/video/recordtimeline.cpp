@@ -464,9 +464,8 @@ qint64 RecordTimeline::forwardJump(const Line &line, const Held &front, qint64 o
     // A picture its order count puts where its time does, among those decided since its key picture,
     // at the stream's own rate: the demuxer's times did not move, its arrival came with the ones
     // before it (a burst).
-    if (beyond < leastStep(line) && front.order != PictureOrder::kUnknown && !closesSequence(front)
-        && std::abs(front.duration_us - line.interval_us) < line.interval_us / 4
-        && !line.ordered.empty() && !startsSequence(line, front)) {
+    if (beyond < leastStep(line) && !closesSequence(front)
+        && std::abs(front.duration_us - line.interval_us) < line.interval_us / 4 && !line.ordered.empty()) {
         const qint64 move = orderedMove(line, front);
         if (move != kNoMove && std::abs(move) < line.interval / 2)
             return 0;
@@ -483,6 +482,8 @@ qint64 RecordTimeline::picturesBehind(const Line &line, bool told)
 
 qint64 RecordTimeline::orderedMove(const Line &line, const Held &front)
 {
+    if (front.order == PictureOrder::kUnknown || startsSequence(line, front))
+        return kNoMove;
     const qint64 shown = rescaled(plus(front.pts_us, line.offset_us), kMicroseconds, line.to);
     const qint64 placed = orderedPlace(line, front, kNoMove);
     return placed == kNoMove ? kNoMove : plus(placed, -shown);
@@ -521,12 +522,8 @@ qint64 RecordTimeline::forwardStep(const Line &line, const Held &front, qint64 o
         if (!pacedStep(line, front, highest))
             return 0;
         // Among the pictures before it by its order count, where it has one.
-        if (front.order != PictureOrder::kUnknown && !startsSequence(line, front)) {
-            const qint64 move = orderedMove(line, front);
-            if (move != kNoMove)
-                return rescaled(move, line.to, kMicroseconds);
-        }
-        return next - front.pts_us;
+        const qint64 move = orderedMove(line, front);
+        return move != kNoMove ? rescaled(move, line.to, kMicroseconds) : next - front.pts_us;
     }
     // A candidate: the earliest arrivals after it tell a step (they stay ahead of the old relation)
     // from a pause, a drop or a burst (they come back to it). The step is the measured move,
@@ -544,13 +541,8 @@ qint64 RecordTimeline::forwardStep(const Line &line, const Held &front, qint64 o
         return highest + front.duration_us - front.pts_us;
     // Right after the first picture, whose arrival has the encoder's look-ahead in it, the order
     // counts place the front where they tell.
-    if (line.written + qint64(line.decided.size()) == 1 && front.order != PictureOrder::kUnknown
-        && !startsSequence(line, front)) {
-        const qint64 move = orderedMove(line, front);
-        if (move != kNoMove)
-            return rescaled(move, line.to, kMicroseconds);
-    }
-    return moved;
+    const qint64 move = line.written + qint64(line.decided.size()) == 1 ? orderedMove(line, front) : kNoMove;
+    return move != kNoMove ? rescaled(move, line.to, kMicroseconds) : moved;
 }
 
 qint64 RecordTimeline::stepWindow(const Line &line, const Held &front, bool flushing) const

@@ -154,7 +154,7 @@ private:
     // reach (told: the order counts tell it already in the first pictures).
     static qint64 picturesBehind(const Line &line, bool told);
     // How far the order counts move the front from its own time (output time base), or kNoMove
-    // where they tell nothing.
+    // where they tell nothing (no order count, or the first of its sequence).
     static constexpr qint64 kNoMove = std::numeric_limits<qint64>::min();
     static qint64 orderedMove(const Line &line, const Held &front);
     // A key picture whose order count starts again.

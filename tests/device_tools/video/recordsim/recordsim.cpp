@@ -485,9 +485,9 @@ std::vector<double> unknowable(const Scenario &s, const Camera &camera, const st
     return e;
 }
 
-// The "jump after the first picture" exception: a forward step of every stream, up to the longest
-// pause, with only the file's first picture before it.
-double jumpAfterFirst(const Camera &camera, const std::vector<int> &ids)
+// The "jump after the first picture" exception: a forward step of every stream with only the file's
+// first picture before it, up to the longest pause unless the camera sends sound.
+double jumpAfterFirst(const Scenario &s, const Camera &camera, const std::vector<int> &ids)
 {
     if (ids.size() < 2)
         return 0.0;
@@ -499,7 +499,8 @@ double jumpAfterFirst(const Camera &camera, const std::vector<int> &ids)
             jump[p.stream] = p.shift_s - first;
     }
     const bool together = jump[kSound] < 0.0 || std::abs(jump[kSound] - jump[kVideo]) < kSame_s;
-    return together && jump[kVideo] > kSame_s && jump[kVideo] <= kLongestPause_s ? jump[kVideo] : 0.0;
+    const double longest = s.sound == Sound::None ? kLongestPause_s : 1e18;
+    return together && jump[kVideo] > kSame_s && jump[kVideo] <= longest ? jump[kVideo] : 0.0;
 }
 
 // The checks of one file.
@@ -511,7 +512,7 @@ public:
         , m_camera(camera)
         , m_e(unknowable(s, camera, ids))
         , m_first(ids.empty() ? -1 : ids.front())
-        , m_startJump_s(jumpAfterFirst(camera, ids))
+        , m_startJump_s(jumpAfterFirst(s, camera, ids))
         , m_outcome(outcome)
         , m_file(outcome->files > 1 ? "file " + std::to_string(outcome->files) + ": " : "")
     {
@@ -764,9 +765,11 @@ const std::vector<Exception> &exceptions()
           "that starts in a burst)",
           "the packets after the pause may be earlier by min(P, the lateness e counts for a step there)" },
         { "jump after the first picture",
-          "a forward step of every stream by J (up to the longest pause, 10 s) with only the file's first "
-          "picture before it gives the same times and arrivals as a pause of J right after that picture "
-          "(the first picture is handed out when the next arrives), every arrival J later",
+          "a forward step of every stream by J with only the file's first picture before it gives the "
+          "same times and arrivals as a pause of J right after that picture (the first picture is handed "
+          "out when the next arrives), every arrival J later: of every stream up to the longest pause "
+          "(10 s); of the video alone of any length where the camera sends sound (read before that "
+          "picture, it is not in the file)",
           "the packets after the first picture may stay later by J" },
     };
     return list;

@@ -324,6 +324,10 @@ void RecordSimTest::timeLine_data()
     add("forward 1 h right after the first picture, no sound", s);
     s.steps = { step(0.078, 3600.0, false, 1) };
     add("forward 1 h between the first pictures, no sound", s);
+    s = aac;
+    s.sound = Sound::G711_128ms;
+    s.steps = { step(0.04, 3600.0, false, 3) };
+    add("forward 1 h 0.04 s in, a sound packet before it", s);
     for (const int streams : { 1, 3 }) {
         s = aac;
         s.steps = { step(0.05, 3.0, true, streams) };

@@ -146,9 +146,12 @@ void encodeStretch(const Scenario &s, const std::vector<double> &shownAt, const 
     const int n = int(shownAt.size());
     int position = 0; // in decoding order
     for (int g = 0; g * kGop < n; ++g) {
+        // At the stretch's end the encoder sends no picture that refers to one it never took.
+        bool cut = false;
         for (size_t t = 0; t < st.shown.size(); ++t, ++position) {
             const int index = g * kGop + st.shown[t];
-            if (index >= n)
+            cut = cut || index >= n;
+            if (cut)
                 continue;
             Packet p;
             p.stream = kVideo;

@@ -444,6 +444,9 @@ qint64 RecordTimeline::forwardJump(const Line &line, const Held &front, qint64 o
     // spacing (its first packet may come late and take the arrivals' jump with it).
     if (line.recentPts.empty() || !line.arrivals)
         return 0;
+    // A picture the order counts put before one decided already takes its place from them.
+    if (beforeDecided(line, front))
+        return 0;
     const qint64 highest = *std::max_element(line.recentPts.begin(), line.recentPts.end());
     // In the first pictures, the reach the order counts of more than the reorder reach tell.
     const qint64 pictures = picturesBehind(line, line.ordered.size() > kReorderReach);
@@ -849,18 +852,48 @@ qint64 RecordTimeline::inOrder(Line &line, const Held &front, qint64 shown)
         if (std::abs(measured - moved_us) > std::abs(moved_us) / 2) {
             // A picture captured before the camera's clock stepped forward and sent after the
             // pictures that took the step (a B-frame behind its reference) keeps its place among them.
-            const auto later = [&front](const Ordered &other) { return other.order > front.order; };
-            const bool among = std::any_of(line.ordered.begin(), line.ordered.end(), later);
-            if (among && moved_us > 0)
+            const bool among = beforeDecided(line, front);
+            // Behind a step back, its own arrival shows the move too (a sequence whose key picture
+            // was lost does not).
+            const qint64 own = line.lastRelation_us - line.relation_us;
+            if (among && (moved_us > 0 || std::abs(own - moved_us) <= std::abs(moved_us) / 2))
                 return target;
-            line.ordered.clear();
-            return shown;
+            // The front took a step that its B-frames, captured before it and sent after it, did
+            // not: the pictures after it in order show the move.
+            const qint64 shownMove = among ? kNoMove : laterMove(line, front);
+            if (shownMove == kNoMove || std::abs(shownMove - moved_us) > std::abs(moved_us) / 2) {
+                line.ordered.clear();
+                return shown;
+            }
         }
     }
     line.offset_us = plus(line.offset_us, moved_us);
     line.relation_us = plus(line.relation_us, moved_us);
     line.judged.clear();
     return target;
+}
+
+bool RecordTimeline::beforeDecided(const Line &line, const Held &front)
+{
+    return front.order != PictureOrder::kUnknown && !startsSequence(line, front)
+        && std::any_of(line.ordered.begin(), line.ordered.end(),
+                       [&front](const Ordered &other) { return other.order > front.order; });
+}
+
+qint64 RecordTimeline::laterMove(const Line &line, const Held &front)
+{
+    // A key picture whose count starts again follows every picture before it: so does its sequence.
+    qint64 earliest = std::numeric_limits<qint64>::max();
+    bool next = false;
+    for (size_t i = 1; i < line.pending.size(); ++i) {
+        const Held &held = line.pending[i];
+        if (held.arrival_us > front.arrival_us + kWindow_us)
+            break;
+        next = next || closesSequence(held);
+        if (next || (held.order != PictureOrder::kUnknown && held.order > front.order))
+            earliest = std::min(earliest, relationOf(line, held, {}));
+    }
+    return earliest == std::numeric_limits<qint64>::max() ? kNoMove : earliest - line.relation_us;
 }
 
 void RecordTimeline::release(Line &line, int stream, bool flushing, std::vector<PacketPtr> *out)

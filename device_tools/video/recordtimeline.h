@@ -179,6 +179,11 @@ private:
     // them between a reference and its B-frames), the offset moves to put the picture back in place.
     // For a picture with an order count, not the first of its sequence.
     static qint64 inOrder(Line &line, const Held &front, qint64 shown);
+    // A picture decided since the front's key picture follows it in order (the front is a B-frame).
+    static bool beforeDecided(const Line &line, const Held &front);
+    // The move the arrivals show of the pictures held after the front that follow it in order (its
+    // B-frames left out; a later sequence all of it), or kNoMove where none is held.
+    static qint64 laterMove(const Line &line, const Held &front);
     // Where the order counts put a picture shown at `shown` among those decided since its key
     // picture: `shown` itself where it is in place already or they tell nothing.
     static qint64 orderedPlace(const Line &line, const Held &front, qint64 shown);

@@ -72,6 +72,11 @@ void RecordSimTest::timeLine_data()
     }
     s.steps = { step(6.0, -0.9, false, 1) };
     add("video alone steps back 0.9 s", s);
+    // Between a reference and its B-frames, or before the next key picture.
+    for (const double at : { 6.06, 6.1, 6.9 }) {
+        s.steps = { step(at, -1.0, false, 3) };
+        add(QStringLiteral("back 1 s at %1 s").arg(at), s);
+    }
     s.steps = { step(3.0, 1.85, true, 2) };
     add("the first report moves the audio 1.85 s", s);
     s.arrivals = false;

@@ -408,7 +408,15 @@ bool RecordTimeline::cameLate(const Line &line, const Held &front, qint64 own, q
     // comes late by the whole gap. The other streams' arrivals, on the same camera clock, tell
     // whether the packets after it or the first is on time; where none tells, a gap a pause can
     // have stays one.
-    // Taken short of their own first jump: a step of every stream shows in theirs too.
+    const qint64 other = othersStart(line, front, window_us);
+    if (other != std::numeric_limits<qint64>::max())
+        return std::abs(other - earliest) < std::abs(other - own);
+    const qint64 gap = line.pending.size() > 1 ? line.pending[1].pts_us - front.pts_us : 0;
+    return gap > 0 && gap <= kLongestPause_us;
+}
+
+qint64 RecordTimeline::othersStart(const Line &line, const Held &front, qint64 window_us) const
+{
     qint64 other = std::numeric_limits<qint64>::max();
     for (const Line &next : m_lines) {
         if (&next == &line || !next.arrivals || next.pending.empty()
@@ -417,10 +425,7 @@ bool RecordTimeline::cameLate(const Line &line, const Held &front, qint64 own, q
         const qint64 first = relationOf(next, next.pending.front(), next.recentPts);
         other = std::min(other, earliestAfter(next, first, kStartJump_us, true, window_us));
     }
-    if (other != std::numeric_limits<qint64>::max())
-        return std::abs(other - earliest) < std::abs(other - own);
-    const qint64 gap = line.pending.size() > 1 ? line.pending[1].pts_us - front.pts_us : 0;
-    return gap > 0 && gap <= kLongestPause_us;
+    return other;
 }
 
 qint64 RecordTimeline::othersEarliest(const Line &line, const Held &front, qint64 window_us) const

@@ -148,6 +148,9 @@ private:
     bool cameLate(const Line &line, const Held &front, qint64 own, qint64 earliest, qint64 window_us) const;
     // The earliest relation of the other streams' packets arrived within the window of the front.
     qint64 othersEarliest(const Line &line, const Held &front, qint64 window_us) const;
+    // The other streams' relation from their first packet, short of their own first jump (a step of
+    // every stream shows there too).
+    qint64 othersStart(const Line &line, const Held &front, qint64 window_us) const;
     // How far the front packet's presentation time jumped beyond what its arrival shows (0: none).
     static qint64 forwardJump(const Line &line, const Held &front, qint64 own);
     // Pictures a forward jump must pass beyond the highest one before it: the stream's reorder

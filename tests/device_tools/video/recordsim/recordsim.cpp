@@ -502,7 +502,7 @@ double jumpAfterFirst(const Scenario &s, const Camera &camera, const std::vector
             jump[p.stream] = p.shift_s - first;
     }
     const bool together = jump[kSound] < 0.0 || std::abs(jump[kSound] - jump[kVideo]) < kSame_s;
-    const double longest = s.sound == Sound::None ? kLongestPause_s : 1e18;
+    const double longest = s.sound == Sound::None ? kLongestPause_s : std::numeric_limits<double>::infinity();
     return together && jump[kVideo] > kSame_s && jump[kVideo] <= longest ? jump[kVideo] : 0.0;
 }
 

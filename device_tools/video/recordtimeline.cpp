@@ -859,8 +859,11 @@ qint64 RecordTimeline::inOrder(Line &line, const Held &front, qint64 shown)
             // pictures that took the step (a B-frame behind its reference) keeps its place among them.
             const bool among = beforeDecided(line, front);
             // Behind a step back, its own arrival shows the move too (a sequence whose key picture
-            // was lost does not).
-            const qint64 own = line.lastRelation_us - line.relation_us;
+            // was lost does not), measured from the pictures decided before it where they are shown.
+            std::deque<qint64> decided;
+            for (const qint64 time : line.recent)
+                decided.push_back(plus(rescaled(time, line.to, kMicroseconds), -plus(line.offset_us, moved_us)));
+            const qint64 own = relationOf(line, front, decided) - line.relation_us;
             if (among && (moved_us > 0 || std::abs(own - moved_us) <= std::abs(moved_us) / 2))
                 return target;
             // The front took a step that its B-frames, captured before it and sent after it, did

@@ -77,6 +77,8 @@ void RecordSimTest::timeLine_data()
         s.steps = { step(at, -1.0, false, 3) };
         add(QStringLiteral("back 1 s at %1 s").arg(at), s);
     }
+    s.steps = { step(6.06, -0.3, false, 3) };
+    add("back 0.3 s at 6.06 s", s);
     s.steps = { step(3.0, 1.85, true, 2) };
     add("the first report moves the audio 1.85 s", s);
     s.arrivals = false;

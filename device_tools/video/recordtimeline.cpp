@@ -857,14 +857,12 @@ qint64 RecordTimeline::inOrder(Line &line, const Held &front, qint64 shown)
         if (std::abs(measured - moved_us) > std::abs(moved_us) / 2) {
             // A picture captured before the camera's clock stepped forward and sent after the
             // pictures that took the step (a B-frame behind its reference) keeps its place among them.
-            const bool among = beforeDecided(line, front);
             // Behind a step back, its own arrival shows the move too (a sequence whose key picture
-            // was lost does not), measured from the pictures decided before it where they are shown.
-            std::deque<qint64> decided;
-            for (const qint64 time : line.recent)
-                decided.push_back(plus(rescaled(time, line.to, kMicroseconds), -plus(line.offset_us, moved_us)));
-            const qint64 own = relationOf(line, front, decided) - line.relation_us;
-            if (among && (moved_us > 0 || std::abs(own - moved_us) <= std::abs(moved_us) / 2))
+            // was lost does not).
+            const bool among = beforeDecided(line, front);
+            if (among
+                && (moved_us > 0
+                    || std::abs(ownMove(line, front, moved_us) - moved_us) <= std::abs(moved_us) / 2))
                 return target;
             // The front took a step that its B-frames, captured before it and sent after it, did
             // not: the pictures after it in order show the move.
@@ -886,6 +884,16 @@ bool RecordTimeline::beforeDecided(const Line &line, const Held &front)
     return front.order != PictureOrder::kUnknown && !startsSequence(line, front)
         && std::any_of(line.ordered.begin(), line.ordered.end(),
                        [&front](const Ordered &other) { return other.order > front.order; });
+}
+
+qint64 RecordTimeline::ownMove(const Line &line, const Held &front, qint64 moved_us)
+{
+    // Measured from the pictures decided before it where they are shown.
+    std::deque<qint64> decided;
+    const qint64 offset_us = plus(line.offset_us, moved_us);
+    for (const qint64 time : line.recent)
+        decided.push_back(plus(rescaled(time, line.to, kMicroseconds), -offset_us));
+    return relationOf(line, front, decided) - line.relation_us;
 }
 
 qint64 RecordTimeline::laterMove(const Line &line, const Held &front)

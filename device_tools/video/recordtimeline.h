@@ -184,6 +184,8 @@ private:
     static qint64 inOrder(Line &line, const Held &front, qint64 shown);
     // A picture decided since the front's key picture follows it in order (the front is a B-frame).
     static bool beforeDecided(const Line &line, const Held &front);
+    // The move the front's own arrival shows, were it moved by moved_us among the pictures decided.
+    static qint64 ownMove(const Line &line, const Held &front, qint64 moved_us);
     // The move the arrivals show of the pictures held after the front that follow it in order (its
     // B-frames left out; a later sequence all of it), or kNoMove where none is held.
     static qint64 laterMove(const Line &line, const Held &front);

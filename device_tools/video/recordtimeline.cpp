@@ -259,6 +259,7 @@ qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_u
     qint64 unit = std::numeric_limits<qint64>::max(); // least step of the counts
     qint64 spacing = 0; // least time per picture
     qint64 after = fromOwn ? own : std::numeric_limits<qint64>::max();
+    qint64 highest = *std::max_element(recentPts.begin(), recentPts.end());
     for (size_t i = 1; i < line.pending.size(); ++i) {
         const Held &held = line.pending[i];
         if (held.arrival_us > front.arrival_us + window_us)
@@ -304,8 +305,13 @@ qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_u
                 orders.pop_front();
         }
         const qint64 relation = relationOf(line, held, recentPts);
-        if (after != std::numeric_limits<qint64>::max() && relation <= after - jump_us - span_us)
+        // A relation falls by a picture's spacing each in a backlog sent at once: a step also shows
+        // as a presentation time beyond the spacing.
+        const bool beyond
+            = held.pts_us >= plus(highest, span_us + RecordTimeline::spacing(line, held) + jump_us);
+        if (after != std::numeric_limits<qint64>::max() && relation <= after - jump_us - span_us && beyond)
             break;
+        highest = std::max(highest, held.pts_us);
         after = std::min(after, relation);
         recentPts.push_back(held.pts_us);
         if (recentPts.size() > kReorderReach)

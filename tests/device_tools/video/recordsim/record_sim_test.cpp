@@ -357,6 +357,10 @@ void RecordSimTest::timeLine_data()
     add("16 fps, the video held 2.9 s at the start, drained at 2.3 times", s);
     s.holds = { { 0.0, 2.9, 2.3, 2 } };
     add("16 fps, the sound held 2.9 s at the start, drained at 2.3 times", s);
+    s = alaw;
+    s.fps = 5.0;
+    s.holds = { { 0.08, 2.9, 0.0, 1 } };
+    add("5 fps, the video held 2.9 s after the first picture, then sent at once", s);
     s = aac;
     s.start_s = 8.96;
     s.holds = { { 8.0, 2.9, 0.0, 3 } };

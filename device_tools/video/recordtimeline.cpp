@@ -347,9 +347,11 @@ void RecordTimeline::anchor(Line &line, const Held &front, qint64 own, qint64 wi
     // any delay explains. Without arrival times, short of such a jump.
     qint64 earliest = line.arrivals ? earliestAfter(line, own, leastStep(line), false, window_us) : own;
     if (!line.arrivals
-        || (own - earliest > kStartJump_us && !m_originSet && !cameLate(line, front, own, earliest, window_us)))
-        earliest = earliestAfter(line, own, kStartJump_us, true, window_us);
-    else if (m_originSet && own - earliest > kStartJump_us) {
+        || (own - earliest > kStartJump_us && !m_originSet
+            && !cameLate(line, front, own, earliest, window_us))) {
+        const qint64 across = line.arrivals ? acrossStep(line, front, own, earliest, window_us) : own;
+        earliest = std::min(earliestAfter(line, own, kStartJump_us, true, window_us), across);
+    } else if (m_originSet && own - earliest > kStartJump_us) {
         // A later stream reads its start as the first stream did: past a jump only where that
         // brings it nearer to the first stream's relation.
         const qint64 across = earliestAfter(line, own, kStartJump_us, true, window_us);
@@ -413,12 +415,57 @@ bool RecordTimeline::cameLate(const Line &line, const Held &front, qint64 own, q
     // A first packet is handed out with the next one: after a pause or a loss right behind it, it
     // comes late by the whole gap. The other streams' arrivals, on the same camera clock, tell
     // whether the packets after it or the first is on time; where none tells, a gap a pause can
-    // have stays one.
+    // have stays one. A B-frame on the first one's clock sent behind a picture past the jump shows
+    // the clock stepped after the first: it was on time.
+    if (acrossStep(line, front, own, earliest, window_us) != std::numeric_limits<qint64>::max())
+        return false;
     const qint64 other = othersStart(line, front, window_us);
     if (other != std::numeric_limits<qint64>::max())
         return std::abs(other - earliest) < std::abs(other - own);
     const qint64 gap = line.pending.size() > 1 ? line.pending[1].pts_us - front.pts_us : 0;
     return gap > 0 && gap <= kLongestPause_us;
+}
+
+qint64 RecordTimeline::acrossStep(const Line &line, const Held &front, qint64 own, qint64 earliest,
+                                  qint64 window_us)
+{
+    // A B-frame on the first picture's clock, sent behind a picture past the jump that lies further
+    // above it than any encoder holds a B-frame for its later reference (no longer than a packet is
+    // held here): the clock stepped after the first picture. Then the earliest relation on the first
+    // one's clock, the pictures past the step taken where their order counts put them; else none.
+    const qint64 none = std::numeric_limits<qint64>::max();
+    if (front.order == PictureOrder::kUnknown)
+        return none;
+    const Held *behind = nullptr;
+    bool past = false;
+    qint64 highest = front.pts_us;
+    size_t end = 1;
+    for (; end < line.pending.size(); ++end) {
+        const Held &held = line.pending[end];
+        if (held.arrival_us > front.arrival_us + window_us || closesSequence(held))
+            break;
+        const qint64 relation = relationOf(line, held, {});
+        const bool near = std::abs(relation - own) < std::abs(relation - earliest);
+        if (!behind && past && near && held.order > front.order && held.pts_us + kLongestHold_us < highest)
+            behind = &held;
+        past = past || !near;
+        highest = std::max(highest, held.pts_us);
+    }
+    if (!behind)
+        return none;
+    const qint64 spacing = (behind->pts_us - front.pts_us) / (behind->order - front.order);
+    qint64 least = own;
+    for (size_t i = 1; i < end; ++i) {
+        const Held &held = line.pending[i];
+        if (held.order == PictureOrder::kUnknown)
+            continue;
+        Held placed;
+        placed.pts_us = front.pts_us + (held.order - front.order) * spacing;
+        placed.duration_us = held.duration_us;
+        placed.arrival_us = held.arrival_us;
+        least = std::min(least, relationOf(line, placed, {}));
+    }
+    return least;
 }
 
 qint64 RecordTimeline::othersStart(const Line &line, const Held &front, qint64 window_us) const

@@ -146,6 +146,10 @@ private:
     void anchor(Line &line, const Held &front, qint64 own, qint64 window_us);
     // The first packet, far above the earliest after it, came late rather than before a step.
     bool cameLate(const Line &line, const Held &front, qint64 own, qint64 earliest, qint64 window_us) const;
+    // The earliest relation on the first picture's clock where a B-frame shows the clock stepped
+    // right behind it.
+    static qint64 acrossStep(const Line &line, const Held &front, qint64 own, qint64 earliest,
+                             qint64 window_us);
     // The earliest relation of the other streams' packets arrived within the window of the front.
     qint64 othersEarliest(const Line &line, const Held &front, qint64 window_us) const;
     // The other streams' relation from their first packet, short of their own first jump (a step of

@@ -335,6 +335,8 @@ void RecordSimTest::timeLine_data()
     s.sound = Sound::G711_128ms;
     s.steps = { step(0.04, 3600.0, false, 3) };
     add("forward 1 h 0.04 s in, a sound packet before it", s);
+    s.steps = { step(0.078, 3600.0, false, 3) };
+    add("forward 1 h 0.078 s in, the sound only after it", s);
     for (const int streams : { 1, 3 }) {
         s = aac;
         s.steps = { step(0.05, 3.0, true, streams) };

@@ -353,9 +353,11 @@ void RecordTimeline::anchor(Line &line, const Held &front, qint64 own, qint64 wi
         earliest = std::min(earliestAfter(line, own, kStartJump_us, true, window_us), across);
     } else if (m_originSet && own - earliest > kStartJump_us) {
         // A later stream reads its start as the first stream did: past a jump only where that
-        // brings it nearer to the first stream's relation.
+        // brings it nearer to the first stream's relation, or where no lateness explains the jump
+        // (its first packet came before a step).
         const qint64 across = earliestAfter(line, own, kStartJump_us, true, window_us);
-        if (std::abs(across - m_originRelation_us) < std::abs(earliest - m_originRelation_us))
+        if (own - earliest > kLongestHold_us
+            || std::abs(across - m_originRelation_us) < std::abs(earliest - m_originRelation_us))
             earliest = across;
     }
     if (!m_originSet && line.arrivals && line.pending.size() == 1) {

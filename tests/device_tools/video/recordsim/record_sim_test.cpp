@@ -406,6 +406,11 @@ void RecordSimTest::timeLine_data()
     s.jitter_s = 0.05;
     s.steps = { step(4.0, 0.4, true, 2, 2.0) };
     add("G.711 128 ms, 1 % slow, the sound steps and returns", s);
+    s = aac;
+    s.fps = 5.0;
+    s.start_s = 1.0;
+    s.steps = { step(0.0, -3600.0, false, 2, 5.28) };
+    add("5 fps, the sound 1 h back until 5.28 s, recorded from the key picture at 5 s", s);
 }
 
 void RecordSimTest::timeLine()

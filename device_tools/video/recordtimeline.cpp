@@ -588,9 +588,7 @@ qint64 RecordTimeline::forwardStep(const Line &line, const Held &front, qint64 o
         // Paced reads: a jump beyond any pause the stream can have, or one the other stream does
         // not show, continues it one packet on.
         const qint64 next = highest + line.interval_us;
-        if (front.pts_us - next > kLongestPause_us)
-            return next - front.pts_us;
-        if (!pacedStep(line, front, highest))
+        if (front.pts_us - next <= kLongestPause_us && !pacedStep(line, front, highest))
             return 0;
         // Among the pictures before it by its order count, where it has one.
         const qint64 move = orderedMove(line, front);
@@ -905,6 +903,10 @@ qint64 RecordTimeline::inOrder(Line &line, const Held &front, qint64 shown)
         return shown;
     // The demuxer's clock moved here: every later packet of the stream moves alike.
     const qint64 moved_us = rescaled(target - shown, line.to, kMicroseconds);
+    // A picture captured before the camera's clock stepped forward and sent after the pictures that
+    // took the step (a B-frame behind its reference) keeps its place among them.
+    if (!line.arrivals && moved_us > kStep_us && beforeDecided(line, front))
+        return target;
     if (line.arrivals && std::abs(moved_us) > kStep_us) {
         // Unless the arrivals after it show no such move: the counts are of a sequence whose key
         // picture was lost.

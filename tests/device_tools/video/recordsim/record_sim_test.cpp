@@ -167,6 +167,8 @@ void RecordSimTest::timeLine_data()
         s.steps = { step(6.0, by, false, 3) };
         add(QStringLiteral("no arrival times, forward %1 s").arg(by, 0, 'f', 3), s);
     }
+    s.steps = { step(6.1, 3600.0, false, 3) };
+    add("no arrival times, forward 3600 s at 6.1 s", s);
 
     // What was measured on the time line: G.711 at 8 kHz, 20 ms a packet.
     Scenario alaw;

@@ -360,6 +360,12 @@ void RecordTimeline::anchor(Line &line, const Held &front, qint64 own, qint64 wi
             || std::abs(across - m_originRelation_us) < std::abs(earliest - m_originRelation_us))
             earliest = across;
     }
+    if (!m_originSet && line.arrivals && steppedBehind(line, front, window_us)) {
+        // The clock moved right behind the first picture, whose arrival has the encoder's look-ahead
+        // in it: the pictures after it read where their order counts put them on its clock.
+        const qint64 spacing = countedSpacing(line, front, window_us);
+        earliest = std::min(earliest, onFirstClock(line, front, own, window_us, spacing));
+    }
     if (!m_originSet && line.arrivals && line.pending.size() == 1) {
         // The stream's only packet (a stop right behind it) tells nothing of its own lateness, such
         // as an encoder's look-ahead before a first key picture: the other streams' arrivals do.
@@ -441,9 +447,8 @@ qint64 RecordTimeline::acrossStep(const Line &line, const Held &front, qint64 ow
     const Held *behind = nullptr;
     bool past = false;
     qint64 highest = front.pts_us;
-    size_t end = 1;
-    for (; end < line.pending.size(); ++end) {
-        const Held &held = line.pending[end];
+    for (size_t i = 1; i < line.pending.size(); ++i) {
+        const Held &held = line.pending[i];
         if (held.arrival_us > front.arrival_us + window_us || closesSequence(held))
             break;
         const qint64 relation = relationOf(line, held, {});
@@ -453,16 +458,64 @@ qint64 RecordTimeline::acrossStep(const Line &line, const Held &front, qint64 ow
         past = past || !near;
         highest = std::max(highest, held.pts_us);
     }
-    if (!behind)
-        return none;
-    const qint64 spacing = (behind->pts_us - front.pts_us) / (behind->order - front.order);
-    qint64 least = own;
-    for (size_t i = 1; i < end; ++i) {
+    return behind ? onFirstClock(line, front, own, window_us,
+                                 (behind->pts_us - front.pts_us) / (behind->order - front.order))
+                  : none;
+}
+
+bool RecordTimeline::steppedBehind(const Line &line, const Held &front, qint64 window_us)
+{
+    // The picture after the first lies off where its order count puts it on the first one's clock.
+    const qint64 spacing = countedSpacing(line, front, window_us);
+    if (line.pending.size() < 2 || spacing <= 0 || front.order == PictureOrder::kUnknown)
+        return false;
+    const Held &next = line.pending[1];
+    if (next.order == PictureOrder::kUnknown || closesSequence(next))
+        return false;
+    const qint64 counted = plus(front.pts_us, times(next.order - front.order, spacing));
+    return std::abs(next.pts_us - counted) > leastStep(line);
+}
+
+qint64 RecordTimeline::countedSpacing(const Line &line, const Held &front, qint64 window_us)
+{
+    // The least time per order count among the pictures of the first one's sequence after it, 0
+    // where none tells.
+    std::vector<std::pair<qint64, qint64>> counted; // order count and camera clock
+    for (size_t i = 1; i < line.pending.size(); ++i) {
         const Held &held = line.pending[i];
+        if (held.arrival_us > front.arrival_us + window_us || closesSequence(held))
+            break;
+        if (held.order != PictureOrder::kUnknown && held.order != front.order)
+            counted.emplace_back(held.order, held.pts_us);
+    }
+    std::sort(counted.begin(), counted.end());
+    qint64 spacing = std::numeric_limits<qint64>::max(); // per order count
+    for (size_t i = 1; i < counted.size(); ++i) {
+        if (counted[i].first != counted[i - 1].first && counted[i].second > counted[i - 1].second)
+            spacing = std::min(spacing,
+                               (counted[i].second - counted[i - 1].second)
+                                   / (counted[i].first - counted[i - 1].first));
+    }
+    // A count is no longer than a picture (a step between the pictures paired tells nothing).
+    return spacing > RecordTimeline::spacing(line, front) ? 0 : spacing;
+}
+
+qint64 RecordTimeline::onFirstClock(const Line &line, const Held &front, qint64 own, qint64 window_us,
+                                    qint64 spacing)
+{
+    // The earliest relation of the window, each picture of the first one's sequence taken where its
+    // order count puts it on the first one's clock.
+    qint64 least = own;
+    if (front.order == PictureOrder::kUnknown || spacing <= 0)
+        return least;
+    for (size_t i = 1; i < line.pending.size(); ++i) {
+        const Held &held = line.pending[i];
+        if (held.arrival_us > front.arrival_us + window_us || closesSequence(held))
+            break;
         if (held.order == PictureOrder::kUnknown)
             continue;
         Held placed;
-        placed.pts_us = front.pts_us + (held.order - front.order) * spacing;
+        placed.pts_us = plus(front.pts_us, times(held.order - front.order, spacing));
         placed.duration_us = held.duration_us;
         placed.arrival_us = held.arrival_us;
         least = std::min(least, relationOf(line, placed, {}));

@@ -150,6 +150,14 @@ private:
     // right behind it.
     static qint64 acrossStep(const Line &line, const Held &front, qint64 own, qint64 earliest,
                              qint64 window_us);
+    // The picture after the first lies off where its order count puts it on the first one's clock.
+    static bool steppedBehind(const Line &line, const Held &front, qint64 window_us);
+    // The least time per order count the pictures after the first show; 0 where none tells.
+    static qint64 countedSpacing(const Line &line, const Held &front, qint64 window_us);
+    // The earliest relation of the window, the pictures taken where their order counts at this
+    // spacing put them on the first one's clock.
+    static qint64 onFirstClock(const Line &line, const Held &front, qint64 own, qint64 window_us,
+                               qint64 spacing);
     // The earliest relation of the other streams' packets arrived within the window of the front.
     qint64 othersEarliest(const Line &line, const Held &front, qint64 window_us) const;
     // The other streams' relation from their first packet, short of their own first jump (a step of

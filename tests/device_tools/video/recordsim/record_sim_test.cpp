@@ -339,6 +339,10 @@ void RecordSimTest::timeLine_data()
     add("forward 1 h 0.04 s in, a sound packet before it", s);
     s.steps = { step(0.078, 3600.0, false, 3) };
     add("forward 1 h 0.078 s in, the sound only after it", s);
+    s.steps = { step(0.024, 6.147, false, 1) };
+    add("video forward 6.147 s 0.024 s in, 128 ms sound", s);
+    s.steps = { step(0.1, -1.0, false, 3) };
+    add("back 1 s 0.1 s in, 128 ms sound", s);
     for (const int streams : { 1, 3 }) {
         s = aac;
         s.steps = { step(0.05, 3.0, true, streams) };

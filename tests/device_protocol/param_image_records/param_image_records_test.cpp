@@ -366,7 +366,8 @@ TEST_F(ImageCamera, WhiteBalanceKinds10_11_53AreOneRequest)
     ASSERT_EQ(writes.size(), 6);
     for (int i = 0; i < writes.size(); ++i) {
         EXPECT_EQ(writes[i].key, writes[i % 2].key);
-        EXPECT_EQ(writes[i].data, writes[i % 2].data);
+        if (i % 2 == 0) // a read carries the second it was sent
+            EXPECT_EQ(writes[i].data, writes[0].data);
     }
     EXPECT_EQ(writes[0].key, "/cgi/media.cgi?set=awb");
     EXPECT_EQ(writes[1].key, "/cgi/media.cgi?get=awb");

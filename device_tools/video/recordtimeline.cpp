@@ -360,11 +360,12 @@ void RecordTimeline::anchor(Line &line, const Held &front, qint64 own, qint64 wi
             || std::abs(across - m_originRelation_us) < std::abs(earliest - m_originRelation_us))
             earliest = across;
     }
-    if (!m_originSet && line.arrivals && steppedBehind(line, front, window_us)) {
+    if (!m_originSet && line.arrivals) {
         // The clock moved right behind the first picture, whose arrival has the encoder's look-ahead
         // in it: the pictures after it read where their order counts put them on its clock.
         const qint64 spacing = countedSpacing(line, front, window_us);
-        earliest = std::min(earliest, onFirstClock(line, front, own, window_us, spacing));
+        if (steppedBehind(line, front, spacing))
+            earliest = std::min(earliest, onFirstClock(line, front, own, window_us, spacing));
     }
     if (!m_originSet && line.arrivals && line.pending.size() == 1) {
         // The stream's only packet (a stop right behind it) tells nothing of its own lateness, such
@@ -434,6 +435,11 @@ bool RecordTimeline::cameLate(const Line &line, const Held &front, qint64 own, q
     return gap > 0 && gap <= kLongestPause_us;
 }
 
+bool RecordTimeline::inFirstSequence(const Held &front, const Held &held, qint64 window_us)
+{
+    return held.arrival_us <= front.arrival_us + window_us && !closesSequence(held);
+}
+
 qint64 RecordTimeline::acrossStep(const Line &line, const Held &front, qint64 own, qint64 earliest,
                                   qint64 window_us)
 {
@@ -449,7 +455,7 @@ qint64 RecordTimeline::acrossStep(const Line &line, const Held &front, qint64 ow
     qint64 highest = front.pts_us;
     for (size_t i = 1; i < line.pending.size(); ++i) {
         const Held &held = line.pending[i];
-        if (held.arrival_us > front.arrival_us + window_us || closesSequence(held))
+        if (!inFirstSequence(front, held, window_us))
             break;
         const qint64 relation = relationOf(line, held, {});
         const bool near = std::abs(relation - own) < std::abs(relation - earliest);
@@ -463,10 +469,9 @@ qint64 RecordTimeline::acrossStep(const Line &line, const Held &front, qint64 ow
                   : none;
 }
 
-bool RecordTimeline::steppedBehind(const Line &line, const Held &front, qint64 window_us)
+bool RecordTimeline::steppedBehind(const Line &line, const Held &front, qint64 spacing)
 {
     // The picture after the first lies off where its order count puts it on the first one's clock.
-    const qint64 spacing = countedSpacing(line, front, window_us);
     if (line.pending.size() < 2 || spacing <= 0 || front.order == PictureOrder::kUnknown)
         return false;
     const Held &next = line.pending[1];
@@ -483,7 +488,7 @@ qint64 RecordTimeline::countedSpacing(const Line &line, const Held &front, qint6
     std::vector<std::pair<qint64, qint64>> counted; // order count and camera clock
     for (size_t i = 1; i < line.pending.size(); ++i) {
         const Held &held = line.pending[i];
-        if (held.arrival_us > front.arrival_us + window_us || closesSequence(held))
+        if (!inFirstSequence(front, held, window_us))
             break;
         if (held.order != PictureOrder::kUnknown && held.order != front.order)
             counted.emplace_back(held.order, held.pts_us);
@@ -510,7 +515,7 @@ qint64 RecordTimeline::onFirstClock(const Line &line, const Held &front, qint64 
         return least;
     for (size_t i = 1; i < line.pending.size(); ++i) {
         const Held &held = line.pending[i];
-        if (held.arrival_us > front.arrival_us + window_us || closesSequence(held))
+        if (!inFirstSequence(front, held, window_us))
             break;
         if (held.order == PictureOrder::kUnknown)
             continue;

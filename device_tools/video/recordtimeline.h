@@ -146,12 +146,14 @@ private:
     void anchor(Line &line, const Held &front, qint64 own, qint64 window_us);
     // The first packet, far above the earliest after it, came late rather than before a step.
     bool cameLate(const Line &line, const Held &front, qint64 own, qint64 earliest, qint64 window_us) const;
+    // A picture held after the first within the window, before the next key picture.
+    static bool inFirstSequence(const Held &front, const Held &held, qint64 window_us);
     // The earliest relation on the first picture's clock where a B-frame shows the clock stepped
     // right behind it.
     static qint64 acrossStep(const Line &line, const Held &front, qint64 own, qint64 earliest,
                              qint64 window_us);
     // The picture after the first lies off where its order count puts it on the first one's clock.
-    static bool steppedBehind(const Line &line, const Held &front, qint64 window_us);
+    static bool steppedBehind(const Line &line, const Held &front, qint64 spacing);
     // The least time per order count the pictures after the first show; 0 where none tells.
     static qint64 countedSpacing(const Line &line, const Held &front, qint64 window_us);
     // The earliest relation of the window, the pictures taken where their order counts at this

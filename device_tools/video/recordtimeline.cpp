@@ -346,11 +346,16 @@ void RecordTimeline::anchor(Line &line, const Held &front, qint64 own, qint64 wi
     // second packet on (the first may come late), unless the first is further above the rest than
     // any delay explains. Without arrival times, short of such a jump.
     qint64 earliest = line.arrivals ? earliestAfter(line, own, leastStep(line), false, window_us) : own;
+    // A B-frame on the first picture's clock sent behind a picture past the jump shows the clock
+    // stepped after the first: it was on time.
+    const bool jumped = line.arrivals && own - earliest > kStartJump_us && !m_originSet;
+    const qint64 stepped
+        = jumped ? acrossStep(line, front, own, earliest, window_us) : std::numeric_limits<qint64>::max();
     if (!line.arrivals
-        || (own - earliest > kStartJump_us && !m_originSet
-            && !cameLate(line, front, own, earliest, window_us))) {
-        const qint64 across = line.arrivals ? acrossStep(line, front, own, earliest, window_us) : own;
-        earliest = std::min(earliestAfter(line, own, kStartJump_us, true, window_us), across);
+        || (jumped
+            && (stepped != std::numeric_limits<qint64>::max()
+                || !cameLate(line, front, own, earliest, window_us)))) {
+        earliest = std::min(earliestAfter(line, own, kStartJump_us, true, window_us), stepped);
     } else if (m_originSet && own - earliest > kStartJump_us) {
         // A later stream reads its start as the first stream did: past a jump only where that
         // brings it nearer to the first stream's relation, or where no lateness explains the jump
@@ -424,10 +429,7 @@ bool RecordTimeline::cameLate(const Line &line, const Held &front, qint64 own, q
     // A first packet is handed out with the next one: after a pause or a loss right behind it, it
     // comes late by the whole gap. The other streams' arrivals, on the same camera clock, tell
     // whether the packets after it or the first is on time; where none tells, a gap a pause can
-    // have stays one. A B-frame on the first one's clock sent behind a picture past the jump shows
-    // the clock stepped after the first: it was on time.
-    if (acrossStep(line, front, own, earliest, window_us) != std::numeric_limits<qint64>::max())
-        return false;
+    // have stays one.
     const qint64 other = othersStart(line, front, window_us);
     if (other != std::numeric_limits<qint64>::max())
         return std::abs(other - earliest) < std::abs(other - own);
@@ -511,7 +513,7 @@ qint64 RecordTimeline::onFirstClock(const Line &line, const Held &front, qint64 
     // The earliest relation of the window, each picture of the first one's sequence taken where its
     // order count puts it on the first one's clock.
     qint64 least = own;
-    if (front.order == PictureOrder::kUnknown || spacing <= 0)
+    if (spacing <= 0)
         return least;
     for (size_t i = 1; i < line.pending.size(); ++i) {
         const Held &held = line.pending[i];

@@ -265,7 +265,7 @@ qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_u
         if (held.arrival_us > front.arrival_us + window_us)
             break;
         if (held.order != PictureOrder::kUnknown) {
-            if (closesSequence(held)) {
+            if (closesSequence(held) || countsAgain(orders, held)) {
                 orders.clear();
                 unit = std::numeric_limits<qint64>::max();
                 spacing = 0;
@@ -390,6 +390,9 @@ void RecordTimeline::anchor(Line &line, const Held &front, qint64 own, qint64 wi
     line.relation_us = earliest;
     line.offset_us = earliest - m_origin_us;
     line.anchored = true;
+    // Pictures lost among the first ones hide how far the stream reorders from their times; the
+    // order counts of the window tell it.
+    line.delay = std::max(line.delay, countedDelay(line, front, window_us));
     if (!line.arrivals && m_originLine != &line)
         placeBeside(line, front);
 }
@@ -435,6 +438,45 @@ bool RecordTimeline::cameLate(const Line &line, const Held &front, qint64 own, q
         return std::abs(other - earliest) < std::abs(other - own);
     const qint64 gap = line.pending.size() > 1 ? line.pending[1].pts_us - front.pts_us : 0;
     return gap > 0 && gap <= kLongestPause_us;
+}
+
+bool RecordTimeline::countsAgain(const std::deque<std::pair<qint64, qint64>> &orders, const Held &held)
+{
+    // A count further below the last pictures than they spread: the counts start again without a
+    // key picture (it was lost, or pictures lost past the counts' range). A B-frame lies above the
+    // reference before it.
+    const size_t last = std::min(orders.size(), kReorderReach + 1);
+    if (last < 2)
+        return false;
+    const auto [lowest, highest] = std::minmax_element(
+        orders.end() - long(last), orders.end(),
+        [](const std::pair<qint64, qint64> &a, const std::pair<qint64, qint64> &b) { return a.first < b.first; });
+    return held.order < lowest->first - (highest->first - lowest->first);
+}
+
+int RecordTimeline::countedDelay(const Line &line, const Held &front, qint64 window_us)
+{
+    // The most pictures decoded before one of the window and shown after it, by their order counts.
+    std::deque<qint64> orders; // the last ones since a key picture
+    int delay = 0;
+    for (const Held &held : line.pending) {
+        if (held.arrival_us > front.arrival_us + window_us)
+            break;
+        if (held.order == PictureOrder::kUnknown)
+            continue;
+        // A sequence starts again at a key picture, or at a count no higher than any of the last (a
+        // B-frame lies above the reference before it).
+        if (closesSequence(held)
+            || std::all_of(orders.begin(), orders.end(), [&held](qint64 order) { return order >= held.order; }))
+            orders.clear();
+        const auto later
+            = std::count_if(orders.begin(), orders.end(), [&held](qint64 order) { return order > held.order; });
+        delay = std::max(delay, int(later));
+        orders.push_back(held.order);
+        if (orders.size() > kReorderReach + 1)
+            orders.pop_front();
+    }
+    return delay;
 }
 
 bool RecordTimeline::inFirstSequence(const Held &front, const Held &held, qint64 window_us)

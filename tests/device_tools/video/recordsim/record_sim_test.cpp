@@ -178,6 +178,9 @@ void RecordSimTest::timeLine_data()
         s.losses = { { 0.04, lost } };
         add(QStringLiteral("%1 pictures lost after the first key picture").arg(lost), s);
     }
+    s = alaw;
+    s.losses = { { 0.1, 5 } };
+    add("5 pictures lost 0.1 s in", s);
     for (const double fps : { 1.0, 2.0 }) {
         s = alaw;
         s.fps = fps;

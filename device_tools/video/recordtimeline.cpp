@@ -346,6 +346,8 @@ void RecordTimeline::anchor(Line &line, const Held &front, qint64 own, qint64 wi
     // second packet on (the first may come late), unless the first is further above the rest than
     // any delay explains. Without arrival times, short of such a jump.
     qint64 earliest = line.arrivals ? earliestAfter(line, own, leastStep(line), false, window_us) : own;
+    if (!m_originSet && line.arrivals)
+        earliest = std::max(earliest, handedEarly(line, front, own, window_us));
     // A B-frame on the first picture's clock sent behind a picture past the jump shows the clock
     // stepped after the first: it was on time.
     const bool jumped = line.arrivals && own - earliest > kStartJump_us && !m_originSet;
@@ -477,6 +479,33 @@ int RecordTimeline::countedDelay(const Line &line, const Held &front, qint64 win
             orders.pop_front();
     }
     return delay;
+}
+
+bool RecordTimeline::mayBeEarly(const Line &line, const Held &front) const
+{
+    if (!line.arrivals || !line.handedAtEnd)
+        return false;
+    const qint64 above = othersStart(line, front, kWindow_us) - relationOf(line, front, line.recentPts);
+    return above > leastStep(line) && above <= front.duration_us + leastStep(line);
+}
+
+qint64 RecordTimeline::handedEarly(const Line &line, const Held &front, qint64 own, qint64 window_us) const
+{
+    // A first picture handed out before its end (the demuxer read it at once, as before a pause)
+    // reads early by up to its length. Where the other streams start after it by that much and the
+    // pictures after it come later too, it was early: the earlier of the two gives the place (the
+    // pictures after it may carry an encoder's look-ahead).
+    const qint64 none = std::numeric_limits<qint64>::min();
+    if (!mayBeEarly(line, front))
+        return none;
+    // Alone after the longest wait, the other streams tell.
+    if (line.pending.size() < 2)
+        return othersStart(line, front, kWindow_us);
+    const qint64 until_us = std::max(window_us, line.pending[1].arrival_us - front.arrival_us);
+    const qint64 after = earliestAfter(line, std::numeric_limits<qint64>::max(), leastStep(line), false, until_us);
+    if (after - own <= leastStep(line))
+        return none;
+    return std::min(after, othersStart(line, front, kWindow_us));
 }
 
 bool RecordTimeline::inFirstSequence(const Held &front, const Held &held, qint64 window_us)
@@ -818,6 +847,11 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
         return false;
     if (!line.anchored && !line.arrivals && m_originLine && m_originLine != &line && !flushing
         && !placedAround(*m_originLine, front))
+        return false;
+    // A first picture the other streams start after by up to its length may have been handed out
+    // before its end: it waits for one after it to tell, as long as a packet is held.
+    if (!m_originSet && line.pending.size() == 1 && !flushing && mayBeEarly(line, front)
+        && m_newestArrival_us - front.arrival_us < kLongestHold_us)
         return false;
     const qint64 window_us = stepWindow(line, front, flushing);
     if (window_us == 0)

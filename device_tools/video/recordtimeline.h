@@ -146,11 +146,16 @@ private:
     void anchor(Line &line, const Held &front, qint64 own, qint64 window_us);
     // The first packet, far above the earliest after it, came late rather than before a step.
     bool cameLate(const Line &line, const Held &front, qint64 own, qint64 earliest, qint64 window_us) const;
+    // The relation a first picture handed out before its end takes: the earlier of the other
+    // streams' start and the pictures after it; else the lowest time there is.
+    qint64 handedEarly(const Line &line, const Held &front, qint64 own, qint64 window_us) const;
     // The picture's order count lies further below the last ones seen than they spread: the counts
     // start again without a key picture.
     static bool countsAgain(const std::deque<std::pair<qint64, qint64>> &orders, const Held &held);
     // How far the order counts of the window show the pictures reorder (0 where none tells).
     static int countedDelay(const Line &line, const Held &front, qint64 window_us);
+    // The other streams start after the first picture by more than a step, up to its length.
+    bool mayBeEarly(const Line &line, const Held &front) const;
     // A picture held after the first within the window, before the next key picture.
     static bool inFirstSequence(const Held &front, const Held &held, qint64 window_us);
     // The earliest relation on the first picture's clock where a B-frame shows the clock stepped

@@ -181,6 +181,15 @@ void RecordSimTest::timeLine_data()
     s = alaw;
     s.losses = { { 0.1, 5 } };
     add("5 pictures lost 0.1 s in", s);
+    // The demuxer hands the first picture out at once (as before a pause) instead of a picture's
+    // length later; a pause of no length makes it do so without one.
+    s = alaw;
+    s.fps = 1.0;
+    s.pauses = { { 0.5, 2.0, 1 } };
+    s.lastBeforePause_s = 0.001;
+    add("1 fps, the first picture read at once, the video paused 2 s after it", s);
+    s.pauses = { { 0.0, 0.0, 1 } };
+    add("1 fps, the first picture read at once", s);
     for (const double fps : { 1.0, 2.0 }) {
         s = alaw;
         s.fps = fps;

@@ -498,14 +498,13 @@ qint64 RecordTimeline::handedEarly(const Line &line, const Held &front, qint64 o
     const qint64 none = std::numeric_limits<qint64>::min();
     if (!mayBeEarly(line, front))
         return none;
+    const qint64 other = othersStart(line, front, kWindow_us);
     // Alone after the longest wait, the other streams tell.
     if (line.pending.size() < 2)
-        return othersStart(line, front, kWindow_us);
+        return other;
     const qint64 until_us = std::max(window_us, line.pending[1].arrival_us - front.arrival_us);
     const qint64 after = earliestAfter(line, std::numeric_limits<qint64>::max(), leastStep(line), false, until_us);
-    if (after - own <= leastStep(line))
-        return none;
-    return std::min(after, othersStart(line, front, kWindow_us));
+    return after - own <= leastStep(line) ? none : std::min(after, other);
 }
 
 bool RecordTimeline::inFirstSequence(const Held &front, const Held &held, qint64 window_us)
@@ -850,8 +849,8 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
         return false;
     // A first picture the other streams start after by up to its length may have been handed out
     // before its end: it waits for one after it to tell, as long as a packet is held.
-    if (!m_originSet && line.pending.size() == 1 && !flushing && mayBeEarly(line, front)
-        && m_newestArrival_us - front.arrival_us < kLongestHold_us)
+    if (!m_originSet && line.pending.size() == 1 && !flushing
+        && m_newestArrival_us - front.arrival_us < kLongestHold_us && mayBeEarly(line, front))
         return false;
     const qint64 window_us = stepWindow(line, front, flushing);
     if (window_us == 0)

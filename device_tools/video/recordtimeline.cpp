@@ -485,8 +485,11 @@ bool RecordTimeline::mayBeEarly(const Line &line, const Held &front) const
 {
     if (!line.arrivals || !line.handedAtEnd)
         return false;
-    const qint64 above = othersStart(line, front, kWindow_us) - relationOf(line, front, line.recentPts);
-    return above > leastStep(line) && above <= front.duration_us + leastStep(line);
+    const qint64 other = othersStart(line, front, kWindow_us);
+    if (other == std::numeric_limits<qint64>::max())
+        return false;
+    const qint64 above = plus(other, -relationOf(line, front, line.recentPts));
+    return above > leastStep(line) && above <= plus(front.duration_us, leastStep(line));
 }
 
 qint64 RecordTimeline::handedEarly(const Line &line, const Held &front, qint64 own, qint64 window_us) const
@@ -504,7 +507,7 @@ qint64 RecordTimeline::handedEarly(const Line &line, const Held &front, qint64 o
         return other;
     const qint64 until_us = std::max(window_us, line.pending[1].arrival_us - front.arrival_us);
     const qint64 after = earliestAfter(line, std::numeric_limits<qint64>::max(), leastStep(line), false, until_us);
-    return after - own <= leastStep(line) ? none : std::min(after, other);
+    return plus(after, -own) <= leastStep(line) ? none : std::min(after, other);
 }
 
 bool RecordTimeline::inFirstSequence(const Held &front, const Held &held, qint64 window_us)

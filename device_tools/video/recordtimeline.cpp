@@ -481,15 +481,16 @@ int RecordTimeline::countedDelay(const Line &line, const Held &front, qint64 win
     return delay;
 }
 
-bool RecordTimeline::mayBeEarly(const Line &line, const Held &front) const
+qint64 RecordTimeline::earlyStart(const Line &line, const Held &front) const
 {
+    const qint64 none = std::numeric_limits<qint64>::max();
     if (!line.arrivals || !line.handedAtEnd)
-        return false;
+        return none;
     const qint64 other = othersStart(line, front, kWindow_us);
-    if (other == std::numeric_limits<qint64>::max())
-        return false;
+    if (other == none)
+        return none;
     const qint64 above = plus(other, -relationOf(line, front, line.recentPts));
-    return above > leastStep(line) && above <= plus(front.duration_us, leastStep(line));
+    return above > leastStep(line) && above <= plus(front.duration_us, leastStep(line)) ? other : none;
 }
 
 qint64 RecordTimeline::handedEarly(const Line &line, const Held &front, qint64 own, qint64 window_us) const
@@ -499,9 +500,9 @@ qint64 RecordTimeline::handedEarly(const Line &line, const Held &front, qint64 o
     // pictures after it come later too, it was early: the earlier of the two gives the place (the
     // pictures after it may carry an encoder's look-ahead).
     const qint64 none = std::numeric_limits<qint64>::min();
-    if (!mayBeEarly(line, front))
+    const qint64 other = earlyStart(line, front);
+    if (other == std::numeric_limits<qint64>::max())
         return none;
-    const qint64 other = othersStart(line, front, kWindow_us);
     // Alone after the longest wait, the other streams tell.
     if (line.pending.size() < 2)
         return other;
@@ -853,7 +854,8 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
     // A first picture the other streams start after by up to its length may have been handed out
     // before its end: it waits for one after it to tell, as long as a packet is held.
     if (!m_originSet && line.pending.size() == 1 && !flushing
-        && m_newestArrival_us - front.arrival_us < kLongestHold_us && mayBeEarly(line, front))
+        && m_newestArrival_us - front.arrival_us < kLongestHold_us
+        && earlyStart(line, front) != std::numeric_limits<qint64>::max())
         return false;
     const qint64 window_us = stepWindow(line, front, flushing);
     if (window_us == 0)

@@ -154,8 +154,9 @@ private:
     static bool countsAgain(const std::deque<std::pair<qint64, qint64>> &orders, const Held &held);
     // How far the order counts of the window show the pictures reorder (0 where none tells).
     static int countedDelay(const Line &line, const Held &front, qint64 window_us);
-    // The other streams start after the first picture by more than a step, up to its length.
-    bool mayBeEarly(const Line &line, const Held &front) const;
+    // The other streams' start where it lies after the first picture by more than a step, up to its
+    // length (it may have been handed out early); else the highest time there is.
+    qint64 earlyStart(const Line &line, const Held &front) const;
     // A picture held after the first within the window, before the next key picture.
     static bool inFirstSequence(const Held &front, const Held &held, qint64 window_us);
     // The earliest relation on the first picture's clock where a B-frame shows the clock stepped

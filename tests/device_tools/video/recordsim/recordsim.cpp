@@ -743,11 +743,17 @@ private:
     std::vector<Judged> m_judged[2];
 };
 
-// Nothing read for longer than the longest pause: the reader's time-out, not the time line's.
+// Nothing arrived or read for longer than the longest pause: the reader's time-out, not the time
+// line's (a picture read once the next one arrives hides a silence in its reads).
 bool readable(const Camera &camera)
 {
+    std::vector<double> arrivals;
+    for (const Packet &p : camera.packets)
+        arrivals.push_back(p.arrival);
+    std::sort(arrivals.begin(), arrivals.end());
     for (size_t i = 1; i < camera.packets.size(); ++i) {
-        if (camera.packets[i].read - camera.packets[i - 1].read > kLongestPause_s + 0.5)
+        if (camera.packets[i].read - camera.packets[i - 1].read > kLongestPause_s + 0.5
+            || arrivals[i] - arrivals[i - 1] > kLongestPause_s + 0.5)
             return false;
     }
     return true;

@@ -83,7 +83,6 @@ void RecordTimeline::addStream(AVRational from, AVRational to, bool sound, const
     line.from = from;
     line.to = to;
     line.sound = sound;
-    line.handedAtEnd = sound || !video || video->video_delay == 0;
     if (video) {
         line.pictures = std::make_unique<PictureOrder>(video);
         if (!line.pictures->readable())
@@ -143,9 +142,8 @@ void RecordTimeline::take(Line &line, const AVPacket *packet, qint64 arrival_us)
         // only a step back shows, a jump forward is written as it comes, each packet when it would
         // arrive.
         line.arrivals = false;
-        const qint64 own_us = line.handedAtEnd ? duration_us : 0;
         arrival_us = line.lastArrival_us == AV_NOPTS_VALUE
-            ? own_us
+            ? duration_us
             : std::min(line.lastArrival_us + duration_us, kFarthest_us);
         held.read = ++m_reads;
         readBeside(line, held);
@@ -220,8 +218,8 @@ qint64 RecordTimeline::spacing(const Line &line, const Held &held)
 
 qint64 RecordTimeline::relationOf(const Line &line, const Held &held, const std::deque<qint64> &recentPts)
 {
-    // Arrival less the moment it is handed out at. A picture presented before the picture decoded shortly
-    // before it (a B-frame) is measured from that one: the camera sends it after taking that one.
+    // Arrival less presentation end. A picture presented before the picture decoded shortly before
+    // it (a B-frame) is measured from that one: the camera sends it after taking that one.
     const qint64 span_us = !line.sound && (line.delay > 0 || line.written == 0)
         ? (std::max(line.delay, line.reach) + 1) * spacing(line, held)
         : 0;
@@ -235,7 +233,7 @@ qint64 RecordTimeline::relationOf(const Line &line, const Held &held, const std:
     // After its own end; a B-frame behind a later reference, after that one, whose length it does
     // not tell (its own stands in where no order count shows the structure).
     const bool behind = reference != held.pts_us && held.order != PictureOrder::kUnknown;
-    const qint64 end_us = line.handedAtEnd && !behind ? held.duration_us : 0;
+    const qint64 end_us = behind ? 0 : held.duration_us;
     return held.arrival_us - reference - end_us;
 }
 
@@ -484,7 +482,7 @@ int RecordTimeline::countedDelay(const Line &line, const Held &front, qint64 win
 qint64 RecordTimeline::earlyStart(const Line &line, const Held &front) const
 {
     const qint64 none = std::numeric_limits<qint64>::max();
-    if (!line.arrivals || !line.handedAtEnd)
+    if (!line.arrivals)
         return none;
     const qint64 other = othersStart(line, front, kWindow_us);
     if (other == none)

@@ -202,6 +202,10 @@ void RecordSimTest::timeLine_data()
     s.stop_s = 1.1;
     add("5 fps, stopped after the first picture", s);
     s = alaw;
+    s.fps = 5.0;
+    s.reorderTold = true;
+    add("5 fps, the parameters tell the reorder", s);
+    s = alaw;
     s.rates = { { 8.0, 10.0 } };
     add("25 fps, then 10 from 8 s", s);
     s = alaw;
@@ -468,6 +472,7 @@ void RecordSimTest::bytesRoundTrip()
     Scenario s;
     s.codec = Codec::H265;
     s.gop = Gop::Pyramid4;
+    s.reorderTold = true;
     s.sound = Sound::Aac;
     s.drift = -0.0002;
     s.steps = { { 6.0, -7.2, 2, true, 0.8 } };

@@ -181,6 +181,11 @@ void RecordSimTest::timeLine_data()
     s = alaw;
     s.losses = { { 0.1, 5 } };
     add("5 pictures lost 0.1 s in", s);
+    s = Scenario();
+    s.sound = Sound::None;
+    s.reorderTold = true;
+    s.drops = { { 0.1, 2.0, 1, true } };
+    add("no sound, the video dropped for 2 s 0.1 s in, the parameters tell the reorder", s);
     // The demuxer hands the first picture out at once (as before a pause) instead of a picture's
     // length later; a pause of no length makes it do so without one.
     s = alaw;

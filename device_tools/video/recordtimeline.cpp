@@ -84,6 +84,7 @@ void RecordTimeline::addStream(AVRational from, AVRational to, bool sound, const
     line.to = to;
     line.sound = sound;
     if (video) {
+        // The reorder the parameter sets declare; the pictures may show more.
         line.delay = std::clamp(video->video_delay, 0, int(kReorderReach));
         line.pictures = std::make_unique<PictureOrder>(video);
         if (!line.pictures->readable())

@@ -264,6 +264,7 @@ qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_u
         const Held &held = line.pending[i];
         if (held.arrival_us > front.arrival_us + window_us)
             break;
+        bool counted = false;
         if (held.order != PictureOrder::kUnknown) {
             if (closesSequence(held) || countsAgain(orders, held)) {
                 orders.clear();
@@ -293,6 +294,11 @@ qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_u
                         <= held.pts_us);
             if (moved)
                 break;
+            // Where the counts put it on the clock of the pictures before it, no step came between.
+            const std::pair<qint64, qint64> *below = neighbours[0];
+            counted = below && spacing > 0 && unit != std::numeric_limits<qint64>::max()
+                && std::abs(held.pts_us - plus(below->second, times((held.order - below->first) / unit, spacing)))
+                    < jump_us / 2;
             unit = least;
             for (const std::pair<qint64, qint64> *o : neighbours) {
                 const qint64 pictures = o ? (held.order - o->first) / unit : 0;
@@ -307,8 +313,8 @@ qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_u
         const qint64 relation = relationOf(line, held, recentPts);
         // A relation falls by a picture's spacing each in a backlog sent at once: a step also shows
         // as a presentation time beyond the spacing.
-        const bool beyond
-            = held.pts_us >= plus(highest, span_us + RecordTimeline::spacing(line, held) + jump_us);
+        const bool beyond = !counted
+            && held.pts_us >= plus(highest, span_us + RecordTimeline::spacing(line, held) + jump_us);
         if (after != std::numeric_limits<qint64>::max() && relation <= after - jump_us - span_us && beyond)
             break;
         highest = std::max(highest, held.pts_us);

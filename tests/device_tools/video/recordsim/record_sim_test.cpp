@@ -17,7 +17,12 @@ Q_DECLARE_METATYPE(recordsim::Scenario)
 namespace {
 
 // Rows the time line does not meet yet (a pattern of their names), with why.
-const QList<QPair<QString, QString>> kKnownFailures {};
+const QList<QPair<QString, QString>> kKnownFailures {
+    { QStringLiteral("^2 fps for 5 s, the picture at 1.5 s lost, 4-B pyramid$"),
+      QStringLiteral("the picture before the lost one is read when the next one after the loss comes, "
+                     "0.5 s late, and no picture of the first window is read on time: the video's start "
+                     "reads 0.5 s late") },
+};
 
 } // namespace
 
@@ -181,6 +186,11 @@ void RecordSimTest::timeLine_data()
     s = alaw;
     s.losses = { { 0.1, 5 } };
     add("5 pictures lost 0.1 s in", s);
+    s = alaw;
+    s.fps = 2.0;
+    s.length_s = 5.0;
+    s.losses = { { 1.28, 1 } };
+    add("2 fps for 5 s, the picture at 1.5 s lost", s);
     s = Scenario();
     s.sound = Sound::None;
     s.reorderTold = true;

@@ -744,10 +744,16 @@ private:
     std::vector<Judged> m_judged[2];
 };
 
-// Nothing arrived or read for longer than the longest pause: the reader's time-out, not the time
-// line's (a picture read once the next one arrives hides a silence in its reads).
-bool readable(const Camera &camera)
+// Nothing arrived or read for longer than the longest pause, and no pause of every stream beyond
+// it: the reader's time-out, not the time line's (a picture read once the next one arrives hides a
+// silence in its reads).
+bool readable(const Scenario &s, const Camera &camera)
 {
+    const int all = s.sound == Sound::None ? 1 : 3;
+    for (const Pause &pause : s.pauses) {
+        if ((pause.streams & all) == all && pause.length_s > kLongestPause_s + kSame_s)
+            return false;
+    }
     std::vector<double> arrivals;
     for (const Packet &p : camera.packets)
         arrivals.push_back(p.arrival);
@@ -799,7 +805,7 @@ Outcome run(const Scenario &s)
     makeSound(s, &camera);
     arrive(s, &camera);
     stamp(s, &camera);
-    outcome.valid = readable(camera);
+    outcome.valid = readable(s, camera);
     if (!outcome.valid)
         return outcome;
     std::vector<std::pair<double, double>> files;

@@ -83,8 +83,9 @@ void RecordTimeline::addStream(AVRational from, AVRational to, bool sound, const
     line.from = from;
     line.to = to;
     line.sound = sound;
-    line.handedAtEnd = sound || !video || video->video_delay == 0;
     if (video) {
+        // The reorder the parameter sets declare; the pictures may show more.
+        line.delay = std::clamp(video->video_delay, 0, int(kReorderReach));
         line.pictures = std::make_unique<PictureOrder>(video);
         if (!line.pictures->readable())
             line.pictures.reset();
@@ -143,9 +144,8 @@ void RecordTimeline::take(Line &line, const AVPacket *packet, qint64 arrival_us)
         // only a step back shows, a jump forward is written as it comes, each packet when it would
         // arrive.
         line.arrivals = false;
-        const qint64 own_us = line.handedAtEnd ? duration_us : 0;
         arrival_us = line.lastArrival_us == AV_NOPTS_VALUE
-            ? own_us
+            ? duration_us
             : std::min(line.lastArrival_us + duration_us, kFarthest_us);
         held.read = ++m_reads;
         readBeside(line, held);
@@ -220,8 +220,8 @@ qint64 RecordTimeline::spacing(const Line &line, const Held &held)
 
 qint64 RecordTimeline::relationOf(const Line &line, const Held &held, const std::deque<qint64> &recentPts)
 {
-    // Arrival less the moment it is handed out at. A picture presented before the picture decoded shortly
-    // before it (a B-frame) is measured from that one: the camera sends it after taking that one.
+    // Arrival less presentation end. A picture presented before the picture decoded shortly before
+    // it (a B-frame) is measured from that one: the camera sends it after taking that one.
     const qint64 span_us = !line.sound && (line.delay > 0 || line.written == 0)
         ? (std::max(line.delay, line.reach) + 1) * spacing(line, held)
         : 0;
@@ -235,7 +235,7 @@ qint64 RecordTimeline::relationOf(const Line &line, const Held &held, const std:
     // After its own end; a B-frame behind a later reference, after that one, whose length it does
     // not tell (its own stands in where no order count shows the structure).
     const bool behind = reference != held.pts_us && held.order != PictureOrder::kUnknown;
-    const qint64 end_us = line.handedAtEnd && !behind ? held.duration_us : 0;
+    const qint64 end_us = behind ? 0 : held.duration_us;
     return held.arrival_us - reference - end_us;
 }
 
@@ -264,6 +264,7 @@ qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_u
         const Held &held = line.pending[i];
         if (held.arrival_us > front.arrival_us + window_us)
             break;
+        bool counted = false;
         if (held.order != PictureOrder::kUnknown) {
             if (closesSequence(held) || countsAgain(orders, held)) {
                 orders.clear();
@@ -293,6 +294,11 @@ qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_u
                         <= held.pts_us);
             if (moved)
                 break;
+            // Where the counts put it on the clock of the pictures before it, no step came between.
+            const std::pair<qint64, qint64> *below = neighbours[0];
+            counted = below && spacing > 0 && unit != std::numeric_limits<qint64>::max()
+                && std::abs(held.pts_us - plus(below->second, times((held.order - below->first) / unit, spacing)))
+                    < jump_us / 2;
             unit = least;
             for (const std::pair<qint64, qint64> *o : neighbours) {
                 const qint64 pictures = o ? (held.order - o->first) / unit : 0;
@@ -307,8 +313,8 @@ qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_u
         const qint64 relation = relationOf(line, held, recentPts);
         // A relation falls by a picture's spacing each in a backlog sent at once: a step also shows
         // as a presentation time beyond the spacing.
-        const bool beyond
-            = held.pts_us >= plus(highest, span_us + RecordTimeline::spacing(line, held) + jump_us);
+        const bool beyond = !counted
+            && held.pts_us >= plus(highest, span_us + RecordTimeline::spacing(line, held) + jump_us);
         if (after != std::numeric_limits<qint64>::max() && relation <= after - jump_us - span_us && beyond)
             break;
         highest = std::max(highest, held.pts_us);
@@ -484,7 +490,7 @@ int RecordTimeline::countedDelay(const Line &line, const Held &front, qint64 win
 qint64 RecordTimeline::earlyStart(const Line &line, const Held &front) const
 {
     const qint64 none = std::numeric_limits<qint64>::max();
-    if (!line.arrivals || !line.handedAtEnd)
+    if (!line.arrivals)
         return none;
     const qint64 other = othersStart(line, front, kWindow_us);
     if (other == none)

@@ -43,10 +43,9 @@ public:
 
     // Output streams in their order: 0 the video (the time line starts at its first packet), then
     // the audio. Times go from the input to the output time base. A sound packet arrives after the
-    // end of its samples; a picture once the next one begins: after its end, or after the moment it
-    // shows where the video's parameters tell of B-frames (one follows its reference at once). With
-    // the video's parameters, H.264 and H.265 pictures are shown in the order their headers give,
-    // whatever their time stamps.
+    // end of its samples; a picture once the next one begins, after its end (an encoder sends one
+    // picture for each it takes, B-frames too). With the video's parameters, H.264 and H.265
+    // pictures are shown in the order their headers give, whatever their time stamps.
     void addStream(AVRational from, AVRational to, bool sound, const AVCodecParameters *video = nullptr);
     // Takes a copy of a timed packet of an output stream (decoding order; arrival_us: when it was
     // read, steady clock, or AV_NOPTS_VALUE) and returns the packets of every stream that are due,
@@ -93,7 +92,6 @@ private:
         std::deque<Held> pending; // offset not decided yet
         std::deque<Held> decided; // waiting for the pictures its decoding time depends on
         bool sound = false;
-        bool handedAtEnd = true; // arrives after its end (else after the moment it shows)
         bool arrivals = true; // the packets carry arrival times
         qint64 lastArrival_us = AV_NOPTS_VALUE;
         std::deque<qint64> readPts; // paced reads: camera clock of the last packets read

@@ -17,7 +17,12 @@ Q_DECLARE_METATYPE(recordsim::Scenario)
 namespace {
 
 // Rows the time line does not meet yet (a pattern of their names), with why.
-const QList<QPair<QString, QString>> kKnownFailures {};
+const QList<QPair<QString, QString>> kKnownFailures {
+    { QStringLiteral("^2 fps for 5 s, the picture at 1.5 s lost, 4-B pyramid$"),
+      QStringLiteral("the picture before the lost one is read when the next one after the loss comes, "
+                     "0.5 s late, and no picture of the first window is read on time: the video's start "
+                     "reads 0.5 s late") },
+};
 
 } // namespace
 
@@ -181,6 +186,16 @@ void RecordSimTest::timeLine_data()
     s = alaw;
     s.losses = { { 0.1, 5 } };
     add("5 pictures lost 0.1 s in", s);
+    s = alaw;
+    s.fps = 2.0;
+    s.length_s = 5.0;
+    s.losses = { { 1.28, 1 } };
+    add("2 fps for 5 s, the picture at 1.5 s lost", s);
+    s = Scenario();
+    s.sound = Sound::None;
+    s.reorderTold = true;
+    s.drops = { { 0.1, 2.0, 1, true } };
+    add("no sound, the video dropped for 2 s 0.1 s in, the parameters tell the reorder", s);
     // The demuxer hands the first picture out at once (as before a pause) instead of a picture's
     // length later; a pause of no length makes it do so without one.
     s = alaw;
@@ -201,6 +216,10 @@ void RecordSimTest::timeLine_data()
     add("5 fps", s);
     s.stop_s = 1.1;
     add("5 fps, stopped after the first picture", s);
+    s = alaw;
+    s.fps = 5.0;
+    s.reorderTold = true;
+    add("5 fps, the parameters tell the reorder", s);
     s = alaw;
     s.rates = { { 8.0, 10.0 } };
     add("25 fps, then 10 from 8 s", s);
@@ -468,6 +487,7 @@ void RecordSimTest::bytesRoundTrip()
     Scenario s;
     s.codec = Codec::H265;
     s.gop = Gop::Pyramid4;
+    s.reorderTold = true;
     s.sound = Sound::Aac;
     s.drift = -0.0002;
     s.steps = { { 6.0, -7.2, 2, true, 0.8 } };

@@ -346,6 +346,7 @@ std::vector<Written> record(const Scenario &s, const Camera &camera, const std::
     AVCodecParameters *video = avcodec_parameters_alloc();
     video->codec_type = AVMEDIA_TYPE_VIDEO;
     video->codec_id = s.codec == Codec::H265 ? AV_CODEC_ID_HEVC : AV_CODEC_ID_H264;
+    video->video_delay = s.reorderTold ? camera.pictures->delay : 0;
     const AVRational videoBase { 1, kVideoRate };
     const AVRational soundBase { 1, soundRate(s.sound) };
     timeline.addStream(videoBase, videoBase, false, s.codec == Codec::Unordered ? nullptr : video);
@@ -743,11 +744,23 @@ private:
     std::vector<Judged> m_judged[2];
 };
 
-// Nothing read for longer than the longest pause: the reader's time-out, not the time line's.
-bool readable(const Camera &camera)
+// Nothing arrived or read for longer than the longest pause, and no pause of every stream beyond
+// it: the reader's time-out, not the time line's (a picture read once the next one arrives hides a
+// silence in its reads).
+bool readable(const Scenario &s, const Camera &camera)
 {
+    const int all = s.sound == Sound::None ? 1 : 3;
+    for (const Pause &pause : s.pauses) {
+        if ((pause.streams & all) == all && pause.length_s > kLongestPause_s + kSame_s)
+            return false;
+    }
+    std::vector<double> arrivals;
+    for (const Packet &p : camera.packets)
+        arrivals.push_back(p.arrival);
+    std::sort(arrivals.begin(), arrivals.end());
     for (size_t i = 1; i < camera.packets.size(); ++i) {
-        if (camera.packets[i].read - camera.packets[i - 1].read > kLongestPause_s + 0.5)
+        if (camera.packets[i].read - camera.packets[i - 1].read > kLongestPause_s + 0.5
+            || arrivals[i] - arrivals[i - 1] > kLongestPause_s + 0.5)
             return false;
     }
     return true;
@@ -792,7 +805,7 @@ Outcome run(const Scenario &s)
     makeSound(s, &camera);
     arrive(s, &camera);
     stamp(s, &camera);
-    outcome.valid = readable(camera);
+    outcome.valid = readable(s, camera);
     if (!outcome.valid)
         return outcome;
     std::vector<std::pair<double, double>> files;
@@ -895,7 +908,7 @@ std::vector<uint8_t> encode(const Scenario &s)
     w.u(uint32_t(int32_t(std::llround(s.offset_s * 1000.0))), 4);
     w.ms(s.baseDelay_s, 2);
     w.ms(s.jitter_s, 2);
-    w.u((s.interleaved ? 1 : 0) | (s.arrivals ? 0 : 2), 1);
+    w.u((s.interleaved ? 1 : 0) | (s.arrivals ? 0 : 2) | (s.reorderTold ? 4 : 0), 1);
     w.optional(s.lastBeforePause_s, 2, 60.0);
     w.ms(s.start_s, 4);
     w.optional(s.stop_s, 4, 1e6);
@@ -956,6 +969,7 @@ Scenario decode(const uint8_t *data, size_t size)
     s.jitter_s = r.ms(2, 0.3);
     const uint32_t flags = r.u(1);
     s.interleaved = flags & 1;
+    s.reorderTold = flags & 4;
     s.arrivals = !(flags & 2);
     s.lastBeforePause_s = r.optional(2, kLongestPause_s);
     s.start_s = r.ms(4, kLongest_s);
@@ -1018,7 +1032,7 @@ std::string describe(const Scenario &s)
     o << "codec " << int(s.codec) << " gop " << int(s.gop) << " fps " << s.fps << " sound " << int(s.sound)
       << " from " << s.soundFrom_s << " length " << s.length_s << " drift " << s.drift << " offset "
       << s.offset_s << " delay " << s.baseDelay_s << " jitter " << s.jitter_s
-      << (s.interleaved ? " interleaved" : "") << (s.arrivals ? "" : " paced") << " lastBeforePause "
+      << (s.reorderTold ? " told" : "") << (s.interleaved ? " interleaved" : "") << (s.arrivals ? "" : " paced") << " lastBeforePause "
       << s.lastBeforePause_s << " record " << s.start_s << ".." << s.stop_s << " rotate " << s.rotateAt_s
       << " seed " << s.seed;
     for (const RateChange &r : s.rates)

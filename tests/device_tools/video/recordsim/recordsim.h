@@ -54,6 +54,7 @@ struct Scenario
 {
     Codec codec = Codec::H264;
     Gop gop = Gop::NoB;
+    bool reorderTold = false; // the video's parameters tell its reorder (read from its parameter sets)
     double fps = 25.0;
     std::vector<RateChange> rates;
     std::vector<Loss> losses;

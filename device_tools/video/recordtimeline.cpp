@@ -296,9 +296,10 @@ qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_u
                 break;
             // Where the counts put it on the clock of the pictures before it, no step came between.
             const std::pair<qint64, qint64> *below = neighbours[0];
-            counted = below && spacing > 0 && unit != std::numeric_limits<qint64>::max()
-                && std::abs(held.pts_us - plus(below->second, times((held.order - below->first) / unit, spacing)))
-                    < jump_us / 2;
+            if (below && spacing > 0 && unit != std::numeric_limits<qint64>::max()) {
+                const qint64 placed = plus(below->second, times((held.order - below->first) / unit, spacing));
+                counted = std::abs(held.pts_us - placed) < jump_us / 2;
+            }
             unit = least;
             for (const std::pair<qint64, qint64> *o : neighbours) {
                 const qint64 pictures = o ? (held.order - o->first) / unit : 0;

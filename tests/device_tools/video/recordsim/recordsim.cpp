@@ -1032,9 +1032,9 @@ std::string describe(const Scenario &s)
     o << "codec " << int(s.codec) << " gop " << int(s.gop) << " fps " << s.fps << " sound " << int(s.sound)
       << " from " << s.soundFrom_s << " length " << s.length_s << " drift " << s.drift << " offset "
       << s.offset_s << " delay " << s.baseDelay_s << " jitter " << s.jitter_s
-      << (s.reorderTold ? " told" : "") << (s.interleaved ? " interleaved" : "") << (s.arrivals ? "" : " paced") << " lastBeforePause "
-      << s.lastBeforePause_s << " record " << s.start_s << ".." << s.stop_s << " rotate " << s.rotateAt_s
-      << " seed " << s.seed;
+      << (s.reorderTold ? " told" : "") << (s.interleaved ? " interleaved" : "")
+      << (s.arrivals ? "" : " paced") << " lastBeforePause " << s.lastBeforePause_s << " record " << s.start_s
+      << ".." << s.stop_s << " rotate " << s.rotateAt_s << " seed " << s.seed;
     for (const RateChange &r : s.rates)
         o << "; rate " << r.fps << " at " << r.at_s;
     for (const Loss &l : s.losses)

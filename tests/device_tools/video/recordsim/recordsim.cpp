@@ -77,6 +77,12 @@ int soundRate(Sound sound)
     return sound == Sound::Aac ? 16000 : 8000;
 }
 
+// The streams the camera sends, as a Step's or a Pause's streams.
+int everyStream(const Scenario &s)
+{
+    return s.sound == Sound::None ? 1 : 3;
+}
+
 double soundDuration(Sound sound)
 {
     return sound == Sound::G711_20ms ? 0.02 : sound == Sound::G711_128ms ? 0.128 : 0.064;
@@ -299,7 +305,7 @@ void stamp(const Scenario &s, Camera *camera)
         if (step.returnAfter_s >= 0)
             steps.push_back({ step.at_s + step.returnAfter_s, -step.by_s, step.streams, true, -1.0 });
     }
-    const int all = s.sound == Sound::None ? 1 : 3;
+    const int all = everyStream(s);
     const int rate = soundRate(s.sound);
     const int delay = camera->pictures->delay;
     std::vector<int64_t> largest(size_t(delay + 1), std::numeric_limits<int64_t>::min());
@@ -749,7 +755,7 @@ private:
 // silence in its reads).
 bool readable(const Scenario &s, const Camera &camera)
 {
-    const int all = s.sound == Sound::None ? 1 : 3;
+    const int all = everyStream(s);
     for (const Pause &pause : s.pauses) {
         if ((pause.streams & all) == all && pause.length_s > kLongestPause_s + kSame_s)
             return false;
@@ -758,9 +764,12 @@ bool readable(const Scenario &s, const Camera &camera)
     for (const Packet &p : camera.packets)
         arrivals.push_back(p.arrival);
     std::sort(arrivals.begin(), arrivals.end());
+    for (size_t i = 1; i < arrivals.size(); ++i) {
+        if (arrivals[i] - arrivals[i - 1] > kLongestPause_s + 0.5)
+            return false;
+    }
     for (size_t i = 1; i < camera.packets.size(); ++i) {
-        if (camera.packets[i].read - camera.packets[i - 1].read > kLongestPause_s + 0.5
-            || arrivals[i] - arrivals[i - 1] > kLongestPause_s + 0.5)
+        if (camera.packets[i].read - camera.packets[i - 1].read > kLongestPause_s + 0.5)
             return false;
     }
     return true;

@@ -718,7 +718,9 @@ void FFmpegThreadRecordTest::timeLineFollowsTheCamera()
                                 .arg(seconds)
                                 .arg(recorded_s)
                                 .arg(open_s)));
-    // The last picture is left out (its slices may be cut): sound ends up to one picture later.
+    // The last picture read is left out (its slices may be cut), and the B-frames sent after the
+    // reference picture before it are not read yet; the stop comes up to a picture after that read.
+    // Sound ends up to two pictures and the B-frames later.
     const auto end = [&probed](const char *type) {
         const QJsonObject s = streamOf(probed, type);
         return s.value("start_time").toString().toDouble() + s.value("duration").toString().toDouble();
@@ -731,11 +733,13 @@ void FFmpegThreadRecordTest::timeLineFollowsTheCamera()
     const double held_s = sound.value("codec_name").toString() == QLatin1String("aac") && rate > 0
                               ? 1024.0 / rate
                               : 0.0;
-    QVERIFY2(apart_s >= -0.1 - held_s && apart_s <= 0.14,
+    constexpr double kPicture_s = 0.04;
+    constexpr int kBFrames = 2; // the test server's
+    QVERIFY2(apart_s >= -0.1 - held_s && apart_s <= (2 + kBFrames) * kPicture_s + 0.02,
              qPrintable(QStringLiteral("sound ends %1 s after the pictures").arg(apart_s)));
     const double largest_s = largestShownStep_s(file, streamOf(probed, "video"));
     QVERIFY(largest_s >= 0);
-    const double gap_s = largest_s - 0.04; // beyond one picture's time
+    const double gap_s = largest_s - kPicture_s; // beyond one picture's time
     QVERIFY2(std::abs(gap_s - pause_s) <= 0.2,
              qPrintable(QStringLiteral("largest gap %1 s for a %2 s pause").arg(gap_s).arg(pause_s)));
 }

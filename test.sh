@@ -10,7 +10,7 @@
 #   ./test.sh --bench-live [s]  normal build, then the live view's 25-cell decoding benchmark
 #                         against ffmpeg on the same RTSP streams (loopback) for s seconds (20)
 #   Extra arguments after -- go to ctest, e.g. ./test.sh -- -R socket
-#   QUORVEX_JOBS=N builds with N jobs (default: every core)
+#   QUORVEX_JOBS=N builds and tests with N jobs (default: every core; the ThreadSanitizer tests on half)
 # Started through sudo (the tests that make network namespaces need root) in the user's checkout, it
 # configures and builds as the user who called sudo; what root owns in the build folder (left by an
 # earlier root run, or by the tests) goes back to that user before the build and after the tests.
@@ -89,7 +89,11 @@ fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+# ThreadSanitizer's tests run several times slower with far more memory traffic: on every core at
+# once they take longer in all than on half, and the waits for pictures and answers run out.
+test_jobs=$jobs
+[ "$mode" != tsan ] || test_jobs=$(((jobs + 1) / 2))
 status=0
-(cd "$dir" && exec ctest --output-on-failure -j "$jobs" "${ctest_args[@]}") || status=$?
+(cd "$dir" && exec ctest --output-on-failure -j "$test_jobs" "${ctest_args[@]}") || status=$?
 give_back_to_caller "$dir"
 exit $status

@@ -735,7 +735,14 @@ void FFmpegThreadRecordTest::timeLineFollowsTheCamera()
                               : 0.0;
     constexpr double kPicture_s = 0.04;
     constexpr int kBFrames = 2; // the test server's
-    QVERIFY2(apart_s >= -0.1 - held_s && apart_s <= (2 + kBFrames) * kPicture_s + 0.02,
+#if defined(__SANITIZE_THREAD__)
+    // Beside the rest of the ThreadSanitizer suite, sound has ended up to 0.29 s after the
+    // pictures; a step taken wrong moves it further.
+    constexpr double kLoad_s = 0.2;
+#else
+    constexpr double kLoad_s = 0.0;
+#endif
+    QVERIFY2(apart_s >= -0.1 - held_s && apart_s <= (2 + kBFrames) * kPicture_s + 0.02 + kLoad_s,
              qPrintable(QStringLiteral("sound ends %1 s after the pictures").arg(apart_s)));
     const double largest_s = largestShownStep_s(file, streamOf(probed, "video"));
     QVERIFY(largest_s >= 0);

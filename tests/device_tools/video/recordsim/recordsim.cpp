@@ -760,16 +760,17 @@ bool readable(const Scenario &s, const Camera &camera)
         if ((pause.streams & all) == all && pause.length_s > kLongestPause_s + kSame_s)
             return false;
     }
+    const double longestSilence_s = kLongestPause_s + 0.5;
     std::vector<double> arrivals;
     for (const Packet &p : camera.packets)
         arrivals.push_back(p.arrival);
     std::sort(arrivals.begin(), arrivals.end());
     for (size_t i = 1; i < arrivals.size(); ++i) {
-        if (arrivals[i] - arrivals[i - 1] > kLongestPause_s + 0.5)
+        if (arrivals[i] - arrivals[i - 1] > longestSilence_s)
             return false;
     }
     for (size_t i = 1; i < camera.packets.size(); ++i) {
-        if (camera.packets[i].read - camera.packets[i - 1].read > kLongestPause_s + 0.5)
+        if (camera.packets[i].read - camera.packets[i - 1].read > longestSilence_s)
             return false;
     }
     return true;

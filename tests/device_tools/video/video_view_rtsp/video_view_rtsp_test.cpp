@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -56,6 +57,13 @@ bool Plays(FFmpegWidgetContainer *cell)
     const QImage first = cell->getVideoWiget()->grabWidget();
     QTest::qWait(300);
     return first != cell->getVideoWiget()->grabWidget();
+}
+
+// Waits up to kBound_ms for `condition`. The wait's own answer decides: a second look could meet
+// a picture that pauses for a moment on a loaded machine.
+bool Within(const std::function<bool()> &condition)
+{
+    return QTest::qWaitFor(condition, kBound_ms);
 }
 
 QString Probe(const QString &file, const QString &entries)
@@ -183,7 +191,7 @@ void VideoViewRtspTest::select(int index)
 void VideoViewRtspTest::threeCellsPlayTheFourthWaits()
 {
     for (int i = 0; i < 3; ++i)
-        QTRY_VERIFY_WITH_TIMEOUT(Plays(cell(i)), kBound_ms);
+        QVERIFY(Within([&] { return Plays(cell(i)); }));
     QVERIFY(cell(2)->getVideoWiget()->getThread()->IsMjpegFormat());
     QVERIFY(!cell(0)->getVideoWiget()->getThread()->IsMjpegFormat());
     // The playback layer's pictures come at the size they are drawn at.
@@ -252,8 +260,7 @@ void VideoViewRtspTest::subStreamChangesOnlyTheStreamNumber()
     QCOMPARE(RtspAddress(after).password(), kPassword);
     QCOMPARE(cell(0)->getUrl(), after);
     QCOMPARE(cell(0)->getLastSteramId(), 2);
-    QTRY_VERIFY_WITH_TIMEOUT(cell(0)->getVideoWiget()->getThread()->IsMjpegFormat() && Plays(cell(0)),
-                             kBound_ms);
+    QVERIFY(Within([&] { return cell(0)->getVideoWiget()->getThread()->IsMjpegFormat() && Plays(cell(0)); }));
     QCOMPARE(VideoFFmpeg::instance()->getUrls().mid(1), all.mid(1));
 }
 
@@ -265,8 +272,7 @@ void VideoViewRtspTest::fullScreenPlaysTheMainStreamAndPausesTheRest()
     QVERIFY(third->isFullScreen());
     QVERIFY(third->isWindow());
     QCOMPARE(RtspAddress(third->getUrl()).getStream(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(!third->getVideoWiget()->getThread()->IsMjpegFormat() && Plays(third),
-                             kBound_ms);
+    QVERIFY(Within([&] { return !third->getVideoWiget()->getThread()->IsMjpegFormat() && Plays(third); }));
     for (int i : { 0, 1 })
         QVERIFY(cell(i)->getVideoWiget()->property("isPause").toBool());
     QTest::keyClick(third, Qt::Key_Escape);
@@ -275,23 +281,23 @@ void VideoViewRtspTest::fullScreenPlaysTheMainStreamAndPausesTheRest()
     QCOMPARE(RtspAddress(third->getUrl()).getStream(), 2);
     for (int i : { 0, 1 })
         QVERIFY(!cell(i)->getVideoWiget()->property("isPause").toBool());
-    QTRY_VERIFY_WITH_TIMEOUT(third->getVideoWiget()->getThread()->IsMjpegFormat() && Plays(third), kBound_ms);
+    QVERIFY(Within([&] { return third->getVideoWiget()->getThread()->IsMjpegFormat() && Plays(third); }));
 }
 
 void VideoViewRtspTest::aCameraThatComesBackIsReopened()
 {
     RtspTestServer &server = *m_servers[1];
-    QTRY_VERIFY_WITH_TIMEOUT(Plays(cell(1)), kBound_ms);
+    QVERIFY(Within([&] { return Plays(cell(1)); }));
     server.kill();
-    QTRY_VERIFY_WITH_TIMEOUT(!Plays(cell(1)), kBound_ms);
+    QVERIFY(Within([&] { return !Plays(cell(1)); }));
     QVERIFY2(server.startOnSamePort(), qPrintable(server.error()));
-    QTRY_VERIFY_WITH_TIMEOUT(Plays(cell(1)), kBound_ms);
+    QVERIFY(Within([&] { return Plays(cell(1)); }));
 }
 
 void VideoViewRtspTest::aRightPressOpensOneMenu()
 {
     select(1);
-    QTRY_VERIFY_WITH_TIMEOUT(Plays(cell(1)), kBound_ms);
+    QVERIFY(Within([&] { return Plays(cell(1)); }));
     FFmpegWidget *video = cell(1)->getVideoWiget();
     const QPoint at = video->mapTo(m_view.get(), video->rect().center());
     MenuCounter menus;
@@ -322,7 +328,7 @@ void VideoViewRtspTest::aStoppedRecordingStaysAsItWas()
     RtspTestServer &server = *m_servers[1];
     QDir(FormParamVideoView::recordPath()).removeRecursively();
     select(1);
-    QTRY_VERIFY_WITH_TIMEOUT(Plays(cell(1)), kBound_ms);
+    QVERIFY(Within([&] { return Plays(cell(1)); }));
     m_view->slot_startSaveMP4();
     QVERIFY(cell(1)->getSaveStatus());
     QTest::qWait(4000);
@@ -332,15 +338,14 @@ void VideoViewRtspTest::aStoppedRecordingStaysAsItWas()
     QCOMPARE(recorded.size(), 1);
 
     m_view->slot_changeSubStream();
-    QTRY_VERIFY_WITH_TIMEOUT(cell(1)->getVideoWiget()->getThread()->IsMjpegFormat() && Plays(cell(1)),
-                             kBound_ms);
+    QVERIFY(Within([&] { return cell(1)->getVideoWiget()->getThread()->IsMjpegFormat() && Plays(cell(1)); }));
     m_view->slot_changeMainStream();
-    QTRY_VERIFY_WITH_TIMEOUT(!cell(1)->getVideoWiget()->getThread()->IsMjpegFormat() && Plays(cell(1)),
-                             kBound_ms);
+    QVERIFY(
+        Within([&] { return !cell(1)->getVideoWiget()->getThread()->IsMjpegFormat() && Plays(cell(1)); }));
     server.kill();
-    QTRY_VERIFY_WITH_TIMEOUT(!Plays(cell(1)), kBound_ms);
+    QVERIFY(Within([&] { return !Plays(cell(1)); }));
     QVERIFY2(server.startOnSamePort(), qPrintable(server.error()));
-    QTRY_VERIFY_WITH_TIMEOUT(Plays(cell(1)), kBound_ms);
+    QVERIFY(Within([&] { return Plays(cell(1)); }));
     QTest::qWait(2000);
     QCOMPARE(Recordings(), recorded);
     QVERIFY(!cell(1)->getSaveStatus());
@@ -353,13 +358,13 @@ void VideoViewRtspTest::aDropDuringARecordingGivesTwoPlayableFiles()
     RtspTestServer &server = *m_servers[1];
     QDir(FormParamVideoView::recordPath()).removeRecursively();
     select(1);
-    QTRY_VERIFY_WITH_TIMEOUT(Plays(cell(1)), kBound_ms);
+    QVERIFY(Within([&] { return Plays(cell(1)); }));
     m_view->slot_startSaveMP4();
     QTest::qWait(4000);
     server.kill();
-    QTRY_VERIFY_WITH_TIMEOUT(!Plays(cell(1)), kBound_ms);
+    QVERIFY(Within([&] { return !Plays(cell(1)); }));
     QVERIFY2(server.startOnSamePort(), qPrintable(server.error()));
-    QTRY_VERIFY_WITH_TIMEOUT(Plays(cell(1)), kBound_ms);
+    QVERIFY(Within([&] { return Plays(cell(1)); }));
     QTest::qWait(4000);
     QVERIFY(cell(1)->getSaveStatus());
     m_view->slot_stopSave();

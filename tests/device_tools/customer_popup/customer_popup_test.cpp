@@ -91,7 +91,7 @@ struct Fixture
     QLabel *Tip(QWidget *page) { return page->findChild<QLabel *>("label_tipMessage"); }
     template<class P> P *Page() { return Popup()->findChild<P *>(); }
     void Show(int tab) { Popup()->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(tab); }
-    // Waits until the camera saw count downloads, then lets the page show the last.
+    // Waits until the camera saw count downloads; the page shows the last a moment later.
     bool Downloads(int count)
     {
         const bool seen = WaitFor([&] { return Camera().log().http(kDownload).size() >= count; }, 5000);
@@ -131,15 +131,15 @@ private slots:
         QCOMPARE(tabs->tabText(2), QString("PtzPreset"));
         QVERIFY(f.Downloads(1));
         auto *sysinfo = f.Page<FormParamCustomerSysinfo>();
-        QCOMPARE(f.Text(sysinfo)->toPlainText(), QString("<b>bold</b>\n[a]\nx=1"));
+        QTRY_COMPARE(f.Text(sysinfo)->toPlainText(), QString("<b>bold</b>\n[a]\nx=1"));
         QCOMPARE(Requested(f.Camera()), QStringList { kSysinfo });
         // The file goes to the HTTP port read from the network record.
         QCOMPARE(f.Camera().log().http(kNet).size(), 1);
 
         f.Show(2);
         QVERIFY(f.Downloads(2));
-        QCOMPARE(f.Text(f.Page<FormParamCustomerPtzPreset>())->toPlainText(),
-                 QString("<root><brushstart /></root>\n"));
+        QTRY_COMPARE(f.Text(f.Page<FormParamCustomerPtzPreset>())->toPlainText(),
+                     QString("<root><brushstart /></root>\n"));
         f.Show(0);
         QVERIFY(f.Downloads(3));
         QCOMPARE(Requested(f.Camera()), QStringList({ kSysinfo, kPreset, kSysinfo }));
@@ -174,9 +174,9 @@ private slots:
         auto *page = f.Page<FormParamCustomerSysinfo>();
         if (served) {
             QVERIFY(f.Downloads(1));
-            QCOMPARE(f.Text(page)->toPlainText(), QString("[onvif]\nmanufacturer=Acme\n"));
+            QTRY_COMPARE(f.Text(page)->toPlainText(), QString("[onvif]\nmanufacturer=Acme\n"));
         } else {
-            QCOMPARE(f.Text(page)->toPlainText(), QString("Not supported in current version!"));
+            QTRY_COMPARE(f.Text(page)->toPlainText(), QString("Not supported in current version!"));
             QCOMPARE(f.Camera().log().http(kNet).size(), 0);
             QCOMPARE(f.Camera().log().http(kDownload).size(), 0);
         }
@@ -208,14 +208,14 @@ private slots:
         QVERIFY(f.Downloads(1));
         auto *page = f.Page<FormParamCustomerOem>();
         auto *files = page->findChild<QComboBox *>("comboBox_files");
-        QCOMPARE(files->count(), 3);
+        QTRY_COMPARE(files->count(), 3);
         QCOMPARE(files->itemText(0), QString("a.ini"));
         QCOMPARE(files->itemText(1), longName);
         QCOMPARE(files->itemText(2), QString("o'b&c.xml"));
         QCOMPARE(files->itemData(2).toInt(), 2);
         QCOMPARE(files->itemData(1, Qt::ToolTipRole).toString(), longName);
         QCOMPARE(page->findChild<QLabel *>("label_total")->text(), QString("3"));
-        QCOMPARE(f.Text(page)->toPlainText(), QString("first"));
+        QTRY_COMPARE(f.Text(page)->toPlainText(), QString("first"));
         QCOMPARE(Requested(f.Camera()), QStringList { QString(kOem) + "a.ini" });
 
         files->setCurrentIndex(1);
@@ -227,7 +227,7 @@ private slots:
         page->findChild<QPushButton *>("pushButton_refresh")->click();
         QVERIFY(f.Downloads(2));
         QCOMPARE(Requested(f.Camera()), QStringList({ QString(kOem), QString(kOem) + "a.ini" }));
-        QCOMPARE(f.Text(page)->toPlainText(), QString("first"));
+        QTRY_COMPARE(f.Text(page)->toPlainText(), QString("first"));
         f.Popup()->window()->close();
     }
 

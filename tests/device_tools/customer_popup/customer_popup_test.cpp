@@ -94,9 +94,7 @@ struct Fixture
     // Waits until the camera saw count downloads; the page shows the last a moment later.
     bool Downloads(int count)
     {
-        const bool seen = WaitFor([&] { return Camera().log().http(kDownload).size() >= count; }, 5000);
-        QTest::qWait(50);
-        return seen;
+        return WaitFor([&] { return Camera().log().http(kDownload).size() >= count; }, 5000);
     }
 };
 

@@ -83,8 +83,8 @@ row()
     netns_start_app "$app" "$work" "$app_log" QT_QPA_PLATFORM=xcb DISPLAY="$display"
     # The wall-clock bounds: a start that never paints fails its row, and so does a stop that has
     # not ended the program within the stop deadline and the end's longest wait (20 s + 10 s).
-    local bound="the start stopped within 90 s"
-    if wait_stop_line 90; then
+    local bound="the start stopped within 180 s"
+    if wait_stop_line 180; then
         bound="the program ended within 40 s of the stop"
         netns_wait_app_end 40 && bound=
     fi

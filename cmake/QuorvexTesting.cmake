@@ -5,6 +5,10 @@ set(QUORVEX_TEST_ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR
 # between one function's end and the next one's start, and then aborts a later function once the
 # whole run passes 5 minutes, as a loaded machine's does. CTest's time-out of each test bounds it.
 list(APPEND QUORVEX_TEST_ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=3600000")
+# Mesa's shader disk cache thread runs at the lowest priority, and closing the X display joins it:
+# with every core busy, a process under Xvfb then waits seconds at its end for a thread that gets no
+# processor time.
+list(APPEND QUORVEX_TEST_ENVIRONMENT "MESA_SHADER_CACHE_DISABLE=true")
 if(QUORVEX_TSAN)
     list(APPEND QUORVEX_TEST_ENVIRONMENT
          "TSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/tsan-qt.supp:second_deadlock_stack=1")

@@ -5,9 +5,10 @@
 # stored Custom skin whose sheet makes the main window larger than the screen: the start sets the
 # sheet aside and the window shows as a Default start's does, the X server's peak memory within
 # 100 MB of it, and the stop ends the program by its own shut-down: status 0, where the stop deadline
-# (20 s) would end it with 143. The stop's time is shown in the table, not bounded: at load, a
-# sanitizer's work at the exit alone takes seconds. The first row, a start with Default stored, is
-# the reference. 8000 px borders on every widget may stay: their window fits.
+# (20 s) would end it with 143. The stop's time is shown in the table; its wall-clock bound is the
+# deadline's and the end's (40 s): at load, a sanitizer's work at the exit alone takes seconds. The
+# first row, a start with Default stored, is the reference. 8000 px borders on every widget may
+# stay: their window fits.
 set -euo pipefail
 export QVX_NETNS_GUARD=$1
 app=$2
@@ -19,24 +20,54 @@ folder=$work/Documents/Velmora
 xvfb_pid=
 mkdir -p "$folder/log"
 
-# start_xvfb: an X server of its own on a free display, `display` and `xvfb_pid` set.
+# start_xvfb: an X server of its own, `display` and `xvfb_pid` set. The server takes the first
+# display no live server holds and says its number once it listens.
 start_xvfb()
 {
-    local n _
-    for n in $(seq 140 199); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
-    done
-    display=:$n
-    prlimit --as=$((1 << 30)) Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    local number=$work/xvfb.display _
+    : >"$number"
+    prlimit --as=$((1 << 30)) Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$number" \
+        >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     QVX_APP_ALSO=("$xvfb_pid")
     for _ in $(seq 1 100); do
-        [ -S "/tmp/.X11-unix/X$n" ] && return 0
+        if grep -q '^[0-9][0-9]*$' "$number"; then
+            display=:$(cat "$number")
+            return 0
+        fi
+        kill -0 "$xvfb_pid" 2>/dev/null || break
         sleep 0.1
     done
     cat "$work/xvfb.log" >&2
-    echo "FAILED: Xvfb did not start on $display" >&2
+    echo "FAILED: Xvfb did not start" >&2
     exit 1
+}
+
+# stop_xvfb: the server ended by TERM, so that it removes its lock and socket; KILL after 5 s.
+stop_xvfb()
+{
+    local _
+    kill -TERM "$xvfb_pid" 2>/dev/null || true
+    for _ in $(seq 1 50); do
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+}
+
+# wait_stop_line SECONDS: until the hook says it stopped the program, or the program ended; fails
+# when neither came within SECONDS.
+wait_stop_line()
+{
+    local _
+    for _ in $(seq 1 $(($1 * 10))); do
+        grep -q '^test: stopped at ' "$app_log" && return 0
+        kill -0 "$QVX_APP_PID" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 # row NAME BODY [SKIN]: one start with BODY before the colours in custom.css and SKIN (3 unless
@@ -50,19 +81,23 @@ row()
     printf '[Skin]\nSkinType=%s\n' "$skin" >"$folder/config.ini"
     start_xvfb
     netns_start_app "$app" "$work" "$app_log" QT_QPA_PLATFORM=xcb DISPLAY="$display"
-    # The wall-clock bound: a start that never paints fails its row.
-    if ! netns_wait_app_end 60; then
+    # The wall-clock bounds: a start that never paints fails its row, and so does a stop that has
+    # not ended the program within the stop deadline and the end's longest wait (20 s + 10 s).
+    local bound="the start stopped within 180 s"
+    if wait_stop_line 180; then
+        bound="the program ended within 40 s of the stop"
+        netns_wait_app_end 40 && bound=
+    fi
+    if [ -n "$bound" ]; then
         kill -KILL "$QVX_APP_PID" 2>/dev/null || true
         tail -n 20 "$app_log" >&2
-        netns_check "$name: the program ended within 60 s" ended "still running"
+        netns_check "$name: $bound" yes no
     fi
     wait "$QVX_APP_PID" || status=$?
     QVX_APP_PID=
     ended_ms=$(($(date +%s%N) / 1000000))
     peak_kb=$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB$/\1/p' "/proc/$xvfb_pid/status" 2>/dev/null || true)
-    kill -KILL "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=
+    stop_xvfb
     QVX_APP_ALSO=()
     [ -z "${QVX_KEEP_LOGS:-}" ] || cp "$app_log" "$QVX_KEEP_LOGS/$(echo "$name" | tr -c 'a-zA-Z0-9\n' _).log"
     applied=$(sed -n 's/^test: the start applied the \(.*\) sheet$/\1/p' "$app_log")

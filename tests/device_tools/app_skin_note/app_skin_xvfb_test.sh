@@ -57,19 +57,6 @@ stop_xvfb()
     xvfb_pid=
 }
 
-# wait_stop_line SECONDS: until the hook says it stopped the program, or the program ended; fails
-# when neither came within SECONDS.
-wait_stop_line()
-{
-    local _
-    for _ in $(seq 1 $(($1 * 10))); do
-        grep -q '^test: stopped at ' "$app_log" && return 0
-        kill -0 "$QVX_APP_PID" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 # row NAME BODY [SKIN]: one start with BODY before the colours in custom.css and SKIN (3 unless
 # given) stored; adds the row's line to the table.
 rows=()
@@ -84,7 +71,7 @@ row()
     # The wall-clock bounds: a start that never paints fails its row, and so does a stop that has
     # not ended the program within the stop deadline and the end's longest wait (20 s + 10 s).
     local bound="the start stopped within 180 s"
-    if wait_stop_line 180; then
+    if netns_wait_for_line "$app_log" "test: stopped at " 180; then
         bound="the program ended within 40 s of the stop"
         netns_wait_app_end 40 && bound=
     fi

@@ -387,23 +387,32 @@ netns_start_rtsp_servers()
 
 netns_stop_rtsp_servers()
 {
-    local pid i left
-    for pid in "${QVX_RTSP_PIDS[@]}"; do
+    # Polled, not waited for: a stop never hangs on a server; the namespace's removal takes the rest.
+    netns_stop_pids 3 "${QVX_RTSP_PIDS[@]}"
+    QVX_RTSP_PIDS=()
+    return 0
+}
+
+# netns_stop_pids SECONDS PID...: each process asked to end by TERM; one still running SECONDS
+# later is killed.
+netns_stop_pids()
+{
+    local seconds=$1 pid i left
+    shift
+    for pid in "$@"; do
         kill -TERM "$pid" 2>/dev/null || true
     done
-    # Polled, not waited for: a stop never hangs on a server; the namespace's removal takes the rest.
-    for i in $(seq 1 30); do
+    for i in $(seq 1 $((seconds * 10))); do
         left=0
-        for pid in "${QVX_RTSP_PIDS[@]}"; do
+        for pid in "$@"; do
             netns_pid_running "$pid" && left=1
         done
         [ $left -eq 0 ] && break
         sleep 0.1
     done
-    for pid in "${QVX_RTSP_PIDS[@]}"; do
+    for pid in "$@"; do
         ! netns_pid_running "$pid" || kill -KILL "$pid" 2>/dev/null || true
     done
-    QVX_RTSP_PIDS=()
     return 0
 }
 

@@ -46,13 +46,7 @@ start_xvfb()
 # stop_xvfb: the server ended by TERM, so that it removes its lock and socket; KILL after 5 s.
 stop_xvfb()
 {
-    local _
-    kill -TERM "$xvfb_pid" 2>/dev/null || true
-    for _ in $(seq 1 50); do
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -KILL "$xvfb_pid" 2>/dev/null || true
+    netns_stop_pids 5 "$xvfb_pid"
     wait "$xvfb_pid" 2>/dev/null || true
     xvfb_pid=
 }

@@ -67,19 +67,10 @@ stop_s=${QVX_DEMO_STOP_S:-40}
 # One SIGTERM to the program, its own shut-down for up to stop_s seconds, then SIGKILL.
 demo_stop_app()
 {
-    local pid=$app_pid deadline
+    local pid=$app_pid
     [ -n "$pid" ] || return 0
     app_pid=
-    kill -TERM "$pid" 2>/dev/null
-    # A deadline on the clock: on a busy machine the rounds of the wait take longer than they say.
-    deadline=$(($(date +%s%N) + stop_s * 1000000000))
-    while netns_pid_running "$pid" && [ "$(date +%s%N)" -lt "$deadline" ]; do
-        sleep 0.1
-    done
-    if netns_pid_running "$pid"; then
-        echo "demo: the program did not end within ${stop_s}s; killing it" >&2
-        kill -KILL "$pid" 2>/dev/null
-    fi
+    netns_stop_pids "$stop_s" "$pid" || echo "demo: the program did not end within ${stop_s}s; killed it" >&2
     wait "$pid" 2>/dev/null
     echo "demo: the program ended with status $?"
 }

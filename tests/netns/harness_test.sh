@@ -148,4 +148,16 @@ else
     kill $runner
 fi
 
+# Stopping processes: TERM first, KILL past the deadline, and the status tells which it took.
+sleep 30 &
+plain=$!
+(trap '' TERM; sleep 30) &
+stubborn=$!
+netns_stop_pids 1 "$plain"
+netns_check "stop: a process that takes TERM, status" 0 $?
+netns_stop_pids 1 "$plain" "$stubborn"
+netns_check "stop: one that ignores TERM, status" 1 $?
+wait "$stubborn" 2>/dev/null
+netns_check "stop: it was killed" 137 $?
+
 [ $QVX_CHECK_FAILURES -eq 0 ]

@@ -388,21 +388,23 @@ netns_start_rtsp_servers()
 netns_stop_rtsp_servers()
 {
     # Polled, not waited for: a stop never hangs on a server; the namespace's removal takes the rest.
-    netns_stop_pids 3 "${QVX_RTSP_PIDS[@]}"
+    netns_stop_pids 3 "${QVX_RTSP_PIDS[@]}" || true
     QVX_RTSP_PIDS=()
     return 0
 }
 
 # netns_stop_pids SECONDS PID...: each process asked to end by TERM; one still running SECONDS
-# later is killed.
+# later is killed, and the status is then 1. The deadline is on the clock: on a busy machine the
+# rounds of a wait take longer than they say.
 netns_stop_pids()
 {
-    local seconds=$1 pid i left
+    local seconds=$1 pid left deadline killed=0
     shift
     for pid in "$@"; do
         kill -TERM "$pid" 2>/dev/null || true
     done
-    for i in $(seq 1 $((seconds * 10))); do
+    deadline=$(($(date +%s%N) + seconds * 1000000000))
+    while [ "$(date +%s%N)" -lt "$deadline" ]; do
         left=0
         for pid in "$@"; do
             netns_pid_running "$pid" && left=1
@@ -411,9 +413,12 @@ netns_stop_pids()
         sleep 0.1
     done
     for pid in "$@"; do
-        ! netns_pid_running "$pid" || kill -KILL "$pid" 2>/dev/null || true
+        if netns_pid_running "$pid"; then
+            kill -KILL "$pid" 2>/dev/null || true
+            killed=1
+        fi
     done
-    return 0
+    return $killed
 }
 
 # netns_demo_password: a password made for one run that the program's password rule takes (9 to 16

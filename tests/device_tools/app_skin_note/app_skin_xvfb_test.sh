@@ -46,7 +46,7 @@ start_xvfb()
 # stop_xvfb: the server ended by TERM, so that it removes its lock and socket; KILL after 5 s.
 stop_xvfb()
 {
-    netns_stop_pids 5 "$xvfb_pid"
+    netns_stop_pids 5 "$xvfb_pid" || true
     wait "$xvfb_pid" 2>/dev/null || true
     xvfb_pid=
 }

@@ -148,12 +148,25 @@ else
     kill $runner
 fi
 
-# Stopping processes: TERM first, KILL past the deadline, and the status tells which it took.
+# Stopping processes: TERM first, KILL past the deadline, and the status tells which it took. Each
+# is stopped once it runs sleep: a signal that comes between the fork and the exec may be lost. The
+# deadline of the one that takes TERM is sized for a busy machine, where a process dies slowly.
+running_sleep()
+{
+    local _
+    for _ in $(seq 1 100); do
+        [ "$(cat "/proc/$1/comm" 2>/dev/null)" = sleep ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
 sleep 30 &
 plain=$!
-(trap '' TERM; sleep 30) &
+sh -c "trap '' TERM; exec sleep 30" &
 stubborn=$!
-netns_stop_pids 1 "$plain"
+running_sleep "$plain" && running_sleep "$stubborn"
+netns_check "stop: both processes started" 0 $?
+netns_stop_pids 10 "$plain"
 netns_check "stop: a process that takes TERM, status" 0 $?
 netns_stop_pids 1 "$plain" "$stubborn"
 netns_check "stop: one that ignores TERM, status" 1 $?

@@ -688,21 +688,22 @@ void FFmpegThreadRecordTest::timeLineFollowsTheCamera()
     run.thread.setSaveFile(true);
     run.thread.setFileName(file);
     // The camera takes its first picture after the open and before the test sees it: the time
-    // recorded lies between the two clocks' readings at the stop.
+    // recorded lies between the test's waits and the time from the open to the stop. The waits
+    // are counted as asked, not as the clock ran: when the process stalls, a wait overruns and
+    // the reader has not read what the camera sent meanwhile by the stop.
     QElapsedTimer sinceOpen;
     sinceOpen.start();
     run.open();
     QTRY_VERIFY_WITH_TIMEOUT(run.started > 0 && run.thread.getVideoPacketCount() > 0, kBound_ms);
-    QElapsedTimer recorded;
-    recorded.start();
-    QTest::qWait(4000);
+    constexpr int kBeforeFault_ms = 4000;
+    QTest::qWait(kBeforeFault_ms);
     if (step_s != 0.0)
         server.restartEncoders();
     else
         server.stopSending();
     QTest::qWait(stop_ms); // past the streams' next sender reports, or before them
     run.thread.stopSave();
-    const double recorded_s = recorded.elapsed() / 1000.0;
+    const double waited_s = (kBeforeFault_ms + stop_ms) / 1000.0;
     const double open_s = sinceOpen.elapsed() / 1000.0;
     QVERIFY(run.end(kBound_ms));
     checkMp4(file, codec);
@@ -713,10 +714,10 @@ void FFmpegThreadRecordTest::timeLineFollowsTheCamera()
     for (const QJsonValue &s : probed.value("streams").toArray())
         declared << s.toObject().value("duration").toString();
     for (const QString &seconds : declared)
-        QVERIFY2(seconds.toDouble() >= recorded_s - 1.0 && seconds.toDouble() <= open_s + 1.0,
+        QVERIFY2(seconds.toDouble() >= waited_s - 1.0 && seconds.toDouble() <= open_s + 1.0,
                  qPrintable(QStringLiteral("%1 s declared for %2 to %3 s recorded")
                                 .arg(seconds)
-                                .arg(recorded_s)
+                                .arg(waited_s)
                                 .arg(open_s)));
     // The last picture read is left out (its slices may be cut), and the B-frames sent after the
     // reference picture before it are not read yet; the stop comes up to a picture after that read.

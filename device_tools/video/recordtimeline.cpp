@@ -265,7 +265,11 @@ qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_u
         if (held.arrival_us > front.arrival_us + window_us)
             break;
         bool counted = false;
+        // Its order count puts it at least jump_us earlier on the clock before it, or it starts a
+        // sequence (shown after every picture before it): the reorder blurs no step there.
+        bool offCount = false;
         if (held.order != PictureOrder::kUnknown) {
+            offCount = closesSequence(held);
             if (closesSequence(held) || countsAgain(orders, held)) {
                 orders.clear();
                 unit = std::numeric_limits<qint64>::max();
@@ -299,6 +303,7 @@ qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_u
             if (below && spacing > 0 && unit != std::numeric_limits<qint64>::max()) {
                 const qint64 placed = plus(below->second, times((held.order - below->first) / unit, spacing));
                 counted = std::abs(held.pts_us - placed) < jump_us / 2;
+                offCount = offCount || held.pts_us - placed >= jump_us;
             }
             unit = least;
             for (const std::pair<qint64, qint64> *o : neighbours) {
@@ -314,9 +319,10 @@ qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_u
         const qint64 relation = relationOf(line, held, recentPts);
         // A relation falls by a picture's spacing each in a backlog sent at once: a step also shows
         // as a presentation time beyond the spacing.
+        const qint64 blur_us = offCount ? 0 : span_us;
         const bool beyond = !counted
-            && held.pts_us >= plus(highest, span_us + RecordTimeline::spacing(line, held) + jump_us);
-        if (after != std::numeric_limits<qint64>::max() && relation <= after - jump_us - span_us && beyond)
+            && held.pts_us >= plus(highest, blur_us + RecordTimeline::spacing(line, held) + jump_us);
+        if (after != std::numeric_limits<qint64>::max() && relation <= after - jump_us - blur_us && beyond)
             break;
         highest = std::max(highest, held.pts_us);
         after = std::min(after, relation);

@@ -296,9 +296,14 @@ void RecordSimTest::timeLine_data()
             add(QStringLiteral("%1 moves %2 s 0.3 s in").arg(streams == 1 ? "video" : "sound").arg(by), s);
         }
     }
-    s = alaw;
-    s.steps = { step(0.8, 0.5, false, 3) };
-    add("forward 0.5 s 0.8 s in", s);
+    // Every stream steps within the first window: the order counts show it past the B-frames.
+    for (const double at : { 0.3, 0.8 }) {
+        for (const double by : { 0.2, 0.3, 0.5 }) {
+            s = alaw;
+            s.steps = { step(at, by, false, 3) };
+            add(QStringLiteral("forward %1 s %2 s in").arg(by).arg(at), s);
+        }
+    }
     for (const double late : { 0.3, 0.6, 1.0 }) {
         s = alaw;
         s.holds = { { 0.0, 2.9, 1.2, 3 } };

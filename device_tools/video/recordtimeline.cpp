@@ -1068,11 +1068,13 @@ qint64 RecordTimeline::inOrder(Line &line, const Held &front, qint64 shown)
             // A picture captured before the camera's clock stepped forward and sent after the
             // pictures that took the step (a B-frame behind its reference) keeps its place among them.
             // Behind a step back, its own arrival shows the move too (a sequence whose key picture
-            // was lost does not).
+            // was lost does not), blurred by how far behind its reference it is sent.
             const bool among = beforeDecided(line, front);
+            const qint64 blur_us = times(line.reach, spacing(line, front));
             if (among
                 && (moved_us > 0
-                    || std::abs(ownMove(line, front, moved_us) - moved_us) <= std::abs(moved_us) / 2))
+                    || std::abs(ownMove(line, front, moved_us) - moved_us)
+                        <= std::abs(moved_us) / 2 + blur_us))
                 return target;
             // The front took a step that its B-frames, captured before it and sent after it, did
             // not: the pictures after it in order show the move.

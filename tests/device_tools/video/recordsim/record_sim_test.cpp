@@ -84,6 +84,13 @@ void RecordSimTest::timeLine_data()
     }
     s.steps = { step(6.06, -0.3, false, 3) };
     add("back 0.3 s at 6.06 s", s);
+    // Between a pyramid's reference and the B-frames captured before it, in the first window too.
+    for (const double at : { 0.3, 0.77, 6.3, 6.77 }) {
+        for (const double by : { -0.2, -0.3 }) {
+            s.steps = { step(at, by, false, 3) };
+            add(QStringLiteral("back %1 s at %2 s").arg(-by).arg(at), s);
+        }
+    }
     s.steps = { step(3.0, 1.85, true, 2) };
     add("the first report moves the audio 1.85 s", s);
     s.arrivals = false;

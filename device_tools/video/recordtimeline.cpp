@@ -265,12 +265,12 @@ qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_u
         if (held.arrival_us > front.arrival_us + window_us)
             break;
         bool counted = false;
-        // Its order count puts it at least jump_us earlier on the clock before it, or it starts a
-        // sequence (shown after every picture before it): the reorder blurs no step there.
+        // Its time lies jump_us or more past where its order count puts it on the clock before it,
+        // or it starts a sequence (shown after every picture before it): the reorder blurs no step there.
         bool offCount = false;
         if (held.order != PictureOrder::kUnknown) {
             offCount = closesSequence(held);
-            if (closesSequence(held) || countsAgain(orders, held)) {
+            if (offCount || countsAgain(orders, held)) {
                 orders.clear();
                 unit = std::numeric_limits<qint64>::max();
                 spacing = 0;

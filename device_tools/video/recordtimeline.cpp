@@ -520,8 +520,20 @@ qint64 RecordTimeline::handedEarly(const Line &line, const Held &front, qint64 o
     if (line.pending.size() < 2)
         return other;
     const qint64 until_us = std::max(window_us, line.pending[1].arrival_us - front.arrival_us);
+    if (steppedBackAfter(line, front, until_us))
+        return none;
     const qint64 after = earliestAfter(line, std::numeric_limits<qint64>::max(), leastStep(line), false, until_us);
     return plus(after, -own) <= leastStep(line) ? none : std::min(after, other);
+}
+
+bool RecordTimeline::steppedBackAfter(const Line &line, const Held &front, qint64 window_us)
+{
+    // Shown no later than the first picture, beyond any reorder the window shows: the clock went
+    // back, and the arrivals after it tell nothing of the first one's.
+    const qint64 span_us = reorders(line, window_us) ? qint64(kReorderReach) * spacing(line, front) : 0;
+    return std::any_of(line.pending.begin() + 1, line.pending.end(), [&](const Held &held) {
+        return held.arrival_us <= front.arrival_us + window_us && held.pts_us <= front.pts_us - span_us;
+    });
 }
 
 bool RecordTimeline::inFirstSequence(const Held &front, const Held &held, qint64 window_us)

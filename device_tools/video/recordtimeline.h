@@ -155,6 +155,8 @@ private:
     // The other streams' start where it lies after the first picture by more than a step, up to its
     // length (it may have been handed out early); else the highest time there is.
     qint64 earlyStart(const Line &line, const Held &front) const;
+    // A picture held after the first within the window lies back on the clock beyond the reorder.
+    static bool steppedBackAfter(const Line &line, const Held &front, qint64 window_us);
     // A picture held after the first within the window, before the next key picture.
     static bool inFirstSequence(const Held &front, const Held &held, qint64 window_us);
     // The earliest relation on the first picture's clock where a B-frame shows the clock stepped

@@ -386,6 +386,11 @@ void RecordSimTest::timeLine_data()
     add("video forward 6.147 s 0.024 s in, 128 ms sound", s);
     s.steps = { step(0.1, -1.0, false, 3) };
     add("back 1 s 0.1 s in, 128 ms sound", s);
+    // One picture before the step; the sound only after it.
+    s.fps = 1.0;
+    s.gop = Gop::NoB;
+    QTest::newRow("back 1 s 0.1 s in, 128 ms sound, 1 fps, no B-frames") << s;
+    s.fps = 25.0;
     for (const int streams : { 1, 3 }) {
         s = aac;
         s.steps = { step(0.05, 3.0, true, streams) };

@@ -992,6 +992,11 @@ qint64 RecordTimeline::stepBack(Line &line, qint64 shown, qint64 lowest, bool le
         const qint64 deepest = next - span - line.interval; // below the reference decoded last
         const qint64 fewest = -((next - std::max(floor, deepest)) / line.interval);
         placed = next + std::clamp(pictures, fewest, span / line.interval) * line.interval;
+        // Beyond the reorder by a step: the camera sent nothing for a while as its clock went back,
+        // up to the longest pause.
+        if (from - span >= rescaled(leastStep(line), kMicroseconds, line.to)
+            && from <= rescaled(kLongestPause_us, kMicroseconds, line.to) && !draining(line, own, kWindow_us))
+            placed = plus(next, from);
         while (placed < next && taken(placed))
             placed += line.interval;
     }

@@ -201,7 +201,7 @@ private:
     static bool draining(const Line &line, qint64 own, qint64 until_us);
     static void followDrift(Line &line, const Held &front, qint64 own);
     // Where the front packet's presentation time went back beyond the reorder span, the offset
-    // moves to continue the stream.
+    // moves to continue the stream, or as far past as the arrivals show nothing was sent.
     static qint64 stepBack(Line &line, qint64 shown, qint64 lowest, bool learning);
     // Where the demuxer's time stamps contradict the pictures' own order (a sender report moving
     // them between a reference and its B-frames), the offset moves to put the picture back in place.

@@ -115,6 +115,14 @@ void RecordSimTest::timeLine_data()
     add("stall 3 s, 2 s of video dropped", s);
     s.drops = { { 8.0, 2.0, 1 } };
     add("stall 3 s, 2 s of video lost on the way", s);
+    // A step back as the camera sends nothing for a while: the arrivals keep the gap.
+    s = aac;
+    s.steps = { step(6.0, -7.2, false, 3) };
+    s.drops = { { 6.0, 2.0, 3, true } };
+    add("back 7.2 s as 2 s go uncaptured", s);
+    s.drops = {};
+    s.pauses = { { 5.0, 5.0, 3 } };
+    add("back 7.2 s in a pause of 5 s", s);
     s = aac;
     s.jitter_s = 0.3;
     s.length_s = 60.0;

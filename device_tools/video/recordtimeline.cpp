@@ -1128,15 +1128,24 @@ qint64 RecordTimeline::ownMove(const Line &line, const Held &front, qint64 moved
 qint64 RecordTimeline::laterMove(const Line &line, const Held &front)
 {
     // A key picture whose count starts again follows every picture before it: so does its sequence.
+    // Up to the next step: a picture shown past the reorder beyond them whose arrival falls.
     qint64 earliest = std::numeric_limits<qint64>::max();
+    qint64 highest = front.pts_us;
+    const qint64 span_us = (std::max(line.delay, line.reach) + 1) * spacing(line, front);
     bool next = false;
     for (size_t i = 1; i < line.pending.size(); ++i) {
         const Held &held = line.pending[i];
         if (held.arrival_us > front.arrival_us + kWindow_us)
             break;
         next = next || closesSequence(held);
-        if (next || (held.order != PictureOrder::kUnknown && held.order > front.order))
-            earliest = std::min(earliest, relationOf(line, held, {}));
+        if (!next && (held.order == PictureOrder::kUnknown || held.order <= front.order))
+            continue;
+        const qint64 relation = relationOf(line, held, {});
+        if (earliest != std::numeric_limits<qint64>::max() && relation < earliest - kStep_us
+            && held.pts_us > plus(highest, span_us + kStep_us))
+            break;
+        highest = std::max(highest, held.pts_us);
+        earliest = std::min(earliest, relation);
     }
     return earliest == std::numeric_limits<qint64>::max() ? kNoMove : earliest - line.relation_us;
 }

@@ -212,7 +212,8 @@ private:
     // The move the front's own arrival shows, were it moved by moved_us among the pictures decided.
     static qint64 ownMove(const Line &line, const Held &front, qint64 moved_us);
     // The move the arrivals show of the pictures held after the front that follow it in order (its
-    // B-frames left out; a later sequence all of it), or kNoMove where none is held.
+    // B-frames left out; a later sequence all of it) up to the next step, or kNoMove where none is
+    // held.
     static qint64 laterMove(const Line &line, const Held &front);
     // Where the order counts put a picture shown at `shown` among those decided since its key
     // picture: `shown` itself where it is in place already or they tell nothing.

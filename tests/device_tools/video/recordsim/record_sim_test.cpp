@@ -399,6 +399,8 @@ void RecordSimTest::timeLine_data()
     s.gop = Gop::NoB;
     QTest::newRow("back 1 s 0.1 s in, 128 ms sound, 1 fps, no B-frames") << s;
     s.fps = 25.0;
+    s.steps = { step(0.1, -1.0, false, 3, 0.3) };
+    add("back 1 s 0.1 s in and on again 0.3 s later, 128 ms sound", s);
     for (const int streams : { 1, 3 }) {
         s = aac;
         s.steps = { step(0.05, 3.0, true, streams) };

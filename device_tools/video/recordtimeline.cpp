@@ -272,8 +272,12 @@ qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_u
             offCount = closesSequence(held);
             if (offCount || countsAgain(orders, held)) {
                 orders.clear();
-                unit = std::numeric_limits<qint64>::max();
-                spacing = 0;
+                // A key picture's sequence counts as the one before it did; counts that start
+                // again without one tell nothing.
+                if (!offCount) {
+                    unit = std::numeric_limits<qint64>::max();
+                    spacing = 0;
+                }
             }
             // The least spacing lies between neighbours in order.
             const std::pair<qint64, qint64> *neighbours[2] = { nullptr, nullptr };

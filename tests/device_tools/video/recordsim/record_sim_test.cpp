@@ -93,6 +93,11 @@ void RecordSimTest::timeLine_data()
     }
     s.steps = { step(3.0, 1.85, true, 2) };
     add("the first report moves the audio 1.85 s", s);
+    // The demuxer's times on by less than the reorder blurs, right after a key picture, and back.
+    for (const double at : { 1.21, 6.2 }) {
+        s.steps = { step(at, 0.24, true, 3, 0.334) };
+        add(QStringLiteral("forward 0.24 s %1 s in for 0.334 s").arg(at), s);
+    }
     s.arrivals = false;
     s.steps = { step(6.0, -7.2, false, 3) };
     add("no arrival times, back 7.2 s", s);

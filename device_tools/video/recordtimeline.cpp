@@ -272,8 +272,12 @@ qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_u
             offCount = closesSequence(held);
             if (offCount || countsAgain(orders, held)) {
                 orders.clear();
-                unit = std::numeric_limits<qint64>::max();
-                spacing = 0;
+                // A key picture's sequence counts as the one before it did; counts that start
+                // again without one tell nothing.
+                if (!offCount) {
+                    unit = std::numeric_limits<qint64>::max();
+                    spacing = 0;
+                }
             }
             // The least spacing lies between neighbours in order.
             const std::pair<qint64, qint64> *neighbours[2] = { nullptr, nullptr };
@@ -520,8 +524,20 @@ qint64 RecordTimeline::handedEarly(const Line &line, const Held &front, qint64 o
     if (line.pending.size() < 2)
         return other;
     const qint64 until_us = std::max(window_us, line.pending[1].arrival_us - front.arrival_us);
+    if (steppedBackAfter(line, front, until_us))
+        return none;
     const qint64 after = earliestAfter(line, std::numeric_limits<qint64>::max(), leastStep(line), false, until_us);
     return plus(after, -own) <= leastStep(line) ? none : std::min(after, other);
+}
+
+bool RecordTimeline::steppedBackAfter(const Line &line, const Held &front, qint64 window_us)
+{
+    // Shown no later than the first picture, beyond any reorder the window shows: the clock went
+    // back, and the arrivals after it tell nothing of the first one's.
+    const qint64 span_us = reorders(line, window_us) ? qint64(kReorderReach) * spacing(line, front) : 0;
+    return std::any_of(line.pending.begin() + 1, line.pending.end(), [&](const Held &held) {
+        return held.arrival_us <= front.arrival_us + window_us && held.pts_us <= front.pts_us - span_us;
+    });
 }
 
 bool RecordTimeline::inFirstSequence(const Held &front, const Held &held, qint64 window_us)
@@ -980,6 +996,11 @@ qint64 RecordTimeline::stepBack(Line &line, qint64 shown, qint64 lowest, bool le
         const qint64 deepest = next - span - line.interval; // below the reference decoded last
         const qint64 fewest = -((next - std::max(floor, deepest)) / line.interval);
         placed = next + std::clamp(pictures, fewest, span / line.interval) * line.interval;
+        // Beyond the reorder by a step: the camera sent nothing for a while as its clock went back,
+        // up to the longest pause.
+        if (from - span >= rescaled(leastStep(line), kMicroseconds, line.to)
+            && from <= rescaled(kLongestPause_us, kMicroseconds, line.to) && !draining(line, own, kWindow_us))
+            placed = plus(next, from);
         while (placed < next && taken(placed))
             placed += line.interval;
     }
@@ -1111,15 +1132,24 @@ qint64 RecordTimeline::ownMove(const Line &line, const Held &front, qint64 moved
 qint64 RecordTimeline::laterMove(const Line &line, const Held &front)
 {
     // A key picture whose count starts again follows every picture before it: so does its sequence.
+    // Up to the next step: a picture shown past the reorder beyond them whose arrival falls.
     qint64 earliest = std::numeric_limits<qint64>::max();
+    qint64 highest = front.pts_us;
+    const qint64 span_us = (std::max(line.delay, line.reach) + 1) * spacing(line, front);
     bool next = false;
     for (size_t i = 1; i < line.pending.size(); ++i) {
         const Held &held = line.pending[i];
         if (held.arrival_us > front.arrival_us + kWindow_us)
             break;
         next = next || closesSequence(held);
-        if (next || (held.order != PictureOrder::kUnknown && held.order > front.order))
-            earliest = std::min(earliest, relationOf(line, held, {}));
+        if (!next && (held.order == PictureOrder::kUnknown || held.order <= front.order))
+            continue;
+        const qint64 relation = relationOf(line, held, {});
+        if (earliest != std::numeric_limits<qint64>::max() && relation < earliest - kStep_us
+            && held.pts_us > plus(highest, span_us + kStep_us))
+            break;
+        highest = std::max(highest, held.pts_us);
+        earliest = std::min(earliest, relation);
     }
     return earliest == std::numeric_limits<qint64>::max() ? kNoMove : earliest - line.relation_us;
 }

@@ -155,6 +155,8 @@ private:
     // The other streams' start where it lies after the first picture by more than a step, up to its
     // length (it may have been handed out early); else the highest time there is.
     qint64 earlyStart(const Line &line, const Held &front) const;
+    // A picture held after the first within the window lies back on the clock beyond the reorder.
+    static bool steppedBackAfter(const Line &line, const Held &front, qint64 window_us);
     // A picture held after the first within the window, before the next key picture.
     static bool inFirstSequence(const Held &front, const Held &held, qint64 window_us);
     // The earliest relation on the first picture's clock where a B-frame shows the clock stepped
@@ -199,7 +201,7 @@ private:
     static bool draining(const Line &line, qint64 own, qint64 until_us);
     static void followDrift(Line &line, const Held &front, qint64 own);
     // Where the front packet's presentation time went back beyond the reorder span, the offset
-    // moves to continue the stream.
+    // moves to continue the stream, or as far past as the arrivals show nothing was sent.
     static qint64 stepBack(Line &line, qint64 shown, qint64 lowest, bool learning);
     // Where the demuxer's time stamps contradict the pictures' own order (a sender report moving
     // them between a reference and its B-frames), the offset moves to put the picture back in place.
@@ -210,7 +212,8 @@ private:
     // The move the front's own arrival shows, were it moved by moved_us among the pictures decided.
     static qint64 ownMove(const Line &line, const Held &front, qint64 moved_us);
     // The move the arrivals show of the pictures held after the front that follow it in order (its
-    // B-frames left out; a later sequence all of it), or kNoMove where none is held.
+    // B-frames left out; a later sequence all of it) up to the next step, or kNoMove where none is
+    // held.
     static qint64 laterMove(const Line &line, const Held &front);
     // Where the order counts put a picture shown at `shown` among those decided since its key
     // picture: `shown` itself where it is in place already or they tell nothing.

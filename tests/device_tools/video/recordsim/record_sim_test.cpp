@@ -93,6 +93,11 @@ void RecordSimTest::timeLine_data()
     }
     s.steps = { step(3.0, 1.85, true, 2) };
     add("the first report moves the audio 1.85 s", s);
+    // The demuxer's times on by less than the reorder blurs, right after a key picture, and back.
+    for (const double at : { 1.21, 6.2 }) {
+        s.steps = { step(at, 0.24, true, 3, 0.334) };
+        add(QStringLiteral("forward 0.24 s %1 s in for 0.334 s").arg(at), s);
+    }
     s.arrivals = false;
     s.steps = { step(6.0, -7.2, false, 3) };
     add("no arrival times, back 7.2 s", s);
@@ -115,6 +120,14 @@ void RecordSimTest::timeLine_data()
     add("stall 3 s, 2 s of video dropped", s);
     s.drops = { { 8.0, 2.0, 1 } };
     add("stall 3 s, 2 s of video lost on the way", s);
+    // A step back as the camera sends nothing for a while: the arrivals keep the gap.
+    s = aac;
+    s.steps = { step(6.0, -7.2, false, 3) };
+    s.drops = { { 6.0, 2.0, 3, true } };
+    add("back 7.2 s as 2 s go uncaptured", s);
+    s.drops = {};
+    s.pauses = { { 5.0, 5.0, 3 } };
+    add("back 7.2 s in a pause of 5 s", s);
     s = aac;
     s.jitter_s = 0.3;
     s.length_s = 60.0;
@@ -386,6 +399,13 @@ void RecordSimTest::timeLine_data()
     add("video forward 6.147 s 0.024 s in, 128 ms sound", s);
     s.steps = { step(0.1, -1.0, false, 3) };
     add("back 1 s 0.1 s in, 128 ms sound", s);
+    // One picture before the step; the sound only after it.
+    s.fps = 1.0;
+    s.gop = Gop::NoB;
+    QTest::newRow("back 1 s 0.1 s in, 128 ms sound, 1 fps, no B-frames") << s;
+    s.fps = 25.0;
+    s.steps = { step(0.1, -1.0, false, 3, 0.3) };
+    add("back 1 s 0.1 s in and on again 0.3 s later, 128 ms sound", s);
     for (const int streams : { 1, 3 }) {
         s = aac;
         s.steps = { step(0.05, 3.0, true, streams) };

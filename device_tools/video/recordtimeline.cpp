@@ -222,9 +222,7 @@ qint64 RecordTimeline::relationOf(const Line &line, const Held &held, const std:
 {
     // Arrival less presentation end. A picture presented before the picture decoded shortly before
     // it (a B-frame) is measured from that one: the camera sends it after taking that one.
-    const qint64 span_us = !line.sound && (line.delay > 0 || line.written == 0)
-        ? (std::max(line.delay, line.reach) + 1) * spacing(line, held)
-        : 0;
+    const qint64 span_us = !line.sound && (line.delay > 0 || line.written == 0) ? reachSpan(line, held) : 0;
     qint64 reference = held.pts_us;
     if (!recentPts.empty()) {
         const qint64 highest = *std::max_element(
@@ -246,9 +244,7 @@ qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_u
     // the earliest after the front (or from the front's own) by jump_us and the reorder span: the
     // next step. A stream's first window has no reorder span where the order counts show none.
     const Held &front = line.pending.front();
-    const qint64 span_us = line.sound || (!line.anchored && !reorders(line, window_us))
-        ? 0
-        : (line.written == 0 ? qint64(kReorderReach) : line.delay + 1) * spacing(line, front);
+    const qint64 span_us = blurSpan(line, window_us);
     std::deque<qint64> recentPts = line.recentPts;
     recentPts.push_back(front.pts_us);
     // Pictures after the front whose times contradict their order counts by jump_us: the demuxer's
@@ -335,6 +331,19 @@ qint64 RecordTimeline::earliestAfter(const Line &line, qint64 own, qint64 jump_u
             recentPts.pop_front();
     }
     return std::min(own, after);
+}
+
+qint64 RecordTimeline::blurSpan(const Line &line, qint64 window_us)
+{
+    if (line.sound || (!line.anchored && !reorders(line, window_us)))
+        return 0;
+    const Held &front = line.pending.front();
+    return (line.written == 0 ? qint64(kReorderReach) : line.delay + 1) * spacing(line, front);
+}
+
+qint64 RecordTimeline::reachSpan(const Line &line, const Held &held)
+{
+    return (std::max(line.delay, line.reach) + 1) * spacing(line, held);
 }
 
 bool RecordTimeline::reorders(const Line &line, qint64 window_us)
@@ -534,7 +543,7 @@ bool RecordTimeline::steppedBackAfter(const Line &line, const Held &front, qint6
 {
     // Shown no later than the first picture, beyond any reorder the window shows: the clock went
     // back, and the arrivals after it tell nothing of the first one's.
-    const qint64 span_us = reorders(line, window_us) ? qint64(kReorderReach) * spacing(line, front) : 0;
+    const qint64 span_us = blurSpan(line, window_us);
     return std::any_of(line.pending.begin() + 1, line.pending.end(), [&](const Held &held) {
         return held.arrival_us <= front.arrival_us + window_us && held.pts_us <= front.pts_us - span_us;
     });
@@ -1135,7 +1144,7 @@ qint64 RecordTimeline::laterMove(const Line &line, const Held &front)
     // Up to the next step: a picture shown past the reorder beyond them whose arrival falls.
     qint64 earliest = std::numeric_limits<qint64>::max();
     qint64 highest = front.pts_us;
-    const qint64 span_us = (std::max(line.delay, line.reach) + 1) * spacing(line, front);
+    const qint64 span_us = reachSpan(line, front);
     bool next = false;
     for (size_t i = 1; i < line.pending.size(); ++i) {
         const Held &held = line.pending[i];

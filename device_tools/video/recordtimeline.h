@@ -137,6 +137,11 @@ private:
     // The pictures' spacing in time: the first one's, or the held one's where the rate fell since.
     static qint64 spacing(const Line &line, const Held &held);
     static qint64 relationOf(const Line &line, const Held &held, const std::deque<qint64> &recentPts);
+    // How far the reorder blurs the arrivals of the front's window: none for sound, nor in a first
+    // window whose order counts show no reorder.
+    static qint64 blurSpan(const Line &line, qint64 window_us);
+    // The pictures a picture may be sent behind at most, in time: the stream's delay or reach, and one.
+    static qint64 reachSpan(const Line &line, const Held &held);
     // The pictures of the front's window show a reorder, or cannot tell.
     static bool reorders(const Line &line, qint64 window_us);
     static qint64 earliestAfter(const Line &line, qint64 own, qint64 jump_us, bool fromOwn,

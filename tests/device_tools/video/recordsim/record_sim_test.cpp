@@ -401,7 +401,6 @@ void RecordSimTest::timeLine_data()
     add("back 1 s 0.1 s in, 128 ms sound", s);
     // One picture before the step; the sound only after it.
     s.fps = 1.0;
-    s.gop = Gop::NoB;
     QTest::newRow("back 1 s 0.1 s in, 128 ms sound, 1 fps, no B-frames") << s;
     s.fps = 25.0;
     s.steps = { step(0.1, -1.0, false, 3, 0.3) };

@@ -780,10 +780,15 @@ qint64 RecordTimeline::forwardStep(const Line &line, const Held &front, qint64 o
     // encoder's look-ahead in it.
     if (closesSequence(front) && line.pending.size() == 1)
         return highest + front.duration_us - front.pts_us;
-    // Right after the first picture, whose arrival has the encoder's look-ahead in it, the order
-    // counts place the front where they tell.
-    const qint64 move = line.written + qint64(line.decided.size()) == 1 ? orderedMove(line, front) : kNoMove;
-    return move != kNoMove ? rescaled(move, line.to, kMicroseconds) : moved;
+    // The order counts place the front where they tell: right after the first picture, whose
+    // arrival has the encoder's look-ahead in it, and where they agree with the measured move to a
+    // picture (an arrival a picture early, as of an encoder's last pictures sent at once).
+    const qint64 move = orderedMove(line, front);
+    if (move == kNoMove)
+        return moved;
+    const qint64 counted = rescaled(move, line.to, kMicroseconds);
+    const bool first = line.written + qint64(line.decided.size()) == 1;
+    return first || std::abs(counted - moved) <= std::min(spacing(line, front), kStep_us / 3) ? counted : moved;
 }
 
 qint64 RecordTimeline::stepWindow(const Line &line, const Held &front, bool flushing) const

@@ -261,6 +261,11 @@ void RecordSimTest::timeLine_data()
     s.steps = { step(6.0, 47880.0, false, 3) };
     s.stop_s = 6.06;
     add("forward 13.3 h on the last picture", s);
+    // The camera's capture ends 1.2 s after the step: its encoder's last pictures come at once.
+    s = alaw;
+    s.length_s = 25.0;
+    s.steps = { step(23.81, 20.0, false, 1) };
+    add("video forward 20 s 1.2 s before the capture ends", s);
     for (const double late : { 0.34, 0.64, 1.04 }) {
         s = alaw;
         s.steps = { step(6.0, 3600.0, false, 3) };

@@ -1106,15 +1106,19 @@ qint64 RecordTimeline::inOrder(Line &line, const Held &front, qint64 shown)
             // was lost does not), blurred by how far behind its reference it is sent.
             const bool among = beforeDecided(line, front);
             const qint64 blur_us = times(line.reach, spacing(line, front));
-            if (among
-                && (moved_us > 0
-                    || std::abs(ownMove(line, front, moved_us) - moved_us)
-                        <= std::abs(moved_us) / 2 + blur_us))
+            const auto ownShows = [&] {
+                return std::abs(ownMove(line, front, moved_us) - moved_us) <= std::abs(moved_us) / 2 + blur_us;
+            };
+            if (among && (moved_us > 0 || ownShows()))
                 return target;
             // The front took a step that its B-frames, captured before it and sent after it, did
             // not: the pictures after it in order show the move.
             const qint64 shownMove = among ? kNoMove : laterMove(line, front);
             if (shownMove == kNoMove || std::abs(shownMove - moved_us) > std::abs(moved_us) / 2) {
+                // Where its own arrival shows the move, the front alone took it: the demuxer's times
+                // came back right behind it.
+                if (!among && ownShows())
+                    return target;
                 line.ordered.clear();
                 return shown;
             }

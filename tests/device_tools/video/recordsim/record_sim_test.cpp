@@ -101,6 +101,13 @@ void RecordSimTest::timeLine_data()
     s.arrivals = false;
     s.steps = { step(6.0, -7.2, false, 3) };
     add("no arrival times, back 7.2 s", s);
+    // Back for 0.3 s: the demuxer's times return right behind a reference that took the step.
+    s = aac;
+    s.fps = 16.0;
+    s.steps = { step(6.0, -1.0, false, 1, 0.3) };
+    add("16 fps, the video back 1 s for 0.3 s", s);
+    s.steps = { step(6.0, -50400.0, false, 3, 0.3) };
+    add("16 fps, back 14 h for 0.3 s", s);
     s = aac;
     s.sound = Sound::None;
     s.steps = { step(6.0, 3600.0, false, 1) };

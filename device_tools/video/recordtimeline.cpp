@@ -397,8 +397,16 @@ void RecordTimeline::anchor(Line &line, const Held &front, qint64 own, qint64 wi
         // The clock moved right behind the first picture, whose arrival has the encoder's look-ahead
         // in it: the pictures after it read where their order counts put them on its clock.
         const qint64 spacing = countedSpacing(line, front, window_us);
-        if (steppedBehind(line, front, spacing))
-            earliest = std::min(earliest, onFirstClock(line, front, own, window_us, spacing));
+        if (steppedBehind(line, front, spacing)) {
+            // Later than the window's earliest (the clock went forward behind it) only where the
+            // other streams' start tells so.
+            const qint64 placed = onFirstClock(line, front, own, window_us, spacing);
+            const qint64 other = othersStart(line, front, window_us);
+            if (placed < earliest
+                || (other != std::numeric_limits<qint64>::max()
+                    && std::abs(other - placed) < std::abs(other - earliest)))
+                earliest = placed;
+        }
     }
     if (!m_originSet && line.arrivals && line.pending.size() == 1) {
         // The stream's only packet (a stop right behind it) tells nothing of its own lateness, such

@@ -108,6 +108,13 @@ void RecordSimTest::timeLine_data()
     add("16 fps, the video back 1 s for 0.3 s", s);
     s.steps = { step(6.0, -50400.0, false, 3, 0.3) };
     add("16 fps, back 14 h for 0.3 s", s);
+    // The video's clock on 1 s right behind the first picture: the sound from the start tells.
+    for (const double fps : { 10.0, 25.0 }) {
+        s = aac;
+        s.fps = fps;
+        s.steps = { step(0.5 / fps, 1.0, false, 1) };
+        add(QStringLiteral("%1 fps, the video forward 1 s right behind the first picture").arg(fps), s);
+    }
     s = aac;
     s.sound = Sound::None;
     s.steps = { step(6.0, 3600.0, false, 1) };

@@ -397,8 +397,16 @@ void RecordTimeline::anchor(Line &line, const Held &front, qint64 own, qint64 wi
         // The clock moved right behind the first picture, whose arrival has the encoder's look-ahead
         // in it: the pictures after it read where their order counts put them on its clock.
         const qint64 spacing = countedSpacing(line, front, window_us);
-        if (steppedBehind(line, front, spacing))
-            earliest = std::min(earliest, onFirstClock(line, front, own, window_us, spacing));
+        if (steppedBehind(line, front, spacing)) {
+            // Later than the window's earliest (the clock went forward behind it) only where the
+            // other streams' start tells so.
+            const qint64 placed = onFirstClock(line, front, own, window_us, spacing);
+            const qint64 other = othersStart(line, front, window_us);
+            if (placed < earliest
+                || (other != std::numeric_limits<qint64>::max()
+                    && std::abs(other - placed) < std::abs(other - earliest)))
+                earliest = placed;
+        }
     }
     if (!m_originSet && line.arrivals && line.pending.size() == 1) {
         // The stream's only packet (a stop right behind it) tells nothing of its own lateness, such
@@ -780,10 +788,15 @@ qint64 RecordTimeline::forwardStep(const Line &line, const Held &front, qint64 o
     // encoder's look-ahead in it.
     if (closesSequence(front) && line.pending.size() == 1)
         return highest + front.duration_us - front.pts_us;
-    // Right after the first picture, whose arrival has the encoder's look-ahead in it, the order
-    // counts place the front where they tell.
-    const qint64 move = line.written + qint64(line.decided.size()) == 1 ? orderedMove(line, front) : kNoMove;
-    return move != kNoMove ? rescaled(move, line.to, kMicroseconds) : moved;
+    // The order counts place the front where they tell: right after the first picture, whose
+    // arrival has the encoder's look-ahead in it, and where they agree with the measured move to a
+    // picture (an arrival a picture early, as of an encoder's last pictures sent at once).
+    const qint64 move = orderedMove(line, front);
+    if (move == kNoMove)
+        return moved;
+    const qint64 counted = rescaled(move, line.to, kMicroseconds);
+    const bool first = line.written + qint64(line.decided.size()) == 1;
+    return first || std::abs(counted - moved) <= std::min(spacing(line, front), kStep_us / 3) ? counted : moved;
 }
 
 qint64 RecordTimeline::stepWindow(const Line &line, const Held &front, bool flushing) const
@@ -1101,15 +1114,19 @@ qint64 RecordTimeline::inOrder(Line &line, const Held &front, qint64 shown)
             // was lost does not), blurred by how far behind its reference it is sent.
             const bool among = beforeDecided(line, front);
             const qint64 blur_us = times(line.reach, spacing(line, front));
-            if (among
-                && (moved_us > 0
-                    || std::abs(ownMove(line, front, moved_us) - moved_us)
-                        <= std::abs(moved_us) / 2 + blur_us))
+            const auto ownShows = [&] {
+                return std::abs(ownMove(line, front, moved_us) - moved_us) <= std::abs(moved_us) / 2 + blur_us;
+            };
+            if (among && (moved_us > 0 || ownShows()))
                 return target;
             // The front took a step that its B-frames, captured before it and sent after it, did
             // not: the pictures after it in order show the move.
             const qint64 shownMove = among ? kNoMove : laterMove(line, front);
             if (shownMove == kNoMove || std::abs(shownMove - moved_us) > std::abs(moved_us) / 2) {
+                // Where its own arrival shows the move, the front alone took it: the demuxer's times
+                // came back right behind it.
+                if (!among && ownShows())
+                    return target;
                 line.ordered.clear();
                 return shown;
             }

@@ -101,6 +101,20 @@ void RecordSimTest::timeLine_data()
     s.arrivals = false;
     s.steps = { step(6.0, -7.2, false, 3) };
     add("no arrival times, back 7.2 s", s);
+    // Back for 0.3 s: the demuxer's times return right behind a reference that took the step.
+    s = aac;
+    s.fps = 16.0;
+    s.steps = { step(6.0, -1.0, false, 1, 0.3) };
+    add("16 fps, the video back 1 s for 0.3 s", s);
+    s.steps = { step(6.0, -50400.0, false, 3, 0.3) };
+    add("16 fps, back 14 h for 0.3 s", s);
+    // The video's clock on 1 s right behind the first picture: the sound from the start tells.
+    for (const double fps : { 10.0, 25.0 }) {
+        s = aac;
+        s.fps = fps;
+        s.steps = { step(0.5 / fps, 1.0, false, 1) };
+        add(QStringLiteral("%1 fps, the video forward 1 s right behind the first picture").arg(fps), s);
+    }
     s = aac;
     s.sound = Sound::None;
     s.steps = { step(6.0, 3600.0, false, 1) };
@@ -261,6 +275,11 @@ void RecordSimTest::timeLine_data()
     s.steps = { step(6.0, 47880.0, false, 3) };
     s.stop_s = 6.06;
     add("forward 13.3 h on the last picture", s);
+    // The camera's capture ends 1.2 s after the step: its encoder's last pictures come at once.
+    s = alaw;
+    s.length_s = 25.0;
+    s.steps = { step(23.81, 20.0, false, 1) };
+    add("video forward 20 s 1.2 s before the capture ends", s);
     for (const double late : { 0.34, 0.64, 1.04 }) {
         s = alaw;
         s.steps = { step(6.0, 3600.0, false, 3) };

@@ -796,7 +796,8 @@ qint64 RecordTimeline::forwardStep(const Line &line, const Held &front, qint64 o
         return moved;
     const qint64 counted = rescaled(move, line.to, kMicroseconds);
     const bool first = line.written + qint64(line.decided.size()) == 1;
-    return first || std::abs(counted - moved) <= std::min(spacing(line, front), kStep_us / 3) ? counted : moved;
+    const bool agree = std::abs(counted - moved) <= std::min(spacing(line, front), kStep_us / 3);
+    return first || agree ? counted : moved;
 }
 
 qint64 RecordTimeline::stepWindow(const Line &line, const Held &front, bool flushing) const
@@ -1115,7 +1116,8 @@ qint64 RecordTimeline::inOrder(Line &line, const Held &front, qint64 shown)
             const bool among = beforeDecided(line, front);
             const qint64 blur_us = times(line.reach, spacing(line, front));
             const auto ownShows = [&] {
-                return std::abs(ownMove(line, front, moved_us) - moved_us) <= std::abs(moved_us) / 2 + blur_us;
+                return std::abs(ownMove(line, front, moved_us) - moved_us)
+                    <= std::abs(moved_us) / 2 + blur_us;
             };
             if (among && (moved_us > 0 || ownShows()))
                 return target;

@@ -750,11 +750,21 @@ bool RecordTimeline::pacedStep(const Line &line, const Held &front, qint64 highe
     // A pause of this stream alone shows in the other stream read over it; a pause of every stream
     // in the other's first packet after it. A step of this stream's clock in neither. Measured from
     // two packets back: a picture is read once the next one arrives.
-    if (front.besideAfter_us == AV_NOPTS_VALUE || line.besides.size() < 2
-        || line.besides.front() == AV_NOPTS_VALUE)
+    if (front.besideAfter_us == AV_NOPTS_VALUE)
         return false;
-    const qint64 pictures = picturesBehind(line, false);
-    const qint64 jump = front.pts_us - highest - pictures * spacing(line, front);
+    // Past any reorder; then by how far, past where its order count puts it where it has one.
+    const qint64 beyond = front.pts_us - highest - picturesBehind(line, false) * spacing(line, front);
+    const qint64 move = beyond > 0 ? orderedMove(line, front) : kNoMove;
+    const qint64 jump = move != kNoMove ? -rescaled(move, line.to, kMicroseconds) : beyond;
+    if (line.besides.size() < 2) {
+        // Right behind the first picture, where the counts tell: the other stream read after it
+        // lies nearer where they put it than its own time where its clock alone moved.
+        const qint64 counted = front.pts_us - jump;
+        return move != kNoMove && jump > leastStep(line)
+            && std::abs(front.besideAfter_us - counted) < std::abs(front.besideAfter_us - front.pts_us);
+    }
+    if (line.besides.front() == AV_NOPTS_VALUE)
+        return false;
     const qint64 shown = std::max<qint64>(front.besideAfter_us - line.besides.front(), 0);
     return jump - shown > std::max(jump / 2, leastStep(line));
 }
@@ -974,7 +984,9 @@ bool RecordTimeline::decideFront(Line &line, bool video, bool flushing)
     line.lastDuration = duration;
     line.pool.push(shown);
     if (!line.arrivals) {
-        line.placed.push_back({ front.read, front.pts_us, line.offset_us });
+        // The offset it took: a picture placed by its order or one packet on has its own.
+        const qint64 took_us = plus(rescaled(shown, line.to, kMicroseconds), -front.pts_us);
+        line.placed.push_back({ front.read, front.pts_us, took_us });
         if (line.placed.size() > kRecentPictures)
             line.placed.pop_front();
     }

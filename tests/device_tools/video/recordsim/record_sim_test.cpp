@@ -498,6 +498,19 @@ void RecordSimTest::timeLine_data()
     s.start_s = 1.0;
     s.steps = { step(0.0, -3600.0, false, 2, 5.28) };
     add("5 fps, the sound 1 h back until 5.28 s, recorded from the key picture at 5 s", s);
+    // Without arrival times, the video's clock on a little after the first picture: the sound read
+    // beside it shows none of the move.
+    s = alaw;
+    s.arrivals = false;
+    s.steps = { step(0.1, 1.0, false, 1) };
+    add("no arrival times, the video forward 1 s 0.1 s in", s);
+    s.steps = { step(0.2, 6.145, false, 1, 0.3) };
+    add("no arrival times, the video forward 6.145 s 0.2 s in for 0.3 s", s);
+    s.sound = Sound::Aac;
+    for (const double at : { 0.1, 0.2 }) {
+        s.steps = { step(at, 0.5, false, 1) };
+        add(QStringLiteral("no arrival times, AAC, the video forward 0.5 s %1 s in").arg(at), s);
+    }
 }
 
 void RecordSimTest::timeLine()

@@ -42,7 +42,14 @@ struct State
     QVector<QByteArray> talkFrames;
     QStringList broadcastTexts;
     std::function<void()> broadcastHook;
+    // Answers held until the test lets them go (at most kLongestHold each).
+    std::mutex gateLock;
+    std::condition_variable gate;
+    bool held = false;
+    int heldTooLong = 0;
 };
+
+constexpr std::chrono::seconds kLongestHold(10);
 
 State &S()
 {
@@ -83,6 +90,9 @@ void Delay(const FakeCamera &camera)
 {
     if (camera.requestDelayMs > 0)
         QThread::msleep(camera.requestDelayMs);
+    std::unique_lock<std::mutex> lock(S().gateLock);
+    if (!S().gate.wait_for(lock, kLongestHold, [] { return !S().held; }))
+        ++S().heldTooLong;
 }
 
 void RaiseBroadcast(void *user, int value)
@@ -120,6 +130,24 @@ void FakeNetSdk::Reset()
     S().talkFrames.clear();
     S().broadcastTexts.clear();
     S().broadcastHook = nullptr;
+    HoldAnswers(false);
+    std::lock_guard<std::mutex> gate(S().gateLock);
+    S().heldTooLong = 0;
+}
+
+void FakeNetSdk::HoldAnswers(bool hold)
+{
+    {
+        std::lock_guard<std::mutex> lock(S().gateLock);
+        S().held = hold;
+    }
+    S().gate.notify_all();
+}
+
+int FakeNetSdk::AnswersHeldTooLong() const
+{
+    std::lock_guard<std::mutex> lock(S().gateLock);
+    return S().heldTooLong;
 }
 
 void FakeNetSdk::SetCamera(const FakeCamera &camera)

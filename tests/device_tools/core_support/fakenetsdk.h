@@ -52,6 +52,10 @@ public:
     // Runs on the sending thread after each broadcast command; Reset() clears it.
     void SetBroadcastHook(std::function<void()> hook);
 
+    // Every request waits to answer while held (10 s at most: such a wait is counted).
+    void HoldAnswers(bool hold);
+    int AnswersHeldTooLong() const;
+
     // Raises a keep-alive event for every started parameter session of ip; the number raised.
     int RaiseKeepAlive(const QString &ip, int code);
 };

@@ -16,7 +16,6 @@
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -194,22 +193,21 @@ private slots:
         tab->findChild<QCheckBox *>("checkBox_img")->setChecked(true);
         tab->findChild<QLineEdit *>("lineEdit_password")->setText("admin-pass1");
 
-        FakeNetSdk::Instance().Update(ip, [](FakeCamera &c) { c.requestDelayMs = 2000; });
+        FakeNetSdk::Instance().HoldAnswers(true);
         FakeNetSdk::Instance().Take();
         MessageBoxRecorder boxes;
         tab->findChild<QPushButton *>("pushButton_export")->click();
         QVERIFY(WaitFor(
             [&] { return !FakeNetSdk::Instance().Log().filter(QString("%1 export").arg(ip)).isEmpty(); }));
-        QElapsedTimer clock;
-        clock.start();
         emit window.ReInitForm();
-        QVERIFY2(clock.elapsed() < 1000, "the language switch waited for the camera");
+        const int heldTooLong = FakeNetSdk::Instance().AnswersHeldTooLong();
+        FakeNetSdk::Instance().HoldAnswers(false);
+        QVERIFY2(heldTooLong == 0, "the language switch waited for the camera");
         QVERIFY(window.exportTab() && window.exportTab() != tab);
         QVERIFY(!QGuiApplication::overrideCursor());
         QTest::qWait(2500); // the answer, and the run's end on its own
         QCOMPARE(boxes.count(), 0);
         QVERIFY(!QGuiApplication::overrideCursor());
-        FakeNetSdk::Instance().Update(ip, [](FakeCamera &c) { c.requestDelayMs = 0; });
         DeviceToolsApp::RemoveAllDevice();
     }
 

@@ -858,12 +858,14 @@ bool RecordTimeline::draining(const Line &line, qint64 own, qint64 until_us)
 void RecordTimeline::followDrift(Line &line, const Held &front, qint64 own)
 {
     // Judged on both sides of this packet, no faster than a clock may drift, so that neither a
-    // step nor a delay is ever followed bit by bit.
-    qint64 around = earliestAfter(line, own, leastStep(line), false);
-    for (const std::pair<qint64, qint64> &judged : line.judged)
-        around = std::min(around, judged.second);
+    // step nor a delay is ever followed bit by bit. A fall the packets judged already show is
+    // followed up to twice as fast: at the fastest drift, lateness followed up would otherwise stay
+    // for good. (The packets ahead may hold a step the reorder blurs.)
     const qint64 most = std::max<qint64>(front.arrival_us - line.trackedAt_us, 0) / kDriftBound;
-    line.relation_us = plus(line.relation_us, std::clamp(around - line.relation_us, -most, most));
+    qint64 move = std::max(earliestAfter(line, own, leastStep(line), false) - line.relation_us, -most);
+    for (const std::pair<qint64, qint64> &judged : line.judged)
+        move = std::min(move, std::max(judged.second - line.relation_us, -2 * most));
+    line.relation_us = plus(line.relation_us, std::min(move, most));
 }
 
 void RecordTimeline::judge(Line &line, const Held &front, qint64 window_us)

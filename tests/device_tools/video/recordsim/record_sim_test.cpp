@@ -396,6 +396,31 @@ void RecordSimTest::timeLine_data()
     s.soundFrom_s = 1.0;
     s.length_s = 60.0;
     add("no order counts, 10 fps", s);
+    // Lateness that the relation followed up stays for good at the fastest drift, and reads as a
+    // forward step where a packet comes on time; a fall behind the front is followed faster.
+    s.fps = 14.0;
+    s.drift = 0.01;
+    s.jitter_s = 0.3;
+    s.baseDelay_s = 0.5;
+    s.interleaved = true;
+    for (const uint32_t seed : { 0u, 7u, 2162688u }) {
+        s.seed = seed;
+        add(QStringLiteral("no order counts, 14 fps, 1 % fast, jitter up to 0.3 s over one connection (seed %1)")
+                .arg(seed),
+            s);
+    }
+    // A small step inside the reorder's blur shows ahead of its packet: no faster than a drift.
+    for (const double drift : { 0.01, -0.01 }) {
+        s = aac;
+        s.length_s = 30.0;
+        s.drift = drift;
+        s.jitter_s = 0.05;
+        s.steps = { step(20.0, 0.2, false, 3) };
+        const QString clock = drift > 0 ? QStringLiteral("clock 1 % fast") : QStringLiteral("clock 1 % slow");
+        add(clock + QStringLiteral(", jitter up to 0.05 s, forward 0.2 s 20 s in"), s);
+        s.steps = { step(20.0, 0.2, false, 1) };
+        add(clock + QStringLiteral(", jitter up to 0.05 s, the video forward 0.2 s 20 s in"), s);
+    }
     s = alaw;
     s.drops = { { 0.007, 2.0, 1 } };
     add("2 s of video lost right after the first key picture", s);

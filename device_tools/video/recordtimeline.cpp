@@ -408,6 +408,8 @@ void RecordTimeline::anchor(Line &line, const Held &front, qint64 own, qint64 wi
                 earliest = placed;
         }
     }
+    if (!m_originSet && line.arrivals && !jumped)
+        earliest = handedAtOnce(line, front, earliest, window_us);
     if (!m_originSet && line.arrivals && line.pending.size() == 1) {
         // The stream's only packet (a stop right behind it) tells nothing of its own lateness, such
         // as an encoder's look-ahead before a first key picture: the other streams' arrivals do.
@@ -545,6 +547,36 @@ qint64 RecordTimeline::handedEarly(const Line &line, const Held &front, qint64 o
         return none;
     const qint64 after = earliestAfter(line, std::numeric_limits<qint64>::max(), leastStep(line), false, until_us);
     return plus(after, -own) <= leastStep(line) ? none : std::min(after, other);
+}
+
+qint64 RecordTimeline::handedAtOnce(const Line &line, const Held &front, qint64 earliest, qint64 window_us) const
+{
+    // The demuxer hands a picture out once the next one begins; one read at once (as before a
+    // pause) reads early by up to its length.
+    const qint64 other = othersStart(line, front, window_us);
+    if (line.sound || other == std::numeric_limits<qint64>::max() || steppedBackAfter(line, front, window_us))
+        return earliest;
+    std::deque<qint64> recentPts = line.recentPts;
+    int below = 0;
+    qint64 rest = std::numeric_limits<qint64>::max();
+    qint64 length_us = 0;
+    for (const Held &held : line.pending) {
+        if (held.arrival_us > front.arrival_us + window_us)
+            break;
+        const qint64 relation = relationOf(line, held, recentPts);
+        recentPts.push_back(held.pts_us);
+        if (recentPts.size() > kReorderReach)
+            recentPts.pop_front();
+        if (relation < plus(earliest, kStep_us)) {
+            ++below;
+            length_us = spacing(line, held);
+        } else {
+            rest = std::min(rest, relation);
+        }
+    }
+    if (below != 1 || rest == std::numeric_limits<qint64>::max() || rest - earliest > length_us + kStep_us)
+        return earliest;
+    return std::abs(other - rest) < std::abs(other - earliest) ? rest : earliest;
 }
 
 bool RecordTimeline::steppedBackAfter(const Line &line, const Held &front, qint64 window_us)

@@ -152,6 +152,9 @@ private:
     // The relation a first picture handed out before its end takes: the earlier of the other
     // streams' start and the pictures after it; else the lowest time there is.
     qint64 handedEarly(const Line &line, const Held &front, qint64 own, qint64 window_us) const;
+    // The window's earliest relation where one picture alone, handed out at once, lies below the
+    // others by up to its length and the other streams' start lies nearer the others: theirs.
+    qint64 handedAtOnce(const Line &line, const Held &front, qint64 earliest, qint64 window_us) const;
     // The picture's order count lies further below the last ones seen than they spread: the counts
     // start again without a key picture.
     static bool countsAgain(const std::deque<std::pair<qint64, qint64>> &orders, const Held &held);

@@ -239,6 +239,20 @@ void RecordSimTest::timeLine_data()
     add("1 fps, the first picture read at once, the video paused 2 s after it", s);
     s.pauses = { { 0.0, 0.0, 1 } };
     add("1 fps, the first picture read at once", s);
+    // One picture later in the first window read at once: the sound's start tells it came early.
+    s.pauses = { { 1.0, 0.0, 1 } };
+    add("1 fps, the picture 1 s in read at once", s);
+    s = Scenario();
+    s.fps = 2.0;
+    s.jitter_s = 0.005;
+    s.pauses = { { 0.007, 0.0, 1 } };
+    s.lastBeforePause_s = 0.511;
+    add("2 fps, the picture 0.5 s in read at once, 128 ms sound", s);
+    // The encoder sends what it holds at once as the capture ends.
+    s = alaw;
+    s.fps = 6.0;
+    s.length_s = 1.5;
+    add("6 fps, the capture ends 1.5 s in", s);
     for (const double fps : { 1.0, 2.0 }) {
         s = alaw;
         s.fps = fps;
